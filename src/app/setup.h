@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "db/connection.h"
+
+namespace orvane {
+
+// A failure that leaves the program unusable; start-up stops with its text.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The database part of start-up, shared by the window and the command tool: opens "orvane.db" in
+// `data_dir`, creates the schema, seeds the demo school when it is empty and loads the default
+// curriculum pack from `resource_dir` into an empty knowledge base. Throws StartupError with
+// "Failed to open database: …", "Failed to init database schema: …" or "Failed to seed database: …".
+// Only logs what happens to the default pack.
+Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir);
+
+}  // namespace orvane

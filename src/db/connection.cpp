@@ -1,0 +1,209 @@
+#include "db/connection.h"
+
+#include <functional>
+#include <system_error>
+
+namespace orvane {
+
+// ---- Stmt -------------------------------------------------------------------------------------------
+
+Stmt::Stmt(Stmt&& other) noexcept : db_(other.db_), stmt_(other.stmt_), key_(other.key_) {
+    other.stmt_ = nullptr;
+}
+
+Stmt::~Stmt() {
+    if (stmt_ != nullptr) db_->give_back(stmt_, key_);
+}
+
+Stmt& Stmt::bind(int index, std::string_view text) {
+    const int rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) db_->fail(rc);
+    return *this;
+}
+
+Stmt& Stmt::bind(int index, int64_t value) {
+    const int rc = sqlite3_bind_int64(stmt_, index, value);
+    if (rc != SQLITE_OK) db_->fail(rc);
+    return *this;
+}
+
+Stmt& Stmt::bind(int index, double value) {
+    const int rc = sqlite3_bind_double(stmt_, index, value);
+    if (rc != SQLITE_OK) db_->fail(rc);
+    return *this;
+}
+
+Stmt& Stmt::bind(int index, std::nullptr_t) {
+    const int rc = sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK) db_->fail(rc);
+    return *this;
+}
+
+bool Stmt::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    db_->fail(rc);
+}
+
+void Stmt::require_row() {
+    if (!step()) throw DbError(kNoRows, SQLITE_DONE);
+}
+
+void Stmt::run() {
+    while (step()) {
+    }
+}
+
+int Stmt::column_count() const { return sqlite3_column_count(stmt_); }
+
+bool Stmt::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+void Stmt::fail_type(int column) const {
+    static const char* const kNames[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
+    const int type = sqlite3_column_type(stmt_, column);
+    const char* name = sqlite3_column_name(stmt_, column);
+    throw DbError(std::string("Invalid column type ") + kNames[type] + " at index: " + std::to_string(column) +
+                  ", name: " + (name ? name : ""));
+}
+
+std::string Stmt::text(int column) const {
+    if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) fail_type(column);
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return std::string(data, sqlite3_column_bytes(stmt_, column));
+}
+
+int64_t Stmt::i64(int column) const {
+    if (sqlite3_column_type(stmt_, column) != SQLITE_INTEGER) fail_type(column);
+    return sqlite3_column_int64(stmt_, column);
+}
+
+double Stmt::f64(int column) const {
+    const int type = sqlite3_column_type(stmt_, column);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) fail_type(column);
+    return sqlite3_column_double(stmt_, column);
+}
+
+std::optional<std::string> Stmt::opt_text(int column) const {
+    if (is_null(column)) return std::nullopt;
+    return text(column);
+}
+
+std::optional<int64_t> Stmt::opt_i64(int column) const {
+    if (is_null(column)) return std::nullopt;
+    return i64(column);
+}
+
+std::optional<double> Stmt::opt_f64(int column) const {
+    if (is_null(column)) return std::nullopt;
+    return f64(column);
+}
+
+std::optional<bool> Stmt::opt_flag(int column) const {
+    if (is_null(column)) return std::nullopt;
+    return flag(column);
+}
+
+// ---- Db ---------------------------------------------------------------------------------------------
+
+Db Db::open(const std::filesystem::path& path) {
+    sqlite3* handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        sqlite3_close(handle);
+        throw DbError(message, rc);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, 5000);
+    // Debian's SQLite leaves foreign keys off by default; the schema relies on them being enforced.
+    int enabled = 0;
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_FKEY, 1, &enabled);
+    return Db(handle);
+}
+
+Db::Db(Db&& other) noexcept : handle_(other.handle_), idle_(std::move(other.idle_)) { other.handle_ = nullptr; }
+
+Db::~Db() {
+    for (auto& cached : idle_) sqlite3_finalize(cached.stmt);
+    if (handle_ != nullptr) sqlite3_close_v2(handle_);
+}
+
+void Db::fail(int rc) const { throw DbError(sqlite3_errmsg(handle_), rc); }
+
+void Db::exec(std::string_view sql) {
+    const char* tail = sql.data();
+    const char* end = sql.data() + sql.size();
+    while (tail < end) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* next = nullptr;
+        int rc = sqlite3_prepare_v2(handle_, tail, int(end - tail), &stmt, &next);
+        if (rc != SQLITE_OK) fail(rc);
+        tail = next;
+        if (stmt == nullptr) continue;  // white space or a comment
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) fail(rc);
+    }
+}
+
+Stmt Db::prepare(std::string_view sql) {
+    const std::size_t key = std::hash<std::string_view>{}(sql);
+    for (auto it = idle_.begin(); it != idle_.end(); ++it) {
+        if (it->key == key && sql == sqlite3_sql(it->stmt)) {
+            sqlite3_stmt* stmt = it->stmt;
+            idle_.erase(it);
+            return Stmt(*this, stmt, key);
+        }
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(handle_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                      nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    if (stmt == nullptr) throw DbError("empty SQL statement");
+    return Stmt(*this, stmt, key);
+}
+
+void Db::give_back(sqlite3_stmt* stmt, std::size_t key) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    idle_.push_front({key, stmt});
+    if (idle_.size() > kCacheCapacity) {
+        sqlite3_finalize(idle_.back().stmt);
+        idle_.pop_back();
+    }
+}
+
+// ---- Transaction ------------------------------------------------------------------------------------
+
+Transaction::Transaction(Db& db) : db_(db) { db_.exec("BEGIN DEFERRED"); }
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        db_.exec("ROLLBACK");
+    } catch (...) {
+        // A failed rollback leaves SQLite to roll back on its own; nothing more can be done here.
+    }
+}
+
+void Transaction::commit() {
+    db_.exec("COMMIT");
+    done_ = true;
+}
+
+// ---- open_database ----------------------------------------------------------------------------------
+
+Db open_database(const std::filesystem::path& data_dir) {
+    std::error_code ignored;
+    std::filesystem::create_directories(data_dir, ignored);
+    try {
+        return Db::open(data_dir / "orvane.db");
+    } catch (const DbError& e) {
+        throw DbError(std::string("Failed to open database: ") + e.what(), e.code());
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/error.h"
+
+namespace orvane {
+
+// A database failure. Its text is SQLite's own message (for example "FOREIGN KEY constraint failed"),
+// or the reader's when a row does not have the shape the caller asked for.
+class DbError : public CommandError {
+public:
+    explicit DbError(const std::string& text, int code = SQLITE_ERROR) : CommandError(text), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+inline constexpr const char* kNoRows = "Query returned no rows";
+
+class Db;
+
+// A prepared statement borrowed from the connection's cache. It is reset and handed back when it goes
+// out of scope. Parameters are numbered from 1, columns from 0.
+class Stmt {
+public:
+    Stmt(Stmt&& other) noexcept;
+    Stmt& operator=(Stmt&&) = delete;
+    ~Stmt();
+
+    Stmt& bind(int index, std::string_view text);
+    Stmt& bind(int index, const char* text) { return bind(index, std::string_view(text)); }
+    Stmt& bind(int index, const std::string& text) { return bind(index, std::string_view(text)); }
+    Stmt& bind(int index, int64_t value);
+    Stmt& bind(int index, int value) { return bind(index, int64_t(value)); }
+    Stmt& bind(int index, double value);
+    Stmt& bind(int index, bool value) { return bind(index, int64_t(value ? 1 : 0)); }
+    Stmt& bind(int index, std::nullptr_t);
+    template <class T>
+    Stmt& bind(int index, const std::optional<T>& value) {
+        return value ? bind(index, *value) : bind(index, nullptr);
+    }
+
+    // Binds the values to parameters 1, 2, … in order.
+    template <class... T>
+    Stmt& bind_all(const T&... values) {
+        int index = 0;
+        (bind(++index, values), ...);
+        return *this;
+    }
+
+    // Advances to the next row; false when there are no more. Throws DbError on failure.
+    bool step();
+    // Steps to the first row, throwing DbError("Query returned no rows") when there is none.
+    void require_row();
+    // Runs the statement to its end, ignoring any rows.
+    void run();
+
+    int column_count() const;
+    bool is_null(int column) const;
+    // Typed reads. A value of another storage class fails with DbError, as a row the caller cannot read:
+    // text reads TEXT, i64 and flag read INTEGER, f64 reads REAL or INTEGER.
+    std::string text(int column) const;
+    int64_t i64(int column) const;
+    double f64(int column) const;
+    bool flag(int column) const { return i64(column) != 0; }
+    std::optional<std::string> opt_text(int column) const;
+    std::optional<int64_t> opt_i64(int column) const;
+    std::optional<double> opt_f64(int column) const;
+    std::optional<bool> opt_flag(int column) const;
+
+    sqlite3_stmt* raw() const { return stmt_; }
+
+private:
+    friend class Db;
+    Stmt(Db& db, sqlite3_stmt* stmt, std::size_t key) : db_(&db), stmt_(stmt), key_(key) {}
+    [[noreturn]] void fail_type(int column) const;
+
+    Db* db_;
+    sqlite3_stmt* stmt_;
+    std::size_t key_;
+};
+
+// One SQLite connection with a small cache of prepared statements.
+class Db {
+public:
+    // Opens (creating when missing) the file read-write with foreign keys enforced, extended result codes
+    // and a 5-second busy timeout. Throws DbError with SQLite's message.
+    static Db open(const std::filesystem::path& path);
+
+    Db(Db&& other) noexcept;
+    Db& operator=(Db&&) = delete;
+    ~Db();
+
+    // Runs a batch of statements in order; the first failure stops it with DbError.
+    void exec(std::string_view sql);
+    // Prepares (or takes from the cache) one statement.
+    Stmt prepare(std::string_view sql);
+    // Prepares, binds and runs one statement; returns the number of rows it changed.
+    template <class... T>
+    int64_t execute(std::string_view sql, const T&... values) {
+        auto stmt = prepare(sql);
+        stmt.bind_all(values...);
+        stmt.run();
+        return changes();
+    }
+    int64_t changes() const { return sqlite3_changes64(handle_); }
+    std::string last_error() const { return sqlite3_errmsg(handle_); }
+    sqlite3* handle() const { return handle_; }
+
+    static constexpr std::size_t kCacheCapacity = 16;
+
+private:
+    friend class Stmt;
+    explicit Db(sqlite3* handle) : handle_(handle) {}
+    void give_back(sqlite3_stmt* stmt, std::size_t key);
+    [[noreturn]] void fail(int rc) const;
+
+    struct Cached {
+        std::size_t key;  // hash of the SQL text
+        sqlite3_stmt* stmt;
+    };
+    sqlite3* handle_;
+    std::list<Cached> idle_;  // most recently returned first
+};
+
+// BEGIN DEFERRED on construction; ROLLBACK on destruction unless commit() ran.
+class Transaction {
+public:
+    explicit Transaction(Db& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Db& db_;
+    bool done_ = false;
+};
+
+inline constexpr const char* kPoisonedLock = "poisoned lock: another task failed inside";
+
+// The program's one connection behind a mutex. A piece of database work runs inside with(); when a
+// failure that is not a CommandError escapes it (a programming fault, not an SQL error), the state is
+// marked poisoned for the rest of the run and every later use fails with kPoisonedLock.
+class DbState {
+public:
+    explicit DbState(Db db) : db_(std::move(db)) {}
+
+    template <class F>
+    decltype(auto) with(F&& work) {
+        std::lock_guard lock(mutex_);
+        if (poisoned_) throw CommandError(kPoisonedLock);
+        try {
+            return std::forward<F>(work)(db_);
+        } catch (const CommandError&) {
+            throw;
+        } catch (...) {
+            poisoned_ = true;
+            throw;
+        }
+    }
+
+    bool poisoned() const {
+        std::lock_guard lock(mutex_);
+        return poisoned_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    bool poisoned_ = false;
+    Db db_;
+};
+
+// Opens "orvane.db" in the directory, creating the directory first. Failures read
+// "Failed to open database: " and SQLite's message.
+Db open_database(const std::filesystem::path& data_dir);
+
+}  // namespace orvane

@@ -1,0 +1,200 @@
+#include "dispatch/args.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/error.h"
+
+namespace orvane {
+namespace {
+
+// Thrown inside the reader with the bare reason; wrapped with the key and command at the top.
+struct Mismatch {
+    std::string reason;
+};
+
+std::string format_float(double value) {
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (text.find_first_of(".") == std::string::npos && text.find_first_of("naif") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+std::string debug_quoted(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buffer[12];
+                    std::snprintf(buffer, sizeof buffer, "\\u{%x}", c);
+                    out += buffer;
+                } else {
+                    out += char(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+[[noreturn]] void invalid_type(const Json& value, std::string_view expected) {
+    throw Mismatch{"invalid type: " + describe_unexpected(value) + ", expected " + std::string(expected)};
+}
+
+std::string read_string(const Json& value) {
+    if (!value.is_string()) invalid_type(value, "a string");
+    return value.get<std::string>();
+}
+
+int64_t read_signed(const Json& value, int64_t lo, int64_t hi, std::string_view expected) {
+    if (value.is_number_unsigned()) {
+        const uint64_t u = value.get<uint64_t>();
+        if (u > uint64_t(hi)) throw Mismatch{"invalid value: integer `" + std::to_string(u) + "`, expected " +
+                                             std::string(expected)};
+        return int64_t(u);
+    }
+    if (value.is_number_integer()) {
+        const int64_t v = value.get<int64_t>();
+        if (v < lo || v > hi)
+            throw Mismatch{"invalid value: integer `" + std::to_string(v) + "`, expected " + std::string(expected)};
+        return v;
+    }
+    invalid_type(value, expected);
+}
+
+uint64_t read_unsigned(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>();
+    if (value.is_number_integer() && value.get<int64_t>() >= 0) return uint64_t(value.get<int64_t>());
+    if (value.is_number_integer())
+        throw Mismatch{"invalid value: integer `" + std::to_string(value.get<int64_t>()) + "`, expected u64"};
+    invalid_type(value, "u64");
+}
+
+template <std::size_t N>
+std::vector<std::array<std::string, N>> read_tuples(const Json& value) {
+    const std::string expected_tuple = "a tuple of size " + std::to_string(N);
+    if (!value.is_array()) invalid_type(value, "a sequence");
+    std::vector<std::array<std::string, N>> out;
+    out.reserve(value.size());
+    for (const Json& item : value) {
+        if (!item.is_array()) invalid_type(item, expected_tuple);
+        std::array<std::string, N> tuple;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i >= item.size())
+                throw Mismatch{"invalid length " + std::to_string(item.size()) + ", expected " + expected_tuple};
+            tuple[i] = read_string(item[i]);
+        }
+        if (item.size() > N)
+            throw Mismatch{"invalid length " + std::to_string(item.size()) + ", expected fewer elements in array"};
+        out.push_back(std::move(tuple));
+    }
+    return out;
+}
+
+Args::Value read_value(ArgType type, const Json& value) {
+    switch (type) {
+        case ArgType::String: return read_string(value);
+        case ArgType::Int32:
+            return read_signed(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "i32");
+        case ArgType::Int64:
+            return read_signed(value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), "i64");
+        case ArgType::UInt64: return read_unsigned(value);
+        case ArgType::Number:
+            if (!value.is_number()) invalid_type(value, "f64");
+            return value.get<double>();
+        case ArgType::Bool:
+            if (!value.is_boolean()) invalid_type(value, "a boolean");
+            return value.get<bool>();
+        case ArgType::Triples: return read_tuples<3>(value);
+        case ArgType::Pairs: return read_tuples<2>(value);
+    }
+    throw std::logic_error("unknown argument type");
+}
+
+}  // namespace
+
+std::string describe_unexpected(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return value.get<bool>() ? "boolean `true`" : "boolean `false`";
+        case Json::value_t::number_integer: return "integer `" + std::to_string(value.get<int64_t>()) + "`";
+        case Json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<uint64_t>()) + "`";
+        case Json::value_t::number_float: return "floating point `" + format_float(value.get<double>()) + "`";
+        case Json::value_t::string: return "string " + debug_quoted(value.get<std::string>());
+        case Json::value_t::object: return "map";
+        case Json::value_t::array: return "sequence";
+        default: return "unit";
+    }
+}
+
+Args Args::read(std::string_view command, std::span<const ArgSpec> specs, const Json& object) {
+    Args args;
+    args.specs_ = specs;
+    args.values_.reserve(specs.size());
+    for (const ArgSpec& spec : specs) {
+        const Json* member = nullptr;
+        if (object.is_object()) {
+            auto it = object.find(spec.key);
+            if (it != object.end()) member = &*it;
+        }
+        try {
+            if (member == nullptr || (spec.optional && member->is_null())) {
+                if (!spec.optional)
+                    throw Mismatch{"command " + std::string(command) + " missing required key " + std::string(spec.key)};
+                args.values_.emplace_back(std::monostate{});
+            } else {
+                args.values_.push_back(read_value(spec.type, *member));
+            }
+        } catch (const Mismatch& m) {
+            throw CommandError("invalid args `" + std::string(spec.key) + "` for command `" + std::string(command) +
+                               "`: " + m.reason);
+        }
+    }
+    return args;
+}
+
+const Args::Value& Args::at(std::string_view key, ArgType type) const {
+    for (std::size_t i = 0; i < specs_.size(); ++i) {
+        if (specs_[i].key == key) {
+            if (specs_[i].type != type) throw std::logic_error("argument " + std::string(key) + " read as another type");
+            return values_[i];
+        }
+    }
+    throw std::logic_error("command has no argument " + std::string(key));
+}
+
+const std::string& Args::str(std::string_view key) const { return std::get<std::string>(at(key, ArgType::String)); }
+
+std::optional<std::string> Args::opt_str(std::string_view key) const {
+    const Value& v = at(key, ArgType::String);
+    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+    return std::get<std::string>(v);
+}
+
+std::optional<int32_t> Args::opt_i32(std::string_view key) const {
+    const Value& v = at(key, ArgType::Int32);
+    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+    return int32_t(std::get<int64_t>(v));
+}
+
+std::optional<int64_t> Args::opt_i64(std::string_view key) const {
+    const Value& v = at(key, ArgType::Int64);
+    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+    return std::get<int64_t>(v);
+}
+
+std::optional<double> Args::opt_num(std::string_view key) const {
+    const Value& v = at(key, ArgType::Number);
+    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+    return std::get<double>(v);
+}
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "db/connection.h"
+#include "dispatch/args.h"
+#include "platform/json.h"
+
+namespace orvane {
+
+// A synchronous database command: the dispatcher holds the database lock for its whole run.
+using LockedHandler = Json (*)(Db&, const Args&);
+// An asynchronous database command: it takes the lock itself for each piece of database work and
+// never holds it while waiting on the model server or a child process.
+using StateHandler = Json (*)(DbState&, const Args&);
+// A command that needs nothing but its arguments.
+using PlainHandler = Json (*)(const Args&);
+// std::monostate marks a command whose feature is not built yet: its arguments are read, then it fails
+// with "{name} is not available yet.".
+using Handler = std::variant<std::monostate, LockedHandler, StateHandler, PlainHandler>;
+
+enum class Kind { Sync, Async };
+
+struct Command {
+    std::string_view name;
+    Kind kind;
+    bool db;
+    std::vector<ArgSpec> args;  // in reading order
+    Handler handler;
+};
+
+}  // namespace orvane

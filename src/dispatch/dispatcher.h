@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "dispatch/command.h"
+#include "platform/worker_pool.h"
+
+namespace orvane {
+
+// What goes back to the interface: on success the reply as compact JSON text, on failure the plain
+// error text the interface shows unchanged.
+struct Outcome {
+    bool ok;
+    std::string text;
+};
+
+using Respond = std::function<void(Outcome)>;
+
+// "Command {name} not found": the shell's answer to a name the dispatcher did not handle.
+std::string command_not_found(std::string_view name);
+
+// Runs one command to its end on the calling thread: reads its arguments, takes the database lock for
+// a synchronous database command, runs the handler and encodes the result. Never throws.
+Outcome run_command(const Command& command, DbState* db, const Json& args);
+
+// Routes command calls by exact name. Synchronous commands run inside dispatch(); asynchronous ones
+// are posted to the worker pool and answer from there. Knows nothing of the window: the caller decides
+// on which thread a reply is delivered.
+class Dispatcher {
+public:
+    Dispatcher(std::span<const Command> table, DbState* db, WorkerPool& pool);
+
+    // False when the name is not in the table; respond is then never called.
+    bool dispatch(std::string_view name, Json args, Respond respond);
+
+    // Dispatches and waits for the outcome, wherever it is produced; an unknown name gives the
+    // not-found text. For tools and tests.
+    Outcome call(std::string_view name, Json args);
+
+    const Command* find(std::string_view name) const;
+
+private:
+    std::unordered_map<std::string_view, const Command*> by_name_;
+    DbState* db_;
+    WorkerPool& pool_;
+};
+
+}  // namespace orvane

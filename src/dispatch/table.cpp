@@ -1,0 +1,180 @@
+#include "dispatch/table.h"
+
+#include "commands/settings.h"
+
+namespace orvane {
+namespace {
+
+using enum ArgType;
+constexpr Kind kSync = Kind::Sync;
+constexpr Kind kAsync = Kind::Async;
+constexpr bool kDb = true;
+constexpr bool kNoDb = false;
+constexpr std::monostate kNotYet{};
+
+const std::vector<Command> kTable = {
+    // School records, accounts and settings.
+    {"add_topic_video", kSync, kDb,
+     {req("title", String), req("youtubeId", String), req("subject", String), req("topic", String),
+      req("classLevel", String), opt("description", String)},
+     kNotYet},
+    {"create_student", kSync, kDb, {req("fullName", String), req("classLevel", String)}, kNotYet},
+    {"delete_student", kSync, kDb, {req("studentId", String)}, kNotYet},
+    {"delete_user", kSync, kDb, {req("userId", String)}, kNotYet},
+    {"enroll_students", kSync, kDb, {req("students", Triples), req("defaultPassword", String)}, kNotYet},
+    {"get_ai_lesson_history", kSync, kDb, {}, kNotYet},
+    {"get_all_students", kSync, kDb, {}, kNotYet},
+    {"get_all_users", kSync, kDb, {}, kNotYet},
+    {"get_class_overview", kSync, kDb, {req("classLevel", String)}, kNotYet},
+    {"get_questions", kSync, kDb, {req("topicId", String), opt("difficulty", Int32), opt("limit", Int32)}, kNotYet},
+    {"get_quiz_attempts", kSync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_setting", kSync, kDb, {req("key", String)}, LockedHandler(commands::get_setting)},
+    {"get_student", kSync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_student_progress", kSync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_subjects", kSync, kDb, {opt("classLevel", String)}, kNotYet},
+    {"get_topic_videos", kSync, kDb, {req("subject", String), req("topic", String)}, kNotYet},
+    {"get_topics", kSync, kDb, {req("subjectId", String)}, kNotYet},
+    {"login", kSync, kDb, {req("username", String), req("password", String)}, kNotYet},
+    {"mark_topic_taught", kSync, kDb, {req("topicId", String), req("isTaught", Bool)}, kNotYet},
+    {"register", kSync, kDb,
+     {req("username", String), req("password", String), req("fullName", String), req("role", String),
+      opt("classLevel", String)},
+     kNotYet},
+    {"save_ai_lesson", kSync, kDb,
+     {req("teacherCommand", String), opt("subject", String), opt("classLevel", String), req("mode", String),
+      req("lessonData", String)},
+     kNotYet},
+    {"save_quiz_attempt", kSync, kDb,
+     {req("studentId", String), opt("subjectId", String), opt("topicId", String), req("quizType", String),
+      req("totalQuestions", Int32), req("correctAnswers", Int32), req("score", Number),
+      opt("timeTakenSeconds", Int32), opt("questionsData", String)},
+     kNotYet},
+    {"set_setting", kSync, kDb, {req("key", String), req("value", String)}, LockedHandler(commands::set_setting)},
+    {"set_student_status", kSync, kDb, {req("studentId", String), req("status", String)}, kNotYet},
+    {"update_student", kSync, kDb, {req("studentId", String), opt("fullName", String), opt("classLevel", String)},
+     kNotYet},
+    {"update_student_progress", kSync, kDb,
+     {req("studentId", String), req("topicId", String), req("score", Number), req("status", String)}, kNotYet},
+
+    // Local model server.
+    {"check_connectivity", kAsync, kNoDb, {}, kNotYet},
+
+    // Curriculum knowledge base.
+    {"curriculum_stats", kAsync, kDb, {}, kNotYet},
+    {"delete_curriculum_document", kAsync, kDb, {req("documentId", String)}, kNotYet},
+    {"export_curriculum_pack", kAsync, kDb, {req("name", String), req("version", String)}, kNotYet},
+    {"import_curriculum_pack", kAsync, kDb, {req("packJson", String), req("replace", Bool)}, kNotYet},
+    {"ingest_curriculum_text", kAsync, kDb,
+     {req("title", String), req("subject", String), req("classLevel", String), req("sourceType", String),
+      req("content", String)},
+     kNotYet},
+    {"list_curriculum_documents", kAsync, kDb, {}, kNotYet},
+
+    // AI tutor.
+    {"ai_agent_chat", kAsync, kDb,
+     {req("studentId", String), req("message", String), req("subject", String), opt("topic", String),
+      req("classLevel", String), req("conversationId", String)},
+     kNotYet},
+    {"ask_ai_tutor", kAsync, kDb,
+     {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)}, kNotYet},
+    {"ask_student_tutor", kAsync, kDb,
+     {req("messages", Pairs), req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"generate_conversation_summary", kAsync, kDb,
+     {req("studentId", String), req("conversationId", String), req("subject", String), opt("topic", String)},
+     kNotYet},
+    {"generate_quiz_ai", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("classLevel", String), req("difficulty", String),
+      req("numQuestions", Int32)},
+     kNotYet},
+    {"get_chat_history", kAsync, kDb, {req("studentId", String), req("conversationId", String), req("limit", Int64)},
+     kNotYet},
+    {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)}, kNotYet},
+    {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)}, kNotYet},
+    {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_topic_health", kAsync, kDb, {opt("subject", String)}, kNotYet},
+    {"process_feedback_batch", kAsync, kDb, {}, kNotYet},
+    {"record_student_mistake", kAsync, kDb,
+     {req("studentId", String), req("topicId", String), req("mistakeType", String),
+      req("mistakeDescription", String)},
+     kNotYet},
+    {"submit_ai_feedback", kAsync, kDb,
+     {req("studentId", String), req("messageId", String), req("conversationId", String),
+      req("feedbackType", String), opt("feedbackDetail", String), req("aiResponseText", String),
+      req("studentQuestion", String), opt("topicId", String), opt("subject", String)},
+     kNotYet},
+    {"update_student_learning_profile", kAsync, kDb,
+     {req("studentId", String), opt("overallMasteryLevel", String), opt("confidenceLevel", String),
+      opt("preferredExplanationType", String)},
+     kNotYet},
+
+    // Classroom mode.
+    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"classroom_class_quiz", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
+     kNotYet},
+    {"classroom_evaluate_answer", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("question", String), req("studentAnswer", String)},
+     kNotYet},
+    {"classroom_explain", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("classLevel", String), req("mode", String),
+      opt("studentName", String)},
+     kNotYet},
+    {"classroom_lesson_note", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"classroom_plan_lesson", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"classroom_start_lesson", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"classroom_teach_segment", kAsync, kDb,
+     {req("subject", String), req("topic", String), req("classLevel", String), req("segmentTitle", String),
+      req("segmentIndex", UInt64), req("totalSegments", UInt64)},
+     kNotYet},
+    {"get_generated_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
+     kNotYet},
+    {"list_generated_lessons", kAsync, kDb, {}, kNotYet},
+
+    // Term planning.
+    {"add_plan_topic", kSync, kDb,
+     {req("planId", String), req("weekNumber", Int64), req("topicName", String), opt("topicId", String),
+      opt("durationMinutes", Int64)},
+     kNotYet},
+    {"create_term_plan", kSync, kDb,
+     {req("subjectId", String), req("subjectName", String), req("classLevel", String), req("term", Int64),
+      req("academicYear", String), opt("title", String)},
+     kNotYet},
+    {"delete_plan_topic", kSync, kDb, {req("topicId", String)}, kNotYet},
+    {"delete_term_plan", kSync, kDb, {req("planId", String)}, kNotYet},
+    {"generate_plan_topic_ai", kAsync, kDb,
+     {req("planTopicId", String), req("topicName", String), req("subject", String), req("classLevel", String),
+      req("durationMinutes", Int64)},
+     kNotYet},
+    {"get_active_term_plan", kSync, kDb, {req("subjectId", String), req("classLevel", String), req("term", Int64)},
+     kNotYet},
+    {"get_plan_topics", kSync, kDb, {req("planId", String)}, kNotYet},
+    {"get_term_plans", kSync, kDb, {opt("subjectId", String), opt("classLevel", String)}, kNotYet},
+    {"mark_plan_topic_taught", kSync, kDb, {req("topicId", String), req("isTaught", Bool)}, kNotYet},
+    {"suggest_term_topics", kAsync, kDb,
+     {req("subject", String), req("classLevel", String), req("term", Int64), req("numWeeks", Int64)}, kNotYet},
+    {"update_plan_topic", kSync, kDb,
+     {req("topicId", String), opt("topicName", String), opt("lessonNotes", String), opt("objectives", String),
+      opt("activities", String), opt("weekNumber", Int64), opt("durationMinutes", Int64)},
+     kNotYet},
+
+    // Speech.
+    {"get_tts_settings", kSync, kDb, {}, kNotYet},
+    {"save_tts_settings", kSync, kDb,
+     {req("voice", String), req("speed", String), req("azureKey", String), req("azureRegion", String)}, kNotYet},
+    {"speak_text", kAsync, kNoDb, {req("text", String)}, kNotYet},
+    {"stop_speaking", kAsync, kNoDb, {}, kNotYet},
+    {"stt_available", kAsync, kNoDb, {}, kNotYet},
+    {"stt_cancel", kAsync, kNoDb, {}, kNotYet},
+    {"stt_start", kAsync, kNoDb, {}, kNotYet},
+    {"stt_stop", kAsync, kNoDb, {}, kNotYet},
+    {"tts_available", kAsync, kNoDb, {}, kNotYet},
+};
+
+}  // namespace
+
+std::span<const Command> command_table() { return kTable; }
+
+}  // namespace orvane

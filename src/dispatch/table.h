@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "dispatch/command.h"
+
+namespace orvane {
+
+// The program's 78 commands: the whole interface between the web interface and the rest of the program.
+std::span<const Command> command_table();
+
+}  // namespace orvane

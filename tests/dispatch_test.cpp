@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <latch>
+#include <set>
+
+#include "dispatch/dispatcher.h"
+#include "dispatch/table.h"
+#include "support.h"
+
+namespace orvane {
+namespace {
+
+TEST(CommandTable, HasEveryCommandOnceWithItsKindAndState) {
+    const auto table = command_table();
+    std::set<std::string_view> names;
+    int sync = 0, async = 0, with_db = 0;
+    std::set<std::string_view> without_db;
+    for (const Command& c : table) {
+        EXPECT_TRUE(names.insert(c.name).second) << "duplicate " << c.name;
+        EXPECT_GE(c.name.size(), 5u) << c.name;
+        EXPECT_LE(c.name.size(), 31u) << c.name;
+        (c.kind == Kind::Sync ? sync : async)++;
+        if (c.db) with_db++;
+        else without_db.insert(c.name);
+        // The handler's shape must agree with where the command runs and what it receives.
+        if (std::holds_alternative<LockedHandler>(c.handler)) {
+            EXPECT_TRUE(c.kind == Kind::Sync && c.db) << c.name;
+        }
+        if (std::holds_alternative<StateHandler>(c.handler)) {
+            EXPECT_TRUE(c.kind == Kind::Async && c.db) << c.name;
+        }
+        if (std::holds_alternative<PlainHandler>(c.handler)) {
+            EXPECT_FALSE(c.db) << c.name;
+        }
+    }
+    EXPECT_EQ(table.size(), 78u);
+    EXPECT_EQ(sync, 37);
+    EXPECT_EQ(async, 41);
+    EXPECT_EQ(with_db, 37 + 33);
+    EXPECT_EQ(without_db, (std::set<std::string_view>{"check_connectivity", "speak_text", "stop_speaking",
+                                                       "stt_available", "stt_cancel", "stt_start", "stt_stop",
+                                                       "tts_available"}));
+}
+
+class DispatchTest : public ::testing::Test {
+protected:
+    test::App app;
+};
+
+TEST_F(DispatchTest, UnknownNamesAreNotFoundByteForByte) {
+    for (const char* name : {"Login", " login", "login ", "nope", "", "get_settings"}) {
+        EXPECT_EQ(app.err(name), std::string("Command ") + name + " not found");
+    }
+}
+
+TEST_F(DispatchTest, ArgumentErrorsNameTheKeyAndTheCommand) {
+    struct Case {
+        const char* command;
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"get_student", "{}",
+         "invalid args `studentId` for command `get_student`: command get_student missing required key studentId"},
+        {"get_student", R"({"studentId":null})",
+         "invalid args `studentId` for command `get_student`: invalid type: null, expected a string"},
+        {"get_questions", R"({"topicId":"t","limit":2.5})",
+         "invalid args `limit` for command `get_questions`: invalid type: floating point `2.5`, expected i32"},
+        {"mark_topic_taught", R"({"topicId":"t","isTaught":"true"})",
+         "invalid args `isTaught` for command `mark_topic_taught`: invalid type: string \"true\", expected a boolean"},
+        {"set_setting", R"({"key":"a"})",
+         "invalid args `value` for command `set_setting`: command set_setting missing required key value"},
+        {"set_setting", R"({"key":5,"value":7})",
+         "invalid args `key` for command `set_setting`: invalid type: integer `5`, expected a string"},
+        {"set_setting", "[]",
+         "invalid args `key` for command `set_setting`: command set_setting missing required key key"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app.err(c.command, Json::parse(c.args)), c.error) << c.command << c.args;
+}
+
+TEST_F(DispatchTest, ArgumentErrorsChangeNothing) {
+    app.ok("set_setting", {{"key", "school_name"}, {"value", "Oluwa Grammar School"}});
+    app.err("set_setting", Json::parse(R"({"key":"school_name","value":null})"));
+    EXPECT_EQ(app.ok("get_setting", {{"key", "school_name"}}), "Oluwa Grammar School");
+}
+
+TEST_F(DispatchTest, SettingsRoundTripThroughTheDispatcher) {
+    EXPECT_EQ(app.call("get_setting", {{"key", "ollama_model"}}).text, "null");
+    EXPECT_EQ(app.call("set_setting", {{"key", "ollama_model"}, {"value", "nyela:latest"}, {"extra", 1}}).text, "null");
+    EXPECT_EQ(app.call("get_setting", {{"key", "ollama_model"}}).text, "\"nyela:latest\"");
+    app.ok("set_setting", {{"key", "ollama_model"}, {"value", ""}});
+    EXPECT_EQ(app.call("get_setting", {{"key", "ollama_model"}}).text, "\"\"");
+    EXPECT_EQ(app.call("get_setting", {{"key", "OLLAMA_MODEL"}}).text, "null");
+}
+
+TEST_F(DispatchTest, PoisonedLockFailsEveryLaterDatabaseCommand) {
+    EXPECT_THROW(app.db().with([](Db&) -> int { throw std::out_of_range("index past the end"); }),
+                 std::out_of_range);
+    EXPECT_TRUE(app.db().poisoned());
+    EXPECT_EQ(app.err("get_setting", {{"key", "school_name"}}), kPoisonedLock);
+    EXPECT_EQ(app.err("set_setting", {{"key", "a"}, {"value", "b"}}), kPoisonedLock);
+    // Argument errors are still reported first: the arguments are read before the lock is taken.
+    EXPECT_THAT(app.err("get_setting"), ::testing::HasSubstr("missing required key key"));
+}
+
+TEST_F(DispatchTest, ExpectedFailuresDoNotPoisonTheLock) {
+    EXPECT_THROW(app.db().with([](Db& db) { return db.execute("INSERT INTO nowhere VALUES (1)"); }), DbError);
+    EXPECT_THROW(app.db().with([](Db&) -> int { throw CommandError("nope"); }), CommandError);
+    EXPECT_FALSE(app.db().poisoned());
+    app.ok("set_setting", {{"key", "offline_mode"}, {"value", "true"}});
+    EXPECT_EQ(app.ok("get_setting", {{"key", "offline_mode"}}), "true");
+}
+
+// Reading arguments on their own, for the types the commands above do not reach.
+TEST(ArgsRead, AcceptsAndRefusesByType) {
+    struct Case {
+        ArgType type;
+        const char* value;
+        const char* reason;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {ArgType::Int32, "2147483647", nullptr},
+        {ArgType::Int32, "-2147483648", nullptr},
+        {ArgType::Int32, "2147483648", "invalid value: integer `2147483648`, expected i32"},
+        {ArgType::Int32, "10.0", "invalid type: floating point `10.0`, expected i32"},
+        {ArgType::Int64, "9223372036854775807", nullptr},
+        {ArgType::Int64, "9223372036854775808", "invalid value: integer `9223372036854775808`, expected i64"},
+        {ArgType::UInt64, "18446744073709551615", nullptr},
+        {ArgType::UInt64, "-1", "invalid value: integer `-1`, expected u64"},
+        {ArgType::Number, "80", nullptr},
+        {ArgType::Number, "-0.5", nullptr},
+        {ArgType::Number, "\"80\"", "invalid type: string \"80\", expected f64"},
+        {ArgType::Bool, "false", nullptr},
+        {ArgType::Bool, "1", "invalid type: integer `1`, expected a boolean"},
+        {ArgType::String, "{}", "invalid type: map, expected a string"},
+        {ArgType::String, "[]", "invalid type: sequence, expected a string"},
+        {ArgType::String, "true", "invalid type: boolean `true`, expected a string"},
+        {ArgType::String, "\"a\\\"b\\n\"", nullptr},
+        {ArgType::Triples, "[[\"Ada Obi\",\"ada\",\"JSS1\"]]", nullptr},
+        {ArgType::Triples, "[]", nullptr},
+        {ArgType::Triples, "[[\"a\",\"b\"]]", "invalid length 2, expected a tuple of size 3"},
+        {ArgType::Triples, "[[\"a\",\"b\",\"c\",\"d\"]]", "invalid length 4, expected fewer elements in array"},
+        {ArgType::Triples, "[\"abc\"]", "invalid type: string \"abc\", expected a tuple of size 3"},
+        {ArgType::Triples, "{}", "invalid type: map, expected a sequence"},
+        {ArgType::Pairs, "[[\"user\",\"hi\"],[\"assistant\",\"hello\"]]", nullptr},
+        {ArgType::Pairs, "[[\"user\",1]]", "invalid type: integer `1`, expected a string"},
+    };
+    for (const Case& c : cases) {
+        const ArgSpec spec[] = {req("v", c.type)};
+        const Json object = {{"v", Json::parse(c.value)}};
+        if (c.reason == nullptr) {
+            EXPECT_NO_THROW(Args::read("cmd", spec, object)) << c.value;
+        } else {
+            try {
+                Args::read("cmd", spec, object);
+                ADD_FAILURE() << c.value << " was accepted";
+            } catch (const CommandError& e) {
+                EXPECT_EQ(e.what(), std::string("invalid args `v` for command `cmd`: ") + c.reason);
+            }
+        }
+    }
+}
+
+TEST(ArgsRead, OptionalArgumentsTakeMissingAndNullAsNoValue) {
+    const Command* questions = nullptr;
+    for (const Command& c : command_table())
+        if (c.name == "get_questions") questions = &c;
+    ASSERT_NE(questions, nullptr);
+    const Args missing = Args::read("get_questions", questions->args, {{"topicId", "t"}});
+    EXPECT_EQ(missing.opt_i32("limit"), std::nullopt);
+    const Args null = Args::read("get_questions", questions->args, {{"topicId", "t"}, {"limit", nullptr}});
+    EXPECT_EQ(null.opt_i32("difficulty"), std::nullopt);
+    const Args ten = Args::read("get_questions", questions->args, {{"topicId", "t"}, {"limit", 10}});
+    EXPECT_EQ(ten.opt_i32("limit"), 10);
+}
+
+TEST(ArgsRead, IntegerScoreIsANumber) {
+    for (const Command& c : command_table()) {
+        if (c.name != "save_quiz_attempt") continue;
+        const Json args = {{"studentId", "s1"},   {"quizType", "practice"}, {"totalQuestions", 10},
+                           {"correctAnswers", 8}, {"score", 80},            {"unknown", "ignored"}};
+        EXPECT_DOUBLE_EQ(Args::read(c.name, c.args, args).num("score"), 80.0);
+    }
+}
+
+// A small table of its own shows where each kind of command runs.
+Json slow_async(const Args&);
+Json quick_sync(Db&, const Args&) { return "quick"; }
+Json faulty_sync(Db&, const Args&) { throw std::logic_error("a bug"); }
+
+std::latch* g_release = nullptr;
+std::atomic<int> g_started{0};
+Json slow_async(const Args&) {
+    ++g_started;
+    g_release->wait();
+    return "slow";
+}
+
+TEST(Dispatcher, SlowAsyncCommandsDoNotHoldUpSyncCommands) {
+    const std::vector<Command> table = {
+        {"slow_async", Kind::Async, false, {}, PlainHandler(slow_async)},
+        {"quick_sync", Kind::Sync, true, {}, LockedHandler(quick_sync)},
+    };
+    test::TempDir dir;
+    DbState db(open_database(dir.path()));
+    WorkerPool pool(4);
+    Dispatcher dispatcher(table, &db, pool);
+    std::latch release(1);
+    g_release = &release;
+    g_started = 0;
+
+    std::promise<Outcome> first, second;
+    ASSERT_TRUE(dispatcher.dispatch("slow_async", Json::object(), [&](Outcome o) { first.set_value(o); }));
+    ASSERT_TRUE(dispatcher.dispatch("slow_async", Json::object(), [&](Outcome o) { second.set_value(o); }));
+    while (g_started < 2) std::this_thread::yield();
+
+    // The synchronous reply arrives inside the dispatch call while both slow calls are still in flight.
+    std::optional<Outcome> quick;
+    ASSERT_TRUE(dispatcher.dispatch("quick_sync", Json::object(), [&](Outcome o) { quick = o; }));
+    ASSERT_TRUE(quick.has_value());
+    EXPECT_EQ(quick->text, "\"quick\"");
+
+    release.count_down();
+    EXPECT_EQ(first.get_future().get().text, "\"slow\"");
+    EXPECT_EQ(second.get_future().get().text, "\"slow\"");
+}
+
+TEST(Dispatcher, AFaultInsideTheLockPoisonsItForGood) {
+    const std::vector<Command> table = {
+        {"faulty_sync", Kind::Sync, true, {}, LockedHandler(faulty_sync)},
+        {"quick_sync", Kind::Sync, true, {}, LockedHandler(quick_sync)},
+    };
+    test::TempDir dir;
+    DbState db(open_database(dir.path()));
+    WorkerPool pool(1);
+    Dispatcher dispatcher(table, &db, pool);
+    EXPECT_EQ(dispatcher.call("quick_sync", Json::object()).text, "\"quick\"");
+    const Outcome fault = dispatcher.call("faulty_sync", Json::object());
+    EXPECT_FALSE(fault.ok);
+    EXPECT_EQ(fault.text, "a bug");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(dispatcher.call("quick_sync", Json::object()).text, kPoisonedLock);
+}
+
+TEST_F(DispatchTest, CommandsOfLaterFeaturesReadTheirArgumentsFirst) {
+    for (const Command& c : command_table()) {
+        if (!std::holds_alternative<std::monostate>(c.handler)) continue;
+        // Without arguments the first required key is reported missing, before anything else happens.
+        const ArgSpec* first_required = nullptr;
+        for (const ArgSpec& a : c.args)
+            if (!a.optional && first_required == nullptr) first_required = &a;
+        if (first_required != nullptr) {
+            EXPECT_EQ(app.err(c.name), "invalid args `" + std::string(first_required->key) + "` for command `" + std::string(c.name) +
+                             "`: command " + std::string(c.name) + " missing required key " +
+                             std::string(first_required->key));
+        }
+        // With every argument well-typed the call routes to the command, which is not built yet.
+        Json args = Json::object();
+        for (const ArgSpec& a : c.args) {
+            switch (a.type) {
+                case ArgType::String: args[std::string(a.key)] = "x"; break;
+                case ArgType::Bool: args[std::string(a.key)] = true; break;
+                case ArgType::Number: args[std::string(a.key)] = 1.5; break;
+                case ArgType::Triples: args[std::string(a.key)] = Json::array(); break;
+                case ArgType::Pairs: args[std::string(a.key)] = Json::array(); break;
+                default: args[std::string(a.key)] = 1; break;
+            }
+        }
+        EXPECT_EQ(app.err(c.name, args), std::string(c.name) + " is not available yet.");
+    }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "platform/clock.h"
+#include "platform/env_file.h"
+#include "platform/uuid.h"
+#include "support.h"
+
+namespace orvane {
+namespace {
+
+TEST(Clock, WritesTheFewestFractionDigitsThatAreExact) {
+    using namespace std::chrono;
+    const sys_days day = 2026y / December / 13;
+    const auto base = day + 9h + 5min + 7s;
+    struct Case {
+        nanoseconds fraction;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0ns, "2026-12-13T09:05:07+00:00"},
+        {120ms, "2026-12-13T09:05:07.120+00:00"},
+        {1us, "2026-12-13T09:05:07.000001+00:00"},
+        {123456700ns, "2026-12-13T09:05:07.123456700+00:00"},
+        {999999999ns, "2026-12-13T09:05:07.999999999+00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clock::rfc3339(system_clock::time_point(duration_cast<system_clock::duration>(base.time_since_epoch() + c.fraction))), c.text);
+    EXPECT_TRUE(std::regex_match(clock::now_rfc3339(),
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3}|\.\d{6}|\.\d{9})?\+00:00)")));
+}
+
+TEST(Uuid, IsVersion4LowerCase) {
+    const std::string id = new_uuid();
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << id;
+    EXPECT_NE(new_uuid(), id);
+}
+
+TEST(EnvFile, LoadsTheNearestFileWithoutOverriding) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "a" / "b");
+    std::ofstream(dir.path() / "a" / ".env") << "# model server\n"
+                                                "ORVANE_T_HOST=127.0.0.1:9\n"
+                                                "export ORVANE_T_QUOTED=\"two words\"\n"
+                                                "ORVANE_T_SINGLE='x#y'\n"
+                                                "ORVANE_T_KEPT=from-file\n"
+                                                "this line is malformed\n"
+                                                "ORVANE_T_AFTER=never\n";
+    std::ofstream(dir.path() / ".env") << "ORVANE_T_OUTER=outer\n";
+    test::ScopedEnv host("ORVANE_T_HOST", std::nullopt), quoted("ORVANE_T_QUOTED", std::nullopt),
+        single("ORVANE_T_SINGLE", std::nullopt), kept("ORVANE_T_KEPT", "from-env"),
+        after("ORVANE_T_AFTER", std::nullopt), outer("ORVANE_T_OUTER", std::nullopt);
+
+    EXPECT_EQ(load_env_file(dir.path() / "a" / "b"), dir.path() / "a" / ".env");
+    EXPECT_STREQ(std::getenv("ORVANE_T_HOST"), "127.0.0.1:9");
+    EXPECT_STREQ(std::getenv("ORVANE_T_QUOTED"), "two words");
+    EXPECT_STREQ(std::getenv("ORVANE_T_SINGLE"), "x#y");
+    EXPECT_STREQ(std::getenv("ORVANE_T_KEPT"), "from-env");
+    EXPECT_EQ(std::getenv("ORVANE_T_AFTER"), nullptr);
+    EXPECT_EQ(std::getenv("ORVANE_T_OUTER"), nullptr);  // only the nearest file is read
+}
+
+TEST(Paths, AppDataFollowsXdgThenHome) {
+    {
+        test::ScopedEnv xdg("XDG_DATA_HOME", "/data/x"), home("HOME", "/home/ada");
+        EXPECT_EQ(paths::app_data_dir(), "/data/x/com.kelvaro.orvane");
+    }
+    {
+        test::ScopedEnv xdg("XDG_DATA_HOME", std::nullopt), home("HOME", "/home/ada");
+        EXPECT_EQ(paths::app_data_dir(), "/home/ada/.local/share/com.kelvaro.orvane");
+    }
+    {
+        test::ScopedEnv xdg("XDG_DATA_HOME", "relative"), home("HOME", std::nullopt);
+        EXPECT_THROW(paths::app_data_dir(), CommandError);
+        EXPECT_THROW(paths::home_dir(), CommandError);
+    }
+}
+
+}  // namespace
+}  // namespace orvane

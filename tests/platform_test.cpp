@@ -81,3 +81,33 @@ TEST(Paths, AppDataFollowsXdgThenHome) {
 
 }  // namespace
 }  // namespace orvane
+
+#include "platform/text.h"
+
+namespace orvane {
+namespace {
+
+TEST(Text, ClassKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pry 5", "primary5"}, {"Pry 6", "primary6"}, {"pry5", "primary5"}, {"JSS1", "jss1"}, {"JSS 3", "jss3"},
+        {"SS1", "ss1"},        {"ss3", "ss3"},        {"Primary 4", "primary4"}, {"Year 7", "year 7"}, {"", ""},
+    };
+    for (const auto& [level, key] : cases) EXPECT_EQ(text::class_key(level), key) << level;
+}
+
+TEST(Text, LowerCasingAndCutting) {
+    EXPECT_EQ(text::to_lower("PHOTOSYNTHESIS Ọ̀ṢUN ÉLÈ"), "photosynthesis ọ̀ṣun élè");
+    EXPECT_EQ(text::truncate_utf8("₦500", 2), "");      // the naira sign takes three bytes
+    EXPECT_EQ(text::truncate_utf8("a₦500", 3), "a");
+    EXPECT_EQ(text::truncate_utf8("a₦500", 4), "a₦");
+    EXPECT_EQ(text::truncate_utf8("abc", 10), "abc");
+    EXPECT_TRUE(text::is_white_space(U'\u00A0'));
+    EXPECT_TRUE(text::is_white_space(U'\u2003'));
+    EXPECT_FALSE(text::is_white_space(U'\u200B'));
+    EXPECT_TRUE(text::is_alphanumeric(U'é'));
+    EXPECT_TRUE(text::is_alphanumeric(U'٣'));
+    EXPECT_FALSE(text::is_alphanumeric(U'-'));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,11 +1,41 @@
 #include "app/setup.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "commands/knowledge.h"
 #include "db/schema.h"
+#include "db/seed.h"
+#include "platform/log.h"
 
 namespace orvane {
+namespace {
+
+// The default pack's text, or nothing when the file is missing or unreadable.
+std::optional<std::string> read_text_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+void load_default_pack(Db& db, const std::filesystem::path& resource_dir) {
+    const auto text = read_text_file(resource_dir / "default_curriculum_pack.json");
+    if (!text) return;
+    try {
+        const PackImportResult result = import_bundled_pack(db, *text);
+        if (result.documents > 0)
+            log::info(log::kApp, "Seeded " + std::to_string(result.documents) + " curriculum documents from bundled pack");
+    } catch (const std::exception& e) {
+        log::warn(log::kApp, std::string("Bundled curriculum pack not loaded: ") + e.what());
+    }
+}
+
+}  // namespace
 
 Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir) {
-    (void)resource_dir;
     Db db = [&] {
         try {
             return open_database(data_dir);
@@ -18,6 +48,12 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
     } catch (const DbError& e) {
         throw StartupError(std::string("Failed to init database schema: ") + e.what());
     }
+    try {
+        seed_demo_data(db);
+    } catch (const std::exception& e) {
+        throw StartupError(std::string("Failed to seed database: ") + e.what());
+    }
+    load_default_pack(db, resource_dir);
     return db;
 }
 

@@ -1,0 +1,64 @@
+#include "platform/text.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace orvane::text {
+
+char32_t next_code_point(std::string_view s, std::size_t& pos) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    UChar32 c = 0;
+    int32_t i = int32_t(pos);
+    U8_NEXT(bytes, i, int32_t(s.size()), c);
+    pos = std::size_t(i);
+    return c < 0 ? U'\uFFFD' : char32_t(c);
+}
+
+bool is_white_space(char32_t c) { return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE); }
+
+bool is_alphanumeric(char32_t c) {
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_ALPHABETIC)) return true;
+    const auto type = u_charType(UChar32(c));
+    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+std::string to_lower(std::string_view s) {
+    bool ascii = true;
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    std::string out;
+    if (ascii) {
+        out.reserve(s.size());
+        for (char c : s) out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+        return out;
+    }
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), int32_t(s.size())));
+    u.toLower(icu::Locale::getRoot());
+    u.toUTF8String(out);
+    return out;
+}
+
+std::string_view truncate_utf8(std::string_view s, std::size_t max_bytes) {
+    if (s.size() <= max_bytes) return s;
+    std::size_t end = max_bytes;
+    // Step back over continuation bytes to the start of the character that crosses the limit.
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return s.substr(0, end);
+}
+
+std::string class_key(std::string_view class_level) {
+    std::string lower = to_lower(class_level);
+    std::string compact;
+    for (char c : lower)
+        if (c != ' ') compact += c;
+    auto digit_after = [&](std::string_view prefix) {
+        return compact.size() == prefix.size() + 1 && compact.compare(0, prefix.size(), prefix) == 0 &&
+               compact.back() >= '1' && compact.back() <= '9';
+    };
+    if (digit_after("pry")) return "primary" + compact.substr(3);
+    if (digit_after("primary") || digit_after("jss") || digit_after("ss")) return compact;
+    return lower;
+}
+
+}  // namespace orvane::text

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8 and Unicode helpers. Sizes and limits are counted in UTF-8 bytes throughout the program; the
+// character properties (White_Space, Alphabetic, Numeric) and lower-casing are Unicode's, through ICU.
+namespace orvane::text {
+
+// Decodes the code point starting at `pos`, advancing `pos` past it. An invalid byte decodes as U+FFFD
+// and advances by one.
+char32_t next_code_point(std::string_view s, std::size_t& pos);
+
+bool is_white_space(char32_t c);    // Unicode White_Space
+bool is_alphanumeric(char32_t c);   // Unicode Alphabetic or Numeric
+
+// Full Unicode lower-casing (locale independent).
+std::string to_lower(std::string_view s);
+
+// The longest prefix of `s` of at most `max_bytes` bytes that ends on a character boundary.
+std::string_view truncate_utf8(std::string_view s, std::size_t max_bytes);
+
+// The class key of the curriculum index for a class level: "Pry 5" → "primary5", "JSS2" → "jss2",
+// "SS1" → "ss1". A level of any other form is kept, lower-cased.
+std::string class_key(std::string_view class_level);
+
+}  // namespace orvane::text

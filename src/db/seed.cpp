@@ -1,8 +1,128 @@
 #include "db/seed.h"
 
-namespace orvane {
+#include <cstdlib>
+#include <string>
 
-// The demo school arrives with the school-records feature.
-void seed_demo_data(Db&) {}
+#include "db/seed_data.h"
+#include "platform/json.h"
+#include "platform/password.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kFailedStudents = "Failed to seed students: ";
+constexpr const char* kFailedScript = "Failed to seed database: ";
+
+constexpr const char* kCountSubjects = "SELECT COUNT(*) FROM subjects";
+constexpr const char* kInsertTeacher =
+    "INSERT INTO users (id, username, password_hash, full_name, role) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertStudentUser =
+    "INSERT INTO users (id, username, password_hash, full_name, role, student_id) "
+    "VALUES (?1, ?2, ?3, ?4, 'student', ?5)";
+constexpr const char* kInsertSubject =
+    "INSERT INTO subjects (id, name, icon, class_level, description) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kInsertTopic =
+    "INSERT INTO topics (id, subject_id, name, description, sort_order, is_locked, estimated_minutes) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char* kInsertQuestion =
+    "INSERT INTO questions (id, topic_id, question_text, question_type, options, correct_answer, explanation, "
+    "difficulty) VALUES (?1, ?2, ?3, 'mcq', ?4, ?5, ?6, ?7)";
+constexpr const char* kInsertSetting = "INSERT OR IGNORE INTO settings (key, value) VALUES (?1, ?2)";
+
+// A setting from the environment (where start-up has loaded .env), or its default when unset or empty.
+std::string demo_password(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+// The five demo students as one multi-row insert.
+void insert_students(Db& db) {
+    std::string sql = "INSERT INTO students (id, full_name, class_level, streak_days, total_points) VALUES ";
+    for (std::size_t i = 0; i < seed_data::kDemoStudents.size(); ++i) {
+        const std::size_t p = i * 3;
+        if (i > 0) sql += ", ";
+        sql += "(?" + std::to_string(p + 1) + ", ?" + std::to_string(p + 2) + ", ?" + std::to_string(p + 3) + ", 0, 0)";
+    }
+    auto stmt = db.prepare(sql);
+    int index = 0;
+    for (const auto& student : seed_data::kDemoStudents) {
+        stmt.bind(++index, student.id);
+        stmt.bind(++index, seed_data::full_name(student));
+        stmt.bind(++index, student.class_level);
+    }
+    stmt.run();
+}
+
+void insert_accounts(Db& db) {
+    const std::string teacher_hash = password::hash(
+        demo_password(seed_data::kTeacherPasswordVariable, seed_data::kDefaultTeacherPassword));
+    db.execute(kInsertTeacher, seed_data::kTeacherUserId, seed_data::kTeacherUsername, teacher_hash,
+               seed_data::kTeacherFullName, "teacher");
+    // The students share one hash: their password is hashed once.
+    const std::string student_hash = password::hash(
+        demo_password(seed_data::kStudentPasswordVariable, seed_data::kDefaultStudentPassword));
+    for (const auto& student : seed_data::kDemoStudents)
+        db.execute(kInsertStudentUser, seed_data::user_id(student), seed_data::username(student), student_hash,
+                   seed_data::full_name(student), student.id);
+}
+
+std::string options_json(const seed_data::Question& question) {
+    // Written with ", " between the elements, as the interface's own sample data writes them.
+    std::string text = "[";
+    for (std::size_t i = 0; i < question.options.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += Json(question.options[i]).dump();
+    }
+    return text + "]";
+}
+
+void insert_curriculum(Db& db) {
+    for (const auto& subject : seed_data::subjects())
+        db.execute(kInsertSubject, subject.id, subject.name, subject.icon, subject.class_level,
+                   seed_data::description(subject));
+
+    std::string current_subject;
+    int position = 0;
+    for (const auto& topic : seed_data::topics()) {
+        if (current_subject != topic.subject_id) {
+            current_subject = topic.subject_id;
+            position = 0;
+        }
+        ++position;
+        const std::string id = current_subject + "-t" + std::to_string(position);
+        db.execute(kInsertTopic, id, topic.subject_id, topic.name, topic.description, position, !topic.unlocked,
+                   topic.estimated_minutes);
+    }
+
+    for (const auto& question : seed_data::questions())
+        db.execute(kInsertQuestion, question.id, question.topic_id, question.text, options_json(question),
+                   question.correct_answer, question.explanation, question.difficulty);
+
+    for (const auto& setting : seed_data::settings()) db.execute(kInsertSetting, setting.key, setting.value);
+}
+
+}  // namespace
+
+void seed_demo_data(Db& db) {
+    {
+        auto count = db.prepare(kCountSubjects);
+        count.require_row();
+        if (int32_t(count.i64(0)) > 0) return;
+    }
+
+    Transaction transaction(db);
+    try {
+        insert_students(db);
+    } catch (const DbError& e) {
+        throw DbError(kFailedStudents + std::string(e.what()), e.code());
+    }
+    insert_accounts(db);
+    try {
+        insert_curriculum(db);
+    } catch (const DbError& e) {
+        throw DbError(kFailedScript + std::string(e.what()), e.code());
+    }
+    transaction.commit();
+}
 
 }  // namespace orvane

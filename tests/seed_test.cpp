@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "db/schema.h"
+#include "db/seed.h"
+#include "db/seed_data.h"
+#include "platform/password.h"
+#include "support.h"
+
+namespace orvane {
+namespace {
+
+int64_t count_rows(Db& db, const std::string& table) {
+    auto stmt = db.prepare("SELECT COUNT(*) FROM " + table);  // table names are this file's constants
+    stmt.require_row();
+    return stmt.i64(0);
+}
+
+std::map<std::string, int64_t> counts(Db& db) {
+    std::map<std::string, int64_t> all;
+    for (const char* table : {"subjects", "topics", "questions", "students", "users", "settings"})
+        all[table] = count_rows(db, table);
+    return all;
+}
+
+const std::map<std::string, int64_t> kSeededCounts = {{"subjects", 56}, {"topics", 150}, {"questions", 45},
+                                                      {"students", 5},  {"users", 6},    {"settings", 5}};
+const std::map<std::string, int64_t> kEmpty = {{"subjects", 0}, {"topics", 0}, {"questions", 0},
+                                               {"students", 0}, {"users", 0},  {"settings", 0}};
+
+// A database with the schema and nothing else, as the first start finds it.
+struct EmptyDatabase {
+    test::TempDir dir;
+    Db db = open_database(dir.path());
+    EmptyDatabase() { create_schema(db); }
+};
+
+TEST(Seed, FillsANewDatabaseOnceAndASecondStartAddsNothing) {
+    test::TempDir dir;
+    const auto resources = std::filesystem::path(ORVANE_SOURCE_DIR) / "resources";
+    {
+        Db db = prepare_database(dir.path(), resources);
+        EXPECT_EQ(counts(db), kSeededCounts);
+        db.execute("UPDATE settings SET value = 'Kings College' WHERE key = 'school_name'");
+    }
+    Db db = prepare_database(dir.path(), resources);
+    EXPECT_EQ(counts(db), kSeededCounts);
+    auto name = db.prepare("SELECT value FROM settings WHERE key = 'school_name'");
+    name.require_row();
+    EXPECT_EQ(name.text(0), "Kings College");
+}
+
+TEST(Seed, ADatabaseWithAnySubjectIsLeftAlone) {
+    EmptyDatabase empty;
+    empty.db.exec("INSERT INTO subjects (id, name, class_level) VALUES ('x', 'Yoruba', 'JSS1')");
+    seed_demo_data(empty.db);
+    auto expected = kEmpty;
+    expected["subjects"] = 1;
+    EXPECT_EQ(counts(empty.db), expected);
+}
+
+TEST(Seed, AFailurePartWayLeavesNothingAndTheNextStartSeedsAgain) {
+    EmptyDatabase empty;
+    // The questions come last but one: by then students, accounts, subjects and topics are written.
+    empty.db.exec(
+        "CREATE TRIGGER no_questions BEFORE INSERT ON questions BEGIN SELECT RAISE(ABORT, 'disk on fire'); END");
+    try {
+        seed_demo_data(empty.db);
+        ADD_FAILURE() << "seeded";
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "Failed to seed database: disk on fire");
+    }
+    EXPECT_EQ(counts(empty.db), kEmpty);
+    empty.db.exec("DROP TRIGGER no_questions");
+    seed_demo_data(empty.db);
+    EXPECT_EQ(counts(empty.db), kSeededCounts);
+}
+
+TEST(Seed, ReportsWhichStepFailed) {
+    EmptyDatabase students;
+    students.db.exec("INSERT INTO students (id, full_name, class_level) VALUES ('s3', 'Someone Else', 'SS1')");
+    try {
+        seed_demo_data(students.db);
+        ADD_FAILURE() << "seeded";
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "Failed to seed students: UNIQUE constraint failed: students.id");
+    }
+    EmptyDatabase users;
+    users.db.exec("INSERT INTO users (id, username, password_hash, full_name) VALUES ('u', 'tunde', 'x', 'T')");
+    try {
+        seed_demo_data(users.db);
+        ADD_FAILURE() << "seeded";
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "UNIQUE constraint failed: users.username");
+    }
+    auto expected = kEmpty;
+    expected["users"] = 1;
+    EXPECT_EQ(counts(users.db), expected) << "the demo students went with the failed transaction";
+}
+
+TEST(Seed, KeepsASettingWrittenBeforeIt) {
+    EmptyDatabase empty;
+    empty.db.exec("INSERT INTO settings (key, value) VALUES ('tts_voice', 'Idera')");
+    seed_demo_data(empty.db);
+    auto stmt = empty.db.prepare("SELECT key, value FROM settings ORDER BY key");
+    std::map<std::string, std::string> settings;
+    while (stmt.step()) settings[stmt.text(0)] = stmt.text(1);
+    EXPECT_EQ(settings, (std::map<std::string, std::string>{{"azure_tts_region", "westeurope"},
+                                                            {"offline_mode", "false"},
+                                                            {"school_name", "Orvane Demo School"},
+                                                            {"tts_speed", "1.0"},
+                                                            {"tts_voice", "Idera"}}));
+}
+
+class SeededDatabase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        database_ = new EmptyDatabase;
+        seed_demo_data(database_->db);
+    }
+    static void TearDownTestSuite() { delete database_; }
+    Db& db() { return database_->db; }
+
+    std::vector<std::vector<std::string>> rows(const std::string& sql) {
+        std::vector<std::vector<std::string>> all;
+        auto stmt = db().prepare(sql);
+        while (stmt.step()) {
+            std::vector<std::string> row;
+            for (int i = 0; i < stmt.column_count(); ++i) {
+                auto value = sqlite3_column_text(stmt.raw(), i);
+                row.push_back(value ? reinterpret_cast<const char*>(value) : "NULL");
+            }
+            all.push_back(row);
+        }
+        return all;
+    }
+
+    static EmptyDatabase* database_;
+};
+EmptyDatabase* SeededDatabase::database_ = nullptr;
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(SeededDatabase, HoldsTheDemoPeople) {
+    EXPECT_EQ(rows("SELECT id, full_name, class_level, avatar_url, streak_days, total_points, status FROM students "
+                   "ORDER BY id"),
+              (Rows{{"s1", "Chiamaka Okafor", "Pry 5", "NULL", "0", "0", "active"},
+                    {"s2", "Tunde Adeyemi", "Pry 5", "NULL", "0", "0", "active"},
+                    {"s3", "Amina Bello", "Pry 6", "NULL", "0", "0", "active"},
+                    {"s4", "Emeka Nwosu", "Pry 6", "NULL", "0", "0", "active"},
+                    {"s5", "Zainab Ibrahim", "JSS1", "NULL", "0", "0", "active"}}));
+    EXPECT_EQ(rows("SELECT id, username, full_name, role, student_id FROM users ORDER BY id"),
+              (Rows{{"user-s1", "chiamaka", "Chiamaka Okafor", "student", "s1"},
+                    {"user-s2", "tunde", "Tunde Adeyemi", "student", "s2"},
+                    {"user-s3", "amina", "Amina Bello", "student", "s3"},
+                    {"user-s4", "emeka", "Emeka Nwosu", "student", "s4"},
+                    {"user-s5", "zainab", "Zainab Ibrahim", "student", "s5"},
+                    {"user-teacher-1", "teacher", "Mrs. Folake Adebayo", "teacher", "NULL"}}));
+    // created_at is the column default: "YYYY-MM-DD HH:MM:SS".
+    EXPECT_THAT(rows("SELECT created_at FROM users LIMIT 1")[0][0],
+                ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+
+    const Rows hashes = rows("SELECT DISTINCT password_hash FROM users WHERE role = 'student'");
+    ASSERT_EQ(hashes.size(), 1u) << "the students share one hash";
+    const std::string teacher = rows("SELECT password_hash FROM users WHERE username = 'teacher'")[0][0];
+    EXPECT_NE(teacher, hashes[0][0]);
+    EXPECT_EQ(teacher.substr(0, 7), "$2b$10$");
+    EXPECT_TRUE(password::verify("mentor4821", teacher));
+    EXPECT_TRUE(password::verify("pupil07465", hashes[0][0]));
+}
+
+TEST_F(SeededDatabase, HoldsTheSubjectsWithTheirDescriptions) {
+    EXPECT_EQ(rows("SELECT id, name, icon, class_level, description FROM subjects WHERE id IN "
+                   "('maths-pry5', 'agric-jss1', 'gov-ss3', 'ict-jss3') ORDER BY rowid"),
+              (Rows{{"maths-pry5", "Mathematics", "calculator", "Pry 5",
+                     "Pry 5 Mathematics covering whole numbers, fractions, and basic measurement"},
+                    {"gov-ss3", "Government", "globe", "SS3",
+                     "SS3 Government covering international organizations and Nigerian foreign policy"},
+                    {"agric-jss1", "Agricultural Science", "flask-conical", "JSS1",
+                     "JSS1 Agric covering meaning of agriculture, soil, and farm tools"},
+                    {"ict-jss3", "Computer Studies", "wrench", "JSS3",
+                     "JSS3 Computer Studies covering databases, programming concepts, and web basics"}}));
+    // Every id is the subject's prefix and its class level's code.
+    const std::map<std::string, std::string> codes = {{"Pry 5", "pry5"}, {"Pry 6", "pry6"}, {"JSS1", "jss1"},
+                                                      {"JSS2", "jss2"},  {"JSS3", "jss3"},  {"SS1", "ss1"},
+                                                      {"SS2", "ss2"},    {"SS3", "ss3"}};
+    for (const auto& row : rows("SELECT id, class_level FROM subjects")) {
+        const std::string& id = row[0];
+        EXPECT_EQ(id.substr(id.find('-') + 1), codes.at(row[1])) << id;
+    }
+}
+
+TEST_F(SeededDatabase, HoldsTheTopicsOf28Subjects) {
+    EXPECT_EQ(rows("SELECT id, subject_id, name, description, sort_order, is_locked, is_taught, estimated_minutes "
+                   "FROM topics WHERE id IN ('maths-pry5-t1', 'maths-jss2-t4', 'sci-jss2-t1', 'bio-ss1-t1') "
+                   "ORDER BY rowid"),
+              (Rows{{"maths-pry5-t1", "maths-pry5", "Whole Numbers", "Place value, ordering, and rounding whole numbers",
+                     "1", "0", "0", "35"},
+                    {"maths-jss2-t4", "maths-jss2", "Linear Equations", "Solving linear equations in one variable",
+                     "4", "1", "0", "45"},
+                    {"sci-jss2-t1", "sci-jss2", "Photosynthesis", "How green plants make food using sunlight", "1",
+                     "0", "0", "40"},
+                    {"bio-ss1-t1", "bio-ss1", "Cell Structure",
+                     "Plant and animal cells, organelles, and cell division", "1", "1", "0", "50"}}));
+    EXPECT_EQ(rows("SELECT id FROM topics WHERE is_locked = 0 ORDER BY id"),
+              (Rows{{"eng-jss1-t1"}, {"maths-jss1-t1"}, {"maths-jss2-t1"}, {"maths-pry5-t1"}, {"sci-jss2-t1"}}));
+    EXPECT_EQ(rows("SELECT COUNT(DISTINCT subject_id) FROM topics")[0][0], "28");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM topics WHERE subject_id IN ('maths-ss3', 'eng-ss1', 'gov-ss1')")[0][0], "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM topics WHERE id <> subject_id || '-t' || sort_order")[0][0], "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM topics WHERE description IS NULL OR description = '' "
+                   "OR estimated_minutes NOT IN (25, 30, 35, 40, 45, 50, 55)")[0][0],
+              "0");
+    EXPECT_EQ(rows("SELECT name FROM topics WHERE subject_id = 'maths-pry5' ORDER BY sort_order"),
+              (Rows{{"Whole Numbers"}, {"Addition and Subtraction"}, {"Multiplication and Division"}, {"Fractions"},
+                    {"Measurement"}, {"Shapes and Geometry"}, {"Money"}, {"Time"}}));
+}
+
+TEST_F(SeededDatabase, HoldsNineQuestionSets) {
+    EXPECT_EQ(rows("SELECT id, topic_id, question_text, question_type, options, correct_answer, explanation, "
+                   "difficulty FROM questions WHERE id IN ('q1', 'q5', 'q-mp5-3', 'q-bio-1') ORDER BY rowid"),
+              (Rows{{"q-mp5-3", "maths-pry5-t1", "Round 6,847 to the nearest hundred.", "mcq",
+                     R"(["6,800", "6,900", "6,850", "7,000"])", "6,800",
+                     "Look at the tens digit (4). Since 4 < 5, round down to 6,800.", "2"},
+                    {"q1", "maths-jss2-t4", "Solve for x: 2x + 5 = 15", "mcq", R"(["x = 3", "x = 5", "x = 7", "x = 10"])",
+                     "x = 5", "Subtract 5 from both sides: 2x = 10. Divide by 2: x = 5.", "2"},
+                    {"q5", "maths-jss2-t4", "Solve: x/3 + 4 = 10", "mcq", R"(["x = 18", "x = 2", "x = 6", "x = 12"])",
+                     "x = 18", "Subtract 4: x/3 = 6. Multiply by 3: x = 18.", "3"},
+                    {"q-bio-1", "bio-ss1-t1", "Which organelle is known as the powerhouse of the cell?", "mcq",
+                     R"(["Nucleus", "Ribosome", "Mitochondria", "Golgi body"])", "Mitochondria",
+                     "Mitochondria produce ATP through cellular respiration, providing energy for the cell.", "1"}}));
+    EXPECT_EQ(rows("SELECT difficulty, COUNT(*) FROM questions GROUP BY difficulty"),
+              (Rows{{"1", "27"}, {"2", "17"}, {"3", "1"}}));
+    EXPECT_EQ(rows("SELECT topic_id, group_concat(difficulty, '') FROM (SELECT * FROM questions ORDER BY rowid) "
+                   "GROUP BY topic_id ORDER BY topic_id"),
+              (Rows{{"bio-ss1-t1", "11121"}, {"chem-ss1-t2", "11122"}, {"econ-ss1-t1", "12112"},
+                    {"eng-jss1-t1", "11122"}, {"maths-jss2-t4", "22213"}, {"maths-pry5-t1", "11211"},
+                    {"maths-pry5-t4", "11212"}, {"phy-ss1-t3", "11221"}, {"sci-jss2-t1", "11122"}}));
+    // Four distinct options, one of them the answer, character for character.
+    std::set<std::string> ids;
+    for (const auto& row : rows("SELECT id, options, correct_answer, explanation FROM questions")) {
+        ids.insert(row[0]);
+        const Json options = Json::parse(row[1]);
+        ASSERT_EQ(options.size(), 4u) << row[0];
+        EXPECT_EQ(options.dump(-1).size() + 3, row[1].size()) << row[0] << ": written with \", \" between options";
+        EXPECT_EQ(std::set<Json>(options.begin(), options.end()).size(), 4u) << row[0];
+        EXPECT_NE(std::find(options.begin(), options.end(), Json(row[2])), options.end()) << row[0];
+        EXPECT_FALSE(row[3].empty()) << row[0];
+    }
+    EXPECT_EQ(ids.size(), 45u);
+}
+
+TEST(Seed, TakesTheDemoPasswordsFromTheEnvironment) {
+    test::ScopedEnv teacher(seed_data::kTeacherPasswordVariable, "staffroom-key-77");
+    test::ScopedEnv student(seed_data::kStudentPasswordVariable, "");  // empty counts as unset
+    EmptyDatabase empty;
+    seed_demo_data(empty.db);
+    auto stmt = empty.db.prepare("SELECT password_hash FROM users WHERE id IN ('user-teacher-1', 'user-s1') ORDER BY id");
+    ASSERT_TRUE(stmt.step());
+    EXPECT_TRUE(password::verify("pupil07465", stmt.text(0)));
+    ASSERT_TRUE(stmt.step());
+    EXPECT_TRUE(password::verify("staffroom-key-77", stmt.text(0)));
+    EXPECT_FALSE(password::verify("mentor4821", stmt.text(0)));
+}
+
+}  // namespace
+}  // namespace orvane

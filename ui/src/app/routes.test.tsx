@@ -1,0 +1,75 @@
+import { cleanup, render, screen } from '@testing-library/react';
+import { MemoryRouter, useLocation } from 'react-router-dom';
+import { afterEach, describe, expect, it } from 'vitest';
+import { useAuthStore } from '@/stores/auth-store';
+import type { User } from '@/lib/types';
+import { AppRoutes } from './AppRoutes';
+
+afterEach(() => {
+  cleanup();
+  useAuthStore.getState().logout();
+});
+
+function Where() {
+  return <output data-testid="path">{useLocation().pathname}</output>;
+}
+
+function visit(path: string, role?: string) {
+  if (role !== undefined) {
+    const user: User = { id: 'u', username: 'u', full_name: 'Ada Obi', role, student_id: 's1', created_at: '' };
+    useAuthStore.getState().login(user);
+  }
+  render(
+    <MemoryRouter initialEntries={[path]}>
+      <AppRoutes />
+      <Where />
+    </MemoryRouter>,
+  );
+  return {
+    path: screen.getByTestId('path').textContent,
+    heading: screen.queryByRole('heading', { level: 1 })?.textContent,
+  };
+}
+
+describe('route table and role gate', () => {
+  it.each([
+    // [signed-in role or undefined, address, where it ends, main heading]
+    [undefined, '/student/subjects', '/login', 'Orvane'],
+    [undefined, '/dashboard', '/login', 'Orvane'],
+    [undefined, '/no/such/page', '/login', 'Orvane'],
+    [undefined, '/', '/login', 'Orvane'],
+    [undefined, '/signup', '/signup', 'Orvane'],
+    ['teacher', '/', '/dashboard', 'Dashboard'],
+    ['teacher', '/login', '/dashboard', 'Dashboard'],
+    ['teacher', '/student', '/dashboard', 'Dashboard'],
+    ['teacher', '/prepare/lesson-planner', '/prepare/lesson-planner', 'AI Lesson Planner'],
+    ['teacher', '/prepare/maths-jss2', '/prepare/maths-jss2', 'Prepare: Topics'],
+    ['teacher', '/teach', '/teach', 'Classroom'],
+    ['teacher', '/assess/custom', '/assess/custom', 'Quiz'],
+    ['teacher', '/curriculum/p1', '/curriculum/p1', 'Term Plan'],
+    ['student', '/dashboard', '/student', 'Home'],
+    ['student', '/assess', '/student', 'Home'],
+    ['student', '/signup', '/student', 'Home'],
+    ['student', '/assess/custom', '/assess/custom', 'Quiz'],
+    ['student', '/student/subjects/maths-jss2/topics/maths-jss2-t4', '/student/subjects/maths-jss2/topics/maths-jss2-t4',
+      'Topic maths-jss2-t4 of maths-jss2'],
+    // A role the program never creates has no screens: it counts as signed out.
+    ['admin', '/dashboard', '/login', 'Orvane'],
+    ['admin', '/login', '/login', 'Orvane'],
+  ])('%s at %s ends on %s', (role, path, endPath, heading) => {
+    const seen = visit(path, role);
+    expect(seen.path).toBe(endPath);
+    expect(seen.heading).toBe(heading);
+  });
+
+  it('a quiz opened by a student is drawn in the student layout', () => {
+    visit('/assess/custom', 'student');
+    expect(screen.getAllByRole('link', { name: 'My Subjects' }).length).toBeGreaterThan(0);
+    expect(screen.queryByRole('link', { name: 'Dashboard' })).toBeNull();
+  });
+
+  it('the sign-in screen signs out whoever it finds', () => {
+    visit('/login', 'admin');
+    expect(useAuthStore.getState().isLoggedIn).toBe(false);
+  });
+});

@@ -1,0 +1,111 @@
+import { useEffect, useRef, useState, type FormEvent } from 'react';
+import { GraduationCap, Lock, LogIn, User } from 'lucide-react';
+import { Link, useNavigate } from 'react-router-dom';
+import { Button } from '@/components/ui/Button';
+import { login } from '@/lib/bridge/commands';
+import { DEMO_STUDENT_PASSWORD, DEMO_TEACHER_PASSWORD, SAMPLE_STUDENTS } from '@/lib/bridge/sample-data';
+import { inDesktopShell } from '@/lib/bridge/shell';
+import { homePathFor, useAuthStore } from '@/stores/auth-store';
+import { AuthField, RevealButton } from './AuthField';
+import { AuthScreen, CardTitle, ErrorBox } from './AuthScreen';
+
+export const LOGIN_FAILED = 'Login failed. Please try again.';
+
+const DEMO_STUDENT_USERNAME = SAMPLE_STUDENTS[0].full_name.split(' ')[0].toLowerCase();
+
+export function LoginPage() {
+  const storeLogin = useAuthStore((s) => s.login);
+  const storeLogout = useAuthStore((s) => s.logout);
+  const navigate = useNavigate();
+  const [username, setUsername] = useState('');
+  const [password, setPassword] = useState('');
+  const [passwordShown, setPasswordShown] = useState(false);
+  const [error, setError] = useState('');
+  const [busy, setBusy] = useState(false);
+  const pending = useRef(false);
+
+  // Nobody is signed in while the sign-in form shows.
+  useEffect(() => {
+    storeLogout();
+  }, [storeLogout]);
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (pending.current) return;
+    pending.current = true;
+    setError('');
+    setBusy(true);
+    try {
+      // The user name goes exactly as typed: sign-in is case-sensitive.
+      const reply = await login(username, password);
+      if (reply.success) {
+        storeLogin(reply.user);
+        navigate(homePathFor(reply.user.role));
+      } else {
+        setError(reply.message);
+      }
+    } catch {
+      setError(LOGIN_FAILED);
+    } finally {
+      pending.current = false;
+      setBusy(false);
+    }
+  };
+
+  return (
+    <AuthScreen tagline="AI-Powered Teaching Assistant">
+      <CardTitle icon={<GraduationCap size={22} />}>Welcome Back</CardTitle>
+      <form onSubmit={submit} className="space-y-4">
+        <AuthField
+          label="Username"
+          value={username}
+          onChange={setUsername}
+          icon={<User size={18} />}
+          placeholder="Enter your username"
+          autoComplete="username"
+          autoCapitalize="none"
+          spellCheck={false}
+          required
+        />
+        <AuthField
+          label="Password"
+          type={passwordShown ? 'text' : 'password'}
+          value={password}
+          onChange={setPassword}
+          icon={<Lock size={18} />}
+          trailing={<RevealButton shown={passwordShown} onToggle={() => setPasswordShown((s) => !s)} />}
+          placeholder="Enter your password"
+          autoComplete="current-password"
+          required
+        />
+        <ErrorBox message={error} />
+        <Button type="submit" fullWidth disabled={busy} className="py-3 shadow-sm">
+          <LogIn size={18} />
+          {busy ? 'Signing in...' : 'Sign In'}
+        </Button>
+      </form>
+
+      <p className="mt-6 text-center text-sm text-text-secondary">
+        Don't have an account?{' '}
+        <Link to="/signup" className="font-semibold text-primary hover:text-primary-dark hover:underline">
+          Sign Up
+        </Link>
+      </p>
+
+      {/* In the desktop program these are real accounts: their passwords are not shown there. */}
+      {!inDesktopShell && (
+        <div className="mt-6 rounded-lg bg-gray-50 p-4 text-xs text-text-secondary">
+          <p className="mb-2 font-semibold text-text-primary">Demo Credentials:</p>
+          <div className="grid grid-cols-2 gap-3">
+            <p>
+              <span className="font-bold text-text-primary">Teacher:</span> teacher / {DEMO_TEACHER_PASSWORD}
+            </p>
+            <p>
+              <span className="font-bold text-text-primary">Student:</span> {DEMO_STUDENT_USERNAME} / {DEMO_STUDENT_PASSWORD}
+            </p>
+          </div>
+        </div>
+      )}
+    </AuthScreen>
+  );
+}

@@ -1,0 +1,5 @@
+import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
+
+export function StudentSubjectsPage() {
+  return <ScreenPlaceholder title="My Subjects" />;
+}

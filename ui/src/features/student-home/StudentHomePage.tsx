@@ -1,5 +1,5 @@
 import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
 
 export function StudentHomePage() {
-  return <ScreenPlaceholder title="Home" />;
+  return <ScreenPlaceholder title="Home" padded />;
 }

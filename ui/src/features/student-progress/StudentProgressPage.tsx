@@ -1,5 +1,5 @@
 import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
 
 export function StudentProgressPage() {
-  return <ScreenPlaceholder title="My Progress" />;
+  return <ScreenPlaceholder title="My Progress" padded />;
 }

@@ -1,5 +1,5 @@
 import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
 
 export function StudentQuizzesPage() {
-  return <ScreenPlaceholder title="Quizzes" />;
+  return <ScreenPlaceholder title="Quizzes" padded />;
 }

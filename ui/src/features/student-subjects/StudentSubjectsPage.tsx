@@ -1,5 +1,5 @@
 import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
 
 export function StudentSubjectsPage() {
-  return <ScreenPlaceholder title="My Subjects" />;
+  return <ScreenPlaceholder title="My Subjects" padded />;
 }

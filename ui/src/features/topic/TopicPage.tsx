@@ -3,5 +3,5 @@ import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
 
 export function TopicPage() {
   const { subjectId, topicId } = useParams();
-  return <ScreenPlaceholder title={`Topic ${topicId} of ${subjectId}`} />;
+  return <ScreenPlaceholder title={`Topic ${topicId} of ${subjectId}`} padded />;
 }

@@ -1,19 +1,19 @@
 import type { ReactNode } from 'react';
 import { Logo } from '@/components/ui/Logo';
 
+// Two soft glows of the brand colours behind the card. Gradients, not blurred
+// shapes: they cost next to nothing to paint.
+const BACKDROP = {
+  backgroundImage:
+    'radial-gradient(circle at 8% 12%, rgb(102 187 106 / 0.22), transparent 38%), ' +
+    'radial-gradient(circle at 92% 92%, rgb(255 143 0 / 0.14), transparent 36%)',
+};
+
 /** The frame of the sign-in and sign-up screens: brand above a white card. */
 export function AuthScreen({ tagline, children }: { tagline: string; children: ReactNode }) {
   return (
-    <div className="relative flex min-h-screen items-center justify-center overflow-hidden bg-bg-app px-4 py-10">
-      <div
-        aria-hidden="true"
-        className="pointer-events-none absolute -left-32 -top-40 size-[520px] rounded-full bg-primary-light/20 blur-3xl"
-      />
-      <div
-        aria-hidden="true"
-        className="pointer-events-none absolute -bottom-48 -right-32 size-[480px] rounded-full bg-accent/15 blur-3xl"
-      />
-      <div className="relative w-full max-w-md">
+    <div className="flex min-h-screen items-center justify-center bg-bg-app px-4 py-10" style={BACKDROP}>
+      <div className="w-full max-w-md">
         <div className="mb-8 flex flex-col items-center text-center">
           <Logo size={48} />
           <h1 className="mt-3 text-3xl font-bold tracking-tight text-text-primary">Orvane</h1>

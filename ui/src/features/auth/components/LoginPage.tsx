@@ -94,14 +94,18 @@ export function LoginPage() {
 
       {/* In the desktop program these are real accounts: their passwords are not shown there. */}
       {!inDesktopShell && (
-        <div className="mt-6 rounded-lg bg-gray-50 p-4 text-xs text-text-secondary">
+        <div className="mt-6 rounded-lg border border-border bg-gray-50 p-4 text-sm">
           <p className="mb-2 font-semibold text-text-primary">Demo Credentials:</p>
-          <div className="grid grid-cols-2 gap-3">
+          <div className="grid grid-cols-2 gap-3 text-text-secondary">
             <p>
-              <span className="font-bold text-text-primary">Teacher:</span> teacher / {DEMO_TEACHER_PASSWORD}
+              <span className="block font-bold text-text-primary">Teacher:</span>
+              <span className="font-mono text-xs">teacher / {DEMO_TEACHER_PASSWORD}</span>
             </p>
             <p>
-              <span className="font-bold text-text-primary">Student:</span> {DEMO_STUDENT_USERNAME} / {DEMO_STUDENT_PASSWORD}
+              <span className="block font-bold text-text-primary">Student:</span>
+              <span className="font-mono text-xs">
+                {DEMO_STUDENT_USERNAME} / {DEMO_STUDENT_PASSWORD}
+              </span>
             </p>
           </div>
         </div>

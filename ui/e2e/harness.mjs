@@ -1,0 +1,82 @@
+// Shared set-up of the browser tests: the built page on a loopback server,
+// Debian's Chromium driven headless, and an optional scripted bridge that
+// stands in for the desktop shell.
+
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveStatic } from './server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const DIST = join(here, '..', 'dist');
+export const ARTIFACTS = join(here, '..', '..', 'artifacts');
+
+const CHROMIUM_ARGS = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+export async function startHarness() {
+  if (!existsSync(join(DIST, 'index.html'))) {
+    throw new Error(`No built interface in ${DIST}: run "npm run build" first.`);
+  }
+  const server = await serveStatic(DIST);
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+  return {
+    url: server.url,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+    /**
+     * A fresh page (own storage). With `bridge`, a stand-in for the shell's
+     * bridge object is injected before the page's script runs: it records every
+     * call in window.__calls and answers from the table, name → { resolve },
+     * { reject } (sent as is, like the shell's error texts) or
+     * { lookup: { arg, values } } (the value under that argument, else null).
+     */
+    async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
+      const context = await browser.newContext({ viewport });
+      const page = await context.newPage();
+      const problems = [];
+      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+      page.on('console', (message) => {
+        if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+      });
+      if (bridge) {
+        await page.addInitScript((table) => {
+          window.__calls = [];
+          window.__ORVANE__ = {
+            invoke(name, args) {
+              window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
+              const entry = table[name];
+              if (!entry) return Promise.reject(`Command ${name} not found`);
+              if ('reject' in entry) return Promise.reject(entry.reject);
+              if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
+              return Promise.resolve(entry.resolve);
+            },
+          };
+        }, bridge);
+      }
+      return { page, context, problems, calls: () => page.evaluate(() => window.__calls) };
+    },
+  };
+}
+
+export async function screenshot(page, name) {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  await page.screenshot({ path: join(ARTIFACTS, `${name}.png`), fullPage: true });
+}
+
+export async function signIn(page, username, password) {
+  await page.getByLabel('Username').fill(username);
+  await page.getByLabel('Password', { exact: true }).fill(password);
+  await page.getByRole('button', { name: 'Sign In' }).click();
+}

@@ -41,6 +41,20 @@ describe('with the desktop shell', () => {
     assert.equal(await page.getByRole('button', { name: 'Sign In' }).isEnabled(), true);
   });
 
+  it('empty fields send nothing; while a sign-in is pending, Enter sends nothing more', async () => {
+    const { page, calls } = await harness.newPage({ bridge: { login: { pending: true } } });
+    await page.goto(`${harness.url}/login`);
+    await signIn(page, 'teacher', '');
+    assert.deepEqual(await calls(), []);
+    await signIn(page, 'teacher', 'mentor4821');
+    const busy = page.getByRole('button', { name: 'Signing in...' });
+    await busy.waitFor();
+    assert.equal(await busy.isDisabled(), true);
+    await page.getByLabel('Password', { exact: true }).press('Enter');
+    await page.getByLabel('Username').press('Enter');
+    assert.equal((await calls()).length, 1);
+  });
+
   it('a refused sign-in shows the service message unchanged', async () => {
     const message = 'This account has been suspended. Please contact your teacher.';
     const reply = { user: { ...TEACHER, id: '', username: '', full_name: '', role: '', created_at: '' }, success: false, message };

@@ -40,7 +40,8 @@ export async function startHarness() {
      * bridge object is injected before the page's script runs: it records every
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
-     * { lookup: { arg, values } } (the value under that argument, else null).
+     * { lookup: { arg, values } } (the value under that argument, else null)
+     * or { pending: true } (never settles).
      */
     async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
       const context = await browser.newContext({ viewport });
@@ -59,6 +60,7 @@ export async function startHarness() {
               const entry = table[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
               if ('reject' in entry) return Promise.reject(entry.reject);
+              if ('pending' in entry) return new Promise(() => {});
               if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
               return Promise.resolve(entry.resolve);
             },

@@ -30,7 +30,11 @@ TEST(CommandTable, HasEveryCommandOnceWithItsKindAndState) {
             EXPECT_TRUE(c.kind == Kind::Sync && c.db) << c.name;
         }
         if (std::holds_alternative<StateHandler>(c.handler)) {
-            EXPECT_TRUE(c.kind == Kind::Async && c.db) << c.name;
+            // Asynchronous, or synchronous with a check that must come before the lock.
+            EXPECT_TRUE(c.db) << c.name;
+            if (c.kind == Kind::Sync) {
+                EXPECT_EQ(c.name, "set_student_status");
+            }
         }
         if (std::holds_alternative<PlainHandler>(c.handler)) {
             EXPECT_FALSE(c.db) << c.name;

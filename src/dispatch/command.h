@@ -13,7 +13,8 @@ namespace orvane {
 // A synchronous database command: the dispatcher holds the database lock for its whole run.
 using LockedHandler = Json (*)(Db&, const Args&);
 // An asynchronous database command: it takes the lock itself for each piece of database work and
-// never holds it while waiting on the model server or a child process.
+// never holds it while waiting on the model server or a child process. A synchronous command uses this
+// shape only when it must check its arguments before it takes the lock.
 using StateHandler = Json (*)(DbState&, const Args&);
 // A command that needs nothing but its arguments.
 using PlainHandler = Json (*)(const Args&);

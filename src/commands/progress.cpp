@@ -27,10 +27,11 @@ constexpr const char* kCountStudents = "SELECT COUNT(*) FROM students WHERE clas
 constexpr const char* kAverageScore =
     "SELECT COALESCE(AVG(sp.score), 0) FROM student_progress sp\n"
     "JOIN students s ON s.id = sp.student_id WHERE s.class_level = ?1";
+// The students of the class with at least one progress row at the level: one index probe per student.
 constexpr const char* kCountAtLevel =
-    "SELECT COUNT(DISTINCT sp.student_id) FROM student_progress sp\n"
-    "JOIN students s ON s.id = sp.student_id\n"
-    "WHERE s.class_level = ?1 AND sp.mastery_level = ?2";
+    "SELECT COUNT(*) FROM students s\n"
+    "WHERE s.class_level = ?1 AND EXISTS (SELECT 1 FROM student_progress sp\n"
+    "WHERE sp.student_id = s.id AND sp.mastery_level = ?2)";
 constexpr const char* kCountWork =
     "SELECT COUNT(*) FROM topics t\n"
     "JOIN subjects s ON s.id = t.subject_id WHERE s.class_level = ?1";

@@ -299,6 +299,13 @@ CREATE TABLE IF NOT EXISTS generated_lessons (
 );
 )sql";
 
+// Indexes for the teacher's class overview: a class's students, and their progress rows by student and
+// mastery level with the score, so that the average and the mastery counts read the index alone.
+constexpr const char* kIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS idx_students_class_level ON students (class_level, id);
+CREATE INDEX IF NOT EXISTS idx_student_progress_mastery ON student_progress (student_id, mastery_level, score);
+)sql";
+
 struct Batch {
     const char* sql;
     const char* failure;
@@ -334,6 +341,11 @@ void create_schema(Db& db) {
             db.exec(migration);
         } catch (const DbError&) {
         }
+    }
+    try {
+        db.exec(kIndexes);
+    } catch (const DbError& e) {
+        throw DbError("Failed to create indexes: " + std::string(e.what()), e.code());
     }
 }
 

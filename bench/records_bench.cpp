@@ -1,0 +1,77 @@
+// School records at scale: the first start of an empty data directory (schema, demo seed with its two
+// bcrypt hashes, default pack) and the teacher's class overview over a large school.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "app/setup.h"
+#include "commands/progress.h"
+#include "support.h"
+
+namespace orvane {
+namespace {
+
+const std::filesystem::path kResources = std::filesystem::path(ORVANE_SOURCE_DIR) / "resources";
+// The first has no demo students, so the benchmark class holds only the school's.
+constexpr const char* kClassLevels[] = {"SS2", "Pry 5", "Pry 6", "JSS1", "JSS2", "JSS3", "SS1", "SS3"};
+
+void BM_FirstStart(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<test::TempDir>();
+        state.ResumeTiming();
+        Db db = prepare_database(dir->path(), kResources);
+        benchmark::DoNotOptimize(db.handle());
+        state.PauseTiming();
+        dir.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 2,000 students, each with a progress row on each of the 150 seeded topics (300,000 rows), spread over
+// `classes` class levels; the overview asks for the first class level.
+struct School {
+    test::TempDir dir;
+    Db db = prepare_database(dir.path(), kResources);
+
+    explicit School(int classes) {
+        std::mt19937 random(42);
+        std::uniform_real_distribution<double> score(0, 100);
+        std::vector<std::string> topics;
+        {
+            auto stmt = db.prepare("SELECT id FROM topics");
+            while (stmt.step()) topics.push_back(stmt.text(0));
+        }
+        Transaction transaction(db);
+        for (int i = 0; i < 2000; ++i) {
+            const std::string id = "bench-" + std::to_string(i);
+            db.execute("INSERT INTO students (id, full_name, class_level) VALUES (?1, ?2, ?3)", id,
+                       "Student " + std::to_string(i), kClassLevels[i % classes]);
+            for (const std::string& topic : topics) {
+                const double s = score(random);
+                db.execute("INSERT INTO student_progress (id, student_id, topic_id, status, score, mastery_level, "
+                           "last_accessed) VALUES (?1, ?2, ?3, 'completed', ?4, ?5, datetime('now'))",
+                           id + "-" + topic, id, topic, s, mastery_level(s));
+            }
+        }
+        transaction.commit();
+        db.exec("ANALYZE");
+    }
+};
+
+void BM_ClassOverview(benchmark::State& state) {
+    School school(int(state.range(0)));
+    const std::string class_level = kClassLevels[0];
+    for (auto _ : state) benchmark::DoNotOptimize(read_class_overview(school.db, class_level));
+    const ClassOverview overview = read_class_overview(school.db, class_level);
+    state.counters["students"] = overview.total_students;
+    if (overview.total_students != 2000 / state.range(0)) state.SkipWithError("unexpected class size");
+}
+// The whole school in one class, and spread over the eight class levels.
+BENCHMARK(BM_ClassOverview)->Arg(1)->Arg(8)->ArgName("classes")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane

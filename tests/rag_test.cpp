@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ai/rag.h"
 #include "db/schema.h"
 #include "support.h"
@@ -283,6 +285,88 @@ TEST_F(RagTest, PrimaryClassesUseTheirIndexKeyAndExamRule) {
                 ElementsAre("primary2", "bank primary5"));
     // JSS1 is no exam class.
     EXPECT_THAT(excerpt_titles(build_curriculum_context(db, "fractions", "Mathematics", "JSS1")), ElementsAre("jss1"));
+}
+
+// The reference: the three searches of an exam class run one by one, each with its own "LIMIT 12",
+// weighted, and sorted stably.
+std::string reference_context(Db& db, const std::string& match, const std::string& own,
+                              const std::vector<std::string>& lower) {
+    struct Search {
+        std::vector<std::string> keys;
+        const char* exam_bank;
+        double weight;
+    };
+    std::vector<std::string> all{own};
+    all.insert(all.end(), lower.begin(), lower.end());
+    const Search searches[] = {{{own}, "0", 0.7}, {lower, "0", 0.25}, {all, "1", 0.05}};
+    std::vector<Hit> hits;
+    for (const Search& search : searches) {
+        std::string placeholders;
+        for (std::size_t i = 0; i < search.keys.size(); ++i) placeholders += i == 0 ? "?" : ",?";
+        Stmt stmt = db.prepare(
+            "SELECT -bm25(curriculum_fts), content, title, class_level, source_type FROM curriculum_fts"
+            " WHERE curriculum_fts MATCH ? AND curriculum = 'nigerian' AND subject = 'Mathematics'"
+            " AND class_level IN (" + placeholders + ") AND is_exam_bank = ? ORDER BY rank LIMIT 12");
+        int index = 0;
+        stmt.bind(++index, match);
+        for (const std::string& key : search.keys) stmt.bind(++index, key);
+        stmt.bind(++index, search.exam_bank);
+        while (stmt.step())
+            hits.push_back({stmt.f64(0) * search.weight, "[" + stmt.text(4) + " \u2014 " + stmt.text(3) + " \u2014 " +
+                                                           stmt.text(2) + "]\n" + stmt.text(1)});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.relevance > b.relevance; });
+    if (hits.empty()) return "";
+    std::string context = "Relevant curriculum content:\n---\n## Curriculum & Textbook Excerpts (ground your teaching in these)\n";
+    for (std::size_t i = 0; i < std::min<std::size_t>(hits.size(), 4); ++i)
+        context += (i > 0 ? "\n\n" : "") + hits[i].excerpt;
+    return context + "\n---";
+}
+
+TEST_F(RagTest, ExamClassSearchesGiveWhatThreeSeparateSearchesGive) {
+    // Passages whose vocabularies overlap in part, so that for different topics the best four come from
+    // different searches: the top classes' own passages are long and use words 0 to 5, the other classes'
+    // passages are of middle length and use words 3 to 8, and the exam bank holds short past questions
+    // (which score high) with words 6 to 11.
+    const char* const words[] = {"fractions", "decimals", "ratio", "naira", "market", "share",
+                                 "percent", "profit", "interest", "angles", "graphs", "algebra"};
+    const char* const keys[] = {"ss1", "ss2", "ss3", "jss1", "jss2", "jss3", "primary1", "primary3", "primary5",
+                                "primary6"};
+    std::mt19937 rng(7);
+    Transaction tx(db);
+    for (int i = 0; i < 800; ++i) {
+        const std::string key = keys[rng() % std::size(keys)];
+        const bool exam = rng() % 4 == 0;
+        const bool top_class = key == "ss3" || key == "jss3" || key == "primary6";
+        const std::size_t first = exam ? 6 : top_class ? 0 : 3;
+        const int length = exam ? int(rng() % 3) : top_class ? 20 + int(rng() % 40) : 5 + int(rng() % 15);
+        const char* const row_words[] = {words[first + rng() % 6], words[first + rng() % 6]};
+        std::string content = row_words[0];
+        for (int w = 0; w < length; ++w) content += std::string(" ") + (rng() % 3 ? "the" : row_words[rng() % 2]);
+        passage({.content = content, .title = "p" + std::to_string(i), .class_level = key, .subject = "Mathematics",
+                 .exam_bank = exam ? "1" : "0", .source_type = exam ? "past_questions" : "textbook"});
+    }
+    tx.commit();
+
+    struct Case {
+        const char* class_level;
+        const char* own;
+        std::vector<std::string> lower;
+    };
+    const Case cases[] = {{"SS3", "ss3", {"ss1", "ss2"}},
+                          {"JSS3", "jss3", {"jss1", "jss2"}},
+                          {"Pry 5", "primary5", {"primary1", "primary2", "primary3", "primary4"}},
+                          {"Pry 6", "primary6", {"primary1", "primary2", "primary3", "primary4", "primary5"}}};
+    const char* const topics[] = {"fractions", "naira market", "share of the profit", "interest and angles",
+                                  "algebra", "decimals and graphs"};
+    for (const Case& c : cases) {
+        for (const char* topic : topics) {
+            std::string match;
+            for (const std::string& term : fts_query_terms(topic)) match += (match.empty() ? "" : " OR ") + term;
+            const std::string context = build_curriculum_context(db, topic, "Mathematics", c.class_level);
+            EXPECT_EQ(context, reference_context(db, match, c.own, c.lower)) << c.class_level << " / " << topic;
+        }
+    }
 }
 
 TEST_F(RagTest, AFailingSearchDropsOnlyTheExcerpts) {

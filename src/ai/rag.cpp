@@ -89,7 +89,7 @@ LIMIT 5)";
 
 // ---- Limits and weights ---------------------------------------------------------------------------------
 
-constexpr int64_t kRowsPerSearch = 12;
+constexpr std::size_t kRowsPerSearch = 12;
 constexpr std::size_t kExcerptsKept = 4;
 constexpr std::size_t kMinTermBytes = 3;
 constexpr std::size_t kExplanationBytes = 400;
@@ -217,6 +217,125 @@ std::string profile_section(Db& db, std::string_view student_id, std::string_vie
     return section;
 }
 
+// ---- Full-text search ---------------------------------------------------------------------------------
+
+// A part of the index that one search looks at: the passages of some class keys, ordinary or exam bank.
+struct Shelf {
+    std::vector<std::string> class_keys;
+    Passages passages;
+    double weight = 1.0;
+};
+
+std::string_view exam_bank_text(Passages passages) { return passages == Passages::ExamBank ? "1" : "0"; }
+
+// The best 12 hits of each shelf, in rank order. Every match is ranked once by bm25, however many shelves
+// there are, and rows are read in rank order until each shelf is full: each shelf gets exactly what a
+// search of it alone with "LIMIT 12" would return, at the cost of one ranking instead of one per shelf.
+// The shelves must not overlap. Throws DbError when the statement cannot be prepared or bound.
+std::vector<std::vector<Hit>> search_shelves(Db& db, std::string_view match_expression, std::string_view subject,
+                                             const std::vector<Shelf>& shelves) {
+    std::vector<std::vector<Hit>> hits(shelves.size());
+    std::vector<std::string_view> keys;
+    bool ordinary = false, exam_bank = false;
+    for (const Shelf& shelf : shelves) {
+        for (const std::string& key : shelf.class_keys)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        (shelf.passages == Passages::ExamBank ? exam_bank : ordinary) = true;
+    }
+    if (keys.empty()) return hits;
+
+    std::string placeholders;
+    for (std::size_t i = 0; i < keys.size(); ++i) placeholders += i == 0 ? "?" : ",?";
+    const std::string sql =
+        "SELECT -bm25(curriculum_fts) AS relevance, class_level, is_exam_bank, content, title, source_type\n"
+        "FROM curriculum_fts\n"
+        "WHERE curriculum_fts MATCH ? AND curriculum = ? AND subject = ?\n"
+        "  AND class_level IN (" + placeholders + ") AND is_exam_bank IN (" +
+        (ordinary && exam_bank ? "'0','1'" : ordinary ? "'0'" : "'1'") + ")\n"
+        "ORDER BY rank";
+    Stmt stmt = db.prepare(sql);
+    int index = 0;
+    stmt.bind(++index, match_expression);
+    stmt.bind(++index, "nigerian");
+    stmt.bind(++index, subject);
+    for (std::string_view key : keys) stmt.bind(++index, key);
+
+    auto shelf_of = [&](const std::string& class_level, const std::string& exam_flag) {
+        for (std::size_t s = 0; s < shelves.size(); ++s) {
+            const auto& shelf_keys = shelves[s].class_keys;
+            if (exam_bank_text(shelves[s].passages) == exam_flag &&
+                std::find(shelf_keys.begin(), shelf_keys.end(), class_level) != shelf_keys.end())
+                return s;
+        }
+        return shelves.size();
+    };
+
+    std::size_t open_shelves = shelves.size();
+    while (open_shelves > 0) {
+        try {
+            if (!stmt.step()) break;
+        } catch (const DbError&) {
+            break;  // keep the hits read so far
+        }
+        try {
+            const std::string class_level = stmt.text(1);
+            const std::size_t s = shelf_of(class_level, stmt.text(2));
+            if (s == shelves.size() || hits[s].size() == kRowsPerSearch) continue;
+            const double relevance = stmt.f64(0);
+            const std::string content = stmt.text(3), title = stmt.text(4), source = stmt.text(5);
+            std::string excerpt;
+            excerpt.reserve(source.size() + class_level.size() + title.size() + content.size() + 12);
+            excerpt.append("[").append(source).append(kEmDashSeparator).append(class_level).append(kEmDashSeparator);
+            excerpt.append(title).append("]\n").append(content);
+            hits[s].push_back(Hit{relevance, std::move(excerpt)});
+            if (hits[s].size() == kRowsPerSearch) --open_shelves;
+        } catch (const DbError&) {
+            // A row that cannot be read is left out.
+        }
+    }
+    return hits;
+}
+
+// The excerpt section's best passages, or none when there are no terms or a search cannot run.
+std::vector<Hit> best_excerpts(Db& db, std::string_view topic, std::string_view subject, std::string_view class_level) {
+    const std::vector<std::string> terms = fts_query_terms(topic);
+    if (terms.empty()) return {};
+    const std::string key = text::class_key(class_level);
+    const auto exam = std::find_if(std::begin(kExamClasses), std::end(kExamClasses),
+                                   [&](const ExamClass& c) { return c.key == key; });
+
+    // In gathering order: the class's own passages, then for an exam class the years below it and the
+    // exam bank of all of them.
+    std::vector<Shelf> shelves;
+    if (exam == std::end(kExamClasses)) {
+        shelves.push_back({{key}, Passages::Ordinary, kOrdinaryWeight});
+    } else {
+        std::vector<std::string> all_years{key};
+        all_years.insert(all_years.end(), exam->lower_years.begin(), exam->lower_years.end());
+        shelves.push_back({{key}, Passages::Ordinary, kExamOwnWeight});
+        shelves.push_back({exam->lower_years, Passages::Ordinary, kExamLowerWeight});
+        shelves.push_back({all_years, Passages::ExamBank, kExamBankWeight});
+    }
+
+    std::vector<Hit> hits;
+    try {
+        auto found = search_shelves(db, join(terms, " OR "), subject, shelves);
+        for (std::size_t s = 0; s < shelves.size(); ++s) {
+            for (Hit& hit : found[s]) {
+                hit.relevance *= shelves[s].weight;
+                hits.push_back(std::move(hit));
+            }
+        }
+    } catch (const DbError&) {
+        return {};
+    }
+
+    // Best first; equal scores keep the order they were gathered in.
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.relevance > b.relevance; });
+    if (hits.size() > kExcerptsKept) hits.resize(kExcerptsKept);
+    return hits;
+}
+
 }  // namespace
 
 // ---- Curriculum context ---------------------------------------------------------------------------------
@@ -241,78 +360,8 @@ std::vector<std::string> fts_query_terms(std::string_view topic) {
 
 std::vector<Hit> search_curriculum_fts(Db& db, std::string_view match_expression, std::string_view subject,
                                        const std::vector<std::string>& class_keys, Passages passages) {
-    std::vector<Hit> hits;
-    if (class_keys.empty()) return hits;
-
-    std::string placeholders;
-    for (std::size_t i = 0; i < class_keys.size(); ++i) placeholders += i == 0 ? "?" : ",?";
-    const std::string sql =
-        "SELECT -bm25(curriculum_fts) AS relevance, content, title, class_level, source_type\n"
-        "FROM curriculum_fts\n"
-        "WHERE curriculum_fts MATCH ? AND curriculum = ? AND subject = ?\n"
-        "  AND class_level IN (" + placeholders + ") " +
-        (passages == Passages::ExamBank ? "AND is_exam_bank = '1'" : "AND is_exam_bank = '0'") +
-        "\nORDER BY rank LIMIT ?";
-
-    Stmt stmt = db.prepare(sql);
-    int index = 0;
-    stmt.bind(++index, match_expression);
-    stmt.bind(++index, "nigerian");
-    stmt.bind(++index, subject);
-    for (const std::string& key : class_keys) stmt.bind(++index, key);
-    stmt.bind(++index, kRowsPerSearch);
-
-    for_each_readable_row(stmt, [&](Stmt& row) {
-        const double relevance = row.f64(0);
-        std::string content = row.text(1), title = row.text(2), class_level = row.text(3), source = row.text(4);
-        std::string excerpt;
-        excerpt.reserve(source.size() + class_level.size() + title.size() + content.size() + 12);
-        excerpt.append("[").append(source).append(kEmDashSeparator).append(class_level).append(kEmDashSeparator);
-        excerpt.append(title).append("]\n").append(content);
-        hits.push_back(Hit{relevance, std::move(excerpt)});
-    });
-    return hits;
+    return std::move(search_shelves(db, match_expression, subject, {Shelf{class_keys, passages}}).front());
 }
-
-namespace {
-
-// The excerpt section's best passages, or none when there are no terms or a search cannot run.
-std::vector<Hit> best_excerpts(Db& db, std::string_view topic, std::string_view subject, std::string_view class_level) {
-    const std::vector<std::string> terms = fts_query_terms(topic);
-    if (terms.empty()) return {};
-    const std::string match = join(terms, " OR ");
-    const std::string key = text::class_key(class_level);
-    const auto exam = std::find_if(std::begin(kExamClasses), std::end(kExamClasses),
-                                   [&](const ExamClass& c) { return c.key == key; });
-
-    std::vector<Hit> hits;
-    auto gather = [&](const std::vector<std::string>& keys, Passages passages, double weight) {
-        for (Hit& hit : search_curriculum_fts(db, match, subject, keys, passages)) {
-            hit.relevance *= weight;
-            hits.push_back(std::move(hit));
-        }
-    };
-    try {
-        if (exam == std::end(kExamClasses)) {
-            gather({key}, Passages::Ordinary, kOrdinaryWeight);
-        } else {
-            gather({key}, Passages::Ordinary, kExamOwnWeight);
-            gather(exam->lower_years, Passages::Ordinary, kExamLowerWeight);
-            std::vector<std::string> all_years{key};
-            all_years.insert(all_years.end(), exam->lower_years.begin(), exam->lower_years.end());
-            gather(all_years, Passages::ExamBank, kExamBankWeight);
-        }
-    } catch (const DbError&) {
-        return {};
-    }
-
-    // Best first; equal scores keep the order they were gathered in (own level, lower years, exam bank).
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.relevance > b.relevance; });
-    if (hits.size() > kExcerptsKept) hits.resize(kExcerptsKept);
-    return hits;
-}
-
-}  // namespace
 
 std::string build_curriculum_context(Db& db, std::string_view topic, std::string_view subject,
                                      std::string_view class_level) {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Child processes. Every child starts in a process group of its own (so killing it takes its own
+// children too), reads standard input from /dev/null and inherits no descriptor but its three standard
+// streams, whatever flags the program's other descriptors carry.
+namespace orvane::process {
+
+// A program to run.
+struct Spec {
+    std::string program;  // a path, or a bare name looked up on PATH
+    std::vector<std::string> args;
+    // Variables set for the child only, over the environment it inherits. The program's own environment
+    // is never changed.
+    std::vector<std::pair<std::string, std::string>> env;
+};
+
+// The program could not be started. The text is the system's, e.g. "No such file or directory".
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How a run ended. `status` is the exit code, or 128 plus the signal number when a signal ended it.
+struct Output {
+    int status = 0;
+    bool timed_out = false;
+    std::string out;
+    std::string err;
+    bool success() const { return status == 0 && !timed_out; }
+};
+
+// Runs the program to its end and captures both output streams. When a timeout is given and runs out,
+// the child's whole process group is killed and `timed_out` is set. Output that descendants write after
+// the child itself has ended is not waited for. Throws Error when the program cannot be started.
+Output run(const Spec& spec, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+// A child running beside the program, its output discarded. Destroying the handle neither kills nor
+// waits for the process: call kill() and wait() for that.
+class Child {
+public:
+    // Starts the program. Throws Error when it cannot be started.
+    static Child spawn(const Spec& spec);
+
+    Child(Child&& other) noexcept;
+    Child& operator=(Child&& other) noexcept;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    pid_t pid() const { return pid_; }
+
+    // Sends SIGKILL to the child's whole process group, without waiting. Does nothing once the child has
+    // been waited for; failures are ignored.
+    void kill();
+
+    // Waits for the child to end and returns its status (as in Output). Later calls return the same.
+    int wait();
+
+private:
+    Child(pid_t pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
+    void close_handle();
+
+    pid_t pid_ = -1;
+    int pidfd_ = -1;
+    std::optional<int> status_;
+};
+
+// The first executable file called `name` in the directories of PATH, as posix_spawnp would find it.
+std::optional<std::filesystem::path> find_on_path(std::string_view name);
+
+}  // namespace orvane::process

@@ -1,0 +1,139 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/process.h"
+#include "support.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+process::Spec shell(const std::string& script) { return {"/bin/sh", {"-c", script}, {}}; }
+
+// Whether the process exists and has not ended; a zombie waiting for its parent counts as ended.
+bool alive(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto state = line.find(") ");
+    return state != std::string::npos && line[state + 2] != 'Z';
+}
+
+// Polls until the process is gone (reaped by whoever owns it), up to `timeout`.
+bool gone_within(pid_t pid, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (alive(pid) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    return !alive(pid);
+}
+
+TEST(Process, CapturesBothStreamsAndTheExitStatus) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"printf 'one\\ntwo'", 0, "one\ntwo", ""},
+        {"echo oops >&2; exit 3", 3, "", "oops\n"},
+        {"kill -TERM $$", 128 + SIGTERM, "", ""},
+        // More than a pipe holds, on both streams at once: neither may stall the other.
+        {"head -c 200000 /dev/zero | tr '\\0' a; head -c 150000 /dev/zero | tr '\\0' b >&2", 0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const process::Output output = process::run(shell(c.script));
+        EXPECT_EQ(output.status, c.status) << c.script;
+        EXPECT_FALSE(output.timed_out);
+        if (c.out != nullptr) {
+            EXPECT_EQ(output.out, c.out) << c.script;
+            EXPECT_EQ(output.err, c.err) << c.script;
+        } else {
+            EXPECT_EQ(output.out, std::string(200000, 'a'));
+            EXPECT_EQ(output.err, std::string(150000, 'b'));
+        }
+    }
+}
+
+TEST(Process, ChildGetsItsOwnVariablesStdinFromDevNullAndNoOtherDescriptor) {
+    // A descriptor opened without close-on-exec, as a library might leave one.
+    const int leaky = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaky, 3);
+    test::ScopedEnv inherited("ORVANE_T_INHERITED", "kept"), replaced("ORVANE_T_REPLACED", "old");
+
+    process::Spec spec = shell(
+        "echo \"$ORVANE_T_INHERITED $ORVANE_T_REPLACED $ORVANE_T_ADDED\"; readlink /proc/$$/fd/0; ls /proc/$$/fd");
+    spec.env = {{"ORVANE_T_REPLACED", "new"}, {"ORVANE_T_ADDED", "added"}};
+    const process::Output output = process::run(spec);
+    ::close(leaky);
+
+    EXPECT_EQ(output.out, "kept new added\n/dev/null\n0\n1\n2\n");
+    EXPECT_STREQ(std::getenv("ORVANE_T_REPLACED"), "old");  // our own environment is untouched
+    EXPECT_EQ(std::getenv("ORVANE_T_ADDED"), nullptr);
+}
+
+TEST(Process, TimeoutKillsTheWholeGroupAndReturnsPromptly) {
+    // The grandchild keeps the output pipe open; the run must not wait for it.
+    const auto started = std::chrono::steady_clock::now();
+    const process::Output output = process::run(shell("sleep 30 & echo $!; wait"), 300ms);
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_TRUE(output.timed_out);
+    EXPECT_FALSE(output.success());
+    EXPECT_EQ(output.status, 128 + SIGKILL);
+    EXPECT_LT(took, 3s);
+    const pid_t grandchild = pid_t(std::stol(output.out));
+    EXPECT_TRUE(gone_within(grandchild, 5s)) << "the grandchild outlived the timeout";
+}
+
+TEST(Process, ProgramsAreFoundOnPathOrFailWithTheSystemsText) {
+    test::TempDir dir;
+    const auto script = dir.path() / "orvane-t-tool";
+    std::ofstream(script) << "#!/bin/sh\necho found \"$@\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    std::ofstream(dir.path() / "orvane-t-plain") << "not executable\n";
+    test::ScopedEnv path("PATH", dir.path().string() + ":" + std::getenv("PATH"));
+
+    EXPECT_EQ(process::find_on_path("orvane-t-tool"), script);
+    EXPECT_EQ(process::find_on_path("orvane-t-plain"), std::nullopt);
+    EXPECT_EQ(process::find_on_path("orvane-t-missing"), std::nullopt);
+    EXPECT_EQ(process::run({"orvane-t-tool", {"a b", "c"}, {}}).out, "found a b c\n");
+
+    try {
+        process::run({"orvane-t-missing", {}, {}});
+        ADD_FAILURE() << "a missing program started";
+    } catch (const process::Error& e) {
+        EXPECT_STREQ(e.what(), "No such file or directory");
+    }
+    EXPECT_THROW(process::Child::spawn({(dir.path() / "orvane-t-plain").string(), {}, {}}), process::Error);
+}
+
+TEST(Process, SpawnedChildRunsDetachedUntilKilled) {
+    test::TempDir dir;
+    const auto marker = dir.path() / "children";
+    process::Child child = process::Child::spawn(shell("sleep 30 & echo $! > " + marker.string() + "; wait"));
+    const pid_t pid = child.pid();
+    pid_t grandchild = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         grandchild == 0 && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms))
+        std::ifstream(marker) >> grandchild;
+    ASSERT_GT(grandchild, 0);
+    EXPECT_EQ(::getpgid(pid), pid);  // a group of its own
+    EXPECT_EQ(::getpgid(grandchild), pid);
+
+    child.kill();
+    EXPECT_EQ(child.wait(), 128 + SIGKILL);
+    EXPECT_EQ(child.wait(), 128 + SIGKILL);
+    EXPECT_TRUE(gone_within(grandchild, 5s));
+    child.kill();  // after the wait: nothing to do, and no stray signal
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,5 +1,6 @@
 #include "dispatch/table.h"
 
+#include "commands/ai.h"
 #include "commands/ai_lessons.h"
 #include "commands/auth.h"
 #include "commands/progress.h"
@@ -70,7 +71,7 @@ const std::vector<Command> kTable = {
      LockedHandler(commands::update_student_progress)},
 
     // Local model server.
-    {"check_connectivity", kAsync, kNoDb, {}, kNotYet},
+    {"check_connectivity", kAsync, kNoDb, {}, PlainHandler(commands::check_connectivity)},
 
     // Curriculum knowledge base.
     {"curriculum_stats", kAsync, kDb, {}, kNotYet},

@@ -15,6 +15,16 @@ char32_t next_code_point(std::string_view s, std::size_t& pos) {
     return c < 0 ? U'\uFFFD' : char32_t(c);
 }
 
+bool is_valid_utf8(std::string_view s) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    for (int32_t i = 0, n = int32_t(s.size()); i < n;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, n, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 bool is_white_space(char32_t c) { return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE); }
 
 bool is_alphanumeric(char32_t c) {
@@ -45,6 +55,20 @@ std::string_view truncate_utf8(std::string_view s, std::size_t max_bytes) {
     // Step back over continuation bytes to the start of the character that crosses the limit.
     while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
     return s.substr(0, end);
+}
+
+std::string fill(std::string_view message, std::initializer_list<std::string_view> values) {
+    std::string out;
+    auto value = values.begin();
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (value != values.end() && message.compare(i, 2, "{}") == 0) {
+            out += *value++;
+            ++i;
+        } else {
+            out += message[i];
+        }
+    }
+    return out;
 }
 
 std::string class_key(std::string_view class_level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace orvane::text {
 // and advances by one.
 char32_t next_code_point(std::string_view s, std::size_t& pos);
 
+// Whether the bytes are well-formed UTF-8.
+bool is_valid_utf8(std::string_view s);
+
 bool is_white_space(char32_t c);    // Unicode White_Space
 bool is_alphanumeric(char32_t c);   // Unicode Alphabetic or Numeric
 
@@ -20,6 +24,9 @@ std::string to_lower(std::string_view s);
 
 // The longest prefix of `s` of at most `max_bytes` bytes that ends on a character boundary.
 std::string_view truncate_utf8(std::string_view s, std::size_t max_bytes);
+
+// The message with each "{}" replaced by the next of `values`, in order ("{}" beyond them stays).
+std::string fill(std::string_view message, std::initializer_list<std::string_view> values);
 
 // The class key of the curriculum index for a class level: "Pry 5" → "primary5", "JSS2" → "jss2",
 // "SS1" → "ss1". A level of any other form is kept, lower-cased.

@@ -1,0 +1,192 @@
+#include "fakes/fake_model_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace orvane::test {
+namespace {
+
+int port_of(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return -1;
+}
+
+// cpp-httplib cannot drop a connection from inside a handler, so find the accepted socket by its two
+// ports and shut it down: the client sees the connection close before any reply.
+void drop_connection(int server_port, int client_port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_storage local{}, peer{};
+        socklen_t local_size = sizeof local, peer_size = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_size) != 0 ||
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_size) != 0)
+            continue;
+        if (port_of(local) == server_port && port_of(peer) == client_port) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+FakeReply FakeReply::chat(const std::string& content) {
+    nlohmann::ordered_json reply = {{"model", "fake"},
+                                    {"created_at", "2026-01-01T00:00:00Z"},
+                                    {"message", {{"role", "assistant"}, {"content", content}}},
+                                    {"done", true}};
+    return {200, reply.dump(), "application/json; charset=utf-8"};
+}
+
+FakeReply FakeReply::tags(const std::vector<std::string>& names) {
+    nlohmann::ordered_json models = nlohmann::ordered_json::array();
+    for (const std::string& name : names) models.push_back({{"name", name}, {"model", name}, {"size", 1}});
+    return {200, nlohmann::ordered_json{{"models", models}}.dump(), "application/json; charset=utf-8"};
+}
+
+FakeReply FakeReply::http(int status, std::string body, std::string content_type) {
+    return {status, std::move(body), std::move(content_type)};
+}
+
+FakeReply FakeReply::dropped() {
+    FakeReply reply;
+    reply.drop = true;
+    return reply;
+}
+
+FakeReply FakeReply::after(std::chrono::milliseconds wait) const {
+    FakeReply copy = *this;
+    copy.delay = wait;
+    return copy;
+}
+
+FakeModelServer::FakeModelServer() : FakeModelServer(0) {}
+
+FakeModelServer::FakeModelServer(int port)
+    : server_(std::make_unique<httplib::Server>()), chat_default_(FakeReply::chat("ok")), tags_(FakeReply::tags({})) {
+    // Writing to a connection the client has closed must not end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
+    server_->set_tcp_nodelay(true);
+
+    auto answer = [this](const httplib::Request& request, httplib::Response& response, const FakeReply& reply) {
+        if (reply.delay.count() > 0 && !pause(reply.delay)) return;
+        if (reply.drop) {
+            drop_connection(port_, request.remote_port);
+            return;
+        }
+        response.status = reply.status;
+        response.set_content(reply.body, reply.content_type.c_str());
+    };
+    server_->Post(R"(.*/api/chat)", [this, answer](const httplib::Request& request, httplib::Response& response) {
+        record({request.method, request.target, request.get_header_value("Content-Type"), request.body});
+        answer(request, response, next_chat());
+    });
+    server_->Get(R"(.*/api/tags)", [this, answer](const httplib::Request& request, httplib::Response& response) {
+        record({request.method, request.target, request.get_header_value("Content-Type"), request.body});
+        answer(request, response, tags());
+    });
+
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else if (server_->bind_to_port("127.0.0.1", port)) {
+        port_ = port;
+    }
+    if (port_ <= 0) throw std::runtime_error("the fake model server could not bind its port");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() does nothing to a server that is not yet running, so be sure it is before going on.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeModelServer::~FakeModelServer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopping_cv_.notify_all();
+    server_->stop();
+    thread_.join();
+}
+
+std::string FakeModelServer::base_url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void FakeModelServer::script_chat(std::vector<FakeReply> replies) {
+    std::lock_guard lock(mutex_);
+    for (FakeReply& reply : replies) chat_script_.push_back(std::move(reply));
+}
+
+void FakeModelServer::set_chat_default(FakeReply reply) {
+    std::lock_guard lock(mutex_);
+    chat_default_ = std::move(reply);
+}
+
+void FakeModelServer::set_tags(FakeReply reply) {
+    std::lock_guard lock(mutex_);
+    tags_ = std::move(reply);
+}
+
+std::vector<RecordedRequest> FakeModelServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::vector<std::string> FakeModelServer::chat_bodies() const {
+    std::vector<std::string> bodies;
+    for (const RecordedRequest& r : requests())
+        if (r.method == "POST") bodies.push_back(r.body);
+    return bodies;
+}
+
+FakeReply FakeModelServer::next_chat() {
+    std::lock_guard lock(mutex_);
+    if (chat_script_.empty()) return chat_default_;
+    FakeReply reply = std::move(chat_script_.front());
+    chat_script_.pop_front();
+    return reply;
+}
+
+FakeReply FakeModelServer::tags() const {
+    std::lock_guard lock(mutex_);
+    return tags_;
+}
+
+void FakeModelServer::record(RecordedRequest request) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+}
+
+bool FakeModelServer::pause(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_);
+    return !stopping_cv_.wait_for(lock, wait, [this] { return stopping_; });
+}
+
+QuietPort::QuietPort() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("could not reserve a loopback port");
+    port_ = ntohs(address.sin_port);
+}
+
+QuietPort::~QuietPort() { release(); }
+
+std::string QuietPort::base_url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void QuietPort::release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace orvane::test

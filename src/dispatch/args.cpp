@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/error.h"
+#include "platform/json_reader.h"
 
 namespace orvane {
 namespace {
@@ -13,37 +14,6 @@ namespace {
 struct Mismatch {
     std::string reason;
 };
-
-std::string format_float(double value) {
-    char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (text.find_first_of(".") == std::string::npos && text.find_first_of("naif") == std::string::npos)
-        text += ".0";
-    return text;
-}
-
-std::string debug_quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char buffer[12];
-                    std::snprintf(buffer, sizeof buffer, "\\u{%x}", c);
-                    out += buffer;
-                } else {
-                    out += char(c);
-                }
-        }
-    }
-    return out + "\"";
-}
 
 [[noreturn]] void invalid_type(const Json& value, std::string_view expected) {
     throw Mismatch{"invalid type: " + describe_unexpected(value) + ", expected " + std::string(expected)};
@@ -127,8 +97,8 @@ std::string describe_unexpected(const Json& value) {
         case Json::value_t::boolean: return value.get<bool>() ? "boolean `true`" : "boolean `false`";
         case Json::value_t::number_integer: return "integer `" + std::to_string(value.get<int64_t>()) + "`";
         case Json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<uint64_t>()) + "`";
-        case Json::value_t::number_float: return "floating point `" + format_float(value.get<double>()) + "`";
-        case Json::value_t::string: return "string " + debug_quoted(value.get<std::string>());
+        case Json::value_t::number_float: return json::unexpected_float(value.get<double>());
+        case Json::value_t::string: return json::unexpected_string(value.get<std::string>());
         case Json::value_t::object: return "map";
         case Json::value_t::array: return "sequence";
         default: return "unit";

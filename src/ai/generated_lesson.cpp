@@ -1,0 +1,92 @@
+#include "ai/generated_lesson.h"
+
+namespace orvane {
+namespace {
+
+constexpr json::Field kStepFields[] = {{"action"}, {"content"}, {"narration"}};
+constexpr json::Field kSegmentFields[] = {{"title"}, {"board_steps"}, {"check_question"}};
+constexpr json::Field kLessonFields[] = {{"subject"}, {"class_level"}, {"topic"}, {"title"}, {"segments"}};
+
+}  // namespace
+
+std::string pretty_json(const Json& value, int level) {
+    const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+    if (level == 0) return text;
+    // Strings never hold a raw line feed, so every line feed starts a line to shift.
+    const std::string shift(std::size_t(level) * 2, ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        out += c;
+        if (c == '\n') out += shift;
+    }
+    return out;
+}
+
+Json BoardStep::to_json() const {
+    return Json{{"action", action}, {"content", content}, {"narration", narration}};
+}
+
+Json GeneratedSegment::to_json() const {
+    Json steps = Json::array();
+    for (const BoardStep& step : board_steps) steps.push_back(step.to_json());
+    return Json{{"title", title}, {"board_steps", std::move(steps)}, {"check_question", check_question}};
+}
+
+Json GeneratedLesson::to_json() const {
+    Json list = Json::array();
+    for (const GeneratedSegment& segment : segments) list.push_back(segment.to_json());
+    return Json{{"subject", subject},
+                {"class_level", class_level},
+                {"topic", topic},
+                {"title", title},
+                {"segments", std::move(list)}};
+}
+
+std::string GeneratedLesson::to_compact_text() const { return to_compact(to_json()); }
+
+std::string GeneratedLesson::to_pretty_text(int level) const { return pretty_json(to_json(), level); }
+
+BoardStep BoardStep::read(json::Reader& reader) {
+    BoardStep step;
+    reader.record("struct BoardStep", kStepFields, [&](std::size_t field) {
+        switch (field) {
+            case 0: step.action = reader.string(); break;
+            case 1: step.content = reader.string(); break;
+            case 2: step.narration = reader.string(); break;
+        }
+    });
+    return step;
+}
+
+GeneratedSegment GeneratedSegment::read(json::Reader& reader) {
+    GeneratedSegment segment;
+    reader.record("struct GeneratedSegment", kSegmentFields, [&](std::size_t field) {
+        switch (field) {
+            case 0: segment.title = reader.string(); break;
+            case 1: reader.sequence([&] { segment.board_steps.push_back(BoardStep::read(reader)); }); break;
+            case 2: segment.check_question = reader.string(); break;
+        }
+    });
+    return segment;
+}
+
+GeneratedLesson GeneratedLesson::read(json::Reader& reader) {
+    GeneratedLesson lesson;
+    reader.record("struct GeneratedLesson", kLessonFields, [&](std::size_t field) {
+        switch (field) {
+            case 0: lesson.subject = reader.string(); break;
+            case 1: lesson.class_level = reader.string(); break;
+            case 2: lesson.topic = reader.string(); break;
+            case 3: lesson.title = reader.string(); break;
+            case 4: reader.sequence([&] { lesson.segments.push_back(GeneratedSegment::read(reader)); }); break;
+        }
+    });
+    return lesson;
+}
+
+GeneratedLesson read_generated_lesson(std::string_view text) {
+    return json::Reader(text).whole([](json::Reader& reader) { return GeneratedLesson::read(reader); });
+}
+
+}  // namespace orvane

@@ -1,0 +1,61 @@
+#pragma once
+
+// A whole classroom lesson made once by the model and stored for replay: its title and, segment by
+// segment, what goes on the board, what is said and the question that closes the segment. The same
+// record travels in curriculum packs.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json.h"
+#include "platform/json_reader.h"
+
+namespace orvane {
+
+// One step on the classroom board. `action` is asked of the model as "heading", "write", "equation",
+// "highlight" or "diagram", but any text is kept.
+struct BoardStep {
+    std::string action;
+    std::string content;
+    std::string narration;
+
+    Json to_json() const;
+    static BoardStep read(json::Reader& reader);
+    bool operator==(const BoardStep&) const = default;
+};
+
+struct GeneratedSegment {
+    std::string title;
+    std::vector<BoardStep> board_steps;
+    std::string check_question;
+
+    Json to_json() const;
+    static GeneratedSegment read(json::Reader& reader);
+    bool operator==(const GeneratedSegment&) const = default;
+};
+
+struct GeneratedLesson {
+    std::string subject;
+    std::string class_level;
+    std::string topic;
+    std::string title;
+    std::vector<GeneratedSegment> segments;
+
+    Json to_json() const;
+    // One line of JSON without white space, as the lesson is stored.
+    std::string to_compact_text() const;
+    // Indented by two spaces a level, for a lesson whose keys stand at `level` + 1: its opening brace
+    // where the caller places it, its closing brace at `level`.
+    std::string to_pretty_text(int level) const;
+    static GeneratedLesson read(json::Reader& reader);
+    bool operator==(const GeneratedLesson&) const = default;
+};
+
+// Reads a whole text as one lesson; only white space may surround it. Throws json::ReadError.
+GeneratedLesson read_generated_lesson(std::string_view text);
+
+// Indented JSON text of a value whose members stand at `level` + 1, two spaces a level.
+std::string pretty_json(const Json& value, int level = 0);
+
+}  // namespace orvane

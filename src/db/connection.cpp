@@ -55,6 +55,11 @@ void Stmt::run() {
     }
 }
 
+Stmt& Stmt::reset() {
+    sqlite3_reset(stmt_);
+    return *this;
+}
+
 int Stmt::column_count() const { return sqlite3_column_count(stmt_); }
 
 bool Stmt::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }

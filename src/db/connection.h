@@ -65,6 +65,8 @@ public:
     void require_row();
     // Runs the statement to its end, ignoring any rows.
     void run();
+    // Makes the statement ready to be bound and run again.
+    Stmt& reset();
 
     int column_count() const;
     bool is_null(int column) const;

@@ -3,6 +3,7 @@
 #include "commands/ai.h"
 #include "commands/ai_lessons.h"
 #include "commands/auth.h"
+#include "commands/knowledge.h"
 #include "commands/progress.h"
 #include "commands/settings.h"
 #include "commands/students.h"
@@ -74,15 +75,18 @@ const std::vector<Command> kTable = {
     {"check_connectivity", kAsync, kNoDb, {}, PlainHandler(commands::check_connectivity)},
 
     // Curriculum knowledge base.
-    {"curriculum_stats", kAsync, kDb, {}, kNotYet},
-    {"delete_curriculum_document", kAsync, kDb, {req("documentId", String)}, kNotYet},
-    {"export_curriculum_pack", kAsync, kDb, {req("name", String), req("version", String)}, kNotYet},
-    {"import_curriculum_pack", kAsync, kDb, {req("packJson", String), req("replace", Bool)}, kNotYet},
+    {"curriculum_stats", kAsync, kDb, {}, StateHandler(commands::curriculum_stats)},
+    {"delete_curriculum_document", kAsync, kDb, {req("documentId", String)},
+     StateHandler(commands::delete_curriculum_document)},
+    {"export_curriculum_pack", kAsync, kDb, {req("name", String), req("version", String)},
+     StateHandler(commands::export_curriculum_pack)},
+    {"import_curriculum_pack", kAsync, kDb, {req("packJson", String), req("replace", Bool)},
+     StateHandler(commands::import_curriculum_pack)},
     {"ingest_curriculum_text", kAsync, kDb,
      {req("title", String), req("subject", String), req("classLevel", String), req("sourceType", String),
       req("content", String)},
-     kNotYet},
-    {"list_curriculum_documents", kAsync, kDb, {}, kNotYet},
+     StateHandler(commands::ingest_curriculum_text)},
+    {"list_curriculum_documents", kAsync, kDb, {}, StateHandler(commands::list_curriculum_documents)},
 
     // AI tutor.
     {"ai_agent_chat", kAsync, kDb,

@@ -41,6 +41,18 @@ std::string read_file(const std::filesystem::path& path) {
     return text.str();
 }
 
+TEST(KnowledgeRecords, WriteTheirKeysInOrder) {
+    EXPECT_EQ(to_compact(IngestResult{"d1", 3}.to_json()), R"({"document_id":"d1","chunks":3})");
+    EXPECT_EQ(to_compact(CurriculumStats{23, 114}.to_json()), R"({"documents":23,"chunks":114})");
+    EXPECT_EQ(to_compact(PackImportResult{2, 6, 1, true}.to_json()),
+              R"({"documents":2,"chunks":6,"lessons":1,"replaced":true})");
+    EXPECT_EQ(to_compact(CurriculumDocument{"d1", "Fractions", "Mathematics", "Pry 5", "textbook", 6,
+                                            "2026-01-05 10:00:00"}
+                             .to_json()),
+              R"({"id":"d1","title":"Fractions","subject":"Mathematics","class_level":"Pry 5",)"
+              R"("source_type":"textbook","chunk_count":6,"created_at":"2026-01-05 10:00:00"})");
+}
+
 // ---- chunk_text -----------------------------------------------------------------------------------------
 
 TEST(ChunkText, PacksParagraphsWithOneParagraphOverlap) {

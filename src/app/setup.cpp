@@ -40,7 +40,7 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
         try {
             return open_database(data_dir);
         } catch (const DbError& e) {
-            throw StartupError(e.what());
+            throw OpenDatabaseError(e.what());
         }
     }();
     try {

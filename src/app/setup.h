@@ -13,10 +13,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The database file could not be opened: "Failed to open database: …". The window reports it as a
+// failure to build the application; the other start-up errors are fatal in their own words.
+class OpenDatabaseError : public StartupError {
+public:
+    using StartupError::StartupError;
+};
+
 // The database part of start-up, shared by the window and the command tool: opens "orvane.db" in
 // `data_dir`, creates the schema, seeds the demo school when it is empty and loads the default
 // curriculum pack from `resource_dir` into an empty knowledge base. Throws StartupError with
-// "Failed to open database: …", "Failed to init database schema: …" or "Failed to seed database: …".
+// "Failed to open database: …" (as OpenDatabaseError), "Failed to init database schema: …" or "Failed to
+// seed database: …".
 // Only logs what happens to the default pack.
 Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir);
 

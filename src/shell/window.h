@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "dispatch/dispatcher.h"
+#include "shell/config.h"
+
+namespace orvane::shell {
+
+// Whether WebKitWebDriver may drive the window.
+enum class Automation { Off, On };
+
+struct WindowOptions {
+    Automation automation = Automation::Off;
+    std::filesystem::path web_data_dir;   // the web view's own storage (the interface's local storage)
+    std::filesystem::path web_cache_dir;
+};
+
+// Opens the window "main" on the interface's page, with the app scheme and the command bridge, and
+// quits the GTK main loop when the window is closed. Navigation away from the app's own origin is
+// refused: every page in the view could call the bridge. With automation on, a WebDriver session gets
+// this window's view and closing the session closes the window. `app` and `dispatcher` must live until
+// the main loop ends. Call after gtk_init.
+void open_main_window(const AppContext& app, Dispatcher& dispatcher, const WindowOptions& options);
+
+}  // namespace orvane::shell

@@ -1,7 +1,7 @@
 # Builds the web interface into ui/dist when its packages are installed, then touches STAMP.
 #   cmake -DUI_DIR=… -DSTAMP=… -P build_ui.cmake
 if(EXISTS "${UI_DIR}/node_modules")
-  execute_process(COMMAND npm run build WORKING_DIRECTORY "${UI_DIR}" RESULT_VARIABLE status)
+  execute_process(COMMAND npm run --silent build WORKING_DIRECTORY "${UI_DIR}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "Building the web interface failed (npm run build in ${UI_DIR})")
   endif()

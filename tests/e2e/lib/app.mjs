@@ -1,0 +1,125 @@
+// Starting the real Orvane window for a test: a private HOME per start, the program under
+// WebKitWebDriver, calls through the page's bridge, and the processes it leaves behind.
+import { mkdtemp, rm, mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
+import { readdirSync, readFileSync, existsSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Session } from './webdriver.mjs';
+
+export const REPO = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+export const BINARY = process.env.ORVANE_BINARY ?? join(REPO, 'build/orvanedesk');
+export const ARTIFACTS = join(REPO, 'artifacts');
+export const IDENTIFIER = 'com.kelvaro.orvane';
+
+// A fresh HOME with its own XDG_DATA_HOME, and the environment the program runs in.
+export async function makeHome(extraEnv = {}) {
+  const root = await mkdtemp(join(tmpdir(), 'orvane-e2e-'));
+  const dataHome = join(root, 'data');
+  const env = {
+    PATH: process.env.PATH,
+    DISPLAY: process.env.DISPLAY,
+    XAUTHORITY: process.env.XAUTHORITY ?? '',
+    HOME: root,
+    XDG_DATA_HOME: dataHome,
+    XDG_CACHE_HOME: join(root, 'cache'),
+    XDG_CONFIG_HOME: join(root, 'config'),
+    XDG_RUNTIME_DIR: join(root, 'runtime'),
+    WEBKIT_DISABLE_DMABUF_RENDERER: '1',
+    ORVANE_LOG: '1',
+    ...extraEnv,
+  };
+  await mkdir(env.XDG_RUNTIME_DIR, { mode: 0o700 });
+  return {
+    root,
+    env,
+    dataDir: join(dataHome, IDENTIFIER),
+    cleanup: () => rm(root, { recursive: true, force: true }),
+  };
+}
+
+// The program started by WebKitWebDriver with --automation, once its page has loaded.
+export async function openWindow(home, { binary = BINARY } = {}) {
+  const session = await Session.start({ binary, env: home.env });
+  await session.waitFor('return document.readyState === "complete" && !!window.__ORVANE__', { what: 'the page' });
+  return session;
+}
+
+// Calls a command through the page's bridge: {value} on success, {error, type} on failure.
+export function invoke(session, name, args) {
+  return session.executeAsync(
+    `const [name, args, done] = arguments;
+     window.__ORVANE__.invoke(name, args).then((value) => done({ value }), (error) => done({ error, type: typeof error }));`,
+    name,
+    args,
+  );
+}
+
+// The pids of the direct children of a process.
+export function childPids(pid) {
+  const children = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (ppid === pid) children.push(Number(entry));
+    } catch {
+      /* gone meanwhile */
+    }
+  }
+  return children;
+}
+
+// Whether a process is still running (a zombie has ended).
+export function isRunning(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2)[0] !== 'Z';
+  } catch {
+    return false;
+  }
+}
+
+export async function waitUntil(check, { timeout = 5000, what = 'condition' } = {}) {
+  const end = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// An HTTP server on the loopback address that records what it was asked; `handler` may answer.
+export async function startServer(handler = (req, res) => res.end('ok')) {
+  const requests = [];
+  const server = createServer((req, res) => {
+    requests.push(req.url);
+    handler(req, res);
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return {
+    requests,
+    url: `http://127.0.0.1:${server.address().port}`,
+    host: `127.0.0.1:${server.address().port}`,
+    close: () => new Promise((r) => server.close(r)),
+  };
+}
+
+// A stand-in `ollama` program first on PATH: `serve` records its pid and stays up; every call is logged.
+export async function fakeOllama(home) {
+  const bin = join(home.root, 'bin');
+  await mkdir(bin);
+  const log = join(home.root, 'ollama-calls.log');
+  const pidFile = join(home.root, 'ollama-serve.pid');
+  await writeFile(
+    join(bin, 'ollama'),
+    `#!/bin/sh\necho "$*" >> '${log}'\nif [ "$1" = serve ]; then echo $$ > '${pidFile}'; exec sleep 300; fi\nexit 0\n`,
+  );
+  await chmod(join(bin, 'ollama'), 0o755);
+  home.env.PATH = `${bin}:${home.env.PATH}`;
+  return {
+    calls: async () => (existsSync(log) ? (await readFile(log, 'utf8')).split('\n').filter(Boolean) : []),
+    servePid: async () => (existsSync(pidFile) ? Number(await readFile(pidFile, 'utf8')) : null),
+  };
+}

@@ -1,0 +1,224 @@
+// The real window: orvanedesk --automation under Xvfb, driven through WebKitWebDriver.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { copyFile, mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import {
+  ARTIFACTS, BINARY, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
+} from './lib/app.mjs';
+
+const SEEDED_PACK = /^INFO app_lib: Seeded (\d+) curriculum documents from bundled pack$/m;
+const PACK_NOT_LOADED = /^WARN app_lib: Bundled curriculum pack not loaded: .+$/gm;
+
+describe('first start with an empty home', () => {
+  let home;
+  let window;
+  let slowServer;
+  before(async () => {
+    // The model server address answers its model list slowly, so the connectivity check is a slow
+    // asynchronous command.
+    slowServer = await startServer((req, res) =>
+      setTimeout(() => res.setHeader('Content-Type', 'application/json').end('{"models":[]}'), 1500));
+    home = await makeHome({ OLLAMA_HOST: '' });
+    home.env.OLLAMA_HOST = slowServer.host;
+    window = await openWindow(home);
+  });
+  after(async () => {
+    await window?.close();
+    await slowServer?.close();
+    await home?.cleanup();
+  });
+
+  it('creates orvane.db, seeds the demo school and loads the default pack', async () => {
+    assert.ok(existsSync(join(home.dataDir, 'orvane.db')));
+    assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
+    const seeded = window.output.match(SEEDED_PACK);
+    assert.ok(seeded && Number(seeded[1]) > 0, `no pack line in:\n${window.output}`);
+  });
+
+  it('shows the sign-in screen in a centred 1280 × 800 window that cannot shrink below 900 × 600', async () => {
+    await window.waitFor(`return [...document.querySelectorAll('h1,h2,h3')].some((h) => h.textContent.includes('Welcome Back'));`,
+      { what: 'the sign-in screen' });
+    await mkdir(ARTIFACTS, { recursive: true });
+    await writeFile(join(ARTIFACTS, 'window-sign-in.png'), await window.screenshot());
+
+    const tree = execFileSync('xwininfo', ['-root', '-tree'], { env: home.env, encoding: 'utf8' });
+    const line = tree.split('\n').find((l) => l.includes('"Orvane AI Tutor"') && l.includes('1280x800'));
+    assert.ok(line, `no 1280x800 window titled "Orvane AI Tutor" in:\n${tree}`);
+    const screen = execFileSync('xwininfo', ['-root'], { env: home.env, encoding: 'utf8' });
+    const [, sw, sh] = screen.match(/Width: (\d+)[\s\S]*Height: (\d+)/);
+    const [, x, y] = line.match(/1280x800\+(\d+)\+(\d+)/);
+    assert.deepEqual([Number(x), Number(y)], [(sw - 1280) / 2, (sh - 800) / 2]);
+    const hints = execFileSync('xprop', ['-id', line.trim().split(' ')[0], 'WM_NORMAL_HINTS'], { env: home.env, encoding: 'utf8' });
+    assert.match(hints, /minimum size: 900 by 600/);
+  });
+
+  it('rejects an unknown command with the plain text', async () => {
+    assert.deepEqual(await invoke(window, 'nope', {}), { error: 'Command nope not found', type: 'string' });
+    assert.deepEqual(await invoke(window, 'get_student', {}), {
+      error: 'invalid args `studentId` for command `get_student`: command get_student missing required key studentId',
+      type: 'string',
+    });
+  });
+
+  it('answers a sync call while two slow async calls are in flight', async () => {
+    const timings = await window.executeAsync(`
+      const done = arguments[0];
+      const start = performance.now();
+      const since = () => Math.round(performance.now() - start);
+      const settle = (call) => call.then((v) => ({ v, at: since() }), (error) => ({ error, at: since() }));
+      const slow = [1, 2].map(() => settle(window.__ORVANE__.invoke('check_connectivity')));
+      settle(window.__ORVANE__.invoke('get_setting', { key: 'school_name' })).then(async ({ v, at }) =>
+        done({ name: v, syncAt: at, slow: await Promise.all(slow) }));`);
+    assert.equal(timings.name, 'Orvane Demo School');
+    for (const { v, error, at } of timings.slow) {
+      assert.equal(v, true, error);
+      assert.ok(at >= 1400, `the connectivity check answered after ${at} ms, before the server did`);
+    }
+    assert.ok(timings.syncAt < 500, `the sync call waited ${timings.syncAt} ms`);
+  });
+
+  it('serves the page at any route, with the content security policy, also on reload', async () => {
+    const served = await window.executeAsync(`
+      const done = arguments[0];
+      Promise.all(['/dashboard', '/index.html', '/assets/no-such-file.js'].map(async (path) => {
+        const res = await fetch(path);
+        return { status: res.status, type: res.headers.get('content-type'), policy: res.headers.get('content-security-policy'),
+                 page: (await res.text()).includes('<div id="root"></div>') };
+      })).then(done, (error) => done(String(error)));`);
+    const policy = "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; connect-src 'self'; " +
+      "media-src 'self' blob:; img-src 'self' data: blob:";
+    for (const answer of served) assert.deepEqual(answer, { status: 200, type: 'text/html', policy, page: true });
+
+    // Reloading a route the interface does not let a visitor stay on: the page loads again and
+    // sends the visitor to sign in.
+    await window.navigate('app://localhost/dashboard');
+    await window.refresh();
+    const page = await window.waitFor(
+      `return document.readyState === 'complete' && document.getElementById('root')?.childElementCount > 0 &&
+              { title: document.title, bridge: typeof window.__ORVANE__?.invoke, path: location.pathname };`,
+      { what: 'the page after a reload at /dashboard' });
+    assert.deepEqual(page, { title: 'Orvane - AI Tutor', bridge: 'function', path: '/login' });
+  });
+
+  it('refuses images and connections to other origins, and navigation away from the app', async () => {
+    const other = await startServer();
+    try {
+      const result = await window.executeAsync(`
+        const [otherUrl, done] = arguments;
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
+        const load = (src) => new Promise((resolve) => {
+          const img = new Image();
+          img.onload = () => resolve('loaded');
+          img.onerror = () => resolve('refused');
+          img.src = src;
+        });
+        const pixel = 'data:image/gif;base64,R0lGODlhAQABAAAAACH5BAEKAAEALAAAAAABAAEAAAICTAEAOw==';
+        Promise.all([
+          load(otherUrl + '/thumbnail.jpg'),
+          load(pixel),
+          fetch(otherUrl + '/api').then(() => 'connected', () => 'refused'),
+        ]).then(([remote, data, connect]) => done({ remote, data, connect, violations }));`, other.url);
+      assert.equal(result.remote, 'refused');
+      assert.equal(result.data, 'loaded');
+      assert.equal(result.connect, 'refused');
+      assert.ok(result.violations.some((d) => d.startsWith('img-src')), JSON.stringify(result.violations));
+
+      await window.execute('window.location.href = arguments[0] + "/elsewhere";', other.url);
+      await new Promise((r) => setTimeout(r, 500));
+      assert.match(await window.url(), /^app:\/\/localhost\//);
+      assert.deepEqual(other.requests, []);
+    } finally {
+      await other.close();
+    }
+  });
+
+});
+
+describe('start-up problems', () => {
+  it('fails with "Failed to open database" when the data directory cannot be written', async () => {
+    const home = await makeHome();
+    try {
+      // A data directory inside a plain file can be neither created nor written, not even by root.
+      await writeFile(join(home.root, 'not-a-folder'), '');
+      home.env.XDG_DATA_HOME = join(home.root, 'not-a-folder', 'data');
+      const child = spawn(BINARY, [], { env: home.env, stdio: ['ignore', 'ignore', 'pipe'] });
+      let stderr = '';
+      child.stderr.on('data', (d) => (stderr += d));
+      const status = await new Promise((r) => child.on('exit', r));
+      assert.notEqual(status, 0);
+      assert.match(stderr, /Failed to open database: /);
+    } finally {
+      await home.cleanup();
+    }
+  });
+
+  it('goes on after one warn line when the default pack is corrupt and the knowledge base empty', async () => {
+    const home = await makeHome();
+    let window;
+    try {
+      // The program reads its resources beside its executable.
+      const bin = join(home.root, 'app');
+      await mkdir(join(bin, 'resources'), { recursive: true });
+      await copyFile(BINARY, join(bin, 'orvanedesk'));
+      await writeFile(join(bin, 'resources', 'default_curriculum_pack.json'), '{"name": "broken", "documents": [');
+      window = await openWindow(home, { binary: join(bin, 'orvanedesk') });
+      assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
+      assert.equal(window.output.match(PACK_NOT_LOADED)?.length, 1, window.output);
+      assert.doesNotMatch(window.output, SEEDED_PACK);
+    } finally {
+      await window?.close();
+      await home.cleanup();
+    }
+  });
+});
+
+describe('the model server at start and exit', () => {
+  it('starts `ollama serve` when nothing answers, and stops it when the window closes', async () => {
+    const home = await makeHome();
+    const silent = await startServer();
+    const address = silent.host;
+    await silent.close(); // a port on which nothing listens
+    home.env.OLLAMA_HOST = address;
+    const ollama = await fakeOllama(home);
+    let window;
+    try {
+      window = await openWindow(home);
+      await waitUntil(async () => (await ollama.servePid()) !== null, { what: 'ollama serve' });
+      const serve = await ollama.servePid();
+      assert.ok(isRunning(serve));
+      const [app] = childPids(window.driver.pid);
+      await window.cmd('DELETE', '/window');
+      await waitUntil(() => !isRunning(app), { what: 'the program to end' });
+      await waitUntil(() => !isRunning(serve), { what: 'ollama serve to be stopped' });
+    } finally {
+      await window?.close().catch(() => {});
+      const serve = await ollama.servePid();
+      if (serve && isRunning(serve)) process.kill(serve, 'SIGKILL');
+      await home.cleanup();
+    }
+  });
+
+  it('reuses a server that already answers and stops nothing', async () => {
+    const home = await makeHome();
+    const server = await startServer((req, res) => res.setHeader('Content-Type', 'application/json').end('{"models":[]}'));
+    home.env.OLLAMA_HOST = server.host;
+    const ollama = await fakeOllama(home);
+    let window;
+    try {
+      window = await openWindow(home);
+      const [app] = childPids(window.driver.pid);
+      await window.cmd('DELETE', '/window');
+      await waitUntil(() => !isRunning(app), { what: 'the program to end' });
+      assert.equal(await ollama.servePid(), null);
+      assert.ok(!(await ollama.calls()).some((c) => c.startsWith('serve')));
+    } finally {
+      await window?.close().catch(() => {});
+      await server.close();
+      await home.cleanup();
+    }
+  });
+});

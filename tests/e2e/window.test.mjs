@@ -21,8 +21,8 @@ describe('first start with an empty home', () => {
     // asynchronous command.
     slowServer = await startServer((req, res) =>
       setTimeout(() => res.setHeader('Content-Type', 'application/json').end('{"models":[]}'), 1500));
-    home = await makeHome({ OLLAMA_HOST: '' });
-    home.env.OLLAMA_HOST = slowServer.host;
+    home = await makeHome();
+    home.env.OLLAMA_HOST = slowServer.url;
     window = await openWindow(home);
   });
   after(async () => {
@@ -180,7 +180,7 @@ describe('the model server at start and exit', () => {
   it('starts `ollama serve` when nothing answers, and stops it when the window closes', async () => {
     const home = await makeHome();
     const silent = await startServer();
-    const address = silent.host;
+    const address = silent.url;
     await silent.close(); // a port on which nothing listens
     home.env.OLLAMA_HOST = address;
     const ollama = await fakeOllama(home);
@@ -205,7 +205,7 @@ describe('the model server at start and exit', () => {
   it('reuses a server that already answers and stops nothing', async () => {
     const home = await makeHome();
     const server = await startServer((req, res) => res.setHeader('Content-Type', 'application/json').end('{"models":[]}'));
-    home.env.OLLAMA_HOST = server.host;
+    home.env.OLLAMA_HOST = server.url;
     const ollama = await fakeOllama(home);
     let window;
     try {

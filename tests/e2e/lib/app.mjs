@@ -101,7 +101,6 @@ export async function startServer(handler = (req, res) => res.end('ok')) {
   return {
     requests,
     url: `http://127.0.0.1:${server.address().port}`,
-    host: `127.0.0.1:${server.address().port}`,
     close: () => new Promise((r) => server.close(r)),
   };
 }

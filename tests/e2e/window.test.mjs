@@ -55,6 +55,16 @@ describe('first start with an empty home', () => {
     assert.match(hints, /minimum size: 900 by 600/);
   });
 
+  it('signs the demo teacher in with real clicks and keys', async () => {
+    await window.type(await window.find('input[placeholder="Enter your username"]'), 'teacher');
+    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
+    await window.click(await window.find('button[type="submit"]'));
+    // Only a signed-in teacher gets past the role gate to the dashboard.
+    await window.waitFor(`return location.pathname === '/dashboard' &&
+      [...document.querySelectorAll('h1')].some((h) => h.textContent === 'Dashboard');`, { what: 'the dashboard' });
+    await writeFile(join(ARTIFACTS, 'window-teacher-dashboard.png'), await window.screenshot());
+  });
+
   it('rejects an unknown command with the plain text', async () => {
     assert.deepEqual(await invoke(window, 'nope', {}), { error: 'Command nope not found', type: 'string' });
     assert.deepEqual(await invoke(window, 'get_student', {}), {

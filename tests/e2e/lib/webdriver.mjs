@@ -80,6 +80,20 @@ export class Session {
     return this.cmd('POST', '/execute/sync', { script: body, args });
   }
 
+  // The first element matching a CSS selector, as a handle for click() and type().
+  async find(selector) {
+    const found = await this.cmd('POST', '/element', { using: 'css selector', value: selector });
+    return Object.values(found)[0];
+  }
+
+  click(element) {
+    return this.cmd('POST', `/element/${element}/click`, {});
+  }
+
+  type(element, text) {
+    return this.cmd('POST', `/element/${element}/value`, { text });
+  }
+
   async navigate(url) {
     return this.cmd('POST', '/url', { url });
   }

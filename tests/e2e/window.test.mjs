@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { copyFile, mkdir, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
@@ -111,6 +111,20 @@ describe('first start with an empty home', () => {
               { title: document.title, bridge: typeof window.__ORVANE__?.invoke, path: location.pathname };`,
       { what: 'the page after a reload at /dashboard' });
     assert.deepEqual(page, { title: 'Orvane - AI Tutor', bridge: 'function', path: '/login' });
+  });
+
+  it('saves a text made in memory as a download, under its name', async () => {
+    await window.execute(`
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob(['Fractions: halves and quarters'], { type: 'text/plain' }));
+      link.download = 'lesson-note-Fractions.txt';
+      document.body.append(link);
+      link.click();
+      link.remove();`);
+    // The user's download folder, which is HOME itself when none is configured.
+    const saved = [join(home.root, 'Downloads'), home.root].map((dir) => join(dir, 'lesson-note-Fractions.txt'));
+    await waitUntil(() => saved.some(existsSync), { what: 'the downloaded file' });
+    assert.equal(await readFile(saved.find(existsSync), 'utf8'), 'Fractions: halves and quarters');
   });
 
   it('refuses images and connections to other origins, and navigation away from the app', async () => {

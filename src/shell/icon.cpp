@@ -62,13 +62,14 @@ GdkPixbuf* default_window_icon() {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     cairo_t* cr = cairo_create(surface);
     draw_block(cr, kOrange, 12);
-    draw_block(cr, kGreen, 5);
-    // The thin orange line along the upper left edge of the lower block, where the green one rests.
-    cairo_set_source_rgb(cr, kOrange.r, kOrange.g, kOrange.b);
+    // The thin light line along the upper left edge of the lower block.
+    const Rgb edge = shade(kOrange, 1.15);
+    cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
     cairo_set_line_width(cr, 1);
     cairo_move_to(cr, 5, 17.5);
-    cairo_line_to(cr, 16, 23);
+    cairo_line_to(cr, 16, 12);
     cairo_stroke(cr);
+    draw_block(cr, kGreen, 3);
     cairo_destroy(cr);
     GdkPixbuf* icon = gdk_pixbuf_get_from_surface(surface, 0, 0, kSize, kSize);
     cairo_surface_destroy(surface);

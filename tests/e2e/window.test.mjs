@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
   ARTIFACTS, BINARY, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
@@ -193,6 +193,24 @@ describe('start-up problems', () => {
       assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
       assert.equal(window.output.match(PACK_NOT_LOADED)?.length, 1, window.output);
       assert.doesNotMatch(window.output, SEEDED_PACK);
+    } finally {
+      await window?.close();
+      await home.cleanup();
+    }
+  });
+});
+
+describe('installed with cmake --install', () => {
+  it('finds its resources under share/orvanedesk', async () => {
+    const home = await makeHome();
+    let window;
+    try {
+      const prefix = join(home.root, 'prefix');
+      execFileSync('cmake', ['--install', dirname(BINARY), '--prefix', prefix], { stdio: 'ignore' });
+      assert.ok(existsSync(join(prefix, 'share/orvanedesk/default_curriculum_pack.json')));
+      window = await openWindow(home, { binary: join(prefix, 'bin/orvanedesk') });
+      assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
+      assert.match(window.output, SEEDED_PACK);
     } finally {
       await window?.close();
       await home.cleanup();

@@ -162,6 +162,29 @@ describe('first start with an empty home', () => {
 
 });
 
+describe('a second start', () => {
+  it('keeps the records and the page\'s local storage, and imports no pack again', async () => {
+    const home = await makeHome();
+    let window;
+    try {
+      window = await openWindow(home);
+      assert.match(window.output, SEEDED_PACK);
+      await invoke(window, 'set_setting', { key: 'school_name', value: 'Ikoyi Model School' });
+      await window.execute(`localStorage.setItem('orvane-settings', '{"state":{"theme":"light"},"version":0}');`);
+      await window.close();
+
+      window = await openWindow(home);
+      assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Ikoyi Model School' });
+      assert.equal(await window.execute(`return localStorage.getItem('orvane-settings');`),
+        '{"state":{"theme":"light"},"version":0}');
+      assert.doesNotMatch(window.output, SEEDED_PACK);
+    } finally {
+      await window?.close();
+      await home.cleanup();
+    }
+  });
+});
+
 describe('start-up problems', () => {
   it('fails with "Failed to open database" when the data directory cannot be written', async () => {
     const home = await makeHome();

@@ -1,9 +1,14 @@
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "shell/assets.h"
+#include "support.h"
 
 namespace orvane::shell {
 namespace {
@@ -59,6 +64,42 @@ TEST(Decompress, RestoresLargeFilesAndRefusesDamagedOnes) {
     const std::string cut = packed.substr(0, packed.size() / 2);
     EXPECT_THROW(decompress({"/cut.txt", "text/plain", cut}), std::runtime_error);
     EXPECT_THROW(decompress({"/junk.txt", "text/plain", "not brotli at all"}), std::runtime_error);
+}
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The build step that turns the built interface into the program's table: sorted paths, MIME types,
+// and the hash of every inline script for the content security policy.
+TEST(EmbedAssets, WritesASortedTableAndTheInlineScriptHashes) {
+    test::TempDir dir;
+    const auto dist = dir.path() / "dist";
+    std::filesystem::create_directories(dist / "assets");
+    std::ofstream(dist / "index.html") << "<html><head><script type=\"module\" src=\"/assets/app.js\"></script>"
+                                          "<SCRIPT>window.ready = true;</SCRIPT></head><body></body></html>";
+    std::ofstream(dist / "assets" / "app.js") << "export {};";
+    std::ofstream(dist / "assets" / "inter.woff2") << "wOF2";
+    const auto source = dir.path() / "assets.cpp";
+    const std::string command = std::string(ORVANE_EMBED_ASSETS) + " " + dist.string() + " " + source.string() + " " +
+                                (dir.path() / "assets.d").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string text = read_text(source);
+    const auto at = [&](const char* needle) { return text.find(needle); };
+    ASSERT_NE(at("{\"/assets/app.js\", \"text/javascript\""), std::string::npos);
+    ASSERT_NE(at("{\"/assets/inter.woff2\", \"font/woff2\""), std::string::npos);
+    ASSERT_NE(at("{\"/index.html\", \"text/html\""), std::string::npos);
+    EXPECT_LT(at("\"/assets/app.js\", "), at("\"/assets/inter.woff2\", "));
+    EXPECT_LT(at("\"/assets/inter.woff2\", "), at("\"/index.html\", "));
+    EXPECT_NE(at("std::array<std::string_view, 1> kInlineScriptHashes = {"
+                 "\"'sha256-asm8aAmFS8uQhg2Eqy2o33b0pmZM8bVE6479NcKZ0mk='\""),
+              std::string::npos);
+    EXPECT_NE(read_text(dir.path() / "assets.d").find((dist / "assets" / "app.js").string()), std::string::npos);
+
+    std::filesystem::remove(dist / "index.html");
+    EXPECT_NE(std::system((command + " 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

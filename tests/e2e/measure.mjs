@@ -148,6 +148,6 @@ console.log(`  window on screen     ${ms(median(window.map((w) => w.shown)))}   
 console.log(`  sign-in painted      ${ms(median(window.map((w) => w.painted)))}   (runs: ${window.map((w) => Math.round(w.painted)).join(', ')})`);
 console.log(`  PSS, all processes   ${mb(median(window.map((w) => w.pss)))}   (${window[0].names.join(', ')})`);
 console.log(`  stripped binary      ${binaryMiB.toFixed(1)} MiB`);
-console.log(`headless Chromium ${execFileSync('/usr/bin/chromium', ['--version'], { encoding: 'utf8' }).trim()}, same ui/dist (${RUNS} runs, median)`);
+console.log(`headless Chromium ${execFileSync('/usr/bin/chromium', ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim()}, same ui/dist (${RUNS} runs, median)`);
 console.log(`  sign-in painted      ${ms(median(browser.map((b) => b.painted)))}   (runs: ${browser.map((b) => Math.round(b.painted)).join(', ')})`);
 console.log(`  PSS, all processes   ${mb(median(browser.map((b) => b.pss)))}   (${browser[0].processes} processes)`);

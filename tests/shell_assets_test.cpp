@@ -98,6 +98,13 @@ TEST(EmbedAssets, WritesASortedTableAndTheInlineScriptHashes) {
               std::string::npos);
     EXPECT_NE(read_text(dir.path() / "assets.d").find((dist / "assets" / "app.js").string()), std::string::npos);
 
+    // A source that cannot be written must fail the build, not leave it to compile what was there.
+    const std::string unwritable = std::string(ORVANE_EMBED_ASSETS) + " " + dist.string() + " " +
+                                   (dir.path() / "missing" / "assets.cpp").string() + " " +
+                                   (dir.path() / "missing.d").string() + " 2>/dev/null";
+    EXPECT_NE(std::system(unwritable.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.d"));
+
     std::filesystem::remove(dist / "index.html");
     EXPECT_NE(std::system((command + " 2>/dev/null").c_str()), 0);
 }

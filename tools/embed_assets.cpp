@@ -185,7 +185,10 @@ int main(int argc, char** argv) {
             << "std::span<const std::string_view> inline_script_hashes() { return kInlineScriptHashes; }\n\n"
             << "}  // namespace orvane::shell\n";
 
-        std::ofstream(output, std::ios::binary) << out.str();
+        std::ofstream source(output, std::ios::binary);
+        source << out.str();
+        source.close();
+        if (!source) throw std::runtime_error("cannot write " + output.string());
         std::ofstream deps(depfile);
         deps << depfile_escape(fs::absolute(output).string()) << ":";
         for (const auto& file : files) deps << " \\\n  " << depfile_escape(file.source.string());

@@ -1,6 +1,7 @@
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +57,7 @@ std::string compress(const std::string& text) {
 
 TEST(Decompress, RestoresLargeFilesAndRefusesDamagedOnes) {
     std::string text;
-    for (int i = 0; text.size() < 3'000'000; ++i) text += "line " + std::to_string(i * 7919 % 10007) + "\n";
+    for (int64_t i = 0; text.size() < 3'000'000; ++i) text += "line " + std::to_string(i * 7919 % 10007) + "\n";
     const std::string packed = compress(text);
     EXPECT_EQ(decompress({"/big.txt", "text/plain", packed}), text);
     EXPECT_EQ(decompress({"/empty.txt", "text/plain", compress("")}), "");

@@ -99,6 +99,9 @@ TEST(JsonReader, RefusesWithTheMessageAndPosition) {
         {R"({"x": 01})", "invalid number at line 1 column 8"},
         {R"({"first": "a", "count": 1e400})", "number out of range at line 1 column 29"},
         {"{\"first\": \"\xFF\"}", "invalid unicode code point at line 1 column 13"},
+        {"{\"first\": \"\xC0\x80\"}", "invalid unicode code point at line 1 column 14"},           // overlong
+        {"{\"first\": \"\xED\xA0\x80\"}", "invalid unicode code point at line 1 column 15"},       // surrogate
+        {"{\"first\": \"\xF4\x90\x80\x80\"}", "invalid unicode code point at line 1 column 16"},  // beyond U+10FFFF
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.reason) << c.text;
 }

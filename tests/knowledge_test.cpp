@@ -369,8 +369,8 @@ TEST_F(KnowledgeTest, ExportWritesAPackFileInThePacksFolder) {
 }
 
 TEST_F(KnowledgeTest, ExportNeedsAHomeAndReadableRows) {
-    {
-        test::ScopedEnv no_home("HOME", std::nullopt);
+    for (const std::optional<std::string>& unusable : {std::optional<std::string>(), std::optional<std::string>("/tmp/\xFF")}) {
+        test::ScopedEnv no_home("HOME", unusable);
         EXPECT_EQ(app.err("export_curriculum_pack", {{"name", "N"}, {"version", "1"}}),
                   "Could not locate the home directory.");
     }

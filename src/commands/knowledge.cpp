@@ -184,14 +184,6 @@ std::string insert_document(Db& db, Stmt& insert_chunk, const DocumentRow& docum
 
 // ---- Exporting ---------------------------------------------------------------------------------------
 
-bool valid_utf8(std::string_view s) {
-    for (std::size_t pos = 0; pos < s.size();) {
-        const std::size_t start = pos;
-        if (text::next_code_point(s, pos) == U'\uFFFD' && s.substr(start, pos - start) != "\xEF\xBF\xBD") return false;
-    }
-    return true;
-}
-
 std::string os_error_text(int code) {
     return std::system_category().message(code) + " (os error " + std::to_string(code) + ")";
 }
@@ -221,7 +213,7 @@ std::string file_name_version(std::string_view version) {
 
 std::filesystem::path packs_folder() {
     const char* home = std::getenv("HOME");
-    if (home == nullptr || !valid_utf8(home)) throw CommandError(kNoHome);
+    if (home == nullptr || !text::is_valid_utf8(home)) throw CommandError(kNoHome);
     return std::filesystem::path(home) / kPacksFolder;
 }
 

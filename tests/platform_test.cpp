@@ -109,5 +109,17 @@ TEST(Text, LowerCasingAndCutting) {
     EXPECT_FALSE(text::is_alphanumeric(U'-'));
 }
 
+TEST(Text, TrimsUnicodeWhiteSpaceAtBothEnds) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {" \t\r\n a b \n", "a b"},
+        {"\u00A0\u3000₦500\u2003\u0085", "₦500"},  // no-break, ideographic, em space and next line
+        {"\u200Bword\u200B", "\u200Bword\u200B"},   // a zero-width space is not white space
+        {"\xFF x \xE2\x82", "\xFF x \xE2\x82"},     // nor is a byte that is not UTF-8
+        {" \u2028 ", ""},
+        {"", ""},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(text::trim(text), trimmed) << text;
+}
+
 }  // namespace
 }  // namespace orvane

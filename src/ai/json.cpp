@@ -7,26 +7,6 @@ namespace {
 
 constexpr std::string_view kFence = "```";
 
-// The text without Unicode white space at either end.
-std::string_view trim(std::string_view s) {
-    std::size_t begin = 0;
-    while (begin < s.size()) {
-        std::size_t next = begin;
-        if (!text::is_white_space(text::next_code_point(s, next))) break;
-        begin = next;
-    }
-    s.remove_prefix(begin);
-    // Step back one character at a time: find each last character's first byte.
-    while (!s.empty()) {
-        std::size_t start = s.size() - 1;
-        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-        std::size_t pos = start;
-        if (!text::is_white_space(text::next_code_point(s, pos)) || pos != s.size()) break;
-        s.remove_suffix(s.size() - start);
-    }
-    return s;
-}
-
 bool all_alphanumeric(std::string_view s) {
     for (std::size_t pos = 0; pos < s.size();)
         if (!text::is_alphanumeric(text::next_code_point(s, pos))) return false;
@@ -36,14 +16,14 @@ bool all_alphanumeric(std::string_view s) {
 }  // namespace
 
 std::string extract_json(std::string_view answer) {
-    const std::string_view t = trim(answer);
+    const std::string_view t = text::trim(answer);
     if (const auto fence = t.find(kFence); fence != std::string_view::npos) {
         std::string_view after = t.substr(fence + kFence.size());
         if (const auto line_end = after.find('\n'); line_end != std::string_view::npos &&
                                                     all_alphanumeric(after.substr(0, line_end)))
             after.remove_prefix(line_end + 1);  // the fence's language tag
         if (const auto closing = after.find(kFence); closing != std::string_view::npos) {
-            const std::string_view inner = trim(after.substr(0, closing));
+            const std::string_view inner = text::trim(after.substr(0, closing));
             return find_json_span(inner).value_or(std::string(inner));
         }
     }

@@ -79,19 +79,6 @@ Char char_at(std::string_view s, std::size_t pos) {
     return {next - pos, text::is_white_space(cp)};
 }
 
-std::string_view trim(std::string_view s) {
-    std::size_t begin = s.size(), end = 0;
-    for (std::size_t pos = 0; pos < s.size();) {
-        const Char ch = char_at(s, pos);
-        if (!ch.space) {
-            if (begin == s.size()) begin = pos;
-            end = pos + ch.length;
-        }
-        pos += ch.length;
-    }
-    return begin < end ? s.substr(begin, end - begin) : std::string_view();
-}
-
 // "\r\n" and then every other "\r" become "\n".
 std::string normalise_line_ends(std::string_view text) {
     std::string out;
@@ -111,7 +98,7 @@ std::vector<std::string_view> paragraphs(std::string_view text) {
     std::vector<std::string_view> out;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find("\n\n", start);
-        const std::string_view piece = trim(text.substr(start, end == std::string_view::npos ? end : end - start));
+        const std::string_view piece = text::trim(text.substr(start, end == std::string_view::npos ? end : end - start));
         if (!piece.empty()) out.push_back(piece);
         if (end == std::string_view::npos) return out;
         start = end + 2;

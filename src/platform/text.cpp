@@ -33,6 +33,25 @@ bool is_alphanumeric(char32_t c) {
     return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
+std::string_view trim(std::string_view s) {
+    std::size_t begin = 0;
+    while (begin < s.size()) {
+        std::size_t next = begin;
+        if (!is_white_space(next_code_point(s, next))) break;
+        begin = next;
+    }
+    s.remove_prefix(begin);
+    // Step back one character at a time: find each last character's first byte.
+    while (!s.empty()) {
+        std::size_t start = s.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+        std::size_t pos = start;
+        if (!is_white_space(next_code_point(s, pos)) || pos != s.size()) break;
+        s.remove_suffix(s.size() - start);
+    }
+    return s;
+}
+
 std::string to_lower(std::string_view s) {
     bool ascii = true;
     for (char c : s)

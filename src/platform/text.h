@@ -19,6 +19,9 @@ bool is_valid_utf8(std::string_view s);
 bool is_white_space(char32_t c);    // Unicode White_Space
 bool is_alphanumeric(char32_t c);   // Unicode Alphabetic or Numeric
 
+// The text without Unicode White_Space at either end. A byte that is not UTF-8 is not white space.
+std::string_view trim(std::string_view s);
+
 // Full Unicode lower-casing (locale independent).
 std::string to_lower(std::string_view s);
 

@@ -96,7 +96,10 @@ int run(int argc, char** argv) {
                             {automation, app.data_dir / "webview", std::filesystem::path(cache) / paths::kIdentifier});
     gtk_main();
     on_exit(app);
-    return 0;
+    // Asynchronous commands may still be running on the workers, and they use the command table and
+    // other static data: end the process without running static destructors under them.
+    std::fflush(nullptr);
+    std::quick_exit(0);
 }
 
 }  // namespace orvane

@@ -172,6 +172,21 @@ TEST(OpenDatabase, ReportsAFolderThatCannotBeWritten) {
     ::chmod(dir.path().c_str(), 0700);
 }
 
+TEST(OpenDatabase, OnlyTheOwnerCanReadTheData) {
+    test::TempDir dir;
+    const auto data = dir.path() / "com.kelvaro.orvane";
+    open_database(data);
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(data / "orvane.db").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // A folder that already existed keeps its permissions: it may be shared.
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    open_database(dir.path());
+    EXPECT_EQ(fs::status(dir.path()).permissions() & fs::perms::all,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
 TEST(OpenDatabase, ReportsAPathThatIsNotAFolder) {
     test::TempDir dir;
     const auto blocker = dir.path() / "file";

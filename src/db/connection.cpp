@@ -202,10 +202,15 @@ void Transaction::commit() {
 // ---- open_database ----------------------------------------------------------------------------------
 
 Db open_database(const std::filesystem::path& data_dir) {
+    namespace fs = std::filesystem;
+    // The file holds password hashes and the keys typed into the settings: only its owner may read it.
     std::error_code ignored;
-    std::filesystem::create_directories(data_dir, ignored);
+    if (fs::create_directories(data_dir, ignored)) fs::permissions(data_dir, fs::perms::owner_all, ignored);
+    const fs::path file = data_dir / "orvane.db";
     try {
-        return Db::open(data_dir / "orvane.db");
+        Db db = Db::open(file);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        return db;
     } catch (const DbError& e) {
         throw DbError(std::string("Failed to open database: ") + e.what(), e.code());
     }

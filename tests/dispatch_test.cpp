@@ -153,13 +153,13 @@ TEST(ArgsRead, AcceptsAndRefusesByType) {
         {ArgType::Pairs, "[[\"user\",1]]", "invalid type: integer `1`, expected a string"},
     };
     for (const Case& c : cases) {
-        const ArgSpec spec[] = {req("v", c.type)};
+        const ArgSpec one[] = {req("v", c.type)};
         const Json object = {{"v", Json::parse(c.value)}};
         if (c.reason == nullptr) {
-            EXPECT_NO_THROW(Args::read("cmd", spec, object)) << c.value;
+            EXPECT_NO_THROW(Args::read("cmd", one, object)) << c.value;
         } else {
             try {
-                Args::read("cmd", spec, object);
+                Args::read("cmd", one, object);
                 ADD_FAILURE() << c.value << " was accepted";
             } catch (const CommandError& e) {
                 EXPECT_EQ(e.what(), std::string("invalid args `v` for command `cmd`: ") + c.reason);

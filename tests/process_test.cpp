@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-process::Spec shell(const std::string& script) { return {"/bin/sh", {"-c", script}, {}}; }
+process::Invocation shell(const std::string& script) { return {"/bin/sh", {"-c", script}, {}}; }
 
 // Whether the process exists and has not ended; a zombie waiting for its parent counts as ended.
 bool alive(pid_t pid) {
@@ -68,10 +68,10 @@ TEST(Process, ChildGetsItsOwnVariablesStdinFromDevNullAndNoOtherDescriptor) {
     ASSERT_GE(leaky, 3);
     test::ScopedEnv inherited("ORVANE_T_INHERITED", "kept"), replaced("ORVANE_T_REPLACED", "old");
 
-    process::Spec spec = shell(
+    process::Invocation invocation = shell(
         "echo \"$ORVANE_T_INHERITED $ORVANE_T_REPLACED $ORVANE_T_ADDED\"; readlink /proc/$$/fd/0; ls /proc/$$/fd");
-    spec.env = {{"ORVANE_T_REPLACED", "new"}, {"ORVANE_T_ADDED", "added"}};
-    const process::Output output = process::run(spec);
+    invocation.env = {{"ORVANE_T_REPLACED", "new"}, {"ORVANE_T_ADDED", "added"}};
+    const process::Output output = process::run(invocation);
     ::close(leaky);
 
     EXPECT_EQ(output.out, "kept new added\n/dev/null\n0\n1\n2\n");

@@ -121,11 +121,11 @@ std::optional<std::string> locate_server_program(const fs::path& resource_dir) {
     return std::nullopt;
 }
 
-process::Spec server_command(const std::string& program, const std::optional<fs::path>& models_dir,
+process::Invocation server_command(const std::string& program, const std::optional<fs::path>& models_dir,
                              std::vector<std::string> args) {
-    process::Spec spec{program, std::move(args), {}};
-    if (models_dir) spec.env.emplace_back("OLLAMA_MODELS", models_dir->string());
-    return spec;
+    process::Invocation invocation{program, std::move(args), {}};
+    if (models_dir) invocation.env.emplace_back("OLLAMA_MODELS", models_dir->string());
+    return invocation;
 }
 
 // ---- Seeding helpers ----------------------------------------------------------------------------

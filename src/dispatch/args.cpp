@@ -109,22 +109,22 @@ Args Args::read(std::string_view command, std::span<const ArgSpec> specs, const 
     Args args;
     args.specs_ = specs;
     args.values_.reserve(specs.size());
-    for (const ArgSpec& spec : specs) {
+    for (const ArgSpec& arg : specs) {
         const Json* member = nullptr;
         if (object.is_object()) {
-            auto it = object.find(spec.key);
+            auto it = object.find(arg.key);
             if (it != object.end()) member = &*it;
         }
         try {
-            if (member == nullptr || (spec.optional && member->is_null())) {
-                if (!spec.optional)
-                    throw Mismatch{"command " + std::string(command) + " missing required key " + std::string(spec.key)};
+            if (member == nullptr || (arg.optional && member->is_null())) {
+                if (!arg.optional)
+                    throw Mismatch{"command " + std::string(command) + " missing required key " + std::string(arg.key)};
                 args.values_.emplace_back(std::monostate{});
             } else {
-                args.values_.push_back(read_value(spec.type, *member));
+                args.values_.push_back(read_value(arg.type, *member));
             }
         } catch (const Mismatch& m) {
-            throw CommandError("invalid args `" + std::string(spec.key) + "` for command `" + std::string(command) +
+            throw CommandError("invalid args `" + std::string(arg.key) + "` for command `" + std::string(command) +
                                "`: " + m.reason);
         }
     }

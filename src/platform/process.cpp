@@ -55,17 +55,17 @@ Pipe make_pipe() {
     return {Fd(fds[0]), Fd(fds[1])};
 }
 
-// The child's environment: the program's own, with the spec's variables replacing or adding entries.
-std::vector<std::string> child_environment(const Spec& spec) {
+// The child's environment: the program's own, with the invocation's variables replacing or adding entries.
+std::vector<std::string> child_environment(const Invocation& invocation) {
     std::vector<std::string> entries;
     for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
         std::string_view entry(*e);
         const std::string_view name = entry.substr(0, entry.find('='));
         bool replaced = false;
-        for (const auto& [key, value] : spec.env) replaced = replaced || key == name;
+        for (const auto& [key, value] : invocation.env) replaced = replaced || key == name;
         if (!replaced) entries.emplace_back(entry);
     }
-    for (const auto& [key, value] : spec.env) entries.push_back(key + "=" + value);
+    for (const auto& [key, value] : invocation.env) entries.push_back(key + "=" + value);
     return entries;
 }
 
@@ -97,7 +97,7 @@ struct Started {
 
 // Starts the program in a new process group with default signal handling, stdin from /dev/null, stdout
 // and stderr on the given descriptors (/dev/null when -1) and every other descriptor closed.
-Started start(const Spec& spec, int out_fd, int err_fd) {
+Started start(const Invocation& invocation, int out_fd, int err_fd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -117,13 +117,13 @@ Started start(const Spec& spec, int out_fd, int err_fd) {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
 
-    std::vector<std::string> argv_strings{spec.program};
-    argv_strings.insert(argv_strings.end(), spec.args.begin(), spec.args.end());
-    std::vector<std::string> env_strings = child_environment(spec);
+    std::vector<std::string> argv_strings{invocation.program};
+    argv_strings.insert(argv_strings.end(), invocation.args.begin(), invocation.args.end());
+    std::vector<std::string> env_strings = child_environment(invocation);
     std::vector<char*> argv = pointers(argv_strings), envp = pointers(env_strings);
 
     pid_t pid = -1;
-    const int rc = ::posix_spawnp(&pid, spec.program.c_str(), &actions, &attr, argv.data(), envp.data());
+    const int rc = ::posix_spawnp(&pid, invocation.program.c_str(), &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) fail(rc);
@@ -155,9 +155,9 @@ bool drain(int fd, std::string& into) {
 
 }  // namespace
 
-Output run(const Spec& spec, std::optional<std::chrono::milliseconds> timeout) {
+Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds> timeout) {
     Pipe out = make_pipe(), err = make_pipe();
-    Started child = start(spec, out.write.get(), err.write.get());
+    Started child = start(invocation, out.write.get(), err.write.get());
     out.write.reset();
     err.write.reset();
     ::fcntl(out.read.get(), F_SETFL, O_NONBLOCK);
@@ -199,8 +199,8 @@ Output run(const Spec& spec, std::optional<std::chrono::milliseconds> timeout) {
     return output;
 }
 
-Child Child::spawn(const Spec& spec) {
-    Started started = start(spec, -1, -1);
+Child Child::spawn(const Invocation& invocation) {
+    Started started = start(invocation, -1, -1);
     return Child(started.pid, started.pidfd.release());
 }
 

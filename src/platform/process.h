@@ -17,7 +17,7 @@
 namespace orvane::process {
 
 // A program to run.
-struct Spec {
+struct Invocation {
     std::string program;  // a path, or a bare name looked up on PATH
     std::vector<std::string> args;
     // Variables set for the child only, over the environment it inherits. The program's own environment
@@ -43,14 +43,14 @@ struct Output {
 // Runs the program to its end and captures both output streams. When a timeout is given and runs out,
 // the child's whole process group is killed and `timed_out` is set. Output that descendants write after
 // the child itself has ended is not waited for. Throws Error when the program cannot be started.
-Output run(const Spec& spec, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
 // A child running beside the program, its output discarded. Destroying the handle neither kills nor
 // waits for the process: call kill() and wait() for that.
 class Child {
 public:
     // Starts the program. Throws Error when it cannot be started.
-    static Child spawn(const Spec& spec);
+    static Child spawn(const Invocation& invocation);
 
     Child(Child&& other) noexcept;
     Child& operator=(Child&& other) noexcept;

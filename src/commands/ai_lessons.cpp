@@ -42,9 +42,8 @@ Json get_ai_lesson_history(Db& db, const Args&) {
     auto stmt = db.prepare(kSelectLessons);
     Json lessons = Json::array();
     while (stmt.step()) {
-        const auto seconds = stmt.opt_i64(6);
         lessons.push_back(AiLesson{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.opt_text(3), stmt.text(4),
-                                   stmt.text(5), seconds ? std::optional<int32_t>(int32_t(*seconds)) : std::nullopt,
+                                   stmt.text(5), stmt.opt_i32(6),
                                    stmt.text(7)}
                               .to_json());
     }

@@ -150,10 +150,8 @@ Json get_quiz_attempts(Db& db, const Args& args) {
     stmt.bind(1, args.str("studentId"));
     Json attempts = Json::array();
     while (stmt.step()) {
-        const auto seconds = stmt.opt_i64(8);
         attempts.push_back(QuizAttempt{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.opt_text(3), stmt.text(4),
-                                       int32_t(stmt.i64(5)), int32_t(stmt.i64(6)), stmt.f64(7),
-                                       seconds ? std::optional<int32_t>(int32_t(*seconds)) : std::nullopt,
+                                       int32_t(stmt.i64(5)), int32_t(stmt.i64(6)), stmt.f64(7), stmt.opt_i32(8),
                                        stmt.opt_text(9), stmt.text(10)}
                                .to_json());
     }

@@ -13,11 +13,6 @@ constexpr const char* kSelectVideos =
     "SELECT id, title, youtube_id, subject, topic, class_level, duration_seconds, description, source, created_at "
     "FROM videos WHERE subject = ?1 AND topic = ?2 ORDER BY created_at DESC";
 
-std::optional<int32_t> opt_i32(const Stmt& row, int column) {
-    const auto value = row.opt_i64(column);
-    return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
-}
-
 }  // namespace
 
 Json TopicVideo::to_json() const {
@@ -52,7 +47,7 @@ Json get_topic_videos(Db& db, const Args& args) {
     Json videos = Json::array();
     while (stmt.step())
         videos.push_back(TopicVideo{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.text(3), stmt.opt_text(4),
-                                    stmt.opt_text(5), opt_i32(stmt, 6), stmt.opt_text(7), stmt.text(8), stmt.text(9)}
+                                    stmt.opt_text(5), stmt.opt_i32(6), stmt.opt_text(7), stmt.text(8), stmt.text(9)}
                              .to_json());
     return videos;
 }

@@ -78,6 +78,11 @@ public:
     bool flag(int column) const { return i64(column) != 0; }
     std::optional<std::string> opt_text(int column) const;
     std::optional<int64_t> opt_i64(int column) const;
+    // A nullable INTEGER column of a 32-bit field.
+    std::optional<int32_t> opt_i32(int column) const {
+        const auto value = opt_i64(column);
+        return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
+    }
     std::optional<double> opt_f64(int column) const;
     std::optional<bool> opt_flag(int column) const;
 

@@ -53,10 +53,18 @@ TEST_F(OllamaClientTest, ChatRequestBodyIsExactAndJsonModeAddsFormat) {
 
 TEST_F(OllamaClientTest, ReplyIsReadStrictlyButToleratesExtraKeysAndAnyRole) {
     struct Case {
-        const char* body;
+        std::string body;
         const char* answer;  // nullptr: the reply must fail to parse
     };
+    // Arrays nested `depth` deep, as a member before the message.
+    auto nested = [](std::size_t depth) {
+        return R"({"context":)" + std::string(depth, '[') + std::string(depth, ']') +
+               R"(,"message":{"role":"assistant","content":"Deep"}})";
+    };
     const Case cases[] = {
+        {nested(126), "Deep"},
+        {nested(127), nullptr},
+        {nested(200000), nullptr},
         {R"({"message":{"role":"robot","content":"Hello","images":null},"done":true,"eval_count":3})", "Hello"},
         {R"({"message":{"content":"Hello"}})", nullptr},
         {R"({"message":{"role":"assistant"}})", nullptr},
@@ -70,9 +78,9 @@ TEST_F(OllamaClientTest, ReplyIsReadStrictlyButToleratesExtraKeysAndAnyRole) {
     for (const Case& c : cases) {
         server.script_chat({FakeReply::http(200, c.body, "application/json")});
         if (c.answer) {
-            EXPECT_EQ(post_chat("m", {{"user", "hi"}}, 16, ReplyFormat::Text), c.answer) << c.body;
+            EXPECT_EQ(post_chat("m", {{"user", "hi"}}, 16, ReplyFormat::Text), c.answer) << c.body.substr(0, 80);
         } else {
-            EXPECT_EQ(chat_error(), "Failed to parse Ollama response: error decoding response body") << c.body;
+            EXPECT_EQ(chat_error(), "Failed to parse Ollama response: error decoding response body") << c.body.substr(0, 80);
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include "platform/clock.h"
 #include "platform/env_file.h"
+#include "platform/json.h"
+#include "platform/process.h"
 #include "platform/uuid.h"
 #include "support.h"
 
@@ -119,6 +121,48 @@ TEST(Text, TrimsUnicodeWhiteSpaceAtBothEnds) {
         {"", ""},
     };
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(text::trim(text), trimmed) << text;
+}
+
+// Arrays and objects nested `depth` deep around a value.
+std::string nested(std::size_t depth, const std::string& inside = "1") {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += i % 2 ? "{\"k\":" : "[";
+    text += inside;
+    for (std::size_t i = depth; i-- > 0;) text += i % 2 ? "}" : "]";
+    return text;
+}
+
+TEST(OutsideJson, RefusesNestingBeyond127LevelsWhereverItIs) {
+    EXPECT_EQ(parse_outside_json(nested(127)).dump().size(), nested(127).size());
+    const std::string text_with_brackets = R"("[[[{{{ \"[[[ \\")";
+    EXPECT_EQ(parse_outside_json(nested(127, text_with_brackets)).dump().size(),
+              nested(127, text_with_brackets).size());
+    for (const std::string& text : {nested(128), "[1, " + nested(128) + "]", R"({"a":)" + nested(200000) + R"(,"b":1})"}) {
+        try {
+            parse_outside_json(text);
+            ADD_FAILURE() << text.substr(0, 40) << " was read";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "recursion limit exceeded");
+        }
+    }
+    EXPECT_THROW(parse_outside_json("[1,"), Json::parse_error);
+}
+
+// The command tool takes its arguments from the command line: a thread's stack of 2 MiB was enough to
+// overflow while it built them.
+TEST(CommandTool, RefusesArgumentsNestedTooDeep) {
+    test::TempDir dir;
+    // One argument holds at most 128 KiB.
+    const std::string args = R"({"key":)" + std::string(65000, '[') + std::string(65000, ']') + R"(,"x":1})";
+    const auto output = process::run({"/bin/sh",
+                                      {"-c", "ulimit -s 2048; exec \"$0\" --data-dir \"$1\" get_setting \"$2\"",
+                                       ORVANE_INVOKE, dir.path().string(), args},
+                                      {}});
+    EXPECT_EQ(output.status, 2);
+    EXPECT_EQ(output.err, "JSON-ARGS is not JSON: recursion limit exceeded\n");
+    const auto good = process::run({ORVANE_INVOKE, {"--data-dir", dir.path().string(), "get_setting", R"({"key":"school_name"})"}, {}});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.out, "\"Orvane Demo School\"\n");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
     Json args;
     try {
-        args = Json::parse(args_text);
+        args = parse_outside_json(args_text);
     } catch (const std::exception& e) {
         std::cerr << "JSON-ARGS is not JSON: " << e.what() << "\n";
         return 2;

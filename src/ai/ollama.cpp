@@ -109,7 +109,7 @@ HttpResult exchange(const std::string& url, const std::string* json_body, std::c
 
 // ---- Reading replies ----------------------------------------------------------------------------
 
-// The body as JSON, or nothing when it does not parse or repeats a key within one object.
+// The body as JSON, or nothing when it does not parse, nests too deep or repeats a key within one object.
 std::optional<Json> parse_strict(const std::string& body) {
     std::vector<std::set<std::string>> keys;  // per open object
     bool repeated = false;
@@ -120,9 +120,13 @@ std::optional<Json> parse_strict(const std::string& body) {
             repeated = true;
         return true;
     };
-    Json value = Json::parse(body, check, false);
-    if (value.is_discarded() || repeated) return std::nullopt;
-    return value;
+    try {
+        Json value = parse_outside_json(body, check);
+        if (repeated) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 const Json* member(const Json& object, const char* key) {

@@ -3,28 +3,73 @@
 #include <string>
 #include <utility>
 
+#include "platform/uuid.h"
+#include "shell/config.h"
+
 namespace orvane::shell {
 namespace {
 
 constexpr const char* kHandlerName = "orvane";
 
-// The page's side of the bridge. WebKit rejects a failed call with an Error; the page expects the
-// command's own text, so the rejection is unwrapped to its message.
+// The refusals of calls the bridge cannot take.
+constexpr const char* kNotText = "The command call is not text.";
+constexpr const char* kTooDeep = "The command call nests arrays and objects more than 127 deep.";
+constexpr const char* kNotFromPage = "The command call did not come from the app's page.";
+constexpr const char* kNoName = "The command call is not a JSON object with a name.";
+
+// The page's side of the bridge, injected into the app's top frame only. The message channel exists in
+// every frame of the page, so each call carries a key made at start-up that only this script knows; the
+// script keeps its own references to what it uses, so that later page script cannot see the key.
+// Errors travel as JSON text, so that every character of them survives; WebKit rejects a failed call
+// with an Error, which is unwrapped to the command's own text.
 constexpr const char* kBridgeScript = R"js(
 (() => {
   const channel = window.webkit.messageHandlers.orvane;
+  const post = channel.postMessage.bind(channel);
+  const { stringify, parse } = JSON;
+  const key = '@KEY@';
+  const errorText = (message) => {
+    try {
+      const text = parse(message);
+      if (typeof text === 'string') return text;
+    } catch {}
+    return message;
+  };
   async function invoke(name, args) {
     let reply;
     try {
-      reply = await channel.postMessage(JSON.stringify({ name, args: args ?? {} }));
+      reply = await post(key + stringify({ name, args: args ?? {} }));
     } catch (error) {
-      throw error instanceof Error ? error.message : String(error);
+      throw error instanceof Error ? errorText(error.message) : String(error);
     }
-    return JSON.parse(reply);
+    return parse(reply);
   }
   Object.defineProperty(window, '__ORVANE__', { value: Object.freeze({ invoke }) });
 })();
 )js";
+
+// The key of this run: 122 random bits, from the system's random source.
+const std::string& call_key() {
+    static const std::string key = [] {
+        std::string uuid = new_uuid();
+        std::erase(uuid, '-');
+        return uuid;
+    }();
+    return key;
+}
+
+// Whether the text begins with the key, compared in the same time wherever they first differ.
+bool starts_with_key(std::string_view text) {
+    const std::string& key = call_key();
+    if (text.size() < key.size()) return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < key.size(); ++i) difference |= static_cast<unsigned char>(text[i] ^ key[i]);
+    return difference == 0;
+}
+
+void return_error(WebKitScriptMessageReply* reply, const std::string& text) {
+    webkit_script_message_reply_return_error_message(reply, to_compact(Json(text)).c_str());
+}
 
 // One call waiting for its outcome. Owns references to WebKit objects, so it is only ever finished
 // and freed on the main thread.
@@ -40,14 +85,14 @@ struct PendingReply {
         g_object_unref(context);
     }
 
-    // The reply travels as JSON text, parsed by the page; an error as the plain text.
+    // The reply travels as JSON text, parsed by the page.
     void send() {
         if (outcome.ok) {
             JSCValue* value = jsc_value_new_string(context, outcome.text.c_str());
             webkit_script_message_reply_return_value(reply, value);
             g_object_unref(value);
         } else {
-            webkit_script_message_reply_return_error_message(reply, outcome.text.c_str());
+            return_error(reply, outcome.text);
         }
     }
 
@@ -59,17 +104,26 @@ struct PendingReply {
     }
 };
 
-// The call {name, args} the page posted, or the reason it could not be read.
+// The call {name, args} the page posted after the key, or the reason it is refused.
 bool read_call(JSCValue* message, std::string& name, Json& args, std::string& problem) {
     if (!jsc_value_is_string(message)) {
-        problem = "The command call is not text.";
+        problem = kNotText;
         return false;
     }
-    char* text = jsc_value_to_string(message);
-    Json call = Json::parse(text, nullptr, false);
-    g_free(text);
+    char* raw = jsc_value_to_string(message);
+    const std::string text = raw;
+    g_free(raw);
+    if (nests_too_deep(text)) {
+        problem = kTooDeep;
+        return false;
+    }
+    if (!starts_with_key(text)) {
+        problem = kNotFromPage;
+        return false;
+    }
+    Json call = Json::parse(std::string_view(text).substr(call_key().size()), nullptr, false);
     if (!call.is_object() || !call.contains("name") || !call["name"].is_string()) {
-        problem = "The command call is not a JSON object with a name.";
+        problem = kNoName;
         return false;
     }
     name = call["name"].get<std::string>();
@@ -83,7 +137,7 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
     Json args;
     std::string problem;
     if (!read_call(message, name, args, problem)) {
-        webkit_script_message_reply_return_error_message(reply, problem.c_str());
+        return_error(reply, problem);
         return TRUE;
     }
 
@@ -104,8 +158,13 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
 }  // namespace
 
 void install_bridge(WebKitUserContentManager* content, Dispatcher& dispatcher) {
-    WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    std::string source = kBridgeScript;
+    source.replace(source.find("@KEY@"), 5, call_key());
+    // Only the app's own page gets the bridge.
+    const std::string pages = std::string(kStartUrl) + "*";
+    const char* const allow[] = {pages.c_str(), nullptr};
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
     g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),

@@ -13,17 +13,34 @@
 namespace orvane::shell {
 namespace {
 
+// A proxy address at which nothing can listen.
+constexpr const char* kNowhere = "http://127.0.0.1:0";
+
 // The app's own pages, and the in-memory files they make for download.
 bool is_own_address(std::string_view uri) {
-    return uri.starts_with("app:") || uri.starts_with("blob:app:");
+    return uri.starts_with(kStartUrl) || uri.starts_with("blob:" + std::string(kStartUrl));
 }
 
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+// Opens an address in the user's default browser, as the desktop does. Failures are ignored: the page
+// has nothing to show for them.
+void open_in_default_browser(GtkWidget* widget, const char* uri) {
+    GdkAppLaunchContext* launch = gdk_display_get_app_launch_context(gtk_widget_get_display(widget));
+    g_app_info_launch_default_for_uri_async(uri, G_APP_LAUNCH_CONTEXT(launch), nullptr, nullptr, nullptr);
+    g_object_unref(launch);
+}
+
+// Only the app's own pages are shown. A link meant for a new window that leads to an https address
+// (a video search, say) opens in the default browser instead; every other address is refused.
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     if (uri != nullptr && is_own_address(uri)) return FALSE;
+    if (uri != nullptr && type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION &&
+        g_ascii_strncasecmp(uri, "https:", 6) == 0)
+        open_in_default_browser(GTK_WIDGET(view), uri);
     webkit_policy_decision_ignore(decision);
     return TRUE;
 }
@@ -45,6 +62,12 @@ WebKitWebContext* make_web_context(const AppContext& app, const WindowOptions& o
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", options.web_data_dir.c_str(), "base-cache-directory", options.web_cache_dir.c_str(),
         nullptr);
+    // The app's pages come through its own scheme, which is no network. Everything else the view might
+    // connect to, a link's host warmed up before the click is refused, say, goes to a proxy on port 0
+    // of the loopback address, where nothing can listen: the view makes no network contact at all.
+    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(kNowhere, nullptr);
+    webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+    webkit_network_proxy_settings_free(proxy);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
     register_app_scheme(context, app);

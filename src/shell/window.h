@@ -17,8 +17,9 @@ struct WindowOptions {
 };
 
 // Opens the window "main" on the interface's page, with the app scheme and the command bridge, and
-// quits the GTK main loop when the window is closed. Navigation away from the app's own origin is
-// refused: every page in the view could call the bridge. With automation on, a WebDriver session gets
+// quits the GTK main loop when the window is closed. Only pages of app://localhost are shown: other
+// navigation is refused, except that a link to an https address meant for a new window opens in the
+// default browser. The view makes no network contact. With automation on, a WebDriver session gets
 // this window's view and closing the session closes the window. `app` and `dispatcher` must live until
 // the main loop ends. Call after gtk_init.
 void open_main_window(const AppContext& app, Dispatcher& dispatcher, const WindowOptions& options);

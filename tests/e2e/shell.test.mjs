@@ -1,0 +1,165 @@
+// The window's shell as a boundary: what the page may reach through the bridge, where the web view may
+// connect, which addresses it may show, and calls it cannot read.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { invoke, makeHome, openWindow, waitUntil } from './lib/app.mjs';
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A TCP listener on the loopback address that counts the connections made to it, whatever their protocol.
+async function listen() {
+  let connections = 0;
+  const server = createServer((socket) => {
+    connections++;
+    socket.destroy();
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return {
+    port: server.address().port,
+    connections: () => connections,
+    close: () => new Promise((r) => server.close(r)),
+  };
+}
+
+// Puts a link into the page and clicks it with the pointer, as a user would.
+async function clickLink(window, href, target = '') {
+  await window.execute(`
+    const [href, target] = arguments;
+    document.getElementById('test-link')?.remove();
+    const link = document.createElement('a');
+    link.id = 'test-link';
+    link.href = href;
+    if (target) { link.target = target; link.rel = 'noopener noreferrer'; }
+    link.textContent = 'Open';
+    link.style.cssText = 'position:fixed;top:10px;left:10px;z-index:99999;padding:20px;background:#fff';
+    document.body.append(link);`, href, target);
+  await window.click(await window.find('#test-link'));
+}
+
+// The default browser of the test's HOME: a program that writes the address it is given to a file.
+async function fakeBrowser(home) {
+  const opened = join(home.root, 'browser-opened.txt');
+  const bin = join(home.root, 'browser-bin');
+  await mkdir(bin, { recursive: true });
+  await writeFile(join(bin, 'fake-browser'), `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
+  await chmod(join(bin, 'fake-browser'), 0o755);
+  const applications = join(home.env.XDG_DATA_HOME, 'applications');
+  await mkdir(applications, { recursive: true });
+  await writeFile(join(applications, 'fake-browser.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=${join(bin, 'fake-browser')} %u\n` +
+    'MimeType=x-scheme-handler/http;x-scheme-handler/https;\n');
+  await mkdir(home.env.XDG_CONFIG_HOME, { recursive: true });
+  await writeFile(join(home.env.XDG_CONFIG_HOME, 'mimeapps.list'),
+    '[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\nx-scheme-handler/http=fake-browser.desktop\n');
+  return async () => (existsSync(opened) ? (await readFile(opened, 'utf8')).split('\n').filter(Boolean) : []);
+}
+
+describe('the window as a boundary', () => {
+  let home;
+  let window;
+  let browserOpened;
+  before(async () => {
+    home = await makeHome();
+    browserOpened = await fakeBrowser(home);
+    window = await openWindow(home);
+  });
+  after(async () => {
+    await window?.close();
+    await home?.cleanup();
+  });
+
+  it('makes no connection when a link to an outside address is clicked, and stays on the app', async () => {
+    const listener = await listen();
+    try {
+      for (const scheme of ['http', 'https']) {
+        await clickLink(window, `${scheme}://127.0.0.1:${listener.port}/lesson`);
+        await sleep(1000);
+        assert.equal(listener.connections(), 0, `a connection after the ${scheme} link was clicked`);
+        assert.match(await window.url(), /^app:\/\/localhost\//);
+      }
+    } finally {
+      await listener.close();
+    }
+  });
+
+  it('opens an https link meant for a new window in the default browser, never in the app', async () => {
+    const listener = await listen();
+    try {
+      const address = `https://127.0.0.1:${listener.port}/results?search_query=Fractions+lesson`;
+      await clickLink(window, address, '_blank');
+      await waitUntil(async () => (await browserOpened()).length > 0, { what: 'the default browser' });
+      assert.deepEqual(await browserOpened(), [address]);
+      await sleep(500);
+      assert.equal(listener.connections(), 0);
+      assert.match(await window.url(), /^app:\/\/localhost\//);
+      assert.deepEqual(await window.cmd('GET', '/window/handles').then((h) => h.length), 1);
+    } finally {
+      await listener.close();
+    }
+  });
+
+  it('answers no command posted to the message channel from a frame, nor from outside invoke', async () => {
+    const answers = await window.executeAsync(`
+      const done = arguments[0];
+      const frame = document.createElement('iframe');
+      document.body.append(frame);
+      const post = (w) => {
+        const channel = w.webkit?.messageHandlers?.orvane;
+        if (!channel) return Promise.resolve('no channel');
+        return channel.postMessage(JSON.stringify({ name: 'get_setting', args: { key: 'school_name' } }))
+          .then((value) => 'answered ' + value, (error) => 'refused');
+      };
+      Promise.all([post(frame.contentWindow), post(window)]).then((r) => { frame.remove(); done(r); });`);
+    for (const answer of answers) assert.doesNotMatch(answer, /answered/);
+    // The page's own bridge still answers.
+    assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
+  });
+
+  it('refuses to show another host of the app scheme', async () => {
+    await window.execute('window.location.href = "app://elsewhere/";');
+    await sleep(500);
+    assert.match(await window.url(), /^app:\/\/localhost\//);
+    assert.equal(await window.execute('return typeof window.__ORVANE__?.invoke;'), 'function');
+  });
+
+  it('survives a call nested 200,000 deep, refuses deep calls, and answers the next ones', async () => {
+    // The page's JSON.stringify gives up long before 200,000 levels: the text goes straight to the channel,
+    // as any script of the page could send it.
+    const raw = await window.executeAsync(`
+      const done = arguments[0];
+      const depth = 200000;
+      const text = JSON.stringify({ name: 'get_setting', args: { key: '@' } })
+        .replace('"@"', '['.repeat(depth) + ']'.repeat(depth) + ',"x":1');
+      window.webkit.messageHandlers.orvane.postMessage(text).then(() => done('answered'), (e) => done(e.message));`);
+    assert.equal(raw, '"The command call nests arrays and objects more than 127 deep."');
+    // Through the bridge: the call is the first level, its arguments the second; 127 levels in all pass.
+    const tooDeep = await window.executeAsync(`
+      const [depth, done] = arguments;
+      let key = [];
+      for (let i = 1; i < depth; i++) key = [key];
+      window.__ORVANE__.invoke('get_setting', { key, x: 1 }).then((value) => done({ value }), (error) => done({ error }));`, 126);
+    assert.deepEqual(tooDeep, { error: 'The command call nests arrays and objects more than 127 deep.' });
+    const deepest = await window.executeAsync(`
+      const [depth, done] = arguments;
+      let key = [];
+      for (let i = 1; i < depth; i++) key = [key];
+      window.__ORVANE__.invoke('get_setting', { key }).then((value) => done({ value }), (error) => done({ error }));`, 125);
+    assert.match(deepest.error, /^invalid args `key` for command `get_setting`: invalid type: sequence/);
+    assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
+    assert.deepEqual(await invoke(window, 'get_student', {}), {
+      error: 'invalid args `studentId` for command `get_student`: command get_student missing required key studentId',
+      type: 'string',
+    });
+  });
+
+  it('names the whole command in the refusal of a name holding NUL', async () => {
+    assert.deepEqual(await invoke(window, 'get_setting\u0000x', {}), {
+      error: 'Command get_setting\u0000x not found',
+      type: 'string',
+    });
+  });
+});

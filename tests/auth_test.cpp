@@ -107,6 +107,20 @@ TEST_F(AccountsTest, RegistersTeachersAndStudents) {
     EXPECT_EQ(login(app, "mr.okon", "chalk&board")["success"], true);
 }
 
+TEST_F(AccountsTest, PasswordsOfAnyLengthRegisterAndSignIn) {
+    const std::string long_password(600, 'x');
+    EXPECT_EQ(app.ok("register", {{"username", "longpass"}, {"password", long_password}, {"fullName", "Ada Long"},
+                                  {"role", "teacher"}, {"classLevel", nullptr}})["success"],
+              true);
+    EXPECT_EQ(login(app, "longpass", long_password)["success"], true);
+    EXPECT_EQ(app.ok("enroll_students", {{"students", {{"Chidi Long", "chidi", "SS1"}}}, {"defaultPassword", long_password}})
+                  .size(),
+              1u);
+    EXPECT_EQ(login(app, "chidi", long_password)["success"], true);
+    EXPECT_EQ(login(app, "chidi", std::string(599, 'x') + "y")["success"], true) << "only 72 bytes count";
+    EXPECT_EQ(login(app, "chidi", std::string(71, 'x'))["success"], false);
+}
+
 TEST_F(AccountsTest, RegistrationRefusalsWriteNothing) {
     struct Case {
         Json args;

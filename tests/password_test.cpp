@@ -62,6 +62,14 @@ TEST(Password, RefusesANulByteAndCountsOnly72Bytes) {
     const std::string hashed = password::hash(long_password + "first tail");
     EXPECT_TRUE(password::verify(long_password + "another tail", hashed));
     EXPECT_FALSE(password::verify(std::string(71, 'k'), hashed));
+    // However long: the C library alone refuses 512 bytes and more, and a hash it made of a long password
+    // before still matches.
+    const std::string page(600, 'p');
+    EXPECT_TRUE(password::verify(page, password::hash(page)));
+    EXPECT_TRUE(password::verify(std::string(72, 'p') + "anything", password::hash(page)));
+    crypt_data data{};
+    const std::string old_hash = crypt_r(std::string(300, 'p').c_str(), "$2b$04$abcdefghijklmnopqrstuu", &data);
+    EXPECT_TRUE(password::verify(page, old_hash));
     // Without the refusal, "abc\0def" would verify against a hash of "abc".
     EXPECT_FALSE(password::verify(std::string("abc\0def", 7), password::hash("abc")));
 }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kNulInPassword = "Passwords cannot contain a NUL character.";
 constexpr int kCost = 10;
+// bcrypt reads no further than this. The C library refuses a passphrase of 512 bytes or more outright,
+// so both sides hand it only the bytes that count.
+constexpr std::size_t kBytesThatCount = 72;
 
 bool is_bcrypt_char(char c) {
     return c == '.' || c == '/' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -43,7 +46,7 @@ std::string hash(std::string_view password) {
     if (crypt_gensalt_rn("$2b$", kCost, nullptr, 0, setting, sizeof setting) == nullptr)
         throw CommandError(std::string("Could not generate a password salt: ") + std::strerror(errno));
     auto data = new_crypt_data();
-    const std::string text(password);
+    const std::string text(password.substr(0, kBytesThatCount));
     const char* hashed = crypt_r(text.c_str(), setting, data.get());
     if (hashed == nullptr || !is_bcrypt(hashed))
         throw CommandError(std::string("Could not hash the password: ") + std::strerror(errno));
@@ -53,7 +56,7 @@ std::string hash(std::string_view password) {
 bool verify(std::string_view password, std::string_view stored) {
     if (!is_bcrypt(stored) || password.find('\0') != std::string_view::npos) return false;
     auto data = new_crypt_data();
-    const std::string text(password);
+    const std::string text(password.substr(0, kBytesThatCount));
     const std::string setting(stored);
     const char* hashed = crypt_r(text.c_str(), setting.c_str(), data.get());
     if (hashed == nullptr || std::strlen(hashed) != stored.size()) return false;

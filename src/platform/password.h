@@ -6,7 +6,8 @@
 namespace orvane::password {
 
 // The bcrypt text form ("$2b$10$…", 60 characters) of the password, at cost 10 with a fresh 16-byte
-// salt from the operating system's random source. As with every bcrypt, only the first 72 bytes count.
+// salt from the operating system's random source. As with every bcrypt, only the first 72 bytes count,
+// whatever the length of the password.
 // Throws CommandError when the password holds a NUL byte (C strings would silently cut it there) or
 // when the random source fails.
 std::string hash(std::string_view password);

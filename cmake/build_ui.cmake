@@ -8,4 +8,7 @@ if(EXISTS "${UI_DIR}/node_modules")
 elseif(NOT EXISTS "${UI_DIR}/dist/index.html")
   message(FATAL_ERROR "The web interface is not built and its packages are not installed: run scripts/setup")
 endif()
+# Ninja makes the folders of a command's outputs; Make does not.
+get_filename_component(stamp_dir "${STAMP}" DIRECTORY)
+file(MAKE_DIRECTORY "${stamp_dir}")
 file(TOUCH "${STAMP}")

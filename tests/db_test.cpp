@@ -238,6 +238,19 @@ TEST_F(SchemaTest, TypedReadsRefuseOtherStorageClasses) {
     }
     EXPECT_THROW(stmt.i64(2), DbError);
     EXPECT_THROW(stmt.text(1), DbError);
+    EXPECT_EQ(stmt.i32(1), 7);
+    auto wide = db.prepare("SELECT 2147483647, -2147483648, 2147483648 AS big, -2147483649, NULL");
+    wide.require_row();
+    EXPECT_EQ(wide.i32(0), INT32_MAX);
+    EXPECT_EQ(wide.opt_i32(1), INT32_MIN);
+    EXPECT_EQ(wide.opt_i32(4), std::nullopt);
+    try {
+        wide.i32(2);
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "Integer 2147483648 out of range at index: 2, name: big");
+    }
+    EXPECT_THROW(wide.opt_i32(3), DbError);
     auto none = db.prepare("SELECT a FROM t WHERE b = 0");
     try {
         none.require_row();

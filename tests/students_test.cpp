@@ -39,6 +39,11 @@ TEST_F(StudentsTest, AnUnknownIdIsNotFound) {
     test::exec(app, "UPDATE students SET total_points = 'many' WHERE id = 's1'");
     EXPECT_EQ(app.err("get_student", {{"studentId", "s1"}}),
               "Student not found: Invalid column type Text at index: 5, name: total_points");
+    // A 32-bit field holding a value the program never writes is as unreadable as a wrong type.
+    test::exec(app, "UPDATE students SET total_points = 0; UPDATE students SET streak_days = 3000000000 WHERE id = 's2'");
+    EXPECT_EQ(app.err("get_student", {{"studentId", "s2"}}),
+              "Student not found: Integer 3000000000 out of range at index: 4, name: streak_days");
+    EXPECT_EQ(app.err("get_all_students"), "Integer 3000000000 out of range at index: 4, name: streak_days");
 }
 
 TEST_F(StudentsTest, ListsStudentsByNameInByteOrder) {

@@ -60,7 +60,7 @@ bool username_taken(Db& db, const std::string& username) {
         auto stmt = db.prepare(kCountUsername);
         stmt.bind(1, username);
         stmt.require_row();
-        return int32_t(stmt.i64(0)) > 0;
+        return stmt.i32(0) > 0;
     } catch (const DbError&) {
         return false;
     }

@@ -47,7 +47,7 @@ int32_t count_at_level(Db& db, const std::string& class_level, const char* level
     auto stmt = db.prepare(kCountAtLevel);
     stmt.bind_all(class_level, level);
     stmt.require_row();
-    return int32_t(stmt.i64(0));
+    return stmt.i32(0);
 }
 
 }  // namespace
@@ -94,12 +94,12 @@ Json ClassOverview::to_json() const {
 
 ClassOverview read_class_overview(Db& db, const std::string& class_level) {
     ClassOverview overview;
-    overview.total_students = int32_t(single_value(db, kCountStudents, class_level).i64(0));
+    overview.total_students = single_value(db, kCountStudents, class_level).i32(0);
     overview.average_score = single_value(db, kAverageScore, class_level).f64(0);
     overview.mastered_count = count_at_level(db, class_level, "mastered");
     overview.working_towards_count = count_at_level(db, class_level, "working_towards");
     overview.needs_attention_count = count_at_level(db, class_level, "needs_attention");
-    overview.total_work_assigned = int32_t(single_value(db, kCountWork, class_level).i64(0));
+    overview.total_work_assigned = single_value(db, kCountWork, class_level).i32(0);
     return overview;
 }
 
@@ -120,7 +120,7 @@ Json get_student_progress(Db& db, const Args& args) {
     Json rows = Json::array();
     while (stmt.step())
         rows.push_back(StudentProgress{stmt.text(0), stmt.text(1), stmt.text(2), stmt.text(3), stmt.f64(4),
-                                       int32_t(stmt.i64(5)), stmt.opt_text(6), stmt.text(7)}
+                                       stmt.i32(5), stmt.opt_text(6), stmt.text(7)}
                            .to_json());
     return rows;
 }
@@ -151,7 +151,7 @@ Json get_quiz_attempts(Db& db, const Args& args) {
     Json attempts = Json::array();
     while (stmt.step()) {
         attempts.push_back(QuizAttempt{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.opt_text(3), stmt.text(4),
-                                       int32_t(stmt.i64(5)), int32_t(stmt.i64(6)), stmt.f64(7), stmt.opt_i32(8),
+                                       stmt.i32(5), stmt.i32(6), stmt.f64(7), stmt.opt_i32(8),
                                        stmt.opt_text(9), stmt.text(10)}
                                .to_json());
     }

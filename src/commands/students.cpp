@@ -26,8 +26,8 @@ constexpr const char* kMoveStudent = "UPDATE students SET class_level = ?1, upda
 constexpr const char* kSetStatus = "UPDATE students SET status = ?1, updated_at = datetime('now') WHERE id = ?2";
 
 Student read_student(const Stmt& row) {
-    return Student{row.text(0), row.text(1), row.text(2), row.opt_text(3), int32_t(row.i64(4)),
-                   int32_t(row.i64(5)), row.text(6), row.text(7)};
+    return Student{row.text(0), row.text(1), row.text(2), row.opt_text(3), row.i32(4),
+                   row.i32(5), row.text(6), row.text(7)};
 }
 
 }  // namespace

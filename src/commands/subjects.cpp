@@ -66,8 +66,8 @@ Json get_topics(Db& db, const Args& args) {
     stmt.bind(1, args.str("subjectId"));
     Json topics = Json::array();
     while (stmt.step())
-        topics.push_back(Topic{stmt.text(0), stmt.text(1), stmt.text(2), stmt.opt_text(3), int32_t(stmt.i64(4)),
-                               stmt.flag(5), stmt.flag(6), int32_t(stmt.i64(7))}
+        topics.push_back(Topic{stmt.text(0), stmt.text(1), stmt.text(2), stmt.opt_text(3), stmt.i32(4),
+                               stmt.flag(5), stmt.flag(6), stmt.i32(7)}
                              .to_json());
     return topics;
 }
@@ -92,7 +92,7 @@ Json get_questions(Db& db, const Args& args) {
     Json questions = Json::array();
     while (stmt.step())
         questions.push_back(Question{stmt.text(0), stmt.text(1), stmt.text(2), stmt.text(3), stmt.opt_text(4),
-                                     stmt.text(5), stmt.opt_text(6), int32_t(stmt.i64(7))}
+                                     stmt.text(5), stmt.opt_text(6), stmt.i32(7)}
                                 .to_json());
     return questions;
 }

@@ -83,6 +83,16 @@ int64_t Stmt::i64(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
+int32_t Stmt::i32(int column) const {
+    const int64_t value = i64(column);
+    if (value < INT32_MIN || value > INT32_MAX) {
+        const char* name = sqlite3_column_name(stmt_, column);
+        throw DbError("Integer " + std::to_string(value) + " out of range at index: " + std::to_string(column) +
+                      ", name: " + (name ? name : ""));
+    }
+    return int32_t(value);
+}
+
 double Stmt::f64(int column) const {
     const int type = sqlite3_column_type(stmt_, column);
     if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) fail_type(column);

@@ -71,17 +71,19 @@ public:
     int column_count() const;
     bool is_null(int column) const;
     // Typed reads. A value of another storage class fails with DbError, as a row the caller cannot read:
-    // text reads TEXT, i64 and flag read INTEGER, f64 reads REAL or INTEGER.
+    // text reads TEXT, i64, i32 and flag read INTEGER, f64 reads REAL or INTEGER.
     std::string text(int column) const;
     int64_t i64(int column) const;
     double f64(int column) const;
     bool flag(int column) const { return i64(column) != 0; }
     std::optional<std::string> opt_text(int column) const;
     std::optional<int64_t> opt_i64(int column) const;
-    // A nullable INTEGER column of a 32-bit field.
+    // An INTEGER column of a 32-bit field. A value outside the 32-bit range fails with DbError too: the
+    // program never writes one, so such a row is one it cannot read.
+    int32_t i32(int column) const;
     std::optional<int32_t> opt_i32(int column) const {
-        const auto value = opt_i64(column);
-        return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
+        if (is_null(column)) return std::nullopt;
+        return i32(column);
     }
     std::optional<double> opt_f64(int column) const;
     std::optional<bool> opt_flag(int column) const;

@@ -107,7 +107,7 @@ void seed_demo_data(Db& db) {
     {
         auto count = db.prepare(kCountSubjects);
         count.require_row();
-        if (int32_t(count.i64(0)) > 0) return;
+        if (count.i32(0) > 0) return;
     }
 
     Transaction transaction(db);

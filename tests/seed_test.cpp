@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "db/schema.h"
 #include "db/seed.h"
 #include "db/seed_data.h"
+#include "log_capture.h"
 #include "platform/password.h"
 #include "support.h"
 
@@ -51,6 +53,31 @@ TEST(Seed, FillsANewDatabaseOnceAndASecondStartAddsNothing) {
     auto name = db.prepare("SELECT value FROM settings WHERE key = 'school_name'");
     name.require_row();
     EXPECT_EQ(name.text(0), "Kings College");
+}
+
+TEST(Seed, TheDefaultPackIsReadOnlyWhenTheWholeFileIsUtf8) {
+    const auto pack = [](const std::string& note) {
+        return R"({"orvane_pack_version":1,"name":"P","version":"1","created_at":"2026-01-01T00:00:00+00:00","note":")" +
+               note + R"(","documents":[{"title":"Fractions","subject":"Mathematics","class_level":"Pry 5",)"
+               R"("source_type":"textbook","chunks":["A fraction is a part of a whole."]}]})";
+    };
+    struct Case {
+        std::string note;  // in a member the reader skips
+        int64_t documents;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fine", 1, {"Seeded 1 curriculum documents from bundled pack"}},
+        {"bad \xff byte", 0, {}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir, resources;
+        std::ofstream(resources.path() / "default_curriculum_pack.json", std::ios::binary) << pack(c.note);
+        test::LogCapture log;
+        Db db = prepare_database(dir.path(), resources.path());
+        EXPECT_EQ(count_rows(db, "curriculum_documents"), c.documents) << c.note;
+        EXPECT_EQ(log.messages(), c.lines) << c.note;
+    }
 }
 
 TEST(Seed, ADatabaseWithAnySubjectIsLeftAlone) {

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/seed.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace orvane {
 namespace {
@@ -22,8 +23,9 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path) {
 }
 
 void load_default_pack(Db& db, const std::filesystem::path& resource_dir) {
+    // A file that is not UTF-8 throughout cannot be read as text, whatever parts of it the importer reads.
     const auto text = read_text_file(resource_dir / "default_curriculum_pack.json");
-    if (!text) return;
+    if (!text || !text::is_valid_utf8(*text)) return;
     try {
         const PackImportResult result = import_bundled_pack(db, *text);
         if (result.documents > 0)

@@ -80,6 +80,29 @@ TEST(Seed, TheDefaultPackIsReadOnlyWhenTheWholeFileIsUtf8) {
     }
 }
 
+TEST(Seed, DemoPasswordsComeFromTheEnvironmentAndLeaveIt) {
+    {
+        test::ScopedEnv teacher("ORVANE_DEMO_TEACHER_PASSWORD", "staffroom-2291");
+        test::ScopedEnv student("ORVANE_DEMO_STUDENT_PASSWORD", "");
+        const DemoPasswords taken = take_demo_passwords();
+        EXPECT_EQ(taken.teacher, "staffroom-2291");
+        EXPECT_EQ(taken.student, "pupil07465") << "an empty value keeps the default";
+        EXPECT_EQ(std::getenv("ORVANE_DEMO_TEACHER_PASSWORD"), nullptr);
+        EXPECT_EQ(std::getenv("ORVANE_DEMO_STUDENT_PASSWORD"), nullptr);
+        EXPECT_EQ(demo_passwords().teacher, "mentor4821");
+    }
+    EmptyDatabase empty;
+    seed_demo_data(empty.db, {"board-marker", "exercise-book"});
+    auto hash = [&](const char* username) {
+        auto stmt = empty.db.prepare("SELECT password_hash FROM users WHERE username = ?1");
+        stmt.bind(1, username);
+        stmt.require_row();
+        return stmt.text(0);
+    };
+    EXPECT_TRUE(password::verify("board-marker", hash("teacher")));
+    EXPECT_TRUE(password::verify("exercise-book", hash("amina")));
+}
+
 TEST(Seed, ADatabaseWithAnySubjectIsLeftAlone) {
     EmptyDatabase empty;
     empty.db.exec("INSERT INTO subjects (id, name, class_level) VALUES ('x', 'Yoruba', 'JSS1')");

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
 
     try {
         load_env_file(std::filesystem::current_path());
+        const DemoPasswords passwords = take_demo_passwords();
         if (data_dir.empty()) data_dir = paths::app_data_dir();
-        DbState db(prepare_database(data_dir, paths::resource_dir()));
+        DbState db(prepare_database(data_dir, paths::resource_dir(), passwords));
         WorkerPool pool(4);
         Dispatcher dispatcher(command_table(), &db, pool);
         const Outcome outcome = dispatcher.call(name, std::move(args));

@@ -34,6 +34,7 @@ constexpr int kFatalStatus = 101;
 // What the commands share for the life of the program. It is never destroyed: at exit, asynchronous
 // commands may still be running on the workers, and the end of the process is what stops them.
 struct App {
+    DemoPasswords demo_passwords;
     std::filesystem::path data_dir;
     std::unique_ptr<DbState> db;
     std::unique_ptr<AiRuntimeState> runtime;
@@ -48,7 +49,7 @@ std::optional<std::string> init_app(App& app) {
     const std::filesystem::path resource_dir = paths::resource_dir();
     try {
         app.data_dir = paths::app_data_dir();
-        app.db = std::make_unique<DbState>(prepare_database(app.data_dir, resource_dir));
+        app.db = std::make_unique<DbState>(prepare_database(app.data_dir, resource_dir, app.demo_passwords));
     } catch (const OpenDatabaseError& e) {
         return e.what();
     } catch (const StartupError& e) {
@@ -81,6 +82,10 @@ int run(int argc, char** argv) {
     } catch (const std::exception&) {
         // No working directory: there is no .env to load.
     }
+    // Before any thread or child process starts: the passwords stay in memory, out of the environment.
+    DemoPasswords demo_passwords = take_demo_passwords();
+    App& app = *new App;
+    app.demo_passwords = std::move(demo_passwords);
     const auto automation = has_flag(argc, argv, "--automation") ? shell::Automation::On : shell::Automation::Off;
     const shell::AppContext& context = *new shell::AppContext(shell::build_app_context());
 
@@ -88,7 +93,6 @@ int run(int argc, char** argv) {
     g_set_application_name(std::string(shell::kWindowTitle).c_str());
     if (!gtk_init_check(&argc, &argv)) fatal("Failed to build the application: cannot open the display");
 
-    App& app = *new App;
     if (auto error = init_app(app)) fatal("Failed to build the application: " + *error);
 
     const char* cache = g_get_user_cache_dir();

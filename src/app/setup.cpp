@@ -37,7 +37,8 @@ void load_default_pack(Db& db, const std::filesystem::path& resource_dir) {
 
 }  // namespace
 
-Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir) {
+Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir,
+                    const DemoPasswords& passwords) {
     Db db = [&] {
         try {
             return open_database(data_dir);
@@ -51,7 +52,7 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
         throw StartupError(std::string("Failed to init database schema: ") + e.what());
     }
     try {
-        seed_demo_data(db);
+        seed_demo_data(db, passwords);
     } catch (const std::exception& e) {
         throw StartupError(std::string("Failed to seed database: ") + e.what());
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "db/connection.h"
+#include "db/seed.h"
 
 namespace orvane {
 
@@ -26,6 +27,7 @@ public:
 // "Failed to open database: …" (as OpenDatabaseError), "Failed to init database schema: …" or "Failed to
 // seed database: …".
 // Only logs what happens to the default pack.
-Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir);
+Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir,
+                    const DemoPasswords& passwords = demo_passwords());
 
 }  // namespace orvane

@@ -30,7 +30,7 @@ constexpr const char* kInsertQuestion =
 constexpr const char* kInsertSetting = "INSERT OR IGNORE INTO settings (key, value) VALUES (?1, ?2)";
 
 // A setting from the environment (where start-up has loaded .env), or its default when unset or empty.
-std::string demo_password(const char* variable, const char* fallback) {
+std::string setting(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0' ? value : fallback;
 }
@@ -53,14 +53,12 @@ void insert_students(Db& db) {
     stmt.run();
 }
 
-void insert_accounts(Db& db) {
-    const std::string teacher_hash = password::hash(
-        demo_password(seed_data::kTeacherPasswordVariable, seed_data::kDefaultTeacherPassword));
+void insert_accounts(Db& db, const DemoPasswords& passwords) {
+    const std::string teacher_hash = password::hash(passwords.teacher);
     db.execute(kInsertTeacher, seed_data::kTeacherUserId, seed_data::kTeacherUsername, teacher_hash,
                seed_data::kTeacherFullName, "teacher");
     // The students share one hash: their password is hashed once.
-    const std::string student_hash = password::hash(
-        demo_password(seed_data::kStudentPasswordVariable, seed_data::kDefaultStudentPassword));
+    const std::string student_hash = password::hash(passwords.student);
     for (const auto& student : seed_data::kDemoStudents)
         db.execute(kInsertStudentUser, seed_data::user_id(student), seed_data::username(student), student_hash,
                    seed_data::full_name(student), student.id);
@@ -103,7 +101,19 @@ void insert_curriculum(Db& db) {
 
 }  // namespace
 
-void seed_demo_data(Db& db) {
+DemoPasswords demo_passwords() {
+    return {setting(seed_data::kTeacherPasswordVariable, seed_data::kDefaultTeacherPassword),
+            setting(seed_data::kStudentPasswordVariable, seed_data::kDefaultStudentPassword)};
+}
+
+DemoPasswords take_demo_passwords() {
+    DemoPasswords passwords = demo_passwords();
+    ::unsetenv(seed_data::kTeacherPasswordVariable);
+    ::unsetenv(seed_data::kStudentPasswordVariable);
+    return passwords;
+}
+
+void seed_demo_data(Db& db, const DemoPasswords& passwords) {
     {
         auto count = db.prepare(kCountSubjects);
         count.require_row();
@@ -116,7 +126,7 @@ void seed_demo_data(Db& db) {
     } catch (const DbError& e) {
         throw DbError(kFailedStudents + std::string(e.what()), e.code());
     }
-    insert_accounts(db);
+    insert_accounts(db, passwords);
     try {
         insert_curriculum(db);
     } catch (const DbError& e) {

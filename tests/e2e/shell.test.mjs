@@ -1,12 +1,14 @@
 // The window's shell as a boundary: what the page may reach through the bridge, where the web view may
 // connect, which addresses it may show, and calls it cannot read.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { invoke, makeHome, openWindow, waitUntil } from './lib/app.mjs';
+import {
+  childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
+} from './lib/app.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -161,5 +163,38 @@ describe('the window as a boundary', () => {
       error: 'Command get_setting\u0000x not found',
       type: 'string',
     });
+  });
+});
+
+describe('the demo passwords', () => {
+  it('seed the accounts but reach no child process: not the model server, not the web view\'s', async () => {
+    const home = await makeHome({ ORVANE_DEMO_TEACHER_PASSWORD: 'staffroom-2291' });
+    const silent = await startServer();
+    home.env.OLLAMA_HOST = silent.url;
+    await silent.close(); // nothing answers there, so the program starts `ollama serve`
+    const ollama = await fakeOllama(home);
+    let window;
+    try {
+      window = await openWindow(home);
+      const login = await invoke(window, 'login', { username: 'teacher', password: 'staffroom-2291' });
+      assert.equal(login.value?.success, true);
+      await waitUntil(async () => (await ollama.servePid()) !== null, { what: 'ollama serve' });
+      const [app] = childPids(window.driver.pid);
+      const descendants = [];
+      const walk = (pid) => childPids(pid).forEach((child) => (descendants.push(child), walk(child)));
+      walk(app);
+      assert.ok(descendants.includes(await ollama.servePid()));
+      assert.ok(descendants.length >= 3, `only ${descendants.length} processes below the program`);
+      for (const pid of descendants) {
+        const environment = readFileSync(`/proc/${pid}/environ`, 'utf8');
+        assert.ok(environment.includes('HOME='), `no environment read for ${pid}`);
+        assert.doesNotMatch(environment, /ORVANE_DEMO_/, readFileSync(`/proc/${pid}/comm`, 'utf8'));
+      }
+    } finally {
+      await window?.close().catch(() => {});
+      const serve = await ollama.servePid();
+      if (serve && isRunning(serve)) process.kill(serve, 'SIGKILL');
+      await home.cleanup();
+    }
   });
 });

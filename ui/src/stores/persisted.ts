@@ -1,4 +1,21 @@
-import { createJSONStorage, type PersistOptions } from 'zustand/middleware';
+import { createJSONStorage, type PersistOptions, type PersistStorage, type StorageValue } from 'zustand/middleware';
+
+/**
+ * Local storage as JSON, where an entry written with a version other than 0
+ * reads as no entry: it is not applied, and nothing is logged about it.
+ */
+function storageOfVersion0<T>(): PersistStorage<T> | undefined {
+  const storage = createJSONStorage<T>(() => localStorage);
+  if (!storage) return undefined;
+  return {
+    ...storage,
+    getItem: (name) => {
+      // Local storage answers at once, never with a promise.
+      const value = storage.getItem(name) as StorageValue<T> | null;
+      return typeof value?.version === 'number' && value.version !== 0 ? null : value;
+    },
+  };
+}
 
 /**
  * Options shared by the interface's persisted stores: written to local storage
@@ -13,7 +30,7 @@ export function persistedFields<S extends object, K extends keyof S>(
   return {
     name,
     version: 0,
-    storage: createJSONStorage(() => localStorage),
+    storage: storageOfVersion0(),
     partialize: (state) => {
       const stored = {} as Pick<S, K>;
       for (const field of fields) stored[field] = state[field];

@@ -59,10 +59,12 @@ describe('useTtsSettingsStore', () => {
     ['a field of the wrong type is skipped', '{"state":{"rate":5,"pitch":"2%"},"version":0}', '-5%', '2%'],
     ['unreadable text leaves the defaults', 'not json', '-5%', '0%'],
   ])('%s', async (_label, text, rate, pitch) => {
-    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
     localStorage.setItem('orvane-tts-settings', text);
     const { useTtsSettingsStore } = await import('./tts-settings-store');
     expect(useTtsSettingsStore.getState()).toMatchObject({ rate, pitch });
+    expect(error).not.toHaveBeenCalled();
+    expect(localStorage.getItem('orvane-tts-settings')).toBe(text);
   });
 });
 

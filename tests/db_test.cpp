@@ -96,6 +96,17 @@ TEST_F(SchemaTest, CreatesTheTablesInOrderWithTheirColumns) {
     EXPECT_EQ(table_names(db), names);
 }
 
+TEST_F(SchemaTest, IsWrittenWithOneCommit) {
+    int commits = 0;
+    sqlite3_commit_hook(db.handle(), [](void* count) {
+        ++*static_cast<int*>(count);
+        return 0;
+    }, &commits);
+    create_schema(db);
+    EXPECT_EQ(commits, 1);
+    sqlite3_commit_hook(db.handle(), nullptr, nullptr);
+}
+
 TEST_F(SchemaTest, SecondRunChangesNothing) {
     create_schema(db);
     db.execute("INSERT INTO settings (key, value) VALUES ('school_name', 'Kings College')");

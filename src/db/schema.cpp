@@ -320,7 +320,8 @@ constexpr Batch kBatches[] = {
 };
 
 // Columns added after the first release. On a database that already has them the statement fails
-// with a duplicate-column error, which is expected and ignored.
+// with a duplicate-column error, which is expected and ignored: it changes nothing, and the transaction
+// around it goes on.
 constexpr const char* kMigrations[] = {
     "ALTER TABLE topics ADD COLUMN is_taught INTEGER DEFAULT 0",
     "ALTER TABLE students ADD COLUMN status TEXT NOT NULL DEFAULT 'active'",
@@ -329,6 +330,8 @@ constexpr const char* kMigrations[] = {
 }  // namespace
 
 void create_schema(Db& db) {
+    // One transaction: a first start writes the whole schema with one commit instead of one per statement.
+    Transaction transaction(db);
     for (const Batch& batch : kBatches) {
         try {
             db.exec(batch.sql);
@@ -347,6 +350,7 @@ void create_schema(Db& db) {
     } catch (const DbError& e) {
         throw DbError("Failed to create indexes: " + std::string(e.what()), e.code());
     }
+    transaction.commit();
 }
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 // Start-up figures of the real window, beside the same built interface in headless Chromium.
 // Run under Xvfb with the framebuffer in a file (scripts/measure-startup does both):
 //   node measure.mjs FRAMEBUFFER_FILE [RUNS]
-// For orvanedesk, on a first start with an empty HOME: when its window first shows on screen, when the
-// sign-in screen is painted (the "Sign In" button's green is on screen), and the total PSS of all its
-// processes on the sign-in screen. For Chromium: the same page from a local server, until the sign-in
-// button is painted, and the PSS of all Chromium's processes.
+// For orvanedesk, on a first start with an empty HOME and on a later start with the same HOME: when its
+// window first shows on screen, when the sign-in screen is painted (the "Sign In" button's green is on
+// screen), and the total PSS of all its processes on the sign-in screen. For Chromium: the same page from
+// a local server, until the sign-in button is painted, and the PSS of all Chromium's processes.
 import { execFileSync, spawn } from 'node:child_process';
 import { openSync, readSync, closeSync, readdirSync, readFileSync, statSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -73,9 +73,7 @@ function pssKiB(pids) {
   return total;
 }
 
-async function measureWindow() {
-  const home = await makeHome({ ORVANE_LOG: '' });
-  delete home.env.ORVANE_LOG;
+async function measureStart(home) {
   const start = performance.now();
   const child = spawn(BINARY, [], { env: home.env, stdio: 'ignore' });
   let shown = null;
@@ -94,8 +92,18 @@ async function measureWindow() {
   child.kill('SIGTERM');
   await new Promise((r) => child.on('exit', r));
   await sleep(300);
-  await home.cleanup();
   return { shown, painted, pss, names };
+}
+
+// A first start with an empty HOME, then a later start with the same HOME.
+async function measureWindow() {
+  const home = await makeHome({ ORVANE_LOG: '' });
+  delete home.env.ORVANE_LOG;
+  try {
+    return { first: await measureStart(home), later: await measureStart(home) };
+  } finally {
+    await home.cleanup();
+  }
 }
 
 function serveDist() {
@@ -133,8 +141,8 @@ const stripped = join(mkdtempSync(join(tmpdir(), 'orvane-strip-')), 'orvanedesk'
 execFileSync('strip', ['-o', stripped, BINARY]);
 const binaryMiB = statSync(stripped).size / 2 ** 20;
 
-const window = [];
-for (let i = 0; i < RUNS; i++) window.push(await measureWindow());
+const starts = [];
+for (let i = 0; i < RUNS; i++) starts.push(await measureWindow());
 const server = await serveDist();
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = [];
@@ -143,11 +151,19 @@ server.close();
 
 const ms = (x) => `${Math.round(x)} ms`;
 const mb = (kib) => `${(kib / 1024).toFixed(0)} MB`;
-console.log(`orvanedesk (${RUNS} first starts, median; WEBKIT_DISABLE_DMABUF_RENDERER=${process.env.WEBKIT_DISABLE_DMABUF_RENDERER ?? ''})`);
-console.log(`  window on screen     ${ms(median(window.map((w) => w.shown)))}   (runs: ${window.map((w) => Math.round(w.shown)).join(', ')})`);
-console.log(`  sign-in painted      ${ms(median(window.map((w) => w.painted)))}   (runs: ${window.map((w) => Math.round(w.painted)).join(', ')})`);
-console.log(`  PSS, all processes   ${mb(median(window.map((w) => w.pss)))}   (${window[0].names.join(', ')})`);
+const row = (label, values, format) =>
+  console.log(`  ${label.padEnd(21)}${format(median(values))}   (runs: ${values.map((v) => Math.round(v)).join(', ')})`);
+const load = readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+console.log(`orvanedesk (${RUNS} runs, median; WEBKIT_DISABLE_DMABUF_RENDERER=${process.env.WEBKIT_DISABLE_DMABUF_RENDERER ?? ''}; load average at the end ${load})`);
+for (const kind of ['first', 'later']) {
+  const window = starts.map((s) => s[kind]);
+  console.log(kind === 'first' ? ' first start, empty HOME' : ' later start, same HOME');
+  row('window on screen', window.map((w) => w.shown), ms);
+  row('sign-in painted', window.map((w) => w.painted), ms);
+  row('PSS, all processes', window.map((w) => w.pss / 1024), (v) => `${v.toFixed(0)} MB`);
+}
+console.log(`  processes            ${starts[0].first.names.join(', ')}`);
 console.log(`  stripped binary      ${binaryMiB.toFixed(1)} MiB`);
 console.log(`headless Chromium ${execFileSync('/usr/bin/chromium', ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim()}, same ui/dist (${RUNS} runs, median)`);
-console.log(`  sign-in painted      ${ms(median(browser.map((b) => b.painted)))}   (runs: ${browser.map((b) => Math.round(b.painted)).join(', ')})`);
+row('sign-in painted', browser.map((b) => b.painted), ms);
 console.log(`  PSS, all processes   ${mb(median(browser.map((b) => b.pss)))}   (${browser[0].processes} processes)`);

@@ -1,6 +1,7 @@
 #include "db/seed.h"
 
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include "db/seed_data.h"
@@ -54,11 +55,13 @@ void insert_students(Db& db) {
 }
 
 void insert_accounts(Db& db, const DemoPasswords& passwords) {
-    const std::string teacher_hash = password::hash(passwords.teacher);
+    // The two hashes take most of the seed's time: they are made side by side, one thread each. The
+    // students share one hash: their password is hashed once.
+    auto teacher = std::async(std::launch::async, password::hash, std::string_view(passwords.teacher));
+    const std::string student_hash = password::hash(passwords.student);
+    const std::string teacher_hash = teacher.get();
     db.execute(kInsertTeacher, seed_data::kTeacherUserId, seed_data::kTeacherUsername, teacher_hash,
                seed_data::kTeacherFullName, "teacher");
-    // The students share one hash: their password is hashed once.
-    const std::string student_hash = password::hash(passwords.student);
     for (const auto& student : seed_data::kDemoStudents)
         db.execute(kInsertStudentUser, seed_data::user_id(student), seed_data::username(student), student_hash,
                    seed_data::full_name(student), student.id);

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "ai/runtime.h"
 #include "app/setup.h"
@@ -17,6 +19,7 @@
 #include "platform/env_file.h"
 #include "platform/paths.h"
 #include "platform/worker_pool.h"
+#include "shell/bridge.h"
 #include "shell/config.h"
 #include "shell/window.h"
 
@@ -25,6 +28,7 @@ namespace {
 
 // Exit status of a start-up that cannot go on.
 constexpr int kFatalStatus = 101;
+constexpr std::string_view kBuildFailed = "Failed to build the application: ";
 
 [[noreturn]] void fatal(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -35,36 +39,49 @@ constexpr int kFatalStatus = 101;
 // commands may still be running on the workers, and the end of the process is what stops them.
 struct App {
     DemoPasswords demo_passwords;
+    std::filesystem::path resource_dir;
     std::filesystem::path data_dir;
     std::unique_ptr<DbState> db;
+    std::optional<std::string> failure;  // why start-up cannot go on, in the words it ends with
     std::unique_ptr<AiRuntimeState> runtime;
     WorkerPool pool;
     std::unique_ptr<Dispatcher> dispatcher;
+    shell::Bridge bridge;
+    std::thread setup;
 };
 
-// Runs once before the window shows: the database with its schema, demo school and default pack, then
-// the model server. Returns the error that makes start-up fail; the schema and seed failures end the
-// program here.
-std::optional<std::string> init_app(App& app) {
-    const std::filesystem::path resource_dir = paths::resource_dir();
-    try {
-        app.data_dir = paths::app_data_dir();
-        app.db = std::make_unique<DbState>(prepare_database(app.data_dir, resource_dir, app.demo_passwords));
-    } catch (const OpenDatabaseError& e) {
-        return e.what();
-    } catch (const StartupError& e) {
-        fatal(e.what());
-    } catch (const std::exception& e) {  // no application data directory
-        return e.what();
-    }
+// On the main thread, once the database is ready or has failed: a failure ends the program before any
+// command has run; otherwise the commands that waited for the database run, and later ones at once.
+gboolean on_database_ready(gpointer data) {
+    App& app = *static_cast<App*>(data);
+    if (app.failure) fatal(*app.failure);
     app.dispatcher = std::make_unique<Dispatcher>(command_table(), app.db.get(), app.pool);
-    app.runtime = start_ai_runtime(resource_dir, app.data_dir);
-    return std::nullopt;
+    app.bridge.open(*app.dispatcher);
+    return G_SOURCE_REMOVE;
 }
 
-// At exit: stops the model server if this program started it. A server that was already running is
-// left alone.
+// The setup hook, on a thread of its own while the window and the web view start: the database with
+// its schema, demo school and default pack, then the model server. The main thread learns of the
+// database through on_database_ready.
+void init_app(App& app) {
+    try {
+        app.db = std::make_unique<DbState>(prepare_database(app.data_dir, app.resource_dir, app.demo_passwords));
+    } catch (const OpenDatabaseError& e) {
+        app.failure = std::string(kBuildFailed) + e.what();
+    } catch (const StartupError& e) {
+        app.failure = e.what();
+    } catch (const std::exception& e) {
+        app.failure = std::string(kBuildFailed) + e.what();
+    }
+    g_idle_add(on_database_ready, &app);
+    if (app.failure) return;
+    app.runtime = start_ai_runtime(app.resource_dir, app.data_dir);
+}
+
+// At exit: stops the model server if this program started it, once start-up has settled whether it
+// did. A server that was already running is left alone.
 void on_exit(App& app) {
+    if (app.setup.joinable()) app.setup.join();
     if (app.runtime) app.runtime->stop_started_server();
 }
 
@@ -84,19 +101,26 @@ int run(int argc, char** argv) {
     }
     // Before any thread or child process starts: the passwords stay in memory, out of the environment.
     DemoPasswords demo_passwords = take_demo_passwords();
-    App& app = *new App;
-    app.demo_passwords = std::move(demo_passwords);
     const auto automation = has_flag(argc, argv, "--automation") ? shell::Automation::On : shell::Automation::Off;
     const shell::AppContext& context = *new shell::AppContext(shell::build_app_context());
 
     g_set_prgname(std::string(shell::kExecutableName).c_str());
     g_set_application_name(std::string(shell::kWindowTitle).c_str());
-    if (!gtk_init_check(&argc, &argv)) fatal("Failed to build the application: cannot open the display");
+    if (!gtk_init_check(&argc, &argv)) fatal(std::string(kBuildFailed) + "cannot open the display");
 
-    if (auto error = init_app(app)) fatal("Failed to build the application: " + *error);
+    App& app = *new App;
+    app.demo_passwords = std::move(demo_passwords);
+    app.resource_dir = paths::resource_dir();
+    try {
+        app.data_dir = paths::app_data_dir();
+    } catch (const std::exception& e) {  // no application data directory
+        fatal(std::string(kBuildFailed) + e.what());
+    }
+    // The database is prepared while the web view starts; calls from the page wait for it.
+    app.setup = std::thread(init_app, std::ref(app));
 
     const char* cache = g_get_user_cache_dir();
-    shell::open_main_window(context, *app.dispatcher,
+    shell::open_main_window(context, app.bridge,
                             {automation, app.data_dir / "webview", std::filesystem::path(cache) / paths::kIdentifier});
     gtk_main();
     on_exit(app);

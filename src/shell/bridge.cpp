@@ -131,33 +131,18 @@ bool read_call(JSCValue* message, std::string& name, Json& args, std::string& pr
     return true;
 }
 
-gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
-    auto& dispatcher = *static_cast<Dispatcher*>(data);
-    std::string name;
-    Json args;
-    std::string problem;
-    if (!read_call(message, name, args, problem)) {
-        return_error(reply, problem);
-        return TRUE;
-    }
-
-    auto* pending = new PendingReply(reply, jsc_value_get_context(message));
-    const bool handled = dispatcher.dispatch(name, std::move(args), [pending](Outcome outcome) {
-        pending->outcome = std::move(outcome);
-        // Synchronous commands answer here on the main thread; asynchronous ones from a worker.
-        if (g_main_context_is_owner(g_main_context_default())) PendingReply::send_and_free(pending);
-        else g_idle_add(PendingReply::send_and_free, pending);
-    });
-    if (!handled) {
-        pending->outcome = {false, command_not_found(name)};
-        PendingReply::send_and_free(pending);
-    }
-    return TRUE;
-}
-
 }  // namespace
 
-void install_bridge(WebKitUserContentManager* content, Dispatcher& dispatcher) {
+struct Bridge::Call {
+    std::string name;
+    Json args;
+    PendingReply* pending;
+};
+
+Bridge::Bridge() = default;
+Bridge::~Bridge() = default;
+
+void Bridge::install(WebKitUserContentManager* content) {
     std::string source = kBridgeScript;
     source.replace(source.find("@KEY@"), 5, call_key());
     // Only the app's own page gets the bridge.
@@ -168,8 +153,42 @@ void install_bridge(WebKitUserContentManager* content, Dispatcher& dispatcher) {
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
     g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),
-                     G_CALLBACK(on_call), &dispatcher);
+                     G_CALLBACK(on_message), this);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr);
+}
+
+void Bridge::open(Dispatcher& dispatcher) {
+    dispatcher_ = &dispatcher;
+    for (std::unique_ptr<Call>& call : std::exchange(waiting_, {})) dispatch(std::move(call));
+}
+
+gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                            gpointer data) {
+    auto& bridge = *static_cast<Bridge*>(data);
+    auto call = std::make_unique<Call>();
+    std::string problem;
+    if (!read_call(message, call->name, call->args, problem)) {
+        return_error(reply, problem);
+        return TRUE;
+    }
+    call->pending = new PendingReply(reply, jsc_value_get_context(message));
+    if (bridge.dispatcher_ == nullptr) bridge.waiting_.push_back(std::move(call));
+    else bridge.dispatch(std::move(call));
+    return TRUE;
+}
+
+void Bridge::dispatch(std::unique_ptr<Call> call) {
+    PendingReply* pending = call->pending;
+    const bool handled = dispatcher_->dispatch(call->name, std::move(call->args), [pending](Outcome outcome) {
+        pending->outcome = std::move(outcome);
+        // Synchronous commands answer here on the main thread; asynchronous ones from a worker.
+        if (g_main_context_is_owner(g_main_context_default())) PendingReply::send_and_free(pending);
+        else g_idle_add(PendingReply::send_and_free, pending);
+    });
+    if (!handled) {
+        pending->outcome = {false, command_not_found(call->name)};
+        PendingReply::send_and_free(pending);
+    }
 }
 
 }  // namespace orvane::shell

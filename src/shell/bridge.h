@@ -2,6 +2,9 @@
 
 #include <webkit2/webkit2.h>
 
+#include <memory>
+#include <vector>
+
 #include "dispatch/dispatcher.h"
 
 namespace orvane::shell {
@@ -10,9 +13,35 @@ namespace orvane::shell {
 // into the top frame of the app's own page at document start; its promise resolves with the command's
 // reply or rejects with the command's error text (a string). Only calls made through that function are
 // taken: each carries a key made at start-up, which no other frame or script sees. A call nested more
-// than 127 deep is refused before it is parsed. Synchronous commands answer inside the message handler
-// on the main thread; asynchronous ones answer from the worker pool through the main loop. `dispatcher`
-// must outlive the content manager.
-void install_bridge(WebKitUserContentManager* content, Dispatcher& dispatcher);
+// than 127 deep is refused before it is parsed.
+//
+// The window starts while start-up still prepares the database: calls that arrive before open() wait,
+// in the order they came, and are dispatched by it. Synchronous commands answer inside the message
+// handler (or inside open()) on the main thread; asynchronous ones answer from the worker pool through
+// the main loop. Main thread only.
+class Bridge {
+public:
+    Bridge();
+    ~Bridge();
+    Bridge(const Bridge&) = delete;
+    Bridge& operator=(const Bridge&) = delete;
+
+    // Installs the page's side and the message handler into `content`, which the bridge must outlive.
+    void install(WebKitUserContentManager* content);
+
+    // Commands can run: dispatches the calls that waited, in order, and every later call at once.
+    // `dispatcher` must outlive the bridge's use.
+    void open(Dispatcher& dispatcher);
+
+    struct Call;  // a call read from the page, with the reply it waits for
+
+private:
+    static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                               gpointer bridge);
+    void dispatch(std::unique_ptr<Call> call);
+
+    Dispatcher* dispatcher_ = nullptr;
+    std::vector<std::unique_ptr<Call>> waiting_;
+};
 
 }  // namespace orvane::shell

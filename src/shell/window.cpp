@@ -76,12 +76,12 @@ WebKitWebContext* make_web_context(const AppContext& app, const WindowOptions& o
 
 }  // namespace
 
-void open_main_window(const AppContext& app, Dispatcher& dispatcher, const WindowOptions& options) {
+void open_main_window(const AppContext& app, Bridge& bridge, const WindowOptions& options) {
     const bool automation = options.automation == Automation::On;
     // Both live as long as the program.
     WebKitWebContext* context = make_web_context(app, options);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    install_bridge(content, dispatcher);
+    bridge.install(content);
     if (automation) webkit_web_context_set_automation_allowed(context, TRUE);
 
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "dispatch/dispatcher.h"
+#include "shell/bridge.h"
 #include "shell/config.h"
 
 namespace orvane::shell {
@@ -20,8 +20,8 @@ struct WindowOptions {
 // quits the GTK main loop when the window is closed. Only pages of app://localhost are shown: other
 // navigation is refused, except that a link to an https address meant for a new window opens in the
 // default browser. The view makes no network contact. With automation on, a WebDriver session gets
-// this window's view and closing the session closes the window. `app` and `dispatcher` must live until
-// the main loop ends. Call after gtk_init.
-void open_main_window(const AppContext& app, Dispatcher& dispatcher, const WindowOptions& options);
+// this window's view and closing the session closes the window. `app` and `bridge` must live until the
+// main loop ends. Call after gtk_init.
+void open_main_window(const AppContext& app, Bridge& bridge, const WindowOptions& options);
 
 }  // namespace orvane::shell

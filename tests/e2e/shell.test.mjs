@@ -2,12 +2,13 @@
 // connect, which addresses it may show, and calls it cannot read.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
-import { mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
+import { copyFile, mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
+  BINARY, REPO, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
 } from './lib/app.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -194,6 +195,45 @@ describe('the demo passwords', () => {
       await window?.close().catch(() => {});
       const serve = await ollama.servePid();
       if (serve && isRunning(serve)) process.kill(serve, 'SIGKILL');
+      await home.cleanup();
+    }
+  });
+});
+
+describe('commands sent while start-up still prepares the database', () => {
+  it('wait for it, in order, and are answered as usual once it is ready', async () => {
+    const home = await makeHome();
+    let window;
+    try {
+      // The default pack, the last of the database's start-up steps, is read from a pipe that stays
+      // empty until the test fills it: the page is up long before the database is ready.
+      const bin = join(home.root, 'app');
+      await mkdir(join(bin, 'resources'), { recursive: true });
+      await copyFile(BINARY, join(bin, 'orvanedesk'));
+      const pack = join(bin, 'resources', 'default_curriculum_pack.json');
+      execFileSync('mkfifo', [pack]);
+      window = await openWindow(home, { binary: join(bin, 'orvanedesk') });
+      await window.execute(`
+        window.__answers = [];
+        const note = (label) => (value) => window.__answers.push([label, value]);
+        const bridge = window.__ORVANE__;
+        bridge.invoke('get_setting', { key: 'school_name' }).then(note('school'), note('refused'));
+        bridge.invoke('login', { username: 'teacher', password: 'mentor4821' }).then((r) => note('login')(r.success), note('refused'));
+        bridge.invoke('get_student', {}).then(note('unexpected'), note('student'));`);
+      await sleep(700);
+      assert.deepEqual(await window.execute('return window.__answers;'), []);
+      assert.doesNotMatch(window.output, /Seeded \d+ curriculum documents/);
+
+      await writeFile(pack, await readFile(join(REPO, 'resources/default_curriculum_pack.json')));
+      await window.waitFor('return window.__answers.length === 3;', { what: 'the answers' });
+      assert.deepEqual(await window.execute('return window.__answers;'), [
+        ['school', 'Orvane Demo School'],
+        ['login', true],
+        ['student', 'invalid args `studentId` for command `get_student`: command get_student missing required key studentId'],
+      ]);
+      assert.match(window.output, /Seeded \d+ curriculum documents from bundled pack/);
+    } finally {
+      await window?.close();
       await home.cleanup();
     }
   });

@@ -49,7 +49,9 @@ std::string repeat(std::string_view piece, std::size_t times) {
     return out;
 }
 
-std::string persona_and(std::string_view block) { return std::string(NYELA_SYSTEM_PROMPT) + "\n\n" + std::string(block); }
+std::string persona_and(std::string_view block) {
+    return std::string(NYELA_SYSTEM_PROMPT) + "\n\n" + std::string(block);
+}
 
 // ---- The prompts, as the server must receive them -------------------------------------------------------
 
@@ -195,7 +197,10 @@ TEST_F(ClassroomTest, EachRequestSendsThePersonaItsBlockAndItsUserPrompt) {
          R"("check_question":"Why?"})"},
         // An empty answer is sent as an empty line, not refused.
         {"classroom_evaluate_answer",
-         {{"subject", "Mathematics"}, {"topic", "Fractions"}, {"question", "What is 1/2 + 1/4?"}, {"studentAnswer", ""}},
+         {{"subject", "Mathematics"},
+          {"topic", "Fractions"},
+          {"question", "What is 1/2 + 1/4?"},
+          {"studentAnswer", ""}},
          R"({"is_correct": false, "feedback": "Nearly!", "remediation": "Cut a loaf into 4."})",
          "## CLASSROOM MODE — EVALUATION\nYou asked the class a question and a student answered. Judge fairly and "
          "kindly. If wrong, NEVER just give the answer — re-teach with a different, simpler approach so they can get "
@@ -318,7 +323,8 @@ TEST_F(ClassroomTest, AnswersAreReadStrictlyIntoTheirRecords) {
          "Could not understand the lesson plan: missing field `segment_titles` at line 1 column 22", false},
         {"classroom_plan_lesson", kQuiet, R"({"segment_titles": []})",
          "Could not understand the lesson plan: missing field `title` at line 1 column 22", false},
-        {"classroom_plan_lesson", kQuiet, R"(["Fractions", ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"]])",
+        {"classroom_plan_lesson", kQuiet,
+         R"(["Fractions", ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"]])",
          R"({"title":"Fractions","segment_titles":["a","b","c","d","e","f","g","h","i","j","k","l"]})", true},
         {"classroom_plan_lesson", kQuiet, R"({"Title": "x", "title": "T", "segment_titles": [], "minutes": 30})",
          R"({"title":"T","segment_titles":[]})", true},
@@ -328,13 +334,16 @@ TEST_F(ClassroomTest, AnswersAreReadStrictlyIntoTheirRecords) {
          "Could not understand the lesson plan: invalid length 1, expected struct LessonPlan with 2 elements at line 1 "
          "column 13",
          false},
-        {"classroom_plan_lesson", kQuiet, "Sure! Here is the plan:\n```json\n{\"title\": \"T\", \"segment_titles\": [\"a\"]}\n```",
+        {"classroom_plan_lesson", kQuiet,
+         "Sure! Here is the plan:\n```json\n{\"title\": \"T\", \"segment_titles\": [\"a\"]}\n```",
          R"({"title":"T","segment_titles":["a"]})", true},
         {"classroom_teach_segment", segment_args,
          R"({"board_steps": {"action": "write", "content": "x", "narration": "y"}, "check_question": "q"})",
-         "Could not understand the teaching segment: invalid type: map, expected a sequence at line 1 column 16", false},
+         "Could not understand the teaching segment: invalid type: map, expected a sequence at line 1 column 16",
+         false},
         {"classroom_teach_segment", segment_args,
-         "{\n  \"board_steps\": [\n    {\"action\": \"write\", \"content\": \"x\"}\n  ],\n  \"check_question\": \"q\"\n}",
+         "{\n  \"board_steps\": [\n    {\"action\": \"write\", \"content\": \"x\"}\n  ],\n"
+         "  \"check_question\": \"q\"\n}",
          "Could not understand the teaching segment: missing field `narration` at line 3 column 39", false},
         {"classroom_teach_segment", segment_args, R"({"board_steps": [], "check_question": "q"})",
          R"({"board_steps":[],"check_question":"q"})", true},
@@ -411,7 +420,8 @@ TEST_F(ClassroomTest, AnswersOfAnyShapeEndInTheirSentence) {
           "Could not understand the lesson plan: invalid type: sequence, expected a string at line 1 column 34"},
          {"{\"title\": \"T\", \"notes\": " + deep + ", \"segment_titles\": []}",
           "Could not understand the lesson plan: recursion limit exceeded at line 1 column 151"},
-         {"[\"T\", [\"a\"], " + deep + "]", "Could not understand the lesson plan: trailing characters at line 1 column 14"},
+         {"[\"T\", [\"a\"], " + deep + "]",
+          "Could not understand the lesson plan: trailing characters at line 1 column 14"},
          {R"({"title": 7, "segment_titles": []})",
           "Could not understand the lesson plan: invalid type: integer `7`, expected a string at line 1 column 11"},
          {R"({"title": "T", "segment_titles": [1.5]})",
@@ -447,7 +457,8 @@ TEST_F(ClassroomTest, SegmentNumbersMustBeWholeAndNotNegative) {
               "invalid args `segmentIndex` for command `classroom_teach_segment`: invalid type: floating point `2.5`, "
               "expected u64");
     EXPECT_EQ(app.err("classroom_explain", with(kQuiet, {{"mode", "simpler"}, {"studentName", 7}})),
-              "invalid args `studentName` for command `classroom_explain`: invalid type: integer `7`, expected a string");
+              "invalid args `studentName` for command `classroom_explain`: invalid type: integer `7`, expected a "
+              "string");
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -507,8 +518,10 @@ TEST_F(ClassroomTest, ContextIsCutToFifteenHundredCharactersExceptForTheLessonSt
     }
 
     server.script_chat({FakeReply::chat(R"({"board_steps": [], "check_question": "q"})")});
-    app.ok("classroom_teach_segment", with(kZorbit, {{"segmentTitle", "Xqzv"}, {"segmentIndex", 1}, {"totalSegments", 1}}));
-    EXPECT_EQ(last_sent().user, "Subject: Mathematics\nClass: JSS1\nTopic: Zorbit\nThis segment: Xqzv\n\n" + kSegmentDemand);
+    app.ok("classroom_teach_segment",
+           with(kZorbit, {{"segmentTitle", "Xqzv"}, {"segmentIndex", 1}, {"totalSegments", 1}}));
+    EXPECT_EQ(last_sent().user,
+              "Subject: Mathematics\nClass: JSS1\nTopic: Zorbit\nThis segment: Xqzv\n\n" + kSegmentDemand);
 }
 
 TEST_F(ClassroomTest, BlankContextAddsNothingAndOtherContextIsKeptVerbatim) {
@@ -529,7 +542,8 @@ TEST_F(ClassroomTest, BlankContextAddsNothingAndOtherContextIsKeptVerbatim) {
     EXPECT_EQ(first.user, head + "\nThis segment: Sharing\n\n" + kSegmentDemand);
     generate_teaching_segment("m", lesson, "Sharing", padded, 9, 9);
     const Sent last = last_sent();
-    EXPECT_EQ(last.user, head + "\nThis segment: Sharing\n\nCurriculum reference:\n" + padded + "\n\n" + kSegmentDemand);
+    EXPECT_EQ(last.user,
+              head + "\nThis segment: Sharing\n\nCurriculum reference:\n" + padded + "\n\n" + kSegmentDemand);
     EXPECT_EQ(first.system, persona_and(segment_block("1", "1", "Pry 5")));
     EXPECT_EQ(last.system, persona_and(segment_block("9", "9", "Pry 5")));
 
@@ -543,7 +557,8 @@ TEST_F(ClassroomTest, BlankContextAddsNothingAndOtherContextIsKeptVerbatim) {
 // ---- Baking and stored lessons --------------------------------------------------------------------------
 
 // A plan of `parts` titles, "Part 1" onwards, then the segment answers.
-std::vector<FakeReply> bake_answers(const std::string& title, std::size_t parts, const std::vector<std::string>& segments) {
+std::vector<FakeReply> bake_answers(const std::string& title, std::size_t parts,
+                                    const std::vector<std::string>& segments) {
     Json plan = {{"title", title}, {"segment_titles", Json::array()}};
     std::vector<FakeReply> replies;
     for (std::size_t i = 0; i < parts; ++i) plan["segment_titles"].push_back("Part " + std::to_string(i + 1));
@@ -553,14 +568,16 @@ std::vector<FakeReply> bake_answers(const std::string& title, std::size_t parts,
 }
 
 std::string segment_answer(const std::string& question) {
-    return R"({"title": "ignored", "board_steps": [{"action": "equation", "content": "\\frac{1}{2}", "narration": "Say \"half\"."}], "check_question": ")" +
+    return R"({"title": "ignored", "board_steps": [{"action": "equation", "content": "\\frac{1}{2}", )"
+           R"("narration": "Say \"half\"."}], "check_question": ")" +
            question + R"("})";
 }
 
 TEST_F(ClassroomTest, ABakeIsAPlanThenEachSegmentInTurnStoredAsOneLesson) {
     ingest_zorbit();
     const std::string cut = first_chars(context_of(kZorbit, "Zorbit"), 1500);
-    server.script_chat(bake_answers("Zorbit sums", 3, {segment_answer("Q1?"), segment_answer("Q2?"), segment_answer("Q3?")}));
+    server.script_chat(
+        bake_answers("Zorbit sums", 3, {segment_answer("Q1?"), segment_answer("Q2?"), segment_answer("Q3?")}));
     const Outcome baked = app.call("bake_lesson", kZorbit);
     ASSERT_TRUE(baked.ok) << baked.text;
 
@@ -577,7 +594,8 @@ TEST_F(ClassroomTest, ABakeIsAPlanThenEachSegmentInTurnStoredAsOneLesson) {
     }
 
     const std::string step = R"({"action":"equation","content":"\\frac{1}{2}","narration":"Say \"half\"."})";
-    std::string expected = R"({"subject":"Mathematics","class_level":"JSS1","topic":"Zorbit","title":"Zorbit sums","segments":[)";
+    std::string expected =
+        R"({"subject":"Mathematics","class_level":"JSS1","topic":"Zorbit","title":"Zorbit sums","segments":[)";
     for (int i = 1; i <= 3; ++i) {
         expected += std::string(i > 1 ? "," : "") + R"({"title":"Part )" + std::to_string(i) + R"(","board_steps":[)" +
                     step + R"(],"check_question":"Q)" + std::to_string(i) + R"(?"})";
@@ -637,8 +655,9 @@ TEST_F(ClassroomTest, StoredLessonsAreReadBackAndListedByKey) {
         R"({"title":"A","board_steps":[],"check_question":"check_question","more":[]},)"
         R"({"title":"B","board_steps":[],"check_question":"q"}]})";
     app.db().with([&](Db& db) {
-        const char* insert = "INSERT INTO generated_lessons (id, subject, class_level, topic, title, content, created_at) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, '2026-01-01 08:00:00')";
+        const char* insert =
+            "INSERT INTO generated_lessons (id, subject, class_level, topic, title, content, created_at) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, '2026-01-01 08:00:00')";
         db.execute(insert, "g1", "biology", "SS1", "Cells", nullptr, "{\"subject\": \"biology\"");
         db.execute(insert, "g2", "Biology", "SS1", "Cells", "Cells", lesson);
         db.execute(insert, "g3", "Biology", "JSS1", "Cells", "Old", R"({"subject":"Biology","class_level":"JSS1",)"
@@ -646,14 +665,15 @@ TEST_F(ClassroomTest, StoredLessonsAreReadBackAndListedByKey) {
         return 0;
     });
 
-    EXPECT_EQ(app.call("get_generated_lesson", {{"subject", "Biology"}, {"topic", "Cells"}, {"classLevel", "SS1"}}).text,
+    const Json cells = {{"subject", "Biology"}, {"topic", "Cells"}, {"classLevel", "SS1"}};
+    EXPECT_EQ(app.call("get_generated_lesson", cells).text,
               R"({"subject":"Biology","class_level":"SS1","topic":"Cells","title":"Cells","segments":[)"
               R"({"title":"A","board_steps":[],"check_question":"check_question"},)"
               R"({"title":"B","board_steps":[],"check_question":"q"}]})");
     // Text that no longer reads as a lesson fails with the reader's reason alone.
-    EXPECT_EQ(app.err("get_generated_lesson", {{"subject", "biology"}, {"topic", "Cells"}, {"classLevel", "SS1"}}),
+    EXPECT_EQ(app.err("get_generated_lesson", with(cells, {{"subject", "biology"}})),
               "EOF while parsing an object at line 1 column 21");
-    EXPECT_EQ(app.err("get_generated_lesson", {{"subject", "Biology"}, {"topic", "Cells"}, {"classLevel", "JSS1"}}),
+    EXPECT_EQ(app.err("get_generated_lesson", with(cells, {{"classLevel", "JSS1"}})),
               "missing field `title` at line 1 column 86");
 
     // Byte order, and the key counted in the text: the unreadable row is listed, the question that reads

@@ -43,6 +43,22 @@ std::string classroom_context(DbState& state, std::string_view lookup_topic, con
     return std::string(text::first_chars(context, kClassroomContextChars));
 }
 
+template <class Record>
+Json reply(const Record& record) {
+    return record.to_json();
+}
+Json reply(const std::string& text) { return text; }
+
+// The usual road of a classroom request: the model, then the lesson topic's cut context, then the request
+// with both.
+template <class Request>
+Json ask_with_context(DbState& state, const Args& args, Request request) {
+    const ClassTopic lesson = class_topic(args);
+    const std::string model = choose_model(state);
+    const std::string context = classroom_context(state, lesson.topic, lesson);
+    return reply(request(model, lesson, context));
+}
+
 int64_t count_occurrences(std::string_view text, std::string_view needle) {
     int64_t count = 0;
     for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + needle.size()))
@@ -64,10 +80,7 @@ Json GeneratedLessonSummary::to_json() const {
 namespace commands {
 
 Json classroom_plan_lesson(DbState& state, const Args& args) {
-    const ClassTopic lesson = class_topic(args);
-    const std::string model = choose_model(state);
-    const std::string context = classroom_context(state, lesson.topic, lesson);
-    return generate_lesson_plan(model, lesson, context).to_json();
+    return ask_with_context(state, args, generate_lesson_plan);
 }
 
 // The segment's context is looked up by its title, not by the lesson's topic.
@@ -105,10 +118,10 @@ Json bake_lesson(DbState& state, const Args& args) {
         baked.segments.push_back({std::move(title), std::move(taught.board_steps), std::move(taught.check_question)});
     }
 
-    Json reply = baked.to_json();
-    const std::string content = to_compact(reply);
+    Json written = baked.to_json();
+    const std::string content = to_compact(written);
     state.with([&](Db& db) { store_generated_lesson(db, baked, content); });
-    return reply;
+    return written;
 }
 
 // The stored lesson written afresh (keys it does not know dropped), or null when none is stored for the
@@ -151,24 +164,19 @@ Json classroom_start_lesson(DbState& state, const Args& args) {
 }
 
 Json classroom_explain(DbState& state, const Args& args) {
-    const ClassTopic lesson = class_topic(args);
-    const std::string model = choose_model(state);
-    const std::string context = classroom_context(state, lesson.topic, lesson);
-    return explain_for_class(model, lesson, args.str("mode"), args.opt_str("studentName"), context);
+    const std::string& mode = args.str("mode");
+    const std::optional<std::string> student_name = args.opt_str("studentName");
+    return ask_with_context(state, args, [&](const std::string& model, const ClassTopic& lesson, auto context) {
+        return explain_for_class(model, lesson, mode, student_name, context);
+    });
 }
 
 Json classroom_class_quiz(DbState& state, const Args& args) {
-    const ClassTopic lesson = class_topic(args);
-    const std::string model = choose_model(state);
-    const std::string context = classroom_context(state, lesson.topic, lesson);
-    return generate_class_quiz(model, lesson, context).to_json();
+    return ask_with_context(state, args, generate_class_quiz);
 }
 
 Json classroom_lesson_note(DbState& state, const Args& args) {
-    const ClassTopic lesson = class_topic(args);
-    const std::string model = choose_model(state);
-    const std::string context = classroom_context(state, lesson.topic, lesson);
-    return generate_lesson_note(model, lesson, context).to_json();
+    return ask_with_context(state, args, generate_lesson_note);
 }
 
 }  // namespace commands

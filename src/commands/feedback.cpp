@@ -156,38 +156,47 @@ Json submit_ai_feedback(DbState& state, const Args& args) {
     return true;
 }
 
+// Each half of the run commits as one transaction, so the lock is held for two disk syncs rather than
+// one per row; a row that fails is left out of its half, and the golden explanations stay when the
+// second half fails.
 Json process_feedback_batch(DbState& state, const Args&) {
     return state.with([](Db& db) {
         FeedbackBatchResult result;
-
-        std::vector<ThumbsUp> selected;
         {
-            Stmt stmt = db.prepare(kNewThumbsUpSql);
-            for_each_readable_row(stmt, [&](Stmt& row) {
-                selected.push_back({row.text(0), row.text(1), row.text(2),
-                                    row.opt_f64(3).value_or(kDefaultGoldenScore)});
-            });
-        }
-        for (const ThumbsUp& row : selected) {
-            try {
-                result.golden_explanations_added +=
-                    db.execute(kInsertGoldenSql, new_uuid(), row.topic_id, row.question, row.answer, row.score);
-            } catch (const DbError&) {
-                // Not written, so not counted; the others go on.
+            Transaction transaction(db);
+            std::vector<ThumbsUp> selected;
+            {
+                Stmt stmt = db.prepare(kNewThumbsUpSql);
+                for_each_readable_row(stmt, [&](Stmt& row) {
+                    selected.push_back({row.text(0), row.text(1), row.text(2),
+                                        row.opt_f64(3).value_or(kDefaultGoldenScore)});
+                });
             }
+            for (const ThumbsUp& row : selected) {
+                try {
+                    result.golden_explanations_added +=
+                        db.execute(kInsertGoldenSql, new_uuid(), row.topic_id, row.question, row.answer, row.score);
+                } catch (const DbError&) {
+                    // Not written, so not counted; the others go on.
+                }
+            }
+            transaction.commit();
         }
-
-        std::vector<std::string> problem_topics;
         {
-            Stmt stmt = db.prepare(kProblemTopicsSql);
-            for_each_readable_row(stmt, [&](Stmt& row) { problem_topics.push_back(row.text(0)); });
-        }
-        for (const std::string& topic_id : problem_topics) {
-            try {
-                if (db.execute(kRaiseDifficultySql, topic_id) > 0) ++result.problem_topics_flagged;
-            } catch (const DbError&) {
-                // Not updated, so not counted.
+            Transaction transaction(db);
+            std::vector<std::string> problem_topics;
+            {
+                Stmt stmt = db.prepare(kProblemTopicsSql);
+                for_each_readable_row(stmt, [&](Stmt& row) { problem_topics.push_back(row.text(0)); });
             }
+            for (const std::string& topic_id : problem_topics) {
+                try {
+                    if (db.execute(kRaiseDifficultySql, topic_id) > 0) ++result.problem_topics_flagged;
+                } catch (const DbError&) {
+                    // Not updated, so not counted.
+                }
+            }
+            transaction.commit();
         }
         return result.to_json();
     });

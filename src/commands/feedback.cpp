@@ -59,26 +59,18 @@ WHERE topic_id = ?1
 ORDER BY feedback_score DESC
 LIMIT ?2)";
 
-constexpr std::string_view kTopicHealthSql = R"(SELECT t.id, t.name, s.name as subject_name,
+// Every topic that belongs to a subject, with the count of its ratings, of its thumbs-down and its average
+// quiz score; `kTopicHealthFilter` between the two halves keeps the topics of one subject name.
+constexpr std::string_view kTopicHealthHead = R"(SELECT t.id, t.name, s.name as subject_name,
        COUNT(af.id) as total_feedback,
        SUM(CASE WHEN af.feedback_type = 'thumbs_down' THEN 1 ELSE 0 END) as negative_feedback,
        AVG(af.quiz_score_after) as avg_quiz_score
 FROM topics t
 JOIN subjects s ON s.id = t.subject_id
 LEFT JOIN ai_feedback af ON af.topic_id = t.id
-GROUP BY t.id
-ORDER BY negative_feedback DESC
-LIMIT 20)";
-
-constexpr std::string_view kSubjectTopicHealthSql = R"(SELECT t.id, t.name, s.name as subject_name,
-       COUNT(af.id) as total_feedback,
-       SUM(CASE WHEN af.feedback_type = 'thumbs_down' THEN 1 ELSE 0 END) as negative_feedback,
-       AVG(af.quiz_score_after) as avg_quiz_score
-FROM topics t
-JOIN subjects s ON s.id = t.subject_id
-LEFT JOIN ai_feedback af ON af.topic_id = t.id
-WHERE s.name = ?1
-GROUP BY t.id
+)";
+constexpr std::string_view kTopicHealthFilter = "WHERE s.name = ?1\n";
+constexpr std::string_view kTopicHealthTail = R"(GROUP BY t.id
 ORDER BY negative_feedback DESC
 LIMIT 20)";
 
@@ -220,7 +212,9 @@ Json get_topic_health(DbState& state, const Args& args) {
     const std::optional<std::string> subject = args.opt_str("subject");
     const bool filtered = subject && !subject->empty();
     return state.with([&](Db& db) {
-        Stmt stmt = db.prepare(filtered ? kSubjectTopicHealthSql : kTopicHealthSql);
+        const std::string sql = std::string(kTopicHealthHead) + std::string(filtered ? kTopicHealthFilter : "") +
+                                std::string(kTopicHealthTail);
+        Stmt stmt = db.prepare(sql);
         if (filtered) stmt.bind(1, *subject);
         Json list = Json::array();
         for_each_readable_row(stmt, [&](Stmt& row) {

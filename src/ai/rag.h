@@ -12,6 +12,10 @@
 // caller holds for the whole call.
 namespace orvane {
 
+// The LIKE pattern "%text%" that matches the text as itself: its own "%", "_" and "\" are escaped with a
+// backslash, so the statement must say ESCAPE '\'.
+std::string like_contains(std::string_view text);
+
 // One curriculum passage found by the full-text search: its negated bm25 score (larger is better) and
 // the passage under a one-line "[source type — class — title]" header.
 struct Hit {

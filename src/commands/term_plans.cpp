@@ -63,13 +63,13 @@ constexpr const char* kInsertPlan =
 // Plans made within the same second come newest first too.
 constexpr const char* kSelectPlans =
     "SELECT tp.id, tp.subject_id, tp.subject_name, tp.class_level, tp.term, tp.academic_year, tp.title, "
-    "tp.is_active, tp.created_at, COUNT(tpt.id) AS topic_count "
+    "tp.is_active, tp.created_at, COUNT(tpt.plan_id) AS topic_count "
     "FROM term_plans tp LEFT JOIN term_plan_topics tpt ON tpt.plan_id = tp.id "
     "WHERE (?1 IS NULL OR tp.subject_id = ?1) AND (?2 IS NULL OR tp.class_level = ?2) "
     "GROUP BY tp.id ORDER BY tp.created_at DESC, tp.rowid DESC";
 constexpr const char* kSelectActivePlan =
     "SELECT tp.id, tp.subject_id, tp.subject_name, tp.class_level, tp.term, tp.academic_year, tp.title, "
-    "tp.is_active, tp.created_at, COUNT(tpt.id) AS topic_count "
+    "tp.is_active, tp.created_at, COUNT(tpt.plan_id) AS topic_count "
     "FROM term_plans tp LEFT JOIN term_plan_topics tpt ON tpt.plan_id = tp.id "
     "WHERE tp.subject_id = ?1 AND tp.class_level = ?2 AND tp.term = ?3 AND tp.is_active = 1 "
     "GROUP BY tp.id";

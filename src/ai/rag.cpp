@@ -134,23 +134,6 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
-// Steps through the rows, handing each to `read`. A row that cannot be read is skipped; a failure while
-// stepping ends the walk, keeping what was read before it.
-template <class Read>
-void for_each_readable_row(Stmt& stmt, Read&& read) {
-    for (;;) {
-        try {
-            if (!stmt.step()) return;
-        } catch (const DbError&) {
-            return;
-        }
-        try {
-            read(stmt);
-        } catch (const DbError&) {
-        }
-    }
-}
-
 // The lines of one context section. A statement that cannot be prepared or bound gives no lines.
 template <class... Params, class Format>
 std::vector<std::string> section_lines(Db& db, std::string_view sql, Format&& format, const Params&... params) {

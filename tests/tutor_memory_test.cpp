@@ -60,11 +60,14 @@ protected:
 
 TEST_F(TutorMemoryTest, ASummaryNeedsTwoMessagesAndIsStoredWithTheProfilesCopy) {
     profile();  // the profile row exists, as after any chat turn
+    // Too short: the server is not even asked for its models.
+    test::exec(app, "DELETE FROM settings WHERE key = 'ollama_model'");
     EXPECT_EQ(summarise(), "Session too short to summarize.");
     store("user", "Hi");
     EXPECT_EQ(summarise(), "Session too short to summarize.");
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(count("conversation_summaries"), "0");
+    app.ok("set_setting", {{"key", "ollama_model"}, {"value", "nyela"}});
 
     store("assistant", "Hello!");
     const std::string summary = " Zainab learned to add fractions \u2014 try mixed numbers next.\n";

@@ -188,7 +188,8 @@ Json get_chat_history(DbState& state, const Args& args) {
 }
 
 // One turn: gather the learner's context (each piece of database work in its own lock scope), ask the
-// model with no lock held, then store the question, the answer and the counters together.
+// model with no lock held, then store the question, the answer and the counters together. The model is
+// chosen only once the turn is ready to be asked, so a turn the database refuses sends nothing.
 Json ai_agent_chat(DbState& state, const Args& args) {
     const std::string& student_id = args.str("studentId");
     const std::string& message = args.str("message");

@@ -104,7 +104,7 @@ Json generate_conversation_summary(DbState& state, const Args& args) {
     const std::vector<ChatMessage> messages = state.with([&](Db& db) {
         return load_chat_history(db, student_id, args.str("conversationId"), kSummaryWindow, HistoryEnd::Latest);
     });
-    if (messages.size() < 2) return kTooShort;
+    if (messages.size() < 2) return kTooShort;  // without asking the server anything
 
     const std::string request = std::string(kSummaryRequest) + transcript(messages);
     const std::string summary = chat(choose_model(state), kSummarySystem, request, kSummaryTokens);

@@ -113,18 +113,6 @@ constexpr double kExamBankWeight = 0.05;
 
 // ---- Helpers --------------------------------------------------------------------------------------------
 
-// "%text%", with the text's own wildcards and the escape character escaped.
-std::string like_contains(std::string_view text) {
-    std::string pattern = "%";
-    pattern.reserve(text.size() + 2);
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    pattern += '%';
-    return pattern;
-}
-
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -320,6 +308,17 @@ std::vector<Hit> best_excerpts(Db& db, std::string_view topic, std::string_view 
 }
 
 }  // namespace
+
+std::string like_contains(std::string_view text) {
+    std::string pattern = "%";
+    pattern.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
 
 // ---- Curriculum context ---------------------------------------------------------------------------------
 

@@ -98,8 +98,8 @@ private:
     std::size_t key_;
 };
 
-// Steps through a statement's rows, handing each to `read`. A row that `read` cannot read (a DbError from
-// a typed column read) is skipped; a failure while stepping ends the walk, keeping what was read before it.
+// Steps through the rows of a list read, handing each to `read`. A row that `read` cannot read (it throws
+// DbError) is skipped; a failure while stepping ends the walk, keeping what was read before it.
 template <class Read>
 void for_each_readable_row(Stmt& stmt, Read&& read) {
     for (;;) {

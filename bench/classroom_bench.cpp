@@ -1,17 +1,23 @@
-// The program's own work per classroom call over a knowledge base of 50,000 passages: reading the
-// arguments, choosing the model, looking up and cutting the curriculum context, building the prompts,
-// the exchange with a fake model server that answers at once, reading the answer and writing the reply.
+// The program's own work per classroom call on a school database with 50,000 curriculum passages besides
+// the default pack: reading the arguments, looking up and cutting the curriculum context, building the
+// prompts, the exchange with a fake model server that answers at once, reading the answer and writing the
+// reply. The model is named by the setting, so the only request is the chat.
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #include "ai/rag.h"
 #include "curriculum_corpus.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/table.h"
 #include "fakes/fake_model_server.h"
+#include "support.h"
 
 namespace orvane {
 namespace {
+
+constexpr int kPassages = 50000;
 
 // One answer that every classroom record can be read from (each takes its own keys and skips the rest):
 // about the size of a real segment.
@@ -68,10 +74,25 @@ Json arguments(std::string_view command, const Lesson& lesson) {
     return args;
 }
 
-// One connection of the bench's own on the knowledge base's file, as the program's one connection.
+struct School {
+    test::TempDir dir;
+    DbState state{prepare_database(dir.path(), std::filesystem::path(ORVANE_SOURCE_DIR) / "resources")};
+
+    School() {
+        std::mt19937 rng(20260401);
+        state.with([&](Db& db) {
+            Transaction tx(db);
+            corpus::add_passages(db, kPassages, rng);
+            db.execute("INSERT OR REPLACE INTO settings (key, value) VALUES ('ollama_model', 'nyela')");
+            tx.commit();
+            return 0;
+        });
+    }
+};
+
 DbState& classroom_db() {
-    static DbState db(open_database(bench::corpus_folder()));
-    return db;
+    static School school;
+    return school.state;
 }
 
 void BM_ClassroomCall(benchmark::State& state) {

@@ -1,16 +1,63 @@
 // Curriculum context over a knowledge base of 50,000 passages, side by side with the same full-text
-// queries run bare through the sqlite3 C API.
+// queries run bare through the sqlite3 C API. The passages are generated from curriculum sentences of six
+// subjects across the eleven class keys, one in ten in the exam bank.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <random>
 
 #include "ai/rag.h"
 #include "curriculum_corpus.h"
+#include "db/schema.h"
 #include "platform/text.h"
+#include "support.h"
 
 namespace orvane {
 namespace {
+
+using namespace corpus;
+
+constexpr int kPassages = 50000;
+
+// The benchmark's database, built once per run in a temporary folder.
+struct KnowledgeBase {
+    test::TempDir dir;
+    Db db = open_database(dir.path());
+
+    KnowledgeBase() {
+        create_schema(db);
+        std::mt19937 rng(20260101);
+        Transaction tx(db);
+        // The school's subjects and topics for the eight class levels, as the records screens keep them.
+        const char* const levels[] = {"Pry 5", "Pry 6", "JSS1", "JSS2", "JSS3", "SS1", "SS2", "SS3"};
+        int id = 0;
+        for (const char* level : levels) {
+            for (const SubjectText& subject : subjects()) {
+                const std::string subject_id = "s" + std::to_string(++id);
+                db.execute("INSERT INTO subjects (id, name, class_level) VALUES (?1, ?2, ?3)", subject_id,
+                           subject.name, level);
+                for (const Topic& topic : subject.topics) {
+                    std::string description;
+                    for (const char* word : topic.words) description += (description.empty() ? "" : ", ") + std::string(word);
+                    const std::string topic_id = "t" + std::to_string(++id);
+                    db.execute("INSERT INTO topics (id, subject_id, name, description) VALUES (?1, ?2, ?3, ?4)",
+                               topic_id, subject_id, topic.name, description);
+                    db.execute("INSERT INTO lessons (id, topic_id, title, content_summary) VALUES (?1, ?2, ?3, ?4)",
+                               "l" + topic_id, topic_id, "Introducing " + std::string(topic.name),
+                               fill(kTeachingSentences[0], topic, rng));
+                }
+            }
+        }
+        add_passages(db, kPassages, rng);
+        tx.commit();
+    }
+};
+
+KnowledgeBase& knowledge_base() {
+    static KnowledgeBase kb;
+    return kb;
+}
 
 struct Query {
     const char* topic;
@@ -27,7 +74,7 @@ const Query kQueries[] = {
 };
 
 void BM_BuildCurriculumContext(benchmark::State& state) {
-    Db& db = bench::corpus_db();
+    Db& db = knowledge_base().db;
     const Query& q = kQueries[state.range(0)];
     state.SetLabel(std::string(q.topic) + " / " + q.class_level);
     std::string context;
@@ -41,7 +88,7 @@ void BM_BuildCurriculumContext(benchmark::State& state) {
 // The full-text queries that build_curriculum_context runs for the same topic, prepared once and run
 // through the C API with nothing around them.
 void BM_BareMatchQueries(benchmark::State& state) {
-    Db& db = bench::corpus_db();
+    Db& db = knowledge_base().db;
     const Query& q = kQueries[state.range(0)];
     state.SetLabel(std::string(q.topic) + " / " + q.class_level);
 

@@ -279,6 +279,22 @@ TEST_F(SpeechTest, StopEndsThePlayerAndNothingFollows) {
     EXPECT_EQ(fakes.programs().back(), "paplay");
 }
 
+TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
+    // As a speech server without a sound device behaves: spd-say -w never ends, and neither does -S.
+    fakes.program("spd-say", kLong);
+    Pending speaking(app.dispatcher(), "speak_text", {{"text", "hello"}});
+    ASSERT_TRUE(fakes.wait_for("spd-say"));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s);
+    ASSERT_TRUE(speaking.ready(1s));
+    EXPECT_EQ(speaking.get().text, "null");
+    const auto calls = fakes.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].finished);
+    EXPECT_THAT(calls[1].args, ElementsAre("-S"));
+}
+
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {
     fakes.kokoro(kKoko);
     fakes.program("paplay", {.sleep_seconds = 0.3});

@@ -1,6 +1,7 @@
 #include "speech/player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,10 +26,12 @@ const Player kPlayers[] = {
 
 constexpr const char* kNoPlayer = "No audio player available (paplay/aplay/ffplay).";
 
-// The players that are playing now, and how often speech was stopped. A player is listed from its start
-// until it ends, and it is not reaped before its own call has taken it off the list: so while it is
-// listed its process id cannot belong to anyone else, and stop_speech(), which kills under the lock,
-// never reaches a stranger. Each call takes off only its own player.
+constexpr std::chrono::seconds kServerStopTimeout{3};
+
+// The programs speaking now, and how often speech was stopped. A program is listed from its start until
+// it ends, and it is not reaped before its own call has taken it off the list: so while it is listed its
+// process id cannot belong to anyone else, and stop_speech(), which kills under the lock, never reaches a
+// stranger. Each call takes off only its own program.
 struct PlayerSlot {
     std::mutex mutex;
     uint64_t stops = 0;
@@ -73,27 +76,32 @@ bool stopped(const SpeechTicket& ticket) {
     return slot().stops != ticket.stops_before;
 }
 
+std::optional<int> run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket) {
+    if (stopped(ticket)) return std::nullopt;
+    process::Child child = process::Child::spawn(invocation);
+    bool was_stopped = !list_player(child, ticket);
+    if (!was_stopped) {
+        child.wait_for_exit();
+        was_stopped = !unlist_player(child);
+    }
+    const int status = child.wait();
+    if (was_stopped) return std::nullopt;
+    return status;
+}
+
 void play_wav(const std::filesystem::path& wav, const SpeechTicket& ticket) {
     for (const Player& player : kPlayers) {
-        if (stopped(ticket)) return;
         process::Invocation invocation{player.program, player.args, {}};
         invocation.args.push_back(wav.string());
-        std::optional<process::Child> child;
+        std::optional<int> status;
         try {
-            child = process::Child::spawn(invocation);
+            status = run_speaker(invocation, ticket);
         } catch (const process::Error& e) {
             log::info(log::kApp, std::string(player.program) + " did not start: " + e.what());
             continue;
         }
-        bool was_stopped = !list_player(*child, ticket);
-        if (!was_stopped) {
-            child->wait_for_exit();
-            was_stopped = !unlist_player(*child);
-        }
-        const int status = child->wait();
-        if (was_stopped) return;
-        if (status == 0) return;
-        log::info(log::kApp, std::string(player.program) + " ended with status " + std::to_string(status));
+        if (!status || *status == 0) return;  // stopped, or played
+        log::info(log::kApp, std::string(player.program) + " ended with status " + std::to_string(*status));
     }
     throw StageFailed(kNoPlayer);
 }
@@ -106,7 +114,7 @@ void stop_speech() {
         slot().playing.clear();
     }
     try {
-        process::run({"spd-say", {"-S"}, {}});
+        process::run({"spd-say", {"-S"}, {}}, kServerStopTimeout);
     } catch (const process::Error&) {
         // No spd-say: nothing of its own to stop.
     }

@@ -1,5 +1,6 @@
 #include "speech/speak.h"
 
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -85,14 +86,15 @@ void speak_with_piper(const std::string& spoken, const Piper& piper, const Speec
     play_wav(wav.path(), ticket);
 }
 
+// spd-say speaks through the speech server and, with -w, ends when the speech has.
 void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
-    process::Output output;
+    std::optional<int> status;
     try {
-        output = process::run({"spd-say", {"-w", "-l", "en", "-r", "-10", "--", spoken}, {}});
+        status = run_speaker({"spd-say", {"-w", "-l", "en", "-r", "-10", "--", spoken}, {}}, ticket);
     } catch (const process::Error& e) {
         throw CommandError(text::fill(kNoEngine, {e.what()}));
     }
-    if (!output.success() && !stopped(ticket)) throw CommandError(kEngineError);
+    if (status && *status != 0) throw CommandError(kEngineError);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include "commands/ai.h"
 #include "commands/ai_lessons.h"
+#include "commands/assistant.h"
 #include "commands/auth.h"
+#include "commands/feedback.h"
 #include "commands/knowledge.h"
 #include "commands/progress.h"
 #include "commands/settings.h"
 #include "commands/speech.h"
 #include "commands/students.h"
 #include "commands/subjects.h"
+#include "commands/term_plans.h"
 #include "commands/videos.h"
 
 namespace orvane {
@@ -95,24 +98,27 @@ const std::vector<Command> kTable = {
       req("classLevel", String), req("conversationId", String)},
      kNotYet},
     {"ask_ai_tutor", kAsync, kDb,
-     {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)}, kNotYet},
+     {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)},
+     StateHandler(commands::ask_ai_tutor)},
     {"ask_student_tutor", kAsync, kDb,
-     {req("messages", Pairs), req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("messages", Pairs), req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::ask_student_tutor)},
     {"generate_conversation_summary", kAsync, kDb,
      {req("studentId", String), req("conversationId", String), req("subject", String), opt("topic", String)},
      kNotYet},
     {"generate_quiz_ai", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("difficulty", String),
       req("numQuestions", Int32)},
-     kNotYet},
+     StateHandler(commands::generate_quiz_ai)},
     {"get_chat_history", kAsync, kDb, {req("studentId", String), req("conversationId", String), req("limit", Int64)},
      kNotYet},
     {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)}, kNotYet},
-    {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)}, kNotYet},
+    {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)},
+     StateHandler(commands::get_golden_explanations)},
     {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)}, kNotYet},
     {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, kNotYet},
-    {"get_topic_health", kAsync, kDb, {opt("subject", String)}, kNotYet},
-    {"process_feedback_batch", kAsync, kDb, {}, kNotYet},
+    {"get_topic_health", kAsync, kDb, {opt("subject", String)}, StateHandler(commands::get_topic_health)},
+    {"process_feedback_batch", kAsync, kDb, {}, StateHandler(commands::process_feedback_batch)},
     {"record_student_mistake", kAsync, kDb,
      {req("studentId", String), req("topicId", String), req("mistakeType", String),
       req("mistakeDescription", String)},
@@ -121,7 +127,7 @@ const std::vector<Command> kTable = {
      {req("studentId", String), req("messageId", String), req("conversationId", String),
       req("feedbackType", String), opt("feedbackDetail", String), req("aiResponseText", String),
       req("studentQuestion", String), opt("topicId", String), opt("subject", String)},
-     kNotYet},
+     StateHandler(commands::submit_ai_feedback)},
     {"update_student_learning_profile", kAsync, kDb,
      {req("studentId", String), opt("overallMasteryLevel", String), opt("confidenceLevel", String),
       opt("preferredExplanationType", String)},
@@ -156,28 +162,31 @@ const std::vector<Command> kTable = {
     {"add_plan_topic", kSync, kDb,
      {req("planId", String), req("weekNumber", Int64), req("topicName", String), opt("topicId", String),
       opt("durationMinutes", Int64)},
-     kNotYet},
+     LockedHandler(commands::add_plan_topic)},
     {"create_term_plan", kSync, kDb,
      {req("subjectId", String), req("subjectName", String), req("classLevel", String), req("term", Int64),
       req("academicYear", String), opt("title", String)},
-     kNotYet},
-    {"delete_plan_topic", kSync, kDb, {req("topicId", String)}, kNotYet},
-    {"delete_term_plan", kSync, kDb, {req("planId", String)}, kNotYet},
+     LockedHandler(commands::create_term_plan)},
+    {"delete_plan_topic", kSync, kDb, {req("topicId", String)}, LockedHandler(commands::delete_plan_topic)},
+    {"delete_term_plan", kSync, kDb, {req("planId", String)}, LockedHandler(commands::delete_term_plan)},
     {"generate_plan_topic_ai", kAsync, kDb,
      {req("planTopicId", String), req("topicName", String), req("subject", String), req("classLevel", String),
       req("durationMinutes", Int64)},
-     kNotYet},
+     StateHandler(commands::generate_plan_topic_ai)},
     {"get_active_term_plan", kSync, kDb, {req("subjectId", String), req("classLevel", String), req("term", Int64)},
-     kNotYet},
-    {"get_plan_topics", kSync, kDb, {req("planId", String)}, kNotYet},
-    {"get_term_plans", kSync, kDb, {opt("subjectId", String), opt("classLevel", String)}, kNotYet},
-    {"mark_plan_topic_taught", kSync, kDb, {req("topicId", String), req("isTaught", Bool)}, kNotYet},
+     LockedHandler(commands::get_active_term_plan)},
+    {"get_plan_topics", kSync, kDb, {req("planId", String)}, LockedHandler(commands::get_plan_topics)},
+    {"get_term_plans", kSync, kDb, {opt("subjectId", String), opt("classLevel", String)},
+     LockedHandler(commands::get_term_plans)},
+    {"mark_plan_topic_taught", kSync, kDb, {req("topicId", String), req("isTaught", Bool)},
+     LockedHandler(commands::mark_plan_topic_taught)},
     {"suggest_term_topics", kAsync, kDb,
-     {req("subject", String), req("classLevel", String), req("term", Int64), req("numWeeks", Int64)}, kNotYet},
+     {req("subject", String), req("classLevel", String), req("term", Int64), req("numWeeks", Int64)},
+     StateHandler(commands::suggest_term_topics)},
     {"update_plan_topic", kSync, kDb,
      {req("topicId", String), opt("topicName", String), opt("lessonNotes", String), opt("objectives", String),
       opt("activities", String), opt("weekNumber", Int64), opt("durationMinutes", Int64)},
-     kNotYet},
+     LockedHandler(commands::update_plan_topic)},
 
     // Speech.
     {"get_tts_settings", kSync, kDb, {}, LockedHandler(commands::get_tts_settings)},

@@ -2,6 +2,7 @@
 // WebKitWebDriver, calls through the page's bridge, and the processes it leaves behind.
 import { mkdtemp, rm, mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
 import { readdirSync, readFileSync, existsSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -121,4 +122,59 @@ export async function fakeOllama(home) {
     calls: async () => (existsSync(log) ? (await readFile(log, 'utf8')).split('\n').filter(Boolean) : []),
     servePid: async () => (existsSync(pidFile) ? Number(await readFile(pidFile, 'utf8')) : null),
   };
+}
+
+// A stand-in for the local model server on a loopback port; point the program at it with
+// `home.env.OLLAMA_HOST = model.url`. GET /api/tags lists `models`; each POST /api/chat takes the next
+// queued answer (a text, or {status, body} for a failure), and once the queue is empty answers
+// `fallback`. Every chat request body is kept, parsed, in `chats`.
+export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'ok' } = {}) {
+  const queue = [];
+  const chats = [];
+  const server = createServer((req, res) => {
+    let body = '';
+    req.setEncoding('utf8');
+    req.on('data', (chunk) => (body += chunk));
+    req.on('end', () => {
+      res.setHeader('Content-Type', 'application/json');
+      if (req.method === 'GET' && req.url === '/api/tags') {
+        res.end(JSON.stringify({ models: models.map((name) => ({ name, model: name })) }));
+        return;
+      }
+      if (req.method === 'POST' && req.url === '/api/chat') {
+        const request = JSON.parse(body);
+        chats.push(request);
+        const next = queue.length ? queue.shift() : fallback;
+        if (typeof next === 'object') {
+          res.statusCode = next.status;
+          res.end(next.body ?? '');
+          return;
+        }
+        res.end(JSON.stringify({
+          model: request.model,
+          created_at: new Date().toISOString(),
+          message: { role: 'assistant', content: next },
+          done: true,
+        }));
+        return;
+      }
+      res.statusCode = 404;
+      res.end('{"error":"not found"}');
+    });
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return {
+    url: `http://127.0.0.1:${server.address().port}`,
+    chats,
+    answer: (...answers) => queue.push(...answers),
+    close: () => new Promise((r) => { server.closeAllConnections?.(); server.close(r); }),
+  };
+}
+
+// Rows of a query on the program's database (read-only), through the sqlite3 command-line shell.
+export function sql(home, query) {
+  const out = execFileSync('sqlite3', ['-readonly', '-json', join(home.dataDir, 'orvane.db'), query], {
+    encoding: 'utf8',
+  });
+  return out.trim() ? JSON.parse(out) : [];
 }

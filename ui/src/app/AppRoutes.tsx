@@ -1,26 +1,30 @@
+import { lazy } from 'react';
 import { Route, Routes } from 'react-router-dom';
 import { StudentLayout } from '@/components/layout/StudentLayout';
 import { TeacherLayout } from '@/components/layout/TeacherLayout';
-import { AssessPage } from '@/features/assess/AssessPage';
-import { QuizPage } from '@/features/assess/QuizPage';
 import { LoginPage } from '@/features/auth/components/LoginPage';
 import { SignupPage } from '@/features/auth/components/SignupPage';
-import { ClassroomPage } from '@/features/classroom/ClassroomPage';
-import { CurriculumLibraryPage } from '@/features/curriculum-library/CurriculumLibraryPage';
-import { DashboardPage } from '@/features/dashboard/DashboardPage';
-import { EnrollPage } from '@/features/enroll/EnrollPage';
-import { LessonPlannerPage } from '@/features/lesson-planner/LessonPlannerPage';
-import { MonitorPage } from '@/features/monitor/MonitorPage';
-import { PreparePage } from '@/features/prepare/PreparePage';
-import { StudentHomePage } from '@/features/student-home/StudentHomePage';
-import { StudentProgressPage } from '@/features/student-progress/StudentProgressPage';
-import { StudentQuizzesPage } from '@/features/student-progress/StudentQuizzesPage';
-import { StudentSubjectsPage } from '@/features/student-subjects/StudentSubjectsPage';
-import { TermPlanDetailPage } from '@/features/term-plans/TermPlanDetailPage';
-import { TermPlansPage } from '@/features/term-plans/TermPlansPage';
-import { TopicPage } from '@/features/topic/TopicPage';
 import { signedInRole, useAuthStore } from '@/stores/auth-store';
 import { RoleRedirect } from './RoleRedirect';
+
+// Every screen but sign-in and sign-up is loaded when first opened, so the first load stays small; the
+// layouts show their frame meanwhile.
+const AssessPage = lazy(() => import('@/features/assess/AssessPage').then((m) => ({ default: m.AssessPage })));
+const QuizPage = lazy(() => import('@/features/assess/QuizPage').then((m) => ({ default: m.QuizPage })));
+const ClassroomPage = lazy(() => import('@/features/classroom/ClassroomPage').then((m) => ({ default: m.ClassroomPage })));
+const CurriculumLibraryPage = lazy(() => import('@/features/curriculum-library/CurriculumLibraryPage').then((m) => ({ default: m.CurriculumLibraryPage })));
+const DashboardPage = lazy(() => import('@/features/dashboard/DashboardPage').then((m) => ({ default: m.DashboardPage })));
+const EnrollPage = lazy(() => import('@/features/enroll/EnrollPage').then((m) => ({ default: m.EnrollPage })));
+const LessonPlannerPage = lazy(() => import('@/features/lesson-planner/LessonPlannerPage').then((m) => ({ default: m.LessonPlannerPage })));
+const MonitorPage = lazy(() => import('@/features/monitor/MonitorPage').then((m) => ({ default: m.MonitorPage })));
+const PreparePage = lazy(() => import('@/features/prepare/PreparePage').then((m) => ({ default: m.PreparePage })));
+const StudentHomePage = lazy(() => import('@/features/student-home/StudentHomePage').then((m) => ({ default: m.StudentHomePage })));
+const StudentProgressPage = lazy(() => import('@/features/student-progress/StudentProgressPage').then((m) => ({ default: m.StudentProgressPage })));
+const StudentQuizzesPage = lazy(() => import('@/features/student-progress/StudentQuizzesPage').then((m) => ({ default: m.StudentQuizzesPage })));
+const StudentSubjectsPage = lazy(() => import('@/features/student-subjects/StudentSubjectsPage').then((m) => ({ default: m.StudentSubjectsPage })));
+const TermPlanDetailPage = lazy(() => import('@/features/term-plans/TermPlanDetailPage').then((m) => ({ default: m.TermPlanDetailPage })));
+const TermPlansPage = lazy(() => import('@/features/term-plans/TermPlansPage').then((m) => ({ default: m.TermPlansPage })));
+const TopicPage = lazy(() => import('@/features/topic/TopicPage').then((m) => ({ default: m.TopicPage })));
 
 /**
  * The address map and role gate. A role's routes exist only while a user of

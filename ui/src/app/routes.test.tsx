@@ -14,7 +14,8 @@ function Where() {
   return <output data-testid="path">{useLocation().pathname}</output>;
 }
 
-function visit(path: string, role?: string) {
+// Screens load lazily: the heading appears once the screen's module has arrived.
+async function visit(path: string, role?: string) {
   if (role !== undefined) {
     const user: User = { id: 'u', username: 'u', full_name: 'Ada Obi', role, student_id: 's1', created_at: '' };
     useAuthStore.getState().login(user);
@@ -25,10 +26,8 @@ function visit(path: string, role?: string) {
       <Where />
     </MemoryRouter>,
   );
-  return {
-    path: screen.getByTestId('path').textContent,
-    heading: screen.queryByRole('heading', { level: 1 })?.textContent,
-  };
+  const heading = (await screen.findByRole('heading', { level: 1 })).textContent;
+  return { path: screen.getByTestId('path').textContent, heading };
 }
 
 describe('route table and role gate', () => {
@@ -56,20 +55,20 @@ describe('route table and role gate', () => {
     // A role the program never creates has no screens: it counts as signed out.
     ['admin', '/dashboard', '/login', 'Orvane'],
     ['admin', '/login', '/login', 'Orvane'],
-  ])('%s at %s ends on %s', (role, path, endPath, heading) => {
-    const seen = visit(path, role);
+  ])('%s at %s ends on %s', async (role, path, endPath, heading) => {
+    const seen = await visit(path, role);
     expect(seen.path).toBe(endPath);
     expect(seen.heading).toBe(heading);
   });
 
-  it('a quiz opened by a student is drawn in the student layout', () => {
-    visit('/assess/custom', 'student');
+  it('a quiz opened by a student is drawn in the student layout', async () => {
+    await visit('/assess/custom', 'student');
     expect(screen.getAllByRole('link', { name: 'My Subjects' }).length).toBeGreaterThan(0);
     expect(screen.queryByRole('link', { name: 'Dashboard' })).toBeNull();
   });
 
-  it('the sign-in screen signs out whoever it finds', () => {
-    visit('/login', 'admin');
+  it('the sign-in screen signs out whoever it finds', async () => {
+    await visit('/login', 'admin');
     expect(useAuthStore.getState().isLoggedIn).toBe(false);
   });
 });

@@ -1,3 +1,4 @@
+import { Suspense } from 'react';
 import { Outlet } from 'react-router-dom';
 import { StudentHeader } from './StudentHeader';
 
@@ -7,7 +8,9 @@ export function StudentLayout() {
     <div className="min-h-screen bg-bg-app">
       <StudentHeader />
       <main className="mx-auto max-w-[1400px]">
-        <Outlet />
+        <Suspense fallback={null}>
+          <Outlet />
+        </Suspense>
       </main>
     </div>
   );

@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { Suspense, useEffect } from 'react';
 import { Outlet } from 'react-router-dom';
 import { useSettingsStore } from '@/stores/settings-store';
 import { TeacherHeader } from './TeacherHeader';
@@ -14,7 +14,9 @@ export function TeacherLayout() {
     <div className="min-h-screen bg-bg-app">
       <TeacherHeader />
       <main className="mx-auto max-w-[1400px] p-6">
-        <Outlet />
+        <Suspense fallback={null}>
+          <Outlet />
+        </Suspense>
       </main>
     </div>
   );

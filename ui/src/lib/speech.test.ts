@@ -1,0 +1,146 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { BrowserSpeech, chooseVoice, cleanText, readingTimeMs, speakAloud, type SpeechOutcome } from './speech';
+
+describe('cleanText', () => {
+  it.each([
+    ['## Fractions\nA fraction is **part** of a *whole*.', 'Fractions A fraction is part of a whole.'],
+    ['Use `x = 2` here', 'Use  here'],
+    ['`only code`', ''],
+    ['See [the notes](https://example.org/n) now', 'See the notes now'],
+    ['- one\n  * two\n+ three', 'one two three'],
+    ['1. first\n  22. second', 'first second'],
+    ['The answer is $x^2$.', 'The answer is math expression.'],
+    ['Then $$\\frac{1}{2}$$ of it', 'Then math expression of it'],
+    ['First paragraph.\n\nSecond paragraph.', 'First paragraph.. Second paragraph.'],
+    ['line one\nline two', 'line one line two'],
+    ['**bold\nacross** lines', '**bold across** lines'],
+    ['   padded   ', 'padded'],
+  ])('%j → %j', (input, spoken) => {
+    expect(cleanText(input)).toBe(spoken);
+  });
+});
+
+const voice = (name: string, lang: string) => ({ name, lang }) as SpeechSynthesisVoice;
+
+describe('chooseVoice', () => {
+  it.each([
+    [[voice('A', 'en-US'), voice('Female B', 'en-GB'), voice('C', 'en-NG')], 'C'],
+    [[voice('A', 'en-US'), voice('Samantha FEMALE', 'en-GB')], 'Samantha FEMALE'],
+    [[voice('A', 'fr-FR'), voice('B', 'en-US'), voice('C', 'en-GB')], 'B'],
+    [[voice('A', 'fr-FR')], undefined],
+  ])('%# picks %s', (voices, expected) => {
+    expect(chooseVoice(voices)?.name).toBe(expected);
+  });
+});
+
+// A stand-in for the web view's speech service: utterances end when the test says so.
+class FakeSynth {
+  spoken: SpeechSynthesisUtterance[] = [];
+  voices: SpeechSynthesisVoice[] = [voice('Test', 'en-GB')];
+  speaking = false;
+  paused = false;
+  getVoices = () => this.voices;
+  speak = (u: SpeechSynthesisUtterance) => {
+    this.spoken.push(u);
+    this.speaking = true;
+  };
+  cancel = () => {
+    const last = this.spoken.at(-1);
+    this.speaking = false;
+    last?.onerror?.({} as SpeechSynthesisErrorEvent); // browsers report a cancelled utterance as failed
+  };
+  pause = () => {};
+  resume = () => {};
+  end(i = this.spoken.length - 1) {
+    this.speaking = false;
+    this.spoken[i].onend?.({} as SpeechSynthesisEvent);
+  }
+}
+
+class FakeUtterance {
+  rate = 1;
+  pitch = 1;
+  lang = '';
+  voice: SpeechSynthesisVoice | null = null;
+  onend: ((e: unknown) => void) | null = null;
+  onerror: ((e: unknown) => void) | null = null;
+  constructor(public text: string) {}
+}
+
+describe('BrowserSpeech', () => {
+  let synth: FakeSynth;
+  beforeEach(() => {
+    synth = new FakeSynth();
+    vi.stubGlobal('speechSynthesis', synth);
+    vi.stubGlobal('SpeechSynthesisUtterance', FakeUtterance);
+  });
+  afterEach(() => vi.unstubAllGlobals());
+
+  it('speaks the cleaned text in Nigerian English and reports its end once', () => {
+    const speech = new BrowserSpeech();
+    const outcomes: SpeechOutcome[] = [];
+    speech.speak('**Hello** class', 0.9, (o) => outcomes.push(o));
+    const u = synth.spoken[0] as unknown as FakeUtterance;
+    expect([u.text, u.rate, u.pitch, u.lang, u.voice?.name]).toEqual(['Hello class', 0.9, 1.05, 'en-NG', 'Test']);
+    synth.end();
+    synth.end();
+    expect(outcomes).toEqual(['ended']);
+  });
+
+  it('settles a superseded utterance as cancelled, and its late end report calls nothing', () => {
+    const speech = new BrowserSpeech();
+    const first: SpeechOutcome[] = [];
+    const second: SpeechOutcome[] = [];
+    speech.speak('one', 0.95, (o) => first.push(o));
+    speech.speak('two', 0.95, (o) => second.push(o));
+    synth.end(0);
+    expect(first).toEqual(['cancelled']);
+    expect(second).toEqual([]);
+    synth.end(1);
+    expect(second).toEqual(['ended']);
+  });
+
+  it('ends at once when nothing is left to say', () => {
+    const onEnd = vi.fn();
+    new BrowserSpeech().speak('`code only`', 0.95, onEnd);
+    expect(onEnd).toHaveBeenCalledWith('ended');
+    expect(synth.spoken).toHaveLength(0);
+  });
+});
+
+describe('speakAloud without the desktop shell', () => {
+  afterEach(() => {
+    vi.useRealTimers();
+    vi.unstubAllGlobals();
+  });
+
+  it('completes at once for a blank text', async () => {
+    await expect(speakAloud('   ')).resolves.toBe('ended');
+  });
+
+  it('with no voice at all, ends after the reading time', async () => {
+    vi.useFakeTimers();
+    const synth = new FakeSynth();
+    synth.voices = [];
+    vi.stubGlobal('speechSynthesis', synth);
+    vi.stubGlobal('SpeechSynthesisUtterance', FakeUtterance);
+    let done = false;
+    void speakAloud('Good day, class!').then(() => (done = true));
+    await vi.advanceTimersByTimeAsync(readingTimeMs('Good day, class!') - 1);
+    expect(done).toBe(false);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(done).toBe(true);
+    expect(synth.spoken).toHaveLength(0);
+  });
+});
+
+describe('readingTimeMs', () => {
+  it.each([
+    ['', 1500],
+    ['short', 1500],
+    ['x'.repeat(100), 6000],
+    ['₦'.repeat(30), 1800],
+  ])('%j → %i ms', (text, ms) => {
+    expect(readingTimeMs(text)).toBe(ms);
+  });
+});

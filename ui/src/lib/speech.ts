@@ -1,0 +1,177 @@
+// Nyela's voice in the interface.
+//
+// `browserSpeech` wraps the web view's own speech synthesis. The student's
+// screens and the quiz runner read aloud with it directly, also inside the
+// desktop shell. The classroom speaks through `speakAloud` and `cancelSpeech`,
+// which use the program's speech engine (`speak_text`, `stop_speaking`) inside
+// the desktop shell and the web view's voice outside it.
+
+import { invokeCommand } from './bridge/invoke';
+import { inDesktopShell } from './bridge/shell';
+
+/** How one utterance finished: spoken to its end (or failed), or silenced by a newer one or by stop(). */
+export type SpeechOutcome = 'ended' | 'cancelled';
+
+/** Makes a text fit for speaking: no Markdown marks, formulas named, paragraphs as sentences. */
+export function cleanText(text: string): string {
+  return text
+    .replace(/#{1,6}\s/g, '')
+    .replace(/\*\*(.+?)\*\*/g, '$1')
+    .replace(/\*(.+?)\*/g, '$1')
+    .replace(/`{1,3}[^`]*`{1,3}/g, '')
+    .replace(/\[([^\]]*)\]\([^)]*\)/g, '$1')
+    .replace(/^[ \t]*[-*+]\s+/gm, '')
+    .replace(/^[ \t]*\d+\.\s+/gm, '')
+    .replace(/\${1,2}[^$]*\${1,2}/g, 'math expression')
+    .replace(/\n{2,}/g, '. ')
+    .replace(/\n/g, ' ')
+    .trim();
+}
+
+/** The voice for Nyela: Nigerian English, else a female English voice, else any English voice. */
+export function chooseVoice(voices: readonly SpeechSynthesisVoice[]): SpeechSynthesisVoice | undefined {
+  return (
+    voices.find((v) => v.lang === 'en-NG') ??
+    voices.find((v) => v.lang.startsWith('en') && v.name.toLowerCase().includes('female')) ??
+    voices.find((v) => v.lang.startsWith('en'))
+  );
+}
+
+/**
+ * The web view's voice. One utterance at a time: speaking a new text silences
+ * the one before, whose end callback is then called with 'cancelled', so that
+ * nobody waits forever on speech that was cut off.
+ */
+export class BrowserSpeech {
+  private utterance: SpeechSynthesisUtterance | null = null;
+  private pendingEnd: ((outcome: SpeechOutcome) => void) | null = null;
+
+  private get synth(): SpeechSynthesis | undefined {
+    return typeof window !== 'undefined' ? window.speechSynthesis : undefined;
+  }
+
+  /** Whether the web view can speak at all: a speech service with at least one voice. */
+  get hasVoice(): boolean {
+    const synth = this.synth;
+    return !!synth && typeof SpeechSynthesisUtterance !== 'undefined' && synth.getVoices().length > 0;
+  }
+
+  get speaking(): boolean {
+    return this.synth?.speaking ?? false;
+  }
+
+  get paused(): boolean {
+    return this.synth?.paused ?? false;
+  }
+
+  speak(text: string, rate = 0.95, onEnd?: (outcome: SpeechOutcome) => void): void {
+    this.stop();
+    const cleaned = cleanText(text);
+    const synth = this.synth;
+    if (!cleaned || !synth || typeof SpeechSynthesisUtterance === 'undefined') {
+      onEnd?.('ended');
+      return;
+    }
+    const utterance = new SpeechSynthesisUtterance(cleaned);
+    utterance.rate = rate;
+    utterance.pitch = 1.05;
+    utterance.lang = 'en-NG';
+    const voice = chooseVoice(synth.getVoices());
+    if (voice) utterance.voice = voice;
+
+    this.utterance = utterance;
+    this.pendingEnd = onEnd ?? null;
+    const finish = () => {
+      if (this.utterance !== utterance) return; // an earlier, cancelled utterance reporting late
+      const callback = this.pendingEnd;
+      this.utterance = null;
+      this.pendingEnd = null;
+      callback?.('ended');
+    };
+    utterance.onend = finish;
+    utterance.onerror = finish;
+    synth.speak(utterance);
+  }
+
+  pause(): void {
+    this.synth?.pause();
+  }
+
+  resume(): void {
+    this.synth?.resume();
+  }
+
+  /** Silences everything spoken or queued; a waiting end callback is told 'cancelled'. */
+  stop(): void {
+    const callback = this.pendingEnd;
+    this.utterance = null;
+    this.pendingEnd = null;
+    this.synth?.cancel();
+    callback?.('cancelled');
+  }
+}
+
+export const browserSpeech = new BrowserSpeech();
+
+/** How long a text takes to read silently: the pace of a narration that has no voice to speak it. */
+export function readingTimeMs(text: string): number {
+  return Math.max(1500, 60 * [...text].length);
+}
+
+function delay(ms: number): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+/**
+ * Speaks with the web view's voice and completes when the speech is over. With
+ * no voice at all, or when the voice fails at once, it completes after the
+ * text's reading time instead, so that whatever follows the narration still
+ * comes, at the pace of someone reading.
+ */
+async function speakInWebView(text: string): Promise<SpeechOutcome> {
+  if (!browserSpeech.hasVoice) {
+    await delay(readingTimeMs(text));
+    return 'ended';
+  }
+  const started = Date.now();
+  const outcome = await new Promise<SpeechOutcome>((resolve) => browserSpeech.speak(text, 0.95, resolve));
+  const left = readingTimeMs(text) - (Date.now() - started);
+  if (outcome === 'ended' && !browserSpeech.speaking && left > 0 && Date.now() - started < 250) {
+    await delay(left); // the voice gave up at once: keep the reading pace
+  }
+  return outcome;
+}
+
+/**
+ * Speaks a text as Nyela and completes when it has been spoken. Inside the
+ * desktop shell the program's speech engine speaks it; when that fails (no
+ * engine, no audio device) the web view's voice takes over, so a narration
+ * always ends. Does not silence earlier speech itself: call `cancelSpeech` first
+ * where that matters.
+ */
+export async function speakAloud(text: string | null | undefined): Promise<SpeechOutcome> {
+  if (!text || !text.trim()) return 'ended';
+  if (inDesktopShell) {
+    try {
+      await invokeCommand('speak_text', { text });
+      return 'ended';
+    } catch {
+      return speakInWebView(text);
+    }
+  }
+  return speakInWebView(text);
+}
+
+/** Silences Nyela. A failure to stop is ignored. */
+export async function cancelSpeech(): Promise<void> {
+  if (inDesktopShell) {
+    try {
+      await invokeCommand('stop_speaking', {});
+    } catch {
+      /* nothing to stop, or no engine: either way it is quiet */
+    }
+    browserSpeech.stop(); // a narration that fell back to the web view's voice
+    return;
+  }
+  browserSpeech.stop();
+}

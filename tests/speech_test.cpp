@@ -376,6 +376,17 @@ TEST_F(SpeechTest, PiperThatStopsReadingEarlyFailsOverInsteadOfKillingTheProgram
     EXPECT_EQ(fakes.programs().back(), "spd-say");
 }
 
+// Waits until the recorder has written this many bytes.
+bool wait_for_size(const fs::path& file, std::size_t bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::error_code error;
+    while (fs::file_size(file, error) != bytes || error) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
 // Voice input, with the memory figure read from a file of the test's own.
 class SpeechInputTest : public SpeechTest {
 protected:
@@ -394,10 +405,10 @@ protected:
     }
 
     // Starts recording and waits until the recorder has written its bytes.
-    void record() {
+    void record(std::size_t bytes) {
         EXPECT_EQ(app.ok("stt_start"), nullptr);
         ASSERT_TRUE(fakes.wait_for("arecord"));
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(wait_for_size(fakes.calls()[0].args.back(), bytes));
     }
 
     std::vector<std::string> log_lines() {
@@ -412,7 +423,7 @@ protected:
 
 TEST_F(SpeechInputTest, RecordsThenTranscribesIntoOneLine) {
     install(8000, "  Hello \n world ");
-    record();
+    record(8000);
     EXPECT_EQ(app.err("stt_start"), "Already recording.");
 
     EXPECT_EQ(app.ok("stt_stop"), "Hello world");
@@ -455,7 +466,7 @@ TEST_F(SpeechInputTest, EachFailureOfStopHasItsSentence) {
         fresh.program("arecord", {.sleep_seconds = 30, .wav_last = true, .wav_bytes = c.bytes});
         EXPECT_EQ(app.ok("stt_start"), nullptr);
         ASSERT_TRUE(fresh.wait_for("arecord"));
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(wait_for_size(fresh.calls()[0].args.back(), c.bytes));
         EXPECT_EQ(app.err("stt_stop"), c.error) << c.error;
 
         const fs::path wav = fresh.calls()[0].args.back();
@@ -558,7 +569,7 @@ TEST_F(SpeechInputTest, FailedRecordingsKeepOnlyTheNewestTwenty) {
     for (int i = 0; i < 25; ++i) std::ofstream(fakes.stt() / "failed" / (std::to_string(1000 + i) + ".wav")) << "old";
     std::ofstream(fakes.stt() / "failed" / "notes.txt") << "not a recording";
     install(9000, "hi", 1);
-    record();
+    record(9000);
     EXPECT_EQ(app.err("stt_stop"), "Transcription failed — please type the question instead.");
 
     std::vector<std::string> kept;
@@ -628,7 +639,7 @@ TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
     fakes.program("paplay", kLong);
     test::FakeModelServer server;
     test::ModelServerAddress address(server.base_url());
-    server.set_chat_default(test::FakeReply::chat("slow answer").after(4s));
+    server.set_chat_default(test::FakeReply::chat("slow answer").after(5s));
 
     std::vector<Command> table(command_table().begin(), command_table().end());
     table.push_back({"slow_model_call", Kind::Async, false, {}, PlainHandler(slow_model_call)});
@@ -644,6 +655,8 @@ TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
          server.chat_bodies().empty() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(10ms);
     ASSERT_EQ(server.chat_bodies().size(), 1u);
+    ASSERT_FALSE(speaking.ready(0ms));
+    ASSERT_FALSE(thinking.ready(0ms));
 
     const auto asked = std::chrono::steady_clock::now();
     Pending stopping(dispatcher, "stop_speaking");
@@ -652,7 +665,6 @@ TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
     ASSERT_TRUE(speaking.ready(5s));
     EXPECT_EQ(speaking.get().text, "null");
-    EXPECT_FALSE(thinking.ready(0ms)) << "the model call should still be waiting";
     ASSERT_TRUE(thinking.ready(10s));
     EXPECT_EQ(thinking.get().text, "\"slow answer\"");
     EXPECT_EQ(pool.size(), 3u);

@@ -62,7 +62,15 @@ std::string collapse_white_space(std::string_view text) {
     bool pending_space = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
-        if (text::is_white_space(text::next_code_point(text, pos))) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        bool space;
+        if (byte < 0x80) {  // ASCII: the same answer as Unicode's, without the lookup
+            space = byte == ' ' || (byte >= '\t' && byte <= '\r');
+            ++pos;
+        } else {
+            space = text::is_white_space(text::next_code_point(text, pos));
+        }
+        if (space) {
             pending_space = !out.empty();
             continue;
         }

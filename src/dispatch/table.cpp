@@ -4,6 +4,7 @@
 #include "commands/ai_lessons.h"
 #include "commands/assistant.h"
 #include "commands/auth.h"
+#include "commands/classroom.h"
 #include "commands/feedback.h"
 #include "commands/knowledge.h"
 #include "commands/progress.h"
@@ -12,6 +13,7 @@
 #include "commands/students.h"
 #include "commands/subjects.h"
 #include "commands/term_plans.h"
+#include "commands/tutor.h"
 #include "commands/videos.h"
 
 namespace orvane {
@@ -96,7 +98,7 @@ const std::vector<Command> kTable = {
     {"ai_agent_chat", kAsync, kDb,
      {req("studentId", String), req("message", String), req("subject", String), opt("topic", String),
       req("classLevel", String), req("conversationId", String)},
-     kNotYet},
+     StateHandler(commands::ai_agent_chat)},
     {"ask_ai_tutor", kAsync, kDb,
      {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)},
      StateHandler(commands::ask_ai_tutor)},
@@ -105,24 +107,26 @@ const std::vector<Command> kTable = {
      StateHandler(commands::ask_student_tutor)},
     {"generate_conversation_summary", kAsync, kDb,
      {req("studentId", String), req("conversationId", String), req("subject", String), opt("topic", String)},
-     kNotYet},
+     StateHandler(commands::generate_conversation_summary)},
     {"generate_quiz_ai", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("difficulty", String),
       req("numQuestions", Int32)},
      StateHandler(commands::generate_quiz_ai)},
     {"get_chat_history", kAsync, kDb, {req("studentId", String), req("conversationId", String), req("limit", Int64)},
-     kNotYet},
-    {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)}, kNotYet},
+     StateHandler(commands::get_chat_history)},
+    {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)},
+     StateHandler(commands::get_conversation_summaries)},
     {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)},
      StateHandler(commands::get_golden_explanations)},
-    {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)}, kNotYet},
-    {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)},
+     StateHandler(commands::get_student_learning_profile)},
+    {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, StateHandler(commands::get_student_mistakes)},
     {"get_topic_health", kAsync, kDb, {opt("subject", String)}, StateHandler(commands::get_topic_health)},
     {"process_feedback_batch", kAsync, kDb, {}, StateHandler(commands::process_feedback_batch)},
     {"record_student_mistake", kAsync, kDb,
      {req("studentId", String), req("topicId", String), req("mistakeType", String),
       req("mistakeDescription", String)},
-     kNotYet},
+     StateHandler(commands::record_student_mistake)},
     {"submit_ai_feedback", kAsync, kDb,
      {req("studentId", String), req("messageId", String), req("conversationId", String),
       req("feedbackType", String), opt("feedbackDetail", String), req("aiResponseText", String),
@@ -131,32 +135,36 @@ const std::vector<Command> kTable = {
     {"update_student_learning_profile", kAsync, kDb,
      {req("studentId", String), opt("overallMasteryLevel", String), opt("confidenceLevel", String),
       opt("preferredExplanationType", String)},
-     kNotYet},
+     StateHandler(commands::update_student_learning_profile)},
 
     // Classroom mode.
-    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::bake_lesson)},
     {"classroom_class_quiz", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
-     kNotYet},
+     StateHandler(commands::classroom_class_quiz)},
     {"classroom_evaluate_answer", kAsync, kDb,
      {req("subject", String), req("topic", String), req("question", String), req("studentAnswer", String)},
-     kNotYet},
+     StateHandler(commands::classroom_evaluate_answer)},
     {"classroom_explain", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("mode", String),
       opt("studentName", String)},
-     kNotYet},
+     StateHandler(commands::classroom_explain)},
     {"classroom_lesson_note", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_lesson_note)},
     {"classroom_plan_lesson", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_plan_lesson)},
     {"classroom_start_lesson", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_start_lesson)},
     {"classroom_teach_segment", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("segmentTitle", String),
       req("segmentIndex", UInt64), req("totalSegments", UInt64)},
-     kNotYet},
+     StateHandler(commands::classroom_teach_segment)},
     {"get_generated_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
-     kNotYet},
-    {"list_generated_lessons", kAsync, kDb, {}, kNotYet},
+     StateHandler(commands::get_generated_lesson)},
+    {"list_generated_lessons", kAsync, kDb, {}, StateHandler(commands::list_generated_lessons)},
 
     // Term planning.
     {"add_plan_topic", kSync, kDb,

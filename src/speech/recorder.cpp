@@ -4,7 +4,6 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <sstream>
@@ -14,7 +13,6 @@
 
 #include "db/connection.h"
 #include "platform/error.h"
-#include "platform/log.h"
 #include "platform/text.h"
 #include "speech/engines.h"
 #include "speech/player.h"

@@ -161,13 +161,13 @@ TEST(Process, FeedsInputInTheWorkingDirectoryWhileDrainingOutput) {
 }
 
 TEST(Process, WaitForExitLeavesTheChildToBeReaped) {
-    process::Child child = process::Child::spawn(shell("trap 'exit 7' TERM; sleep 30 & wait"));
+    process::Child child = process::Child::spawn(shell("sleep 30 & wait"));
     EXPECT_FALSE(child.wait_for_exit(100ms));
     child.terminate();
     EXPECT_TRUE(child.wait_for_exit(5s));
     // Ended but not reaped: its pid stays reserved until wait().
     EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(child.pid())));
-    EXPECT_EQ(child.wait(), 7);
+    EXPECT_EQ(child.wait(), 128 + SIGTERM);
     EXPECT_TRUE(child.wait_for_exit(0ms));
 }
 

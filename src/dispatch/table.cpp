@@ -2,7 +2,9 @@
 
 #include "commands/ai.h"
 #include "commands/ai_lessons.h"
+#include "commands/assistant.h"
 #include "commands/auth.h"
+#include "commands/feedback.h"
 #include "commands/knowledge.h"
 #include "commands/progress.h"
 #include "commands/settings.h"
@@ -94,24 +96,27 @@ const std::vector<Command> kTable = {
       req("classLevel", String), req("conversationId", String)},
      kNotYet},
     {"ask_ai_tutor", kAsync, kDb,
-     {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)}, kNotYet},
+     {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)},
+     StateHandler(commands::ask_ai_tutor)},
     {"ask_student_tutor", kAsync, kDb,
-     {req("messages", Pairs), req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("messages", Pairs), req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::ask_student_tutor)},
     {"generate_conversation_summary", kAsync, kDb,
      {req("studentId", String), req("conversationId", String), req("subject", String), opt("topic", String)},
      kNotYet},
     {"generate_quiz_ai", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("difficulty", String),
       req("numQuestions", Int32)},
-     kNotYet},
+     StateHandler(commands::generate_quiz_ai)},
     {"get_chat_history", kAsync, kDb, {req("studentId", String), req("conversationId", String), req("limit", Int64)},
      kNotYet},
     {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)}, kNotYet},
-    {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)}, kNotYet},
+    {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)},
+     StateHandler(commands::get_golden_explanations)},
     {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)}, kNotYet},
     {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, kNotYet},
-    {"get_topic_health", kAsync, kDb, {opt("subject", String)}, kNotYet},
-    {"process_feedback_batch", kAsync, kDb, {}, kNotYet},
+    {"get_topic_health", kAsync, kDb, {opt("subject", String)}, StateHandler(commands::get_topic_health)},
+    {"process_feedback_batch", kAsync, kDb, {}, StateHandler(commands::process_feedback_batch)},
     {"record_student_mistake", kAsync, kDb,
      {req("studentId", String), req("topicId", String), req("mistakeType", String),
       req("mistakeDescription", String)},
@@ -120,7 +125,7 @@ const std::vector<Command> kTable = {
      {req("studentId", String), req("messageId", String), req("conversationId", String),
       req("feedbackType", String), opt("feedbackDetail", String), req("aiResponseText", String),
       req("studentQuestion", String), opt("topicId", String), opt("subject", String)},
-     kNotYet},
+     StateHandler(commands::submit_ai_feedback)},
     {"update_student_learning_profile", kAsync, kDb,
      {req("studentId", String), opt("overallMasteryLevel", String), opt("confidenceLevel", String),
       opt("preferredExplanationType", String)},

@@ -381,6 +381,24 @@ describe('home, subjects and topic page with the desktop shell', () => {
     assert.deepEqual(problems, []);
   });
 
+  it('the topic page, the chat and the videos survive replies with missing or null fields', async () => {
+    const { page, problems } = await openAs({
+      get_student: { resolve: null },
+      get_subjects: { resolve: [null, { id: 'maths-jss2', name: null }] },
+      get_topics: { resolve: [null, { id: 'maths-jss2-t1', name: 'Fractions', description: null }] },
+      ai_agent_chat: { resolve: { message: null } },
+      get_topic_videos: { resolve: [null, { id: 'v1', title: null }] },
+    }, FRACTIONS);
+    await page.getByRole('heading', { level: 1, name: 'Fractions' }).waitFor();
+    await page.getByRole('button', { name: 'Start Learning with Nyela' }).click();
+    await page.getByRole('button', { name: 'Read Aloud' }).waitFor(); // an empty answer, and no thumbs without an id
+    assert.equal(await page.getByRole('button', { name: 'This helped me' }).count(), 0);
+    await page.getByRole('tab', { name: 'Videos' }).click();
+    await page.getByText('Introduction to Fractions').waitFor();
+    assert.equal(await page.locator('main li').count(), 3);
+    assert.deepEqual(problems.filter((p) => !p.includes('Content Security Policy')), []);
+  });
+
   it('subjects: the continue-learning banner picks the latest progress row; failures are one console line', async () => {
     const { page, sent } = await openAs({
       get_student_progress: { resolve: [

@@ -1,4 +1,4 @@
-import { useEffect, useState, type ReactNode } from 'react';
+import { useEffect, useState } from 'react';
 import { ArrowRight, CircleCheck, CircleX, Lightbulb, LoaderCircle, RotateCcw } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
@@ -6,7 +6,8 @@ import { getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
-import { BAND_CIRCLES, exactPercent, optionLetter, optionsOf, scoreBand } from './questions';
+import { exactPercent, optionLetter, optionsOf } from './questions';
+import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { PRACTICE_TEXT } from './texts';
 
 /** Up to ten of the topic's questions, marked one by one; nothing is stored. */
@@ -59,16 +60,14 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
   const total = questions.length;
 
   if (finished) {
-    const percent = Math.round(exactPercent(correct, total));
-    const band = scoreBand(percent);
     return (
       <Panel>
         <div className="flex flex-col items-center gap-3 py-6 text-center">
-          <div className={cn('flex size-32 items-center justify-center rounded-full text-4xl font-bold', BAND_CIRCLES[band])}>
-            {percent}%
-          </div>
-          <h2 className="text-2xl font-bold">{PRACTICE_TEXT.verdicts[band]}</h2>
-          <p className="text-text-secondary">{PRACTICE_TEXT.got(correct, total)}</p>
+          <ScoreResult
+            percent={Math.round(exactPercent(correct, total))}
+            verdicts={PRACTICE_TEXT.verdicts}
+            line={PRACTICE_TEXT.got(correct, total)}
+          />
           <Button
             onClick={() => {
               setCurrent(0);
@@ -169,8 +168,4 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
       )}
     </Panel>
   );
-}
-
-function Panel({ children }: { children: ReactNode }) {
-  return <section className="mx-auto max-w-3xl rounded-2xl bg-white p-6 shadow-card">{children}</section>;
 }

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy, Volume2 } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
@@ -7,7 +7,8 @@ import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
-import { BAND_CIRCLES, exactPercent, optionLetter, optionsOf, scoreBand } from './questions';
+import { countCorrect, exactPercent, optionLetter, optionsOf } from './questions';
+import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { QUIZ_TEXT } from './texts';
 
 export interface TopicQuizTabProps {
@@ -52,7 +53,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     phaseRef.current = 'results';
     setPhase('results');
     const { questions: qs, answers: given, startedAt } = quizRef.current;
-    const correctAnswers = qs.filter((q, i) => given[i] != null && given[i] === q.correct_answer).length;
+    const correctAnswers = countCorrect(qs, given);
     const score = exactPercent(correctAnswers, qs.length);
     const timeTakenSeconds = Math.round((Date.now() - startedAt) / 1000);
     if (!studentId) return;
@@ -229,17 +230,15 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     );
   }
 
-  const correct = questions.filter((q, i) => answers[i] != null && answers[i] === q.correct_answer).length;
-  const percent = Math.round(exactPercent(correct, total));
-  const band = scoreBand(percent);
+  const correct = countCorrect(questions, answers);
   return (
     <Panel>
       <div className="flex flex-col items-center gap-2 text-center">
-        <div className={cn('flex size-32 items-center justify-center rounded-full text-4xl font-bold', BAND_CIRCLES[band])}>
-          {percent}%
-        </div>
-        <h2 className="text-2xl font-bold">{QUIZ_TEXT.verdicts[band]}</h2>
-        <p className="text-text-secondary">{QUIZ_TEXT.correctOf(correct, total)}</p>
+        <ScoreResult
+          percent={Math.round(exactPercent(correct, total))}
+          verdicts={QUIZ_TEXT.verdicts}
+          line={QUIZ_TEXT.correctOf(correct, total)}
+        />
       </div>
       <ol className="mt-6 space-y-3">
         {questions.map((q, i) => {
@@ -337,8 +336,4 @@ function Choices({ label, value, onChange, show }: { label: string; value: numbe
       </div>
     </div>
   );
-}
-
-function Panel({ children }: { children: ReactNode }) {
-  return <section className="mx-auto max-w-3xl rounded-2xl bg-white p-6 shadow-card">{children}</section>;
 }

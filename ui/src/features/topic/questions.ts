@@ -23,6 +23,11 @@ export function exactPercent(correct: number, total: number): number {
   return total > 0 ? (correct / total) * 100 : 0;
 }
 
+/** How many questions were answered with exactly their `correct_answer`; an unanswered one is wrong. */
+export function countCorrect(questions: readonly Pick<Question, 'correct_answer'>[], answers: readonly (string | null)[]): number {
+  return questions.filter((q, i) => answers[i] != null && answers[i] === q.correct_answer).length;
+}
+
 /** The option texts of a question: its `options` JSON text read as a list; none when null or unreadable. */
 export function optionsOf(question: Pick<Question, 'options'>): string[] {
   if (typeof question.options !== 'string') return [];

@@ -10,6 +10,7 @@
 #include "commands/settings.h"
 #include "commands/students.h"
 #include "commands/subjects.h"
+#include "commands/term_plans.h"
 #include "commands/videos.h"
 
 namespace orvane {
@@ -160,28 +161,31 @@ const std::vector<Command> kTable = {
     {"add_plan_topic", kSync, kDb,
      {req("planId", String), req("weekNumber", Int64), req("topicName", String), opt("topicId", String),
       opt("durationMinutes", Int64)},
-     kNotYet},
+     LockedHandler(commands::add_plan_topic)},
     {"create_term_plan", kSync, kDb,
      {req("subjectId", String), req("subjectName", String), req("classLevel", String), req("term", Int64),
       req("academicYear", String), opt("title", String)},
-     kNotYet},
-    {"delete_plan_topic", kSync, kDb, {req("topicId", String)}, kNotYet},
-    {"delete_term_plan", kSync, kDb, {req("planId", String)}, kNotYet},
+     LockedHandler(commands::create_term_plan)},
+    {"delete_plan_topic", kSync, kDb, {req("topicId", String)}, LockedHandler(commands::delete_plan_topic)},
+    {"delete_term_plan", kSync, kDb, {req("planId", String)}, LockedHandler(commands::delete_term_plan)},
     {"generate_plan_topic_ai", kAsync, kDb,
      {req("planTopicId", String), req("topicName", String), req("subject", String), req("classLevel", String),
       req("durationMinutes", Int64)},
-     kNotYet},
+     StateHandler(commands::generate_plan_topic_ai)},
     {"get_active_term_plan", kSync, kDb, {req("subjectId", String), req("classLevel", String), req("term", Int64)},
-     kNotYet},
-    {"get_plan_topics", kSync, kDb, {req("planId", String)}, kNotYet},
-    {"get_term_plans", kSync, kDb, {opt("subjectId", String), opt("classLevel", String)}, kNotYet},
-    {"mark_plan_topic_taught", kSync, kDb, {req("topicId", String), req("isTaught", Bool)}, kNotYet},
+     LockedHandler(commands::get_active_term_plan)},
+    {"get_plan_topics", kSync, kDb, {req("planId", String)}, LockedHandler(commands::get_plan_topics)},
+    {"get_term_plans", kSync, kDb, {opt("subjectId", String), opt("classLevel", String)},
+     LockedHandler(commands::get_term_plans)},
+    {"mark_plan_topic_taught", kSync, kDb, {req("topicId", String), req("isTaught", Bool)},
+     LockedHandler(commands::mark_plan_topic_taught)},
     {"suggest_term_topics", kAsync, kDb,
-     {req("subject", String), req("classLevel", String), req("term", Int64), req("numWeeks", Int64)}, kNotYet},
+     {req("subject", String), req("classLevel", String), req("term", Int64), req("numWeeks", Int64)},
+     StateHandler(commands::suggest_term_topics)},
     {"update_plan_topic", kSync, kDb,
      {req("topicId", String), opt("topicName", String), opt("lessonNotes", String), opt("objectives", String),
       opt("activities", String), opt("weekNumber", Int64), opt("durationMinutes", Int64)},
-     kNotYet},
+     LockedHandler(commands::update_plan_topic)},
 
     // Speech.
     {"get_tts_settings", kSync, kDb, {}, kNotYet},

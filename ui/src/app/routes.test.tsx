@@ -26,7 +26,8 @@ async function visit(path: string, role?: string) {
       <Where />
     </MemoryRouter>,
   );
-  const heading = (await screen.findByRole('heading', { level: 1 })).textContent;
+  // A screen's first load transforms its whole module graph: on a busy machine that takes seconds.
+  const heading = (await screen.findByRole('heading', { level: 1 }, { timeout: 10_000 })).textContent;
   return { path: screen.getByTestId('path').textContent, heading };
 }
 
@@ -60,7 +61,7 @@ describe('route table and role gate', () => {
     const seen = await visit(path, role);
     expect(seen.path).toBe(endPath);
     expect(seen.heading).toBe(heading);
-  });
+  }, 15_000);
 
   it('a quiz opened by a student is drawn in the student layout', async () => {
     await visit('/assess/custom', 'student');

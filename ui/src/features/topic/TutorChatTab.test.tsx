@@ -24,6 +24,7 @@ afterEach(() => {
   cleanup();
   vi.useRealTimers();
   vi.clearAllMocks();
+  vi.unstubAllGlobals();
   useAuthStore.getState().logout();
 });
 
@@ -57,5 +58,51 @@ describe('leaving the tutor chat (effects run twice, as in development)', () => 
     view.unmount();
     await act(async () => answer({ message: 'Too late', conversation_id: 'x', message_id: 'm1' }));
     expect(summary).not.toHaveBeenCalled();
+  });
+});
+
+describe('reading an answer aloud', () => {
+  it('marks the answer being read, moves the mark to another, and clears it when the speech ends', async () => {
+    const spoken: { text: string; onend: (() => void) | null; onerror: (() => void) | null }[] = [];
+    class Utterance {
+      onend: (() => void) | null = null;
+      onerror: (() => void) | null = null;
+      constructor(public text: string) {}
+    }
+    vi.stubGlobal('SpeechSynthesisUtterance', Utterance);
+    vi.stubGlobal('speechSynthesis', {
+      speak: (u: Utterance) => spoken.push(u),
+      cancel: () => spoken.at(-1)?.onerror?.(),
+      getVoices: () => [],
+      speaking: false,
+      paused: false,
+    });
+    chat.mockResolvedValueOnce({ message: 'First answer.', conversation_id: 'x', message_id: 'm1' });
+    chat.mockResolvedValueOnce({ message: 'Second answer.', conversation_id: 'x', message_id: 'm2' });
+    openChat();
+    fireEvent.click(screen.getByRole('button', { name: 'Start Learning with Nyela' }));
+    await screen.findByText('First answer.');
+    fireEvent.change(screen.getByPlaceholderText('Ask Nyela a question...'), { target: { value: 'More?' } });
+    fireEvent.submit(screen.getByPlaceholderText('Ask Nyela a question...').closest('form')!);
+    await screen.findByText('Second answer.');
+
+    const readButtons = () => screen.getAllByRole('button', { name: /^(Read Aloud|Stop)$/ }).map((b) => b.textContent);
+    fireEvent.click(screen.getAllByRole('button', { name: 'Read Aloud' })[0]);
+    expect(readButtons()).toEqual(['Stop', 'Read Aloud']);
+    fireEvent.click(screen.getAllByRole('button', { name: 'Read Aloud' })[0]); // the second answer: the first is cut off
+    expect(readButtons()).toEqual(['Read Aloud', 'Stop']);
+    act(() => spoken.at(-1)!.onend!());
+    expect(readButtons()).toEqual(['Read Aloud', 'Read Aloud']);
+    expect(spoken.map((u) => u.text)).toEqual(['First answer.', 'Second answer.']);
+  });
+
+  it('clears the mark at once when the web view cannot speak', async () => {
+    vi.stubGlobal('speechSynthesis', undefined);
+    chat.mockResolvedValueOnce({ message: 'An answer.', conversation_id: 'x', message_id: 'm1' });
+    openChat();
+    fireEvent.click(screen.getByRole('button', { name: 'Start Learning with Nyela' }));
+    await screen.findByText('An answer.');
+    fireEvent.click(screen.getByRole('button', { name: 'Read Aloud' }));
+    expect(screen.getByRole('button', { name: 'Read Aloud' })).toBeTruthy();
   });
 });

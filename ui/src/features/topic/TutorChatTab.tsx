@@ -106,10 +106,11 @@ export function TutorChatTab({ subject, topic, topicId, classLevel }: TutorChatT
       setReading(null);
       return;
     }
+    // Marked first: without a voice the end comes at once, from inside speak().
+    setReading(index);
     browserSpeech.speak(text, 0.95, (outcome) => {
       if (outcome === 'ended') setReading((r) => (r === index ? null : r));
     });
-    setReading(index);
   }
 
   if (!started) {

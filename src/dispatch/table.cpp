@@ -11,6 +11,7 @@
 #include "commands/students.h"
 #include "commands/subjects.h"
 #include "commands/term_plans.h"
+#include "commands/tutor.h"
 #include "commands/videos.h"
 
 namespace orvane {
@@ -95,7 +96,7 @@ const std::vector<Command> kTable = {
     {"ai_agent_chat", kAsync, kDb,
      {req("studentId", String), req("message", String), req("subject", String), opt("topic", String),
       req("classLevel", String), req("conversationId", String)},
-     kNotYet},
+     StateHandler(commands::ai_agent_chat)},
     {"ask_ai_tutor", kAsync, kDb,
      {req("prompt", String), req("subject", String), req("classLevel", String), req("mode", String)},
      StateHandler(commands::ask_ai_tutor)},
@@ -104,24 +105,26 @@ const std::vector<Command> kTable = {
      StateHandler(commands::ask_student_tutor)},
     {"generate_conversation_summary", kAsync, kDb,
      {req("studentId", String), req("conversationId", String), req("subject", String), opt("topic", String)},
-     kNotYet},
+     StateHandler(commands::generate_conversation_summary)},
     {"generate_quiz_ai", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("difficulty", String),
       req("numQuestions", Int32)},
      StateHandler(commands::generate_quiz_ai)},
     {"get_chat_history", kAsync, kDb, {req("studentId", String), req("conversationId", String), req("limit", Int64)},
-     kNotYet},
-    {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)}, kNotYet},
+     StateHandler(commands::get_chat_history)},
+    {"get_conversation_summaries", kAsync, kDb, {req("studentId", String), req("limit", Int64)},
+     StateHandler(commands::get_conversation_summaries)},
     {"get_golden_explanations", kAsync, kDb, {req("topicId", String), req("limit", Int64)},
      StateHandler(commands::get_golden_explanations)},
-    {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)}, kNotYet},
-    {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, kNotYet},
+    {"get_student_learning_profile", kAsync, kDb, {req("studentId", String)},
+     StateHandler(commands::get_student_learning_profile)},
+    {"get_student_mistakes", kAsync, kDb, {req("studentId", String)}, StateHandler(commands::get_student_mistakes)},
     {"get_topic_health", kAsync, kDb, {opt("subject", String)}, StateHandler(commands::get_topic_health)},
     {"process_feedback_batch", kAsync, kDb, {}, StateHandler(commands::process_feedback_batch)},
     {"record_student_mistake", kAsync, kDb,
      {req("studentId", String), req("topicId", String), req("mistakeType", String),
       req("mistakeDescription", String)},
-     kNotYet},
+     StateHandler(commands::record_student_mistake)},
     {"submit_ai_feedback", kAsync, kDb,
      {req("studentId", String), req("messageId", String), req("conversationId", String),
       req("feedbackType", String), opt("feedbackDetail", String), req("aiResponseText", String),
@@ -130,7 +133,7 @@ const std::vector<Command> kTable = {
     {"update_student_learning_profile", kAsync, kDb,
      {req("studentId", String), opt("overallMasteryLevel", String), opt("confidenceLevel", String),
       opt("preferredExplanationType", String)},
-     kNotYet},
+     StateHandler(commands::update_student_learning_profile)},
 
     // Classroom mode.
     {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},

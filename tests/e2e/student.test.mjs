@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql } from './lib/app.mjs';
+import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql, waitUntil } from './lib/app.mjs';
 
 const PERSONA_OPENING = 'You are Nyela, the Orvane AI tutor for Nigerian students';
 const QUESTION = 'Please teach me about "Whole Numbers" in Mathematics. Start from the basics and explain step by step.';
@@ -60,25 +60,42 @@ describe('the student\'s main road in the real window', () => {
     { what: 'the topic page' });
   });
 
-  it('asks Nyela and shows the model\'s answer; the turn is stored and the model got the persona',
-    { skip: 'ai_agent_chat is not on main yet (still kNotYet in the command table)' }, async () => {
-      await window.click(await byXPath(window, `//main//button[normalize-space(.)='Start Learning with Nyela']`));
-      const shown = await window.waitFor(
-        `const bubble = [...document.querySelectorAll('main p')].find((p) => p.textContent.startsWith('Great question, Chiamaka!'));
-         return bubble && { text: bubble.textContent, whiteSpace: getComputedStyle(bubble).whiteSpace };`,
-        { what: 'the answer in the chat', timeout: 20000 });
-      assert.deepEqual(shown, { text: ANSWER, whiteSpace: 'pre-wrap' });
-      await picture(window, 'window-student-chat');
+  it('asks Nyela and shows the model\'s answer; the turn is stored and the model got the persona', async () => {
+    await window.click(await byXPath(window, `//main//button[normalize-space(.)='Start Learning with Nyela']`));
+    const shown = await window.waitFor(
+      `const bubble = [...document.querySelectorAll('main p')].find((p) => p.textContent.startsWith('Great question, Chiamaka!'));
+       return bubble && { text: bubble.textContent, whiteSpace: getComputedStyle(bubble).whiteSpace };`,
+      { what: 'the answer in the chat', timeout: 20000 });
+    assert.deepEqual(shown, { text: ANSWER, whiteSpace: 'pre-wrap' });
+    await picture(window, 'window-student-chat');
 
-      const rows = sql(home, `SELECT role, content, conversation_id FROM chat_history WHERE student_id = 's1' ORDER BY rowid`);
-      const conversationId = `s1-Whole-Numbers-${new Date().toISOString().slice(0, 10)}`;
-      assert.deepEqual(rows, [
-        { role: 'user', content: QUESTION, conversation_id: conversationId },
-        { role: 'assistant', content: ANSWER, conversation_id: conversationId },
-      ]);
-      const asked = model.chats.find((request) => request.messages?.some((m) => m.role === 'user' && m.content.includes(QUESTION)));
-      assert.ok(asked, `no chat request carried the question: ${JSON.stringify(model.chats).slice(0, 500)}`);
-      assert.equal(asked.messages[0].role, 'system');
-      assert.ok(asked.messages[0].content.startsWith(PERSONA_OPENING), asked.messages[0].content.slice(0, 200));
-    });
+    const rows = sql(home, `SELECT role, content, conversation_id FROM chat_history WHERE student_id = 's1' ORDER BY rowid`);
+    const conversationId = `s1-Whole-Numbers-${new Date().toISOString().slice(0, 10)}`;
+    assert.deepEqual(rows, [
+      { role: 'user', content: QUESTION, conversation_id: conversationId },
+      { role: 'assistant', content: ANSWER, conversation_id: conversationId },
+    ]);
+    const asked = model.chats.find((request) => request.messages?.some((m) => m.role === 'user' && m.content.includes(QUESTION)));
+    assert.ok(asked, `no chat request carried the question: ${JSON.stringify(model.chats).slice(0, 500)}`);
+    assert.equal(asked.messages[0].role, 'system');
+    assert.ok(asked.messages[0].content.startsWith(PERSONA_OPENING), asked.messages[0].content.slice(0, 200));
+  });
+
+  it('a thumb stores the feedback on that answer; leaving the chat stores its summary', async () => {
+    model.answer('Chiamaka learnt what whole numbers are and how place value works.');
+    await window.click(await byXPath(window, `//main//button[@title='This helped me']`));
+    await window.waitFor(`return document.body.textContent.includes('Thanks for the feedback!');`, { what: 'the thanks' });
+    const [answer] = sql(home, `SELECT id FROM chat_history WHERE student_id = 's1' AND role = 'assistant'`);
+    const feedback = sql(home, `SELECT message_id, feedback_type, feedback_detail, topic_id, subject, student_question FROM ai_feedback`);
+    assert.deepEqual(feedback, [{
+      message_id: answer.id, feedback_type: 'thumbs_up', feedback_detail: null, topic_id: 'maths-pry5-t1', subject: 'Mathematics',
+      student_question: QUESTION,
+    }]);
+
+    await window.click(await byXPath(window, `//main//button[@role='tab'][normalize-space(.)='Practice']`));
+    await waitUntil(() => sql(home, 'SELECT 1 FROM conversation_summaries').length > 0, { what: 'the stored summary', timeout: 10000 });
+    assert.deepEqual(sql(home, 'SELECT subject, topic, summary, messages_count FROM conversation_summaries'), [{
+      subject: 'Mathematics', topic: 'Whole Numbers', summary: 'Chiamaka learnt what whole numbers are and how place value works.', messages_count: 2,
+    }]);
+  });
 });

@@ -124,8 +124,12 @@ function HeaderButton({ label, onClick, pressed, danger, children }: {
       aria-pressed={pressed}
       onClick={onClick}
       className={cn(
-        'flex size-9 items-center justify-center rounded-lg bg-white shadow-soft transition-colors',
-        danger ? 'text-red-600 hover:bg-red-50' : pressed ? 'bg-primary text-white' : 'text-text-secondary hover:bg-bg-secondary',
+        'flex size-9 items-center justify-center rounded-lg shadow-soft transition-colors',
+        danger
+          ? 'bg-white text-red-600 hover:bg-red-50'
+          : pressed
+            ? 'bg-primary text-white'
+            : 'bg-white text-text-secondary hover:bg-bg-secondary',
       )}
     >
       {children}

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useMemo, type ReactNode } from 'react';
 import {
   CircleCheck, CircleX, Download, Loader2, Monitor, Pause, Play, RotateCcw, Send, SkipForward, Volume2, X, Zap,
 } from 'lucide-react';
@@ -20,7 +20,7 @@ export function LessonView({ lesson }: { lesson: Lesson }) {
   const { phase, plan, segment, segmentIndex, projector } = lesson;
   const titles = plan?.segment_titles ?? [];
   const total = titles.length;
-  const elements = toBoardElements(segment?.board_steps);
+  const elements = useMemo(() => toBoardElements(segment?.board_steps), [segment]);
   const teaching = phase === 'teaching';
   const asking = phase === 'question' || phase === 'done';
   const progress = total ? ((asking ? segmentIndex + 1 : segmentIndex) / total) * 100 : 0;

@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import { cn } from '@/lib/cn';
 import type { BoardElement } from '../board';
 import { BoardEquation } from './BoardEquation';
@@ -12,8 +13,9 @@ export interface WhiteboardProps {
 /**
  * The board: every element up to the current one, the current one being
  * written while the lesson plays. It only draws; the classroom moves it on.
+ * It redraws only when its own inputs change (not on every tick of the clock).
  */
-export function Whiteboard({ steps, currentStepIndex, isPlaying }: WhiteboardProps) {
+export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, isPlaying }: WhiteboardProps) {
   const shown = steps.slice(0, Math.max(0, currentStepIndex + 1));
   return (
     <div className="board-dots min-h-full w-full" data-testid="whiteboard">
@@ -30,9 +32,10 @@ export function Whiteboard({ steps, currentStepIndex, isPlaying }: WhiteboardPro
       </div>
     </div>
   );
-}
+});
 
-function BoardItem({ element, current, active }: { element: BoardElement; current: boolean; active: boolean }) {
+// A step that was already written is not drawn again when the next one arrives.
+const BoardItem = memo(function BoardItem({ element, current, active }: { element: BoardElement; current: boolean; active: boolean }) {
   switch (element.action) {
     case 'heading':
       return (
@@ -53,7 +56,7 @@ function BoardItem({ element, current, active }: { element: BoardElement; curren
         <div
           className={cn(
             'board-marker whitespace-pre-line rounded-xl px-5 py-3 text-xl font-semibold text-text-primary',
-            current && 'board-marker-draw',
+            active && 'board-marker-draw',
           )}
         >
           <TypewriterText text={element.content} speed={30} isActive={active} />
@@ -68,4 +71,4 @@ function BoardItem({ element, current, active }: { element: BoardElement; curren
     default:
       return null;
   }
-}
+});

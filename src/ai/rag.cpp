@@ -113,18 +113,6 @@ constexpr double kExamBankWeight = 0.05;
 
 // ---- Helpers --------------------------------------------------------------------------------------------
 
-// "%text%", with the text's own wildcards and the escape character escaped.
-std::string like_contains(std::string_view text) {
-    std::string pattern = "%";
-    pattern.reserve(text.size() + 2);
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    pattern += '%';
-    return pattern;
-}
-
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -132,23 +120,6 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
         out += parts[i];
     }
     return out;
-}
-
-// Steps through the rows, handing each to `read`. A row that cannot be read is skipped; a failure while
-// stepping ends the walk, keeping what was read before it.
-template <class Read>
-void for_each_readable_row(Stmt& stmt, Read&& read) {
-    for (;;) {
-        try {
-            if (!stmt.step()) return;
-        } catch (const DbError&) {
-            return;
-        }
-        try {
-            read(stmt);
-        } catch (const DbError&) {
-        }
-    }
 }
 
 // The lines of one context section. A statement that cannot be prepared or bound gives no lines.
@@ -337,6 +308,17 @@ std::vector<Hit> best_excerpts(Db& db, std::string_view topic, std::string_view 
 }
 
 }  // namespace
+
+std::string like_contains(std::string_view text) {
+    std::string pattern = "%";
+    pattern.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
 
 // ---- Curriculum context ---------------------------------------------------------------------------------
 

@@ -22,6 +22,10 @@ struct Hit {
 // Which passages a full-text search looks at: ordinary curriculum text or the exam bank (past questions).
 enum class Passages { Ordinary, ExamBank };
 
+// "%text%" for a LIKE ... ESCAPE '\' test of containment: the text's own "%", "_" and "\" are escaped
+// with a backslash, so they match only themselves.
+std::string like_contains(std::string_view text);
+
 // The quoted, lower-cased full-text terms of a topic, in order: each run of letters and digits longer
 // than 2 bytes. Joined by " OR " they always form a valid MATCH expression, whatever the topic holds.
 std::vector<std::string> fts_query_terms(std::string_view topic);

@@ -98,6 +98,23 @@ private:
     std::size_t key_;
 };
 
+// Steps through the rows of a list read, handing each to `read`. A row that `read` cannot read (it throws
+// DbError) is skipped; a failure while stepping ends the walk, keeping what was read before it.
+template <class Read>
+void for_each_readable_row(Stmt& stmt, Read&& read) {
+    for (;;) {
+        try {
+            if (!stmt.step()) return;
+        } catch (const DbError&) {
+            return;
+        }
+        try {
+            read(stmt);
+        } catch (const DbError&) {
+        }
+    }
+}
+
 // One SQLite connection with a small cache of prepared statements.
 class Db {
 public:

@@ -132,6 +132,25 @@ describe('speakAloud without the desktop shell', () => {
     expect(done).toBe(true);
     expect(synth.spoken).toHaveLength(0);
   });
+
+  it.each([
+    ['ends before it could have been heard: the reading time', 900, 6000],
+    ['takes longer than the reading time: its own end', 7000, 7000],
+  ])('a voice that %s', async (_, voiceMs, doneAt) => {
+    vi.useFakeTimers();
+    const synth = new FakeSynth();
+    vi.stubGlobal('speechSynthesis', synth);
+    vi.stubGlobal('SpeechSynthesisUtterance', FakeUtterance);
+    const text = 'x'.repeat(100); // a reading time of 6 s
+    let done = false;
+    void speakAloud(text).then(() => (done = true));
+    await vi.advanceTimersByTimeAsync(voiceMs);
+    synth.end();
+    await vi.advanceTimersByTimeAsync(Math.max(0, doneAt - voiceMs - 1));
+    expect(done).toBe(doneAt === voiceMs);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(done).toBe(true);
+  });
 });
 
 describe('readingTimeMs', () => {

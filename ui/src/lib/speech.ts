@@ -123,10 +123,11 @@ function delay(ms: number): Promise<void> {
 }
 
 /**
- * Speaks with the web view's voice and completes when the speech is over. With
- * no voice at all, or when the voice fails at once, it completes after the
- * text's reading time instead, so that whatever follows the narration still
- * comes, at the pace of someone reading.
+ * Speaks with the web view's voice and completes when the speech is over, but
+ * never before the text's reading time: with no voice at all, or a voice that
+ * ends before anyone could have heard it (WebKit's voices report the end of a
+ * long text at once when the machine has no audio device), whatever follows
+ * the narration still comes at the pace of someone reading.
  */
 async function speakInWebView(text: string): Promise<SpeechOutcome> {
   if (!browserSpeech.hasVoice) {
@@ -136,9 +137,7 @@ async function speakInWebView(text: string): Promise<SpeechOutcome> {
   const started = Date.now();
   const outcome = await new Promise<SpeechOutcome>((resolve) => browserSpeech.speak(text, 0.95, resolve));
   const left = readingTimeMs(text) - (Date.now() - started);
-  if (outcome === 'ended' && !browserSpeech.speaking && left > 0 && Date.now() - started < 250) {
-    await delay(left); // the voice gave up at once: keep the reading pace
-  }
+  if (outcome === 'ended' && left > 0) await delay(left);
   return outcome;
 }
 

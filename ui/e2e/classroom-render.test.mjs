@@ -47,10 +47,11 @@ it(`a new board step with an equation renders within a frame (aim ${AIM_MS} ms; 
   await settleCall(page, 'speak_text'); // the greeting, cut short by the click: it moves nothing
 
   const drawn = [];
+  const laidOut = [];
   for (let i = 1; i <= EQUATIONS.length; i += 1) {
     await page.waitForFunction((n) => window.__calls.filter((c) => c.name === 'speak_text').length >= n + 1, i);
     // End the narration of step i - 1 inside the page, and time until step i stands with its formula.
-    const time = await page.evaluate(
+    const [onPage, withLayout] = await page.evaluate(
       (n) =>
         new Promise((resolve) => {
           const board = document.querySelector('[data-testid="whiteboard"]');
@@ -58,8 +59,9 @@ it(`a new board step with an equation renders within a frame (aim ${AIM_MS} ms; 
           const observer = new MutationObserver(() => {
             if (board.querySelectorAll('.katex').length < n) return;
             observer.disconnect();
+            const onPage = performance.now() - start;
             void board.offsetHeight; // style and layout of the new step, done now rather than at the next frame
-            resolve(performance.now() - start);
+            resolve([onPage, performance.now() - start]);
           });
           observer.observe(board, { childList: true, subtree: true });
           const i = window.__deferred.findIndex((d) => d.name === 'speak_text');
@@ -69,12 +71,14 @@ it(`a new board step with an equation renders within a frame (aim ${AIM_MS} ms; 
         }),
       i,
     );
-    drawn.push(time);
+    drawn.push(onPage);
+    laidOut.push(withLayout);
   }
   const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+  const figures = (xs) => `min ${Math.min(...xs).toFixed(1)}, median ${median(xs).toFixed(1)}, max ${Math.max(...xs).toFixed(1)}`;
   t.diagnostic(
-    `new equation step, narration end → rendered and laid out, ms: ${drawn.map((v) => v.toFixed(1)).join(' ')}; ` +
-      `min ${Math.min(...drawn).toFixed(1)}, median ${median(drawn).toFixed(1)}, max ${Math.max(...drawn).toFixed(1)} (aim ${AIM_MS})`,
+    `new equation step, narration end → on the page (React and KaTeX): ${figures(drawn)} ms; ` +
+      `→ styled and laid out: ${figures(laidOut)} ms (aim ${AIM_MS}); all: ${laidOut.map((v) => v.toFixed(1)).join(' ')}`,
   );
   assert.equal(await page.locator('[data-testid="whiteboard"] .katex').count(), EQUATIONS.length);
   assert.equal(await page.locator('.katex-error').count(), 0);

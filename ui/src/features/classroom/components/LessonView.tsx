@@ -37,7 +37,7 @@ export function LessonView({ lesson }: { lesson: Lesson }) {
         onOpen={lesson.onToolOpen}
         onNote={lesson.setLessonNote}
       />
-      <div className="min-h-[300px] overflow-hidden rounded-2xl bg-white shadow-card">
+      <div className="flex min-h-[300px] flex-col overflow-hidden rounded-2xl bg-white shadow-card">
         <Whiteboard
           steps={elements}
           currentStepIndex={teaching ? lesson.stepIndex : elements.length - 1}

@@ -18,7 +18,7 @@ export interface WhiteboardProps {
 export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, isPlaying }: WhiteboardProps) {
   const shown = steps.slice(0, Math.max(0, currentStepIndex + 1));
   return (
-    <div className="board-dots min-h-full w-full" data-testid="whiteboard">
+    <div className="board-dots w-full flex-1" data-testid="whiteboard">
       <div className="mx-auto flex max-w-[900px] flex-col gap-6 px-6 pb-16 pt-8">
         {shown.map((element, i) => {
           const current = i === currentStepIndex;

@@ -39,12 +39,7 @@ async function snap(window, name) {
   await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
 }
 
-// The classroom commands (get_generated_lesson, classroom_plan_lesson, classroom_teach_segment,
-// classroom_evaluate_answer) are still "not available yet" in this build: enable this once they are.
-const COMMANDS_MISSING =
-  'needs the classroom commands get_generated_lesson, classroom_plan_lesson, classroom_teach_segment and classroom_evaluate_answer';
-
-describe('a class taught in the window', { skip: COMMANDS_MISSING }, () => {
+describe('a class taught in the window', () => {
   let home;
   let window;
   let model;

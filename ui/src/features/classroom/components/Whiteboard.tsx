@@ -24,7 +24,7 @@ export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, is
           const current = i === currentStepIndex;
           // Keyed by position: the first step of the next segment takes the place of the old one in place.
           return (
-            <div key={i} className="board-rise" data-kind={element.action}>
+            <div key={i} className="board-rise [contain:layout_style]" data-kind={element.action}>
               <BoardItem element={element} current={current} active={current && isPlaying} />
             </div>
           );

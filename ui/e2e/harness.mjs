@@ -42,8 +42,9 @@ export async function startHarness() {
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
      * or { pending: true } (never settles) or { deferred: true } (waits until
-     * the test settles it with settleCall). The table stays reachable as
-     * window.__bridgeTable, so a test may change an answer midway.
+     * the test settles it with settleCall). Any answer may add { delayMs }.
+     * The table stays reachable as window.__bridgeTable, so a test may change
+     * an answer midway.
      */
     async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
       const context = await browser.newContext({ viewport });
@@ -63,11 +64,15 @@ export async function startHarness() {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
               const entry = window.__bridgeTable[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
-              if ('reject' in entry) return Promise.reject(entry.reject);
-              if ('pending' in entry) return new Promise(() => {});
-              if ('deferred' in entry) return new Promise((resolve, reject) => window.__deferred.push({ name, resolve, reject }));
-              if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
-              return Promise.resolve(entry.resolve);
+              const answer = () => {
+                if ('reject' in entry) return Promise.reject(entry.reject);
+                if ('pending' in entry) return new Promise(() => {});
+                if ('deferred' in entry) return new Promise((resolve, reject) => window.__deferred.push({ name, resolve, reject }));
+                if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
+                return Promise.resolve(entry.resolve);
+              };
+              if (!entry.delayMs) return answer();
+              return new Promise((resolve) => setTimeout(resolve, entry.delayMs)).then(answer);
             },
           };
         }, bridge);

@@ -48,6 +48,12 @@ describe('a class taught in the window', () => {
     model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT_1), JSON.stringify(SEGMENT_2), JSON.stringify(EVALUATION));
     home = await makeHome();
     home.env.OLLAMA_HOST = model.url;
+    // No speech engine that works: a speech server with no sound device, as on a test machine. The
+    // spd-say first on PATH fails at once, so each narration falls back to the web view.
+    const bin = join(home.root, 'bin');
+    await mkdir(bin);
+    await writeFile(join(bin, 'spd-say'), '#!/bin/sh\necho "no sound device" >&2\nexit 1\n', { mode: 0o755 });
+    home.env.PATH = `${bin}:${home.env.PATH}`;
     window = await openWindow(home);
   });
   after(async () => {

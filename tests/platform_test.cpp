@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
+#include <latch>
 #include <regex>
 
 #include "platform/clock.h"
@@ -8,6 +10,7 @@
 #include "platform/json.h"
 #include "platform/process.h"
 #include "platform/uuid.h"
+#include "platform/worker_pool.h"
 #include "support.h"
 
 namespace orvane {
@@ -163,6 +166,17 @@ TEST(CommandTool, RefusesArgumentsNestedTooDeep) {
     const auto good = process::run({ORVANE_INVOKE, {"--data-dir", dir.path().string(), "get_setting", R"({"key":"school_name"})"}, {}});
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.out, "\"Orvane Demo School\"\n");
+}
+
+TEST(WorkerPool, ATaskNeverQueuesBehindBusyWorkers) {
+    WorkerPool pool(1);
+    std::latch release(1);
+    pool.post([&] { release.wait(); });
+    std::promise<void> ran;
+    pool.post([&] { ran.set_value(); });
+    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(pool.size(), 2u);
+    release.count_down();
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ void init_app(App& app) {
     } catch (const std::exception& e) {
         app.failure = std::string(kBuildFailed) + e.what();
     }
-    g_idle_add(on_database_ready, &app);
+    // At the main loop's default priority: calls may be waiting, and idle sources run only when the loop
+    // has nothing else to do.
+    g_idle_add_full(G_PRIORITY_DEFAULT, on_database_ready, &app, nullptr);
     if (app.failure) return;
     app.runtime = start_ai_runtime(app.resource_dir, app.data_dir);
 }

@@ -41,10 +41,12 @@ export async function startHarness() {
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
-     * or { pending: true } (never settles).
+     * or { pending: true } (never settles). The table is window.__bridge in the
+     * page: a test may change an answer there while the page runs. `context`
+     * adds options of the browser context (a time zone, say).
      */
-    async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
-      const context = await browser.newContext({ viewport });
+    async newPage({ bridge, viewport = { width: 1280, height: 800 }, context: contextOptions = {} } = {}) {
+      const context = await browser.newContext({ viewport, ...contextOptions });
       const page = await context.newPage();
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -54,10 +56,11 @@ export async function startHarness() {
       if (bridge) {
         await page.addInitScript((table) => {
           window.__calls = [];
+          window.__bridge = table;
           window.__ORVANE__ = {
             invoke(name, args) {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
-              const entry = table[name];
+              const entry = window.__bridge[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
               if ('reject' in entry) return Promise.reject(entry.reject);
               if ('pending' in entry) return new Promise(() => {});

@@ -89,8 +89,9 @@ describe('the quiz screen with the desktop shell', () => {
     await page.evaluate(() => document.fonts.ready);
     await screenshot(page, 'quiz-student-results');
 
-    await page.getByRole('button', { name: 'Back to Quizzes' }).click();
-    await page.waitForURL('**/student/quizzes');
+    // The tutor lives on the topic's page: the quiz's topic at the student's own class level.
+    await page.getByRole('button', { name: 'Ask AI Tutor' }).first().click();
+    await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t1');
     assert.deepEqual(pageErrors(problems), []);
   });
 

@@ -3,6 +3,7 @@ import { ClipboardCheck } from 'lucide-react';
 import { useNavigate } from 'react-router-dom';
 import { CustomQuizForm } from '@/components/quiz/CustomQuizForm';
 import { SegmentedTabs } from '@/components/ui/SegmentedTabs';
+import { PageTitle } from '@/components/ui/PageTitle';
 import { GENERATED_QUIZ_PREFIX, quizLink } from '@/lib/quiz/link';
 import { useQuizStore } from '@/stores/quiz-store';
 import { QuizCard } from './components/QuizCard';
@@ -29,10 +30,7 @@ export function AssessPage() {
 
   return (
     <div className="space-y-6">
-      <div className="flex items-center gap-3">
-        <ClipboardCheck size={28} className="text-primary" />
-        <h1 className="text-2xl font-bold text-text-primary">{T.ASSESS_TITLE}</h1>
-      </div>
+      <PageTitle icon={<ClipboardCheck size={28} />}>{T.ASSESS_TITLE}</PageTitle>
 
       <SegmentedTabs tabs={TABS} value={tab} onChange={setTab} label={T.ASSESS_TITLE} />
 

@@ -1,5 +1,6 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { Award, BookOpen, ChartColumn, Target, TrendingUp } from 'lucide-react';
+import { PageTitle } from '@/components/ui/PageTitle';
 import { getStudentProgress } from '@/lib/bridge/commands';
 import type { StudentProgress } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
@@ -49,10 +50,7 @@ export function StudentProgressPage() {
 
   return (
     <div className="space-y-6 p-6">
-      <div className="flex items-center gap-3">
-        <TrendingUp size={28} className="text-primary" />
-        <h1 className="text-2xl font-bold text-text-primary">{T.PROGRESS_TITLE}</h1>
-      </div>
+      <PageTitle icon={<TrendingUp size={28} />}>{T.PROGRESS_TITLE}</PageTitle>
 
       <div className="grid grid-cols-2 gap-4 sm:grid-cols-4">
         <Figure icon={<Target size={24} className="text-primary" />} value={`${average}%`} label={T.AVERAGE_SCORE} />

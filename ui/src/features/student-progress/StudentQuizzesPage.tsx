@@ -4,6 +4,7 @@ import { useNavigate } from 'react-router-dom';
 import { CustomQuizForm } from '@/components/quiz/CustomQuizForm';
 import { SegmentedTabs } from '@/components/ui/SegmentedTabs';
 import { Spinner } from '@/components/ui/Spinner';
+import { PageTitle } from '@/components/ui/PageTitle';
 import { getQuizAttempts } from '@/lib/bridge/commands';
 import { quizLink, SELF_QUIZ_PREFIX } from '@/lib/quiz/link';
 import type { QuizAttempt } from '@/lib/types';
@@ -42,10 +43,7 @@ export function StudentQuizzesPage() {
 
   return (
     <div className="space-y-6 p-6">
-      <div className="flex items-center gap-3">
-        <ClipboardCheck size={28} className="text-primary" />
-        <h1 className="text-2xl font-bold text-text-primary">{T.QUIZZES_TITLE}</h1>
-      </div>
+      <PageTitle icon={<ClipboardCheck size={28} />}>{T.QUIZZES_TITLE}</PageTitle>
 
       <SegmentedTabs tabs={TABS} value={tab} onChange={setTab} label={T.QUIZZES_TITLE} />
 

@@ -4,6 +4,7 @@
 #include "commands/ai_lessons.h"
 #include "commands/assistant.h"
 #include "commands/auth.h"
+#include "commands/classroom.h"
 #include "commands/feedback.h"
 #include "commands/knowledge.h"
 #include "commands/progress.h"
@@ -136,29 +137,33 @@ const std::vector<Command> kTable = {
      StateHandler(commands::update_student_learning_profile)},
 
     // Classroom mode.
-    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::bake_lesson)},
     {"classroom_class_quiz", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
-     kNotYet},
+     StateHandler(commands::classroom_class_quiz)},
     {"classroom_evaluate_answer", kAsync, kDb,
      {req("subject", String), req("topic", String), req("question", String), req("studentAnswer", String)},
-     kNotYet},
+     StateHandler(commands::classroom_evaluate_answer)},
     {"classroom_explain", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("mode", String),
       opt("studentName", String)},
-     kNotYet},
+     StateHandler(commands::classroom_explain)},
     {"classroom_lesson_note", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_lesson_note)},
     {"classroom_plan_lesson", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_plan_lesson)},
     {"classroom_start_lesson", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_start_lesson)},
     {"classroom_teach_segment", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("segmentTitle", String),
       req("segmentIndex", UInt64), req("totalSegments", UInt64)},
-     kNotYet},
+     StateHandler(commands::classroom_teach_segment)},
     {"get_generated_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
-     kNotYet},
-    {"list_generated_lessons", kAsync, kDb, {}, kNotYet},
+     StateHandler(commands::get_generated_lesson)},
+    {"list_generated_lessons", kAsync, kDb, {}, StateHandler(commands::list_generated_lessons)},
 
     // Term planning.
     {"add_plan_topic", kSync, kDb,

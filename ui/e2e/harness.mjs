@@ -41,9 +41,10 @@ export async function startHarness() {
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
-     * or { pending: true } (never settles). The table is window.__bridge in the
-     * page: a test may change an answer there while the page runs. `context`
-     * adds options of the browser context (a time zone, say).
+     * or { pending: true } (never settles). Any answer may add { delayMs }. The
+     * table is window.__bridge in the page: a test may change an answer there
+     * while the page runs. `context` adds options of the browser context (a
+     * time zone, say).
      */
     async newPage({ bridge, viewport = { width: 1280, height: 800 }, context: contextOptions = {} } = {}) {
       const context = await browser.newContext({ viewport, ...contextOptions });
@@ -62,10 +63,14 @@ export async function startHarness() {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
               const entry = window.__bridge[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
-              if ('reject' in entry) return Promise.reject(entry.reject);
-              if ('pending' in entry) return new Promise(() => {});
-              if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
-              return Promise.resolve(entry.resolve);
+              const answer = () => {
+                if ('reject' in entry) return Promise.reject(entry.reject);
+                if ('pending' in entry) return new Promise(() => {});
+                if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
+                return Promise.resolve(entry.resolve);
+              };
+              if (!entry.delayMs) return answer();
+              return new Promise((resolve) => setTimeout(resolve, entry.delayMs)).then(answer);
             },
           };
         }, bridge);

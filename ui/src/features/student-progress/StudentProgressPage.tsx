@@ -2,6 +2,7 @@ import { useEffect, useState, type ReactNode } from 'react';
 import { Award, BookOpen, ChartColumn, Target, TrendingUp } from 'lucide-react';
 import { PageTitle } from '@/components/ui/PageTitle';
 import { getStudentProgress } from '@/lib/bridge/commands';
+import { asList } from '@/lib/reply';
 import type { StudentProgress } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
 import { MASTERY_COLOURS, masteryColour, progressFigures } from './progress-figures';
@@ -26,7 +27,7 @@ export function StudentProgressPage() {
     }
     getStudentProgress(studentId)
       .then((list) => {
-        if (live) setRows(list);
+        if (live) setRows(asList(list));
       })
       .catch((error: unknown) => console.error(T.PROGRESS_FAILED, error))
       .finally(() => {

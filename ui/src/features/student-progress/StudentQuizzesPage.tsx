@@ -7,6 +7,7 @@ import { Spinner } from '@/components/ui/Spinner';
 import { PageTitle } from '@/components/ui/PageTitle';
 import { getQuizAttempts } from '@/lib/bridge/commands';
 import { quizLink, SELF_QUIZ_PREFIX } from '@/lib/quiz/link';
+import { asList } from '@/lib/reply';
 import type { QuizAttempt } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
 import { AttemptCard } from './components/AttemptCard';
@@ -30,7 +31,7 @@ export function StudentQuizzesPage() {
     setLoading(true);
     getQuizAttempts(studentId)
       .then((list) => {
-        if (live) setAttempts(list);
+        if (live) setAttempts(asList(list));
       })
       .catch((error: unknown) => console.error(T.HISTORY_FAILED, error))
       .finally(() => {

@@ -1,31 +1,23 @@
 // What the two screens compute from the records: the age of an attempt, its
 // score's colour and stars, and the progress figures.
 
+import { readStoredTime } from '@/lib/stored-time';
 import type { StudentProgress } from '@/lib/types';
 import { daysAgo, hoursAgo, JUST_NOW, YESTERDAY } from './texts';
 
 const HOUR_MS = 3_600_000;
 
-// A database time carries no zone mark, "YYYY-MM-DD HH:MM:SS": it is UTC.
-const UTC_WITHOUT_ZONE = /^(\d{4}-\d{2}-\d{2})[ T](\d{2}:\d{2}(?::\d{2}(?:\.\d+)?)?)$/;
-
-/** Milliseconds since the epoch of a stored time, read as UTC unless it names its zone; NaN when unreadable. */
-export function parseStoredTime(text: string): number {
-  const plain = UTC_WITHOUT_ZONE.exec(text.trim());
-  return Date.parse(plain ? `${plain[1]}T${plain[2]}Z` : text);
-}
-
 /** The age of an attempt in words: "Just now", "{h} hours ago", "Yesterday", "{d} days ago", or its date. */
 export function formatAttemptTime(createdAt: string, now: number = Date.now()): string {
-  const time = parseStoredTime(createdAt);
-  if (Number.isNaN(time)) return createdAt;
-  const h = Math.floor((now - time) / HOUR_MS);
+  const when = readStoredTime(createdAt);
+  if (!when) return createdAt;
+  const h = Math.floor((now - when.getTime()) / HOUR_MS);
   if (h < 1) return JUST_NOW;
   if (h < 24) return hoursAgo(h);
   const d = Math.floor(h / 24);
   if (d === 1) return YESTERDAY;
   if (d < 7) return daysAgo(d);
-  return new Date(time).toLocaleDateString('en-NG', { day: 'numeric', month: 'short' });
+  return when.toLocaleDateString('en-NG', { day: 'numeric', month: 'short' });
 }
 
 /** Green from 80 %, amber from 60 %, else red. */

@@ -1,4 +1,5 @@
 import { CircleCheck, Star } from 'lucide-react';
+import { asNumber } from '@/lib/reply';
 import type { QuizAttempt } from '@/lib/types';
 import { filledStars, formatAttemptTime, scoreColour } from '../progress-figures';
 import * as T from '../texts';
@@ -7,7 +8,7 @@ const STARS = [1, 2, 3, 4, 5];
 
 /** One stored attempt: what it was on, how long ago, its score and stars. Ids are shown as stored. */
 export function AttemptCard({ attempt }: { attempt: QuizAttempt }) {
-  const percent = Math.round(attempt.score);
+  const percent = Math.round(asNumber(attempt.score));
   const colour = scoreColour(percent);
   const stars = filledStars(percent);
   const title = (attempt.subject_id || T.UNTITLED_QUIZ) + (attempt.topic_id ? T.TITLE_SEPARATOR + attempt.topic_id : '');
@@ -31,7 +32,7 @@ export function AttemptCard({ attempt }: { attempt: QuizAttempt }) {
         <p className="text-xl font-bold" style={{ color: colour }}>
           {percent}%
         </p>
-        <p className="text-xs text-text-secondary">{T.correctOf(attempt.correct_answers, attempt.total_questions)}</p>
+        <p className="text-xs text-text-secondary">{T.correctOf(asNumber(attempt.correct_answers), asNumber(attempt.total_questions))}</p>
         <div className="mt-1 flex justify-end gap-0.5" aria-label={T.starsLabel(stars)}>
           {STARS.map((i) => (
             <Star

@@ -266,7 +266,8 @@ describe('the student’s Quizzes and My Progress with the desktop shell', () =>
     await page.waitForURL('**/student');
     await openMenuLink(page, 'My Progress');
     await page.getByRole('heading', { name: 'My Progress' }).waitFor();
-    assert.deepEqual(await callsOf(calls, 'get_student_progress'), [{ studentId: 's5' }]);
+    // The student home asks for the same rows: the last call is this screen's.
+    assert.deepEqual((await callsOf(calls, 'get_student_progress')).at(-1), { studentId: 's5' });
     const figures = await page.locator('.grid > div').allInnerTexts();
     assert.deepEqual(figures.map((f) => f.replace(/\s+/g, ' ').trim()),
       ['66% Average Score', '1 Mastered', '1 In Progress', '1 Needs Work']);

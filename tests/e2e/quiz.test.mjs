@@ -69,6 +69,8 @@ describe('a student takes a quiz the model wrote', () => {
   });
 
   it('signs in, composes a self-assessment and gets the model’s questions for the student’s class', async () => {
+    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`,
+      { what: 'the sign-in screen' });
     await window.type(await window.find('input[placeholder="Enter your username"]'), 'zainab');
     await window.type(await window.find('input[placeholder="Enter your password"]'), 'pupil07465');
     await window.click(await window.find('button[type="submit"]'));

@@ -10,8 +10,9 @@ import { failureText } from '@/lib/failure';
 import { INITIAL_ACTIVITIES, lessonData, readAnswer, totalMinutes, type PlannerActivity } from './plan';
 import * as T from './texts';
 
-const FIELD =
-  'w-full rounded-xl border border-border bg-white px-4 py-2.5 text-sm outline-none transition focus:border-primary focus:ring-2 focus:ring-primary/20';
+const FIELD_LOOK =
+  'rounded-xl border border-border bg-white px-4 py-2.5 text-sm outline-none transition focus:border-primary focus:ring-2 focus:ring-primary/20';
+const FIELD = `${FIELD_LOOK} w-full`;
 
 const nameOptions = (names: string[]): DropdownOption[] => names.map((name) => ({ label: name, value: name }));
 
@@ -187,7 +188,7 @@ export function LessonPlannerPage() {
                 <div className="flex items-center gap-2">
                   <input
                     aria-label="Activity title"
-                    className={FIELD}
+                    className={`${FIELD_LOOK} min-w-0 flex-1`}
                     value={activity.title}
                     onChange={(e) => editActivity(activity.id, 'title', e.target.value)}
                     placeholder={T.ACTIVITY_TITLE_PLACEHOLDER}
@@ -197,7 +198,7 @@ export function LessonPlannerPage() {
                     type="number"
                     min={1}
                     max={60}
-                    className={`${FIELD} w-20 shrink-0`}
+                    className={`${FIELD_LOOK} w-20 shrink-0`}
                     value={activity.duration}
                     onChange={(e) => editActivity(activity.id, 'duration', e.target.value)}
                   />

@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, makeHome, openWindow, sql } from './lib/app.mjs';
+import { ARTIFACTS, REPO, makeHome, openWindow, sql } from './lib/app.mjs';
 
+const WORD_FILE = join(REPO, 'ui/e2e/fixtures/fractions.docx');
 const TITLE = 'Owerri Model School: JSS1 Fractions';
 const PARAGRAPHS = [
   'A fraction names a part of a whole. When an orange is cut into four equal parts, each part is one quarter, ' +
@@ -94,5 +95,13 @@ describe('the curriculum library in the real window', () => {
 
     await mkdir(ARTIFACTS, { recursive: true });
     await writeFile(join(ARTIFACTS, 'window-library.png'), await window.screenshot());
+  });
+
+  it('reads the text of a Word file chosen in the web view', async () => {
+    await window.type(await window.find('input[type="file"][accept=".txt,.md,.doc,.docx"]'), WORD_FILE);
+    const text = await window.waitFor(`return document.querySelector('textarea[aria-label="Document text"]').value;`,
+      { what: 'the Word text' });
+    assert.match(text, /^Fractions for JSS1\n\nA fraction names a part of a whole\./);
+    assert.equal(await window.execute(`return document.querySelector('input[aria-label="Document title"]').value;`), 'fractions');
   });
 });

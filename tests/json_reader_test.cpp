@@ -57,6 +57,27 @@ TEST(JsonReader, ReadsBothRecordFormsAndSkipsUnknownKeys) {
     EXPECT_EQ(Reader(R"(["c", "d", 0])").whole(read_pair).second, "d");
 }
 
+TEST(JsonReader, AnObjectOnlyRecordRefusesTheArrayForm) {
+    auto read = [](std::string_view text) {
+        std::string first;
+        Reader(text).whole([&](Reader& reader) {
+            reader.object("struct Pair", kPairFields, [&](std::size_t field) {
+                if (field == 0) first = reader.string();
+                else reader.skip();
+            });
+            return first;
+        });
+        return first;
+    };
+    EXPECT_EQ(read(R"({"count": 1, "first": "a"})"), "a");
+    try {
+        read(R"(["a", null, 1])");
+        ADD_FAILURE() << "the array form was read";
+    } catch (const ReadError& e) {
+        EXPECT_STREQ(e.what(), "invalid type: sequence, expected struct Pair at line 1 column 0");
+    }
+}
+
 TEST(JsonReader, RefusesWithTheMessageAndPosition) {
     struct Case {
         const char* text;

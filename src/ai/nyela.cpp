@@ -1,5 +1,7 @@
 #include "ai/nyela.h"
 
+#include "ai/provider.h"
+
 namespace orvane {
 
 // One literal per line, each ending in CR LF, so that no editor or line-ending setting can change the
@@ -93,5 +95,12 @@ const std::string_view NYELA_SYSTEM_PROMPT =
     "  tell me one thing they just learned?\"\r\n"
     "- Closing: at the end of a session, recap the key points encouragingly and say\r\n"
     "  a warm goodbye.\r\n";
+
+std::string persona_chat(const std::string& model, std::string_view context, std::vector<OllamaMessage> messages) {
+    std::string system;
+    system.reserve(NYELA_SYSTEM_PROMPT.size() + 2 + context.size());
+    system.append(NYELA_SYSTEM_PROMPT).append("\n\n").append(context);
+    return chat_with_history(model, system, std::move(messages), kPersonaChatTokens);
+}
 
 }  // namespace orvane

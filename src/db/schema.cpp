@@ -300,10 +300,16 @@ CREATE TABLE IF NOT EXISTS generated_lessons (
 )sql";
 
 // Indexes for the teacher's class overview: a class's students, and their progress rows by student and
-// mastery level with the score, so that the average and the mastery counts read the index alone.
+// mastery level with the score, so that the average and the mastery counts read the index alone. The
+// term planner's topics by plan and week: a plan's weeks in order, the plans' topic counts and the
+// foreign-key check of a plan's delete, without reading every topic's lesson notes. And one for the tutor
+// chat: a conversation's messages in the order they were written, found without reading every stored
+// message.
 constexpr const char* kIndexes = R"sql(
 CREATE INDEX IF NOT EXISTS idx_students_class_level ON students (class_level, id);
 CREATE INDEX IF NOT EXISTS idx_student_progress_mastery ON student_progress (student_id, mastery_level, score);
+CREATE INDEX IF NOT EXISTS idx_term_plan_topics_plan ON term_plan_topics (plan_id, week_number);
+CREATE INDEX IF NOT EXISTS idx_chat_history_conversation ON chat_history (student_id, conversation_id, created_at);
 )sql";
 
 struct Batch {

@@ -420,10 +420,10 @@ void Reader::eat_closing(char closing) {
     if (skip_white_space() == closing) ++pos_;
 }
 
-Reader::RecordState Reader::begin_record(std::string_view expected, std::span<const Field> fields) {
+Reader::RecordState Reader::begin_record(std::string_view expected, std::span<const Field> fields, Form form) {
     const auto c = skip_white_space();
     if (!c) fail_peek(kEofValue);
-    if (*c != '[' && *c != '{') fail_invalid_type(expected);
+    if (*c != '{' && (*c != '[' || form == Form::ObjectOnly)) fail_invalid_type(expected);
     enter_nesting();
     ++pos_;
     RecordState state;

@@ -99,7 +99,16 @@ public:
     // record as invalid-type reasons name it, such as "struct PackDocument".
     template <class F>
     void record(std::string_view expected, std::span<const Field> fields, F&& read_field) {
-        RecordState state = begin_record(expected, fields);
+        RecordState state = begin_record(expected, fields, Form::ObjectOrArray);
+        while (auto field = next_field(state)) read_field(*field);
+        end_record(state);
+    }
+
+    // The same, for a record that must be written as an object: the array form is refused as an invalid
+    // type ("invalid type: sequence, expected …").
+    template <class F>
+    void object(std::string_view expected, std::span<const Field> fields, F&& read_field) {
+        RecordState state = begin_record(expected, fields, Form::ObjectOnly);
         while (auto field = next_field(state)) read_field(*field);
         end_record(state);
     }
@@ -120,6 +129,7 @@ private:
         std::vector<bool> seen;    // object form: the fields read so far
     };
 
+    enum class Form { ObjectOrArray, ObjectOnly };
     enum class Number { Unsigned, Signed, Float };
     struct ParsedNumber {
         Number kind;
@@ -158,7 +168,7 @@ private:
     void end_sequence();
     void eat_closing(char closing);
 
-    RecordState begin_record(std::string_view expected, std::span<const Field> fields);
+    RecordState begin_record(std::string_view expected, std::span<const Field> fields, Form form);
     std::optional<std::size_t> next_field(RecordState& state);
     void end_record(RecordState& state);
     void object_colon();

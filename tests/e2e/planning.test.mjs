@@ -1,5 +1,6 @@
-// A term plan made in the real window, against the real commands and a stand-in model server: created
-// for the subject row of its class, filled with suggested topics, given AI notes, and edited.
+// Planning in the real window, against the real commands and a stand-in model server: a term plan created
+// for the subject row of its class, filled with suggested topics, given AI notes and edited; a lesson plan
+// stored by the lesson planner.
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -12,7 +13,7 @@ const NOTES = {
   activities: ['Balance-scale demonstration', 'Pair practice'],
 };
 
-describe('a term plan in the real window', () => {
+describe('planning in the real window', () => {
   let home;
   let model;
   let window;
@@ -90,6 +91,28 @@ describe('a term plan in the real window', () => {
       objectives: JSON.stringify([...NOTES.objectives, 'Form an equation from a word problem']),
       activities: JSON.stringify(NOTES.activities),
       is_ai_generated: 1,
+    });
+  });
+  it('the lesson planner stores a plan, and says so when the answer holds no labelled lines', async () => {
+    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
+    const topic = await element(`return document.querySelector('#planner-topic');`, 'the planner');
+    await window.type(topic, 'Linear Equations');
+    // The teaching assistant answers a structured lesson in JSON, with none of the planner's labelled lines.
+    model.answer(JSON.stringify({ title: 'Linear Equations', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard', steps: [] }));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return document.querySelector('[role=alert]')?.textContent ===
+      "AI generation failed: Nyela's answer held no OBJECTIVES: or ACTIVITY: lines. You can still fill in the plan manually.";`,
+    { what: 'the generation message' });
+
+    await window.click(await button('Save Lesson Plan'));
+    await window.waitFor(`return location.pathname === '/prepare';`, { what: 'the return to Prepare' });
+    const [lesson] = sql(home, `SELECT teacher_command, subject, class_level, mode, lesson_data FROM ai_lessons`);
+    assert.deepEqual({ ...lesson, lesson_data: JSON.parse(lesson.lesson_data).topic }, {
+      teacher_command: 'Lesson Plan: Linear Equations',
+      subject: 'Agricultural Science',
+      class_level: 'Pry 5',
+      mode: 'lesson_plan',
+      lesson_data: 'Linear Equations',
     });
   });
 });

@@ -14,7 +14,8 @@ function Where() {
   return <output data-testid="path">{useLocation().pathname}</output>;
 }
 
-// Screens load lazily: the heading appears once the screen's module has arrived.
+// Screens load lazily: the heading appears once the screen's module has arrived, which on a busy
+// machine can take longer than the default second.
 async function visit(path: string, role?: string) {
   if (role !== undefined) {
     const user: User = { id: 'u', username: 'u', full_name: 'Ada Obi', role, student_id: 's1', created_at: '' };
@@ -26,7 +27,7 @@ async function visit(path: string, role?: string) {
       <Where />
     </MemoryRouter>,
   );
-  const heading = (await screen.findByRole('heading', { level: 1 })).textContent;
+  const heading = (await screen.findByRole('heading', { level: 1 }, { timeout: 10_000 })).textContent;
   return { path: screen.getByTestId('path').textContent, heading };
 }
 

@@ -29,6 +29,24 @@ export async function extractWordText(file: Blob): Promise<string> {
   return value;
 }
 
+/**
+ * The text of a chosen document: .txt and .md files as UTF-8, .docx and .doc
+ * through the Word extractor; null for any other kind. Rejects when the file
+ * cannot be read or extracted.
+ */
+export async function readDocumentText(file: File): Promise<string | null> {
+  switch (fileExtension(file.name)) {
+    case 'txt':
+    case 'md':
+      return readPlainText(file);
+    case 'docx':
+    case 'doc':
+      return extractWordText(file);
+    default:
+      return null;
+  }
+}
+
 /** Stacks a file's text after what is there: the old text unchanged, a line of three hyphens between blank lines, then the new text trimmed. */
 export function appendDocumentText(current: string, added: string): string {
   const addedText = added.trim();

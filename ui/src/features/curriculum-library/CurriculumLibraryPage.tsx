@@ -23,7 +23,7 @@ import {
   ingestCurriculumText,
   listCurriculumDocuments,
 } from '@/lib/bridge/commands';
-import { appendDocumentText, extractWordText, fileExtension, readPlainText, withoutExtension } from '@/lib/documents';
+import { appendDocumentText, readDocumentText, readPlainText, withoutExtension } from '@/lib/documents';
 import { failureText } from '@/lib/failure';
 import type { CurriculumDocument, CurriculumStats } from '@/lib/types';
 import { ImportChoice } from './ImportChoice';
@@ -88,13 +88,8 @@ export function CurriculumLibraryPage() {
     setReading(true);
     setError('');
     try {
-      const extension = fileExtension(file.name);
-      let text: string;
-      if (extension === 'txt' || extension === 'md') {
-        text = await readPlainText(file);
-      } else if (extension === 'docx' || extension === 'doc') {
-        text = await extractWordText(file);
-      } else {
+      const text = await readDocumentText(file);
+      if (text === null) {
         setError(T.UNSUPPORTED_FILE);
         return;
       }

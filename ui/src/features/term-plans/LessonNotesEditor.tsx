@@ -3,7 +3,7 @@ import { Activity, CircleAlert, FileText, LoaderCircle, Save, Sparkles, Target, 
 import { Button } from '@/components/ui/Button';
 import { updatePlanTopic } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { appendDocumentText, extractWordText, fileExtension, readPlainText } from '@/lib/documents';
+import { appendDocumentText, fileExtension, readDocumentText } from '@/lib/documents';
 import { failureText } from '@/lib/failure';
 import type { PlanTopic, TermPlan } from '@/lib/types';
 import { parseTextList } from './plans';
@@ -77,31 +77,18 @@ export function LessonNotesEditor({ topic, plan, onClose, onSaved, onGenerate, g
     setUploadError('');
     setUploading(true);
     try {
-      const extension = fileExtension(file.name);
-      let text: string;
-      if (extension === 'txt' || extension === 'md') {
-        text = await readPlainText(file);
-      } else if (extension === 'docx') {
-        text = await extractWordText(file);
-      } else if (extension === 'doc') {
-        try {
-          text = await extractWordText(file);
-        } catch {
-          setUploadError(T.DOC_UNSUPPORTED);
-          return;
-        }
-      } else {
+      const text = await readDocumentText(file);
+      if (text === null) {
         setUploadError(T.UNSUPPORTED_FILE);
-        return;
-      }
-      if (text.trim() === '') {
+      } else if (text.trim() === '') {
         setUploadError(T.EMPTY_FILE);
-        return;
+      } else {
+        setNotes((current) => appendDocumentText(current, text));
+        setTab('notes');
       }
-      setNotes((current) => appendDocumentText(current, text));
-      setTab('notes');
     } catch {
-      setUploadError(T.READ_FAILED);
+      // An older Word file (.doc) is no zip, so the extractor cannot open it.
+      setUploadError(fileExtension(file.name) === 'doc' ? T.DOC_UNSUPPORTED : T.READ_FAILED);
     } finally {
       setUploading(false);
       input.value = '';

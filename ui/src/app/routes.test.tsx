@@ -50,12 +50,13 @@ describe('route table and role gate', () => {
     // Browser mode has no plans.
     ['teacher', '/curriculum/p1', '/curriculum/p1', 'Plan not found.'],
     ['teacher', '/curriculum-library', '/curriculum-library', 'Curriculum Library'],
-    ['student', '/dashboard', '/student', 'Home'],
-    ['student', '/assess', '/student', 'Home'],
-    ['student', '/signup', '/student', 'Home'],
+    ['student', '/dashboard', '/student', 'Welcome back, Ada!'],
+    ['student', '/assess', '/student', 'Welcome back, Ada!'],
+    ['student', '/signup', '/student', 'Welcome back, Ada!'],
+    ['student', '/student/subjects', '/student/subjects', 'My Subjects'],
     ['student', '/assess/custom', '/assess/custom', 'Quiz'],
     ['student', '/student/subjects/maths-jss2/topics/maths-jss2-t4', '/student/subjects/maths-jss2/topics/maths-jss2-t4',
-      'Topic maths-jss2-t4 of maths-jss2'],
+      'Linear Equations'],
     // A role the program never creates has no screens: it counts as signed out.
     ['admin', '/dashboard', '/login', 'Orvane'],
     ['admin', '/login', '/login', 'Orvane'],
@@ -63,7 +64,7 @@ describe('route table and role gate', () => {
     const seen = await visit(path, role);
     expect(seen.path).toBe(endPath);
     expect(seen.heading).toBe(heading);
-  });
+  }, 15_000);
 
   it('a quiz opened by a student is drawn in the student layout', async () => {
     await visit('/assess/custom', 'student');

@@ -9,6 +9,7 @@
 #include "commands/knowledge.h"
 #include "commands/progress.h"
 #include "commands/settings.h"
+#include "commands/speech.h"
 #include "commands/students.h"
 #include "commands/subjects.h"
 #include "commands/term_plans.h"
@@ -196,16 +197,17 @@ const std::vector<Command> kTable = {
      LockedHandler(commands::update_plan_topic)},
 
     // Speech.
-    {"get_tts_settings", kSync, kDb, {}, kNotYet},
+    {"get_tts_settings", kSync, kDb, {}, LockedHandler(commands::get_tts_settings)},
     {"save_tts_settings", kSync, kDb,
-     {req("voice", String), req("speed", String), req("azureKey", String), req("azureRegion", String)}, kNotYet},
-    {"speak_text", kAsync, kNoDb, {req("text", String)}, kNotYet},
-    {"stop_speaking", kAsync, kNoDb, {}, kNotYet},
-    {"stt_available", kAsync, kNoDb, {}, kNotYet},
-    {"stt_cancel", kAsync, kNoDb, {}, kNotYet},
-    {"stt_start", kAsync, kNoDb, {}, kNotYet},
-    {"stt_stop", kAsync, kNoDb, {}, kNotYet},
-    {"tts_available", kAsync, kNoDb, {}, kNotYet},
+     {req("voice", String), req("speed", String), req("azureKey", String), req("azureRegion", String)},
+     LockedHandler(commands::save_tts_settings)},
+    {"speak_text", kAsync, kNoDb, {req("text", String)}, PlainHandler(commands::speak_text)},
+    {"stop_speaking", kAsync, kNoDb, {}, PlainHandler(commands::stop_speaking)},
+    {"stt_available", kAsync, kNoDb, {}, PlainHandler(commands::stt_available)},
+    {"stt_cancel", kAsync, kNoDb, {}, PlainHandler(commands::stt_cancel)},
+    {"stt_start", kAsync, kNoDb, {}, PlainHandler(commands::stt_start)},
+    {"stt_stop", kAsync, kNoDb, {}, PlainHandler(commands::stt_stop)},
+    {"tts_available", kAsync, kNoDb, {}, PlainHandler(commands::tts_available)},
 };
 
 }  // namespace

@@ -41,7 +41,10 @@ export async function startHarness() {
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
-     * or { pending: true } (never settles). Any answer may add { delayMs }.
+     * or { pending: true } (never settles) or { deferred: true } (waits until
+     * the test settles it with settleCall). Any answer may add { delayMs }.
+     * The table stays reachable as window.__bridgeTable, so a test may change
+     * an answer midway.
      */
     async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
       const context = await browser.newContext({ viewport });
@@ -54,14 +57,17 @@ export async function startHarness() {
       if (bridge) {
         await page.addInitScript((table) => {
           window.__calls = [];
+          window.__deferred = [];
+          window.__bridgeTable = table;
           window.__ORVANE__ = {
             invoke(name, args) {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
-              const entry = table[name];
+              const entry = window.__bridgeTable[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
               const answer = () => {
                 if ('reject' in entry) return Promise.reject(entry.reject);
                 if ('pending' in entry) return new Promise(() => {});
+                if ('deferred' in entry) return new Promise((resolve, reject) => window.__deferred.push({ name, resolve, reject }));
                 if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
                 return Promise.resolve(entry.resolve);
               };
@@ -74,6 +80,24 @@ export async function startHarness() {
       return { page, context, problems, calls: () => page.evaluate(() => window.__calls) };
     },
   };
+}
+
+/**
+ * Settles the oldest waiting call of a { deferred: true } command: with
+ * { resolve: value } (null when left out) or { reject: text }. Waits for the
+ * call to be made first.
+ */
+export async function settleCall(page, name, outcome = {}) {
+  await page.waitForFunction((n) => window.__deferred.some((d) => d.name === n), name);
+  await page.evaluate(
+    ([n, o]) => {
+      const i = window.__deferred.findIndex((d) => d.name === n);
+      const [call] = window.__deferred.splice(i, 1);
+      if ('reject' in o) call.reject(o.reject);
+      else call.resolve(o.resolve ?? null);
+    },
+    [name, outcome],
+  );
 }
 
 export async function screenshot(page, name) {

@@ -44,7 +44,8 @@ describe('route table and role gate', () => {
     ['teacher', '/student', '/dashboard', 'Dashboard'],
     ['teacher', '/prepare/lesson-planner', '/prepare/lesson-planner', 'Create Lesson Plan'],
     ['teacher', '/prepare/maths-jss2', '/prepare/maths-jss2', 'Prepare: Topics'],
-    ['teacher', '/teach', '/teach', 'Classroom'],
+    ['teacher', '/teach', '/teach', 'Teach a Class'],
+    ['teacher', '/classroom', '/classroom', 'Teach a Class'],
     ['teacher', '/assess/custom', '/assess/custom', 'Quiz'],
     ['teacher', '/curriculum', '/curriculum', 'Curriculum Planner'],
     // Browser mode has no plans.

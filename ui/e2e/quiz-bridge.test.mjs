@@ -111,7 +111,7 @@ describe('the quiz screen with the desktop shell', () => {
 
     // No stored questions either: the bank's ten.
     await page.evaluate(() => {
-      window.__bridge.get_questions = { resolve: [] };
+      window.__bridgeTable.get_questions = { resolve: [] };
     });
     await page.getByRole('button', { name: 'Exit' }).click();
     await page.waitForURL('**/student/quizzes');
@@ -147,7 +147,7 @@ describe('the quiz screen with the desktop shell', () => {
     ];
     for (const [what, reply, position, first] of cases) {
       await page.evaluate((answer) => {
-        window.__bridge.generate_quiz_ai = { resolve: answer };
+        window.__bridgeTable.generate_quiz_ai = { resolve: answer };
       }, reply);
       await page.getByRole('button', { name: 'Exit' }).click();
       await page.waitForURL('**/assess');
@@ -169,7 +169,7 @@ describe('the quiz screen with the desktop shell', () => {
     const { page } = await harness.newPage({ bridge: bridgeFor(TEACHER) });
     // Each round: from the model's answer to the runner in the page, and to the next frame.
     await page.addInitScript((reply) => {
-      window.__bridge.generate_quiz_ai = { resolve: reply };
+      window.__bridgeTable.generate_quiz_ai = { resolve: reply };
       window.__rounds = [];
       const invoke = window.__ORVANE__.invoke;
       window.__ORVANE__.invoke = (name, args) => {

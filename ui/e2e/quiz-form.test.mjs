@@ -114,7 +114,7 @@ describe('the custom quiz form', () => {
     assert.equal(await generate.isEnabled(), true);
 
     await page.evaluate(() => {
-      window.__bridge.get_topics = { pending: true };
+      window.__bridgeTable.get_topics = { pending: true };
     });
     await choose(page, 'Subject', 'English');
     await page.getByText('Loading topics...').waitFor();

@@ -44,10 +44,11 @@ export async function startHarness() {
      * or { pending: true } (never settles) or { deferred: true } (waits until
      * the test settles it with settleCall). Any answer may add { delayMs }.
      * The table stays reachable as window.__bridgeTable, so a test may change
-     * an answer midway.
+     * an answer midway. `context` adds options of the browser context (a time
+     * zone, say).
      */
-    async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
-      const context = await browser.newContext({ viewport });
+    async newPage({ bridge, viewport = { width: 1280, height: 800 }, context: contextOptions = {} } = {}) {
+      const context = await browser.newContext({ viewport, ...contextOptions });
       const page = await context.newPage();
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -109,4 +110,45 @@ export async function signIn(page, username, password) {
   await page.getByLabel('Username').fill(username);
   await page.getByLabel('Password', { exact: true }).fill(password);
   await page.getByRole('button', { name: 'Sign In' }).click();
+}
+
+// ---- a signed-in teacher on one screen ----
+
+export const TEACHER_USER = {
+  id: 'user-teacher-1',
+  username: 'teacher',
+  full_name: 'Mrs. Folake Adebayo',
+  role: 'teacher',
+  student_id: null,
+  created_at: '2026-01-01T08:00:00+00:00',
+};
+
+/** A scripted bridge that signs the teacher in and answers the layout's settings reads, plus `table`. */
+export function teacherBridge(table = {}) {
+  return {
+    login: { resolve: { user: TEACHER_USER, success: true, message: 'Login successful' } },
+    get_setting: { resolve: null },
+    set_setting: { resolve: null },
+    ...table,
+  };
+}
+
+/**
+ * Signs the teacher in (demo password; a scripted bridge answers from teacherBridge) and opens `path`
+ * through the page's own router: loading an address anew would sign out again.
+ */
+export async function openAsTeacher(page, url, path) {
+  await page.goto(`${url}/login`);
+  await signIn(page, 'teacher', 'mentor4821');
+  await page.waitForURL('**/dashboard');
+  await page.evaluate((to) => {
+    history.pushState(null, '', to);
+    dispatchEvent(new PopStateEvent('popstate'));
+  }, path);
+  await page.waitForURL(`**${path}`);
+}
+
+/** The calls of the named commands only, as [name, args]. */
+export function callsOf(calls, ...names) {
+  return calls.filter((c) => names.includes(c.name)).map((c) => [c.name, c.args]);
 }

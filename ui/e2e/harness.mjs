@@ -41,10 +41,10 @@ export async function startHarness() {
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
-     * or { pending: true } (never settles).
+     * or { pending: true } (never settles). `timezoneId` sets the page's time zone.
      */
-    async newPage({ bridge, viewport = { width: 1280, height: 800 } } = {}) {
-      const context = await browser.newContext({ viewport });
+    async newPage({ bridge, viewport = { width: 1280, height: 800 }, timezoneId } = {}) {
+      const context = await browser.newContext({ viewport, timezoneId });
       const page = await context.newPage();
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

@@ -26,7 +26,8 @@ async function visit(path: string, role?: string) {
       <Where />
     </MemoryRouter>,
   );
-  const heading = (await screen.findByRole('heading', { level: 1 })).textContent;
+  // The monitor's chart library is a large module: give the first import time on a busy machine.
+  const heading = (await screen.findByRole('heading', { level: 1 }, { timeout: 5000 })).textContent;
   return { path: screen.getByTestId('path').textContent, heading };
 }
 
@@ -42,7 +43,10 @@ describe('route table and role gate', () => {
     ['teacher', '/login', '/dashboard', 'Dashboard'],
     ['teacher', '/student', '/dashboard', 'Dashboard'],
     ['teacher', '/prepare/lesson-planner', '/prepare/lesson-planner', 'AI Lesson Planner'],
-    ['teacher', '/prepare/maths-jss2', '/prepare/maths-jss2', 'Prepare: Topics'],
+    ['teacher', '/prepare', '/prepare', 'Prepare Lessons'],
+    ['teacher', '/prepare/maths-jss2', '/prepare/maths-jss2', 'Mathematics'],
+    ['teacher', '/monitor', '/monitor', 'Student Monitoring'],
+    ['teacher', '/enroll', '/enroll', 'Enroll Students'],
     ['teacher', '/teach', '/teach', 'Classroom'],
     ['teacher', '/assess/custom', '/assess/custom', 'Quiz'],
     ['teacher', '/curriculum/p1', '/curriculum/p1', 'Term Plan'],

@@ -70,8 +70,15 @@ export interface StudentRow {
 /** One line of the proficiency table, from a student and that student's progress rows. */
 export function studentRow(student: Student, progress: StudentProgress[]): StudentRow {
   const rows = Array.isArray(progress) ? progress : [];
-  const count = (test: (row: StudentProgress) => boolean) => rows.filter((row) => row && test(row)).length;
-  const total = rows.reduce((sum, row) => sum + figure(row?.score), 0);
+  let completed = 0;
+  let total = 0;
+  const levels = { mastered: 0, working_towards: 0, needs_attention: 0 };
+  for (const row of rows) {
+    if (!row) continue;
+    if (row.status === 'completed') completed += 1;
+    total += figure(row.score);
+    if (Object.hasOwn(levels, row.mastery_level)) levels[row.mastery_level as keyof typeof levels] += 1;
+  }
   const name = text(student.full_name);
   return {
     id: student.id,
@@ -79,11 +86,11 @@ export function studentRow(student: Student, progress: StudentProgress[]): Stude
     classLevel: text(student.class_level),
     status: text(student.status) || 'active',
     initials: initialsOf(name),
-    workCompleted: `${count((row) => row.status === 'completed')}/${rows.length}`,
+    workCompleted: `${completed}/${rows.length}`,
     averageScore: rows.length > 0 ? Math.round(total / rows.length) : 0,
-    mastered: count((row) => row.mastery_level === 'mastered'),
-    workingTowards: count((row) => row.mastery_level === 'working_towards'),
-    needsAttention: count((row) => row.mastery_level === 'needs_attention'),
+    mastered: levels.mastered,
+    workingTowards: levels.working_towards,
+    needsAttention: levels.needs_attention,
   };
 }
 

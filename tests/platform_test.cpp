@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
+#include <latch>
 #include <regex>
 
 #include "platform/clock.h"
 #include "platform/env_file.h"
 #include "platform/uuid.h"
+#include "platform/worker_pool.h"
 #include "support.h"
 
 namespace orvane {
@@ -119,6 +122,17 @@ TEST(Text, TrimsUnicodeWhiteSpaceAtBothEnds) {
         {"", ""},
     };
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(text::trim(text), trimmed) << text;
+}
+
+TEST(WorkerPool, ATaskNeverQueuesBehindBusyWorkers) {
+    WorkerPool pool(1);
+    std::latch release(1);
+    pool.post([&] { release.wait(); });
+    std::promise<void> ran;
+    pool.post([&] { ran.set_value(); });
+    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(pool.size(), 2u);
+    release.count_down();
 }
 
 }  // namespace

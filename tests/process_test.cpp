@@ -135,5 +135,41 @@ TEST(Process, SpawnedChildRunsDetachedUntilKilled) {
     child.kill();  // after the wait: nothing to do, and no stray signal
 }
 
+TEST(Process, FeedsInputInTheWorkingDirectoryWhileDrainingOutput) {
+    test::TempDir dir;
+    // A megabyte through cat: both pipes fill up at once, and neither may stall the other.
+    std::string input;
+    while (input.size() < (1 << 20)) input += "line of text\n";
+    process::Invocation invocation = shell("pwd -P; cat");
+    invocation.cwd = dir.path();
+    invocation.input = input;
+    const process::Output output = process::run(invocation);
+    EXPECT_EQ(output.status, 0);
+    EXPECT_EQ(output.input_error, std::nullopt);
+    EXPECT_EQ(output.out, std::filesystem::canonical(dir.path()).string() + "\n" + input);
+
+    // A child that never reads: the write breaks, and the program goes on.
+    invocation = shell("exit 3");
+    invocation.input = input;
+    const process::Output closed = process::run(invocation);
+    EXPECT_EQ(closed.status, 3);
+    EXPECT_EQ(closed.input_error, "Broken pipe");
+
+    invocation = shell("true");
+    invocation.cwd = dir.path() / "missing";
+    EXPECT_THROW(process::run(invocation), process::Error);
+}
+
+TEST(Process, WaitForExitLeavesTheChildToBeReaped) {
+    process::Child child = process::Child::spawn(shell("sleep 30 & wait"));
+    EXPECT_FALSE(child.wait_for_exit(100ms));
+    child.terminate();
+    EXPECT_TRUE(child.wait_for_exit(5s));
+    // Ended but not reaped: its pid stays reserved until wait().
+    EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(child.pid())));
+    EXPECT_EQ(child.wait(), 128 + SIGTERM);
+    EXPECT_TRUE(child.wait_for_exit(0ms));
+}
+
 }  // namespace
 }  // namespace orvane

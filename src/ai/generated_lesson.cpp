@@ -1,11 +1,19 @@
 #include "ai/generated_lesson.h"
 
+#include "platform/uuid.h"
+
 namespace orvane {
 namespace {
 
 constexpr json::Field kStepFields[] = {{"action"}, {"content"}, {"narration"}};
 constexpr json::Field kSegmentFields[] = {{"title"}, {"board_steps"}, {"check_question"}};
 constexpr json::Field kLessonFields[] = {{"subject"}, {"class_level"}, {"topic"}, {"title"}, {"segments"}};
+
+constexpr const char* kUpsertLesson =
+    "INSERT INTO generated_lessons (id, subject, class_level, topic, title, content) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+    "ON CONFLICT(subject, class_level, topic) "
+    "DO UPDATE SET title = ?5, content = ?6, created_at = datetime('now')";
 
 }  // namespace
 
@@ -83,6 +91,10 @@ GeneratedLesson GeneratedLesson::read(json::Reader& reader) {
         }
     });
     return lesson;
+}
+
+void store_generated_lesson(Db& db, const GeneratedLesson& lesson, const std::string& content) {
+    db.execute(kUpsertLesson, new_uuid(), lesson.subject, lesson.class_level, lesson.topic, lesson.title, content);
 }
 
 GeneratedLesson read_generated_lesson(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/connection.h"
 #include "platform/json.h"
 #include "platform/json_reader.h"
 
@@ -54,6 +55,11 @@ struct GeneratedLesson {
 
 // Reads a whole text as one lesson; only white space may surround it. Throws json::ReadError.
 GeneratedLesson read_generated_lesson(std::string_view text);
+
+// Stores a lesson under its subject, class level and topic (compared byte for byte): a new row with a
+// new id, or the stored row's title and content replaced and its time renewed, its id kept. `content` is
+// the lesson's compact text. Throws DbError.
+void store_generated_lesson(Db& db, const GeneratedLesson& lesson, const std::string& content);
 
 // Indented JSON text of a value whose members stand at `level` + 1, two spaces a level.
 std::string pretty_json(const Json& value, int level = 0);

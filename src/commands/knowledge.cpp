@@ -54,11 +54,6 @@ constexpr const char* kSelectPackDocuments =
     "SELECT rowid, id, title, subject, class_level, source_type FROM curriculum_documents ORDER BY created_at";
 constexpr const char* kSelectPackChunks = "SELECT document_id, content FROM curriculum_fts ORDER BY rowid";
 constexpr const char* kSelectPackLessons = "SELECT rowid, topic, content FROM generated_lessons ORDER BY rowid";
-constexpr const char* kUpsertLesson =
-    "INSERT INTO generated_lessons (id, subject, class_level, topic, title, content) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-    "ON CONFLICT(subject, class_level, topic) "
-    "DO UPDATE SET title = ?5, content = ?6, created_at = datetime('now')";
 
 constexpr const char* kCurriculum = "nigerian";
 constexpr const char* kPastQuestions = "past_questions";
@@ -349,9 +344,7 @@ PackImportResult import_pack(Db& db, const CurriculumPack& pack, bool replace) {
         db.execute("DELETE FROM curriculum_documents");
         db.execute("DELETE FROM generated_lessons");
     }
-    for (const GeneratedLesson& lesson : pack.lessons)
-        db.execute(kUpsertLesson, new_uuid(), lesson.subject, lesson.class_level, lesson.topic, lesson.title,
-                   lesson.to_compact_text());
+    for (const GeneratedLesson& lesson : pack.lessons) store_generated_lesson(db, lesson, lesson.to_compact_text());
     PackImportResult result{pack.documents.size(), 0, pack.lessons.size(), replace};
     Stmt insert_chunk = db.prepare(kInsertChunk);
     for (const PackDocument& document : pack.documents) {

@@ -4,10 +4,12 @@
 #include "commands/ai_lessons.h"
 #include "commands/assistant.h"
 #include "commands/auth.h"
+#include "commands/classroom.h"
 #include "commands/feedback.h"
 #include "commands/knowledge.h"
 #include "commands/progress.h"
 #include "commands/settings.h"
+#include "commands/speech.h"
 #include "commands/students.h"
 #include "commands/subjects.h"
 #include "commands/term_plans.h"
@@ -136,29 +138,33 @@ const std::vector<Command> kTable = {
      StateHandler(commands::update_student_learning_profile)},
 
     // Classroom mode.
-    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+    {"bake_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::bake_lesson)},
     {"classroom_class_quiz", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
-     kNotYet},
+     StateHandler(commands::classroom_class_quiz)},
     {"classroom_evaluate_answer", kAsync, kDb,
      {req("subject", String), req("topic", String), req("question", String), req("studentAnswer", String)},
-     kNotYet},
+     StateHandler(commands::classroom_evaluate_answer)},
     {"classroom_explain", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("mode", String),
       opt("studentName", String)},
-     kNotYet},
+     StateHandler(commands::classroom_explain)},
     {"classroom_lesson_note", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_lesson_note)},
     {"classroom_plan_lesson", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_plan_lesson)},
     {"classroom_start_lesson", kAsync, kDb,
-     {req("subject", String), req("topic", String), req("classLevel", String)}, kNotYet},
+     {req("subject", String), req("topic", String), req("classLevel", String)},
+     StateHandler(commands::classroom_start_lesson)},
     {"classroom_teach_segment", kAsync, kDb,
      {req("subject", String), req("topic", String), req("classLevel", String), req("segmentTitle", String),
       req("segmentIndex", UInt64), req("totalSegments", UInt64)},
-     kNotYet},
+     StateHandler(commands::classroom_teach_segment)},
     {"get_generated_lesson", kAsync, kDb, {req("subject", String), req("topic", String), req("classLevel", String)},
-     kNotYet},
-    {"list_generated_lessons", kAsync, kDb, {}, kNotYet},
+     StateHandler(commands::get_generated_lesson)},
+    {"list_generated_lessons", kAsync, kDb, {}, StateHandler(commands::list_generated_lessons)},
 
     // Term planning.
     {"add_plan_topic", kSync, kDb,
@@ -191,16 +197,17 @@ const std::vector<Command> kTable = {
      LockedHandler(commands::update_plan_topic)},
 
     // Speech.
-    {"get_tts_settings", kSync, kDb, {}, kNotYet},
+    {"get_tts_settings", kSync, kDb, {}, LockedHandler(commands::get_tts_settings)},
     {"save_tts_settings", kSync, kDb,
-     {req("voice", String), req("speed", String), req("azureKey", String), req("azureRegion", String)}, kNotYet},
-    {"speak_text", kAsync, kNoDb, {req("text", String)}, kNotYet},
-    {"stop_speaking", kAsync, kNoDb, {}, kNotYet},
-    {"stt_available", kAsync, kNoDb, {}, kNotYet},
-    {"stt_cancel", kAsync, kNoDb, {}, kNotYet},
-    {"stt_start", kAsync, kNoDb, {}, kNotYet},
-    {"stt_stop", kAsync, kNoDb, {}, kNotYet},
-    {"tts_available", kAsync, kNoDb, {}, kNotYet},
+     {req("voice", String), req("speed", String), req("azureKey", String), req("azureRegion", String)},
+     LockedHandler(commands::save_tts_settings)},
+    {"speak_text", kAsync, kNoDb, {req("text", String)}, PlainHandler(commands::speak_text)},
+    {"stop_speaking", kAsync, kNoDb, {}, PlainHandler(commands::stop_speaking)},
+    {"stt_available", kAsync, kNoDb, {}, PlainHandler(commands::stt_available)},
+    {"stt_cancel", kAsync, kNoDb, {}, PlainHandler(commands::stt_cancel)},
+    {"stt_start", kAsync, kNoDb, {}, PlainHandler(commands::stt_start)},
+    {"stt_stop", kAsync, kNoDb, {}, PlainHandler(commands::stt_stop)},
+    {"tts_available", kAsync, kNoDb, {}, PlainHandler(commands::tts_available)},
 };
 
 }  // namespace

@@ -95,17 +95,20 @@ struct Started {
     Fd pidfd;
 };
 
-// Starts the program in a new process group with default signal handling, stdin from /dev/null, stdout
-// and stderr on the given descriptors (/dev/null when -1) and every other descriptor closed.
-Started start(const Invocation& invocation, int out_fd, int err_fd) {
+// Starts the program in a new process group with default signal handling, its standard streams on the
+// given descriptors (/dev/null when -1), every other descriptor closed, in the invocation's working
+// directory.
+Started start(const Invocation& invocation, int in_fd, int out_fd, int err_fd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (in_fd >= 0) posix_spawn_file_actions_adddup2(&actions, in_fd, 0);
+    else posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
     else posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
     else posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    if (invocation.cwd) posix_spawn_file_actions_addchdir_np(&actions, invocation.cwd->c_str());
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -153,20 +156,66 @@ bool drain(int fd, std::string& into) {
     }
 }
 
+// Writes what the descriptor takes now. False once everything is written or the write failed; the
+// failure's text then goes to `error`.
+bool feed(int fd, std::string_view& rest, std::optional<std::string>& error) {
+    while (!rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n > 0) {
+            rest.remove_prefix(std::size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        error = std::strerror(n < 0 ? errno : EIO);
+        return false;
+    }
+    return false;
+}
+
+// Keeps SIGPIPE from this thread while it feeds a child that may close its input early: the write then
+// fails with EPIPE instead of ending the program. A signal left pending is taken before unblocking.
+class NoSigpipe {
+public:
+    NoSigpipe() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+    }
+    ~NoSigpipe() {
+        const timespec zero{};
+        while (sigtimedwait(&pipe_, nullptr, &zero) > 0) {
+        }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+
+private:
+    sigset_t pipe_, old_;
+};
+
 }  // namespace
 
 Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds> timeout) {
-    Pipe out = make_pipe(), err = make_pipe();
-    Started child = start(invocation, out.write.get(), err.write.get());
+    Pipe in, out = make_pipe(), err = make_pipe();
+    if (invocation.input) in = make_pipe();
+    std::optional<NoSigpipe> no_sigpipe;
+    if (invocation.input) no_sigpipe.emplace();
+    Started child = start(invocation, in.read.get(), out.write.get(), err.write.get());
+    in.read.reset();
     out.write.reset();
     err.write.reset();
     ::fcntl(out.read.get(), F_SETFL, O_NONBLOCK);
     ::fcntl(err.read.get(), F_SETFL, O_NONBLOCK);
+    if (in.write.get() >= 0) ::fcntl(in.write.get(), F_SETFL, O_NONBLOCK);
 
     Output output;
+    std::string_view input = invocation.input ? std::string_view(*invocation.input) : std::string_view();
     using Clock = std::chrono::steady_clock;
     const auto deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
-    pollfd fds[3] = {{out.read.get(), POLLIN, 0}, {err.read.get(), POLLIN, 0}, {child.pidfd.get(), POLLIN, 0}};
+    pollfd fds[4] = {{out.read.get(), POLLIN, 0},
+                     {err.read.get(), POLLIN, 0},
+                     {child.pidfd.get(), POLLIN, 0},
+                     {in.write.get(), POLLOUT, 0}};
     std::string* sinks[2] = {&output.out, &output.err};
     bool killed = false;
 
@@ -176,7 +225,7 @@ Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             wait_ms = int(std::max<long long>(left, 0));
         }
-        const int ready = ::poll(fds, 3, wait_ms);
+        const int ready = ::poll(fds, 4, wait_ms);
         if (ready < 0 && errno != EINTR) break;
         if (ready == 0) {  // the time ran out: end the child and everything it started
             ::kill(-child.pid, SIGKILL);
@@ -187,6 +236,11 @@ Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds
             if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !drain(fds[i].fd, *sinks[i]))
                 fds[i].fd = -1;  // poll ignores negative descriptors
         }
+        if (fds[3].fd >= 0 && (fds[3].revents & (POLLOUT | POLLHUP | POLLERR)) &&
+            !feed(fds[3].fd, input, output.input_error)) {
+            in.write.reset();  // everything written, or the child stopped reading: close its input
+            fds[3].fd = -1;
+        }
         if (fds[2].revents & POLLIN) {
             // The child has ended. What it wrote is already in the pipes; descendants holding them
             // open are not waited for.
@@ -195,12 +249,14 @@ Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds
             break;
         }
     }
+    if (!input.empty() && !output.input_error) output.input_error = std::strerror(EPIPE);
     output.status = reap(child.pid);
     return output;
 }
 
 Child Child::spawn(const Invocation& invocation) {
-    Started started = start(invocation, -1, -1);
+    if (invocation.input) throw std::invalid_argument("Child::spawn cannot feed an input");
+    Started started = start(invocation, -1, -1, -1);
     return Child(started.pid, started.pidfd.release());
 }
 
@@ -224,9 +280,31 @@ void Child::close_handle() {
     pidfd_ = -1;
 }
 
-void Child::kill() {
+void Child::signal_group(int signal) {
     // Until the child is reaped its pid, and so its process group id, cannot be reused.
-    if (pid_ > 0 && !status_) ::kill(-pid_, SIGKILL);
+    if (pid_ > 0 && !status_) ::kill(-pid_, signal);
+}
+
+void Child::kill() { signal_group(SIGKILL); }
+
+void Child::terminate() { signal_group(SIGTERM); }
+
+bool Child::wait_for_exit(std::optional<std::chrono::milliseconds> timeout) {
+    if (status_ || pidfd_ < 0) return true;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
+    for (;;) {
+        int wait_ms = -1;
+        if (timeout) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            wait_ms = int(std::max<long long>(left, 0));
+        }
+        pollfd fd{pidfd_, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, wait_ms);
+        if (ready > 0) return true;
+        if (ready == 0) return false;
+        if (errno != EINTR) return true;  // cannot wait here: let wait() do it
+    }
 }
 
 int Child::wait() {

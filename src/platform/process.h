@@ -12,8 +12,8 @@
 #include <vector>
 
 // Child processes. Every child starts in a process group of its own (so killing it takes its own
-// children too), reads standard input from /dev/null and inherits no descriptor but its three standard
-// streams, whatever flags the program's other descriptors carry.
+// children too), reads standard input from /dev/null (or from the invocation's input) and inherits no
+// descriptor but its three standard streams, whatever flags the program's other descriptors carry.
 namespace orvane::process {
 
 // A program to run.
@@ -23,6 +23,10 @@ struct Invocation {
     // Variables set for the child only, over the environment it inherits. The program's own environment
     // is never changed.
     std::vector<std::pair<std::string, std::string>> env;
+    // The child's working directory; the program's own when unset.
+    std::optional<std::filesystem::path> cwd = std::nullopt;
+    // For run() only: written to the child's standard input, which is then closed.
+    std::optional<std::string> input = std::nullopt;
 };
 
 // The program could not be started. The text is the system's, e.g. "No such file or directory".
@@ -37,6 +41,8 @@ struct Output {
     bool timed_out = false;
     std::string out;
     std::string err;
+    // Why the input could not be written in full (e.g. "Broken pipe" when the child closed its end).
+    std::optional<std::string> input_error;
     bool success() const { return status == 0 && !timed_out; }
 };
 
@@ -46,10 +52,11 @@ struct Output {
 Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
 // A child running beside the program, its output discarded. Destroying the handle neither kills nor
-// waits for the process: call kill() and wait() for that.
+// waits for the process: call kill() and wait() for that. kill() and terminate() may be called from one
+// thread while another waits in wait_for_exit(); nothing may run beside wait().
 class Child {
 public:
-    // Starts the program. Throws Error when it cannot be started.
+    // Starts the program (its invocation may have no input). Throws Error when it cannot be started.
     static Child spawn(const Invocation& invocation);
 
     Child(Child&& other) noexcept;
@@ -63,6 +70,12 @@ public:
     // Sends SIGKILL to the child's whole process group, without waiting. Does nothing once the child has
     // been waited for; failures are ignored.
     void kill();
+    // The same with SIGTERM, which lets a program finish what it writes (a recorder its WAV header).
+    void terminate();
+
+    // Waits until the child has ended without collecting its status, so that its process id stays
+    // reserved and kill() can reach nothing else. False when the timeout ran out first.
+    bool wait_for_exit(std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
     // Waits for the child to end and returns its status (as in Output). Later calls return the same.
     int wait();
@@ -70,6 +83,7 @@ public:
 private:
     Child(pid_t pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
     void close_handle();
+    void signal_group(int signal);
 
     pid_t pid_ = -1;
     int pidfd_ = -1;

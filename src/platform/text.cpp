@@ -76,6 +76,16 @@ std::string_view truncate_utf8(std::string_view s, std::size_t max_bytes) {
     return s.substr(0, end);
 }
 
+std::string_view first_chars(std::string_view s, std::size_t max_chars) {
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < max_chars && pos < s.size(); ++count) {
+        // ASCII needs no decoding, and is most of any curriculum text.
+        if (static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
+        else next_code_point(s, pos);
+    }
+    return s.substr(0, pos);
+}
+
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values) {
     std::string out;
     auto value = values.begin();

@@ -28,6 +28,10 @@ std::string to_lower(std::string_view s);
 // The longest prefix of `s` of at most `max_bytes` bytes that ends on a character boundary.
 std::string_view truncate_utf8(std::string_view s, std::size_t max_bytes);
 
+// The first `max_chars` characters (code points) of `s`, or all of it when it is shorter. Bytes that are
+// not UTF-8 count as next_code_point decodes them.
+std::string_view first_chars(std::string_view s, std::size_t max_chars);
+
 // The message with each "{}" replaced by the next of `values`, in order ("{}" beyond them stays).
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values);
 

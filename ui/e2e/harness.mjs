@@ -41,7 +41,8 @@ export async function startHarness() {
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
-     * or { pending: true } (never settles). `timezoneId` sets the page's time zone.
+     * or { pending: true } (never settles). Any answer may add { delayMs }.
+     * `timezoneId` sets the page's time zone.
      */
     async newPage({ bridge, viewport = { width: 1280, height: 800 }, timezoneId } = {}) {
       const context = await browser.newContext({ viewport, timezoneId });
@@ -59,10 +60,14 @@ export async function startHarness() {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
               const entry = table[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
-              if ('reject' in entry) return Promise.reject(entry.reject);
-              if ('pending' in entry) return new Promise(() => {});
-              if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
-              return Promise.resolve(entry.resolve);
+              const answer = () => {
+                if ('reject' in entry) return Promise.reject(entry.reject);
+                if ('pending' in entry) return new Promise(() => {});
+                if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
+                return Promise.resolve(entry.resolve);
+              };
+              if (!entry.delayMs) return answer();
+              return new Promise((resolve) => setTimeout(resolve, entry.delayMs)).then(answer);
             },
           };
         }, bridge);

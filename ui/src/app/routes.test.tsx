@@ -26,8 +26,8 @@ async function visit(path: string, role?: string) {
       <Where />
     </MemoryRouter>,
   );
-  // The monitor's chart library is a large module: give the first import time on a busy machine.
-  const heading = (await screen.findByRole('heading', { level: 1 }, { timeout: 5000 })).textContent;
+  // A screen's first load transforms its whole module graph: on a busy machine that takes seconds.
+  const heading = (await screen.findByRole('heading', { level: 1 }, { timeout: 10_000 })).textContent;
   return { path: screen.getByTestId('path').textContent, heading };
 }
 
@@ -50,12 +50,13 @@ describe('route table and role gate', () => {
     ['teacher', '/teach', '/teach', 'Classroom'],
     ['teacher', '/assess/custom', '/assess/custom', 'Quiz'],
     ['teacher', '/curriculum/p1', '/curriculum/p1', 'Term Plan'],
-    ['student', '/dashboard', '/student', 'Home'],
-    ['student', '/assess', '/student', 'Home'],
-    ['student', '/signup', '/student', 'Home'],
+    ['student', '/dashboard', '/student', 'Welcome back, Ada!'],
+    ['student', '/assess', '/student', 'Welcome back, Ada!'],
+    ['student', '/signup', '/student', 'Welcome back, Ada!'],
+    ['student', '/student/subjects', '/student/subjects', 'My Subjects'],
     ['student', '/assess/custom', '/assess/custom', 'Quiz'],
     ['student', '/student/subjects/maths-jss2/topics/maths-jss2-t4', '/student/subjects/maths-jss2/topics/maths-jss2-t4',
-      'Topic maths-jss2-t4 of maths-jss2'],
+      'Linear Equations'],
     // A role the program never creates has no screens: it counts as signed out.
     ['admin', '/dashboard', '/login', 'Orvane'],
     ['admin', '/login', '/login', 'Orvane'],
@@ -63,7 +64,7 @@ describe('route table and role gate', () => {
     const seen = await visit(path, role);
     expect(seen.path).toBe(endPath);
     expect(seen.heading).toBe(heading);
-  });
+  }, 15_000);
 
   it('a quiz opened by a student is drawn in the student layout', async () => {
     await visit('/assess/custom', 'student');

@@ -1,0 +1,674 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "fakes/fake_model_server.h"
+#include "fakes/fake_speech.h"
+#include "ai/provider.h"
+#include "dispatch/table.h"
+#include "log_capture.h"
+#include "speech/recorder.h"
+#include "speech/text.h"
+#include "support.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::FakeBehaviour;
+using test::FakeCall;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(SpeechText, SpellsOutNotationAndDropsMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"2 + 2 = 4", "2 plus 2 equals 4"},
+        {"3 x 4", "3 times 4"},
+        {"3x4", "3x4"},
+        {"x-axis", "x-axis"},
+        {"a - b", "a minus b"},
+        {"a-b", "a-b"},
+        {"-5", "-5"},
+        {"\\frac{1}{2}", "1 2"},
+        {"6 \\times 7 \\div 2", "6 times 7 over 2"},
+        {"\\sqrt{9}", "sqrt 9"},
+        {"50%", "50 percent"},
+        {"90°", "90 degrees"},
+        {"x²", "x squared"},
+        {"y³ − 1 ≈ 8 × 2 ÷ 4", "y cubed minus 1 approximately 8 times 2 over 4"},
+        {"f(x)", "f x"},
+        {"1/2", "1 over 2"},
+        {"**", ""},
+        {"##", ""},
+        {"**Bold** and `code` and $math$ and snake_case", "Bold and code and math and snakecase"},
+        {"[a]", "a"},
+        {"Line one\nLine two", "Line one. Line two"},
+        {"a\n\nb", "a. . b"},
+        {"a\r\nb", "a . b"},
+        {"  tab\there\u00a0nbsp\u3000wide  ", "tab here nbsp wide"},
+    };
+    for (const auto& [input, spoken] : cases) EXPECT_EQ(speech::speech_text(input), spoken) << input;
+}
+
+// What a command replies, once it does, wherever it runs.
+class Pending {
+public:
+    Pending(Dispatcher& dispatcher, std::string_view name, Json args = Json::object()) {
+        auto promise = std::make_shared<std::promise<Outcome>>();
+        future_ = promise->get_future();
+        EXPECT_TRUE(dispatcher.dispatch(name, std::move(args), [promise](Outcome o) { promise->set_value(o); }));
+    }
+    bool ready(std::chrono::milliseconds within) { return future_.wait_for(within) == std::future_status::ready; }
+    Outcome get() { return future_.get(); }
+
+private:
+    std::future<Outcome> future_;
+};
+
+const FakeBehaviour kKoko{.wav_after = "--output", .wav_bytes = 2000};
+const FakeBehaviour kPiper{.wav_after = "--output_file", .wav_bytes = 2000, .read_stdin = true};
+const FakeBehaviour kQuick{};
+const FakeBehaviour kFails{.exit_code = 1};
+const FakeBehaviour kLong{.sleep_seconds = 30};
+
+const FakeCall* first_call(const std::vector<FakeCall>& calls, const std::string& program) {
+    for (const FakeCall& call : calls)
+        if (call.program == program) return &call;
+    return nullptr;
+}
+
+// The folder a temporary file lives in must be a private one of ours, inside TMPDIR.
+void expect_private_file(const fs::path& file, const fs::path& tmp) {
+    EXPECT_EQ(file.parent_path().parent_path(), tmp);
+    struct stat info{};
+    ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+}
+
+// WAV and transcript files anywhere under the folder.
+std::size_t speech_files_under(const fs::path& dir) {
+    std::size_t count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        count += entry.path().extension() == ".wav" || entry.path().extension() == ".txt";
+    return count;
+}
+
+class SpeechTest : public ::testing::Test {
+protected:
+    test::FakeSpeech fakes;
+    test::App app;
+};
+
+TEST_F(SpeechTest, KokoroSynthesisesAndPaplayPlaysBeforeTheReply) {
+    fakes.kokoro(kKoko);
+    fakes.program("paplay", {.sleep_seconds = 0.4});
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.ok("speak_text", {{"text", "2 + 2 = 4"}}), nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 400ms);
+
+    const auto calls = fakes.calls();
+    ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"koko", "paplay"}));
+    const FakeCall& koko = calls[0];
+    ASSERT_EQ(koko.args.size(), 8u);
+    const fs::path wav = koko.args[6];
+    EXPECT_THAT(koko.args, ElementsAre("-s", "af_heart", "-p", "0.92", "text", "--output", wav.string(),
+                                       "2 plus 2 equals 4"));
+    EXPECT_EQ(koko.cwd, (fakes.tts() / "kokoro").string());
+    EXPECT_EQ(koko.espeak_data_path, (fakes.tts() / "kokoro").string());
+    EXPECT_THAT(calls[1].args, ElementsAre(wav.string()));
+    EXPECT_TRUE(calls[1].finished) << "the reply came before the player ended";
+    expect_private_file(wav, fakes.tmp());
+    EXPECT_EQ(wav.parent_path().filename(), "orvane-speech-" + std::to_string(::geteuid()));
+    EXPECT_FALSE(fs::exists(wav));
+}
+
+TEST_F(SpeechTest, AFolderPlantedUnderTheTemporaryNameIsNotUsed) {
+    for (const bool link : {true, false}) {
+        test::FakeSpeech fresh;
+        const fs::path stable = fresh.tmp() / ("orvane-speech-" + std::to_string(::geteuid()));
+        if (link) {
+            fs::create_directories(fresh.home() / "elsewhere");
+            fs::permissions(fresh.home() / "elsewhere", fs::perms::owner_all);
+            fs::create_directory_symlink(fresh.home() / "elsewhere", stable);
+        } else {
+            fs::create_directory(stable);
+            fs::permissions(stable, fs::perms::all);
+        }
+        fresh.kokoro(kKoko);
+        fresh.program("paplay", kQuick);
+        EXPECT_EQ(app.ok("speak_text", {{"text", "hello"}}), nullptr);
+        const fs::path wav = fresh.calls().back().args.at(0);
+        EXPECT_NE(wav.parent_path(), stable);
+        expect_private_file(wav, fresh.tmp());
+    }
+}
+
+TEST_F(SpeechTest, EachFailedStageHandsOverToTheNext) {
+    // Kokoro lacking any one file is not used: Piper gets the text on stdin.
+    for (const std::string missing :
+         {"koko", "checkpoints/kokoro-v1.0.onnx", "data/voices-v1.0.bin", "espeak-ng-data/phontab"}) {
+        test::FakeSpeech fresh;
+        fresh.kokoro(kKoko, missing);
+        fresh.piper(kPiper);
+        fresh.program("paplay", kQuick);
+        EXPECT_EQ(app.ok("speak_text", {{"text", "x² = 9"}}), nullptr);
+        const auto calls = fresh.calls();
+        ASSERT_EQ(fresh.programs(), (std::vector<std::string>{"piper", "paplay"})) << missing;
+        const std::string wav = calls[0].args.at(3);
+        EXPECT_THAT(calls[0].args, ElementsAre("--model", (fresh.tts() / "voice.onnx").string(), "--output_file", wav));
+        EXPECT_EQ(calls[0].input, "x squared equals 9");
+        EXPECT_FALSE(calls[0].espeak_data_path.has_value());
+        EXPECT_THAT(calls[1].args, ElementsAre(wav));
+        EXPECT_FALSE(fs::exists(wav));
+    }
+
+    // Kokoro that exits with success but writes nothing counts as failed.
+    {
+        test::FakeSpeech fresh;
+        fresh.kokoro(kQuick);
+        fresh.piper(kPiper);
+        fresh.program("paplay", kQuick);
+        EXPECT_EQ(app.ok("speak_text", {{"text", "hello"}}), nullptr);
+        EXPECT_EQ(fresh.programs(), (std::vector<std::string>{"koko", "piper", "paplay"}));
+    }
+
+    // paplay failing hands the same file to aplay -q, then ffplay.
+    {
+        test::FakeSpeech fresh;
+        fresh.kokoro(kKoko);
+        fresh.program("paplay", kFails);
+        fresh.program("aplay", kFails);
+        fresh.program("ffplay", kQuick);
+        EXPECT_EQ(app.ok("speak_text", {{"text", "hello"}}), nullptr);
+        const auto calls = fresh.calls();
+        ASSERT_EQ(fresh.programs(), (std::vector<std::string>{"koko", "paplay", "aplay", "ffplay"}));
+        const std::string wav = calls[0].args.at(6);
+        EXPECT_THAT(calls[1].args, ElementsAre(wav));
+        EXPECT_THAT(calls[2].args, ElementsAre("-q", wav));
+        EXPECT_THAT(calls[3].args, ElementsAre("-nodisp", "-autoexit", "-loglevel", "quiet", wav));
+    }
+
+    // No player at all: both engines synthesise, both fail to play, spd-say speaks.
+    {
+        test::FakeSpeech fresh;
+        fresh.kokoro(kKoko);
+        fresh.piper(kPiper);
+        fresh.program("spd-say", kQuick);
+        EXPECT_EQ(app.ok("speak_text", {{"text", "Hello"}}), nullptr);
+        const auto calls = fresh.calls();
+        ASSERT_EQ(fresh.programs(), (std::vector<std::string>{"koko", "piper", "spd-say"}));
+        EXPECT_THAT(calls[2].args, ElementsAre("-w", "-l", "en", "-r", "-10", "--", "Hello"));
+        EXPECT_EQ(speech_files_under(fresh.tmp()), 0u);
+    }
+}
+
+TEST_F(SpeechTest, OnlySpdSaysFailuresReachTheCaller) {
+    fakes.kokoro(kFails);
+    fakes.piper(kFails);
+    EXPECT_EQ(app.err("speak_text", {{"text", "Hello"}}),
+              "Speech engine unavailable (install speech-dispatcher / espeak-ng): No such file or directory");
+    fakes.program("spd-say", kFails);
+    EXPECT_EQ(app.err("speak_text", {{"text", "Hello"}}), "Speech engine returned an error.");
+    EXPECT_EQ(fakes.programs(), (std::vector<std::string>{"koko", "piper", "koko", "piper", "spd-say"}));
+
+    // Nothing to say starts nothing; a missing text is the argument error.
+    for (const char* blank : {"", "   ", "**", "## `` $$"}) EXPECT_EQ(app.ok("speak_text", {{"text", blank}}), nullptr);
+    EXPECT_EQ(fakes.calls().size(), 5u);
+    EXPECT_EQ(app.err("speak_text"),
+              "invalid args `text` for command `speak_text`: command speak_text missing required key text");
+}
+
+TEST_F(SpeechTest, PiperTakesTheFirstLowerCaseOnnxAndNeedsOne) {
+    fakes.program("paplay", kQuick);
+    fakes.program("spd-say", kQuick);
+    fakes.piper(kPiper, "");
+    std::ofstream(fakes.tts() / "VOICE.ONNX") << "x";
+    std::ofstream(fakes.tts() / "voice.onnx.json") << "{}";
+    EXPECT_EQ(app.ok("speak_text", {{"text", "a"}}), nullptr);
+    EXPECT_EQ(fakes.programs(), (std::vector<std::string>{"spd-say"}));
+
+    std::ofstream(fakes.tts() / "b.onnx") << "x";
+    EXPECT_EQ(app.ok("speak_text", {{"text", "a"}}), nullptr);
+    const auto calls = fakes.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].program, "piper");
+    EXPECT_EQ(calls[1].args.at(1), (fakes.tts() / "b.onnx").string());
+}
+
+TEST_F(SpeechTest, WithoutHomeOnlySpdSayIsTried) {
+    fakes.kokoro(kKoko);
+    fakes.program("spd-say", kQuick);
+    test::ScopedEnv no_home("HOME", std::nullopt);
+    EXPECT_EQ(app.ok("speak_text", {{"text", "a"}}), nullptr);
+    EXPECT_EQ(fakes.programs(), (std::vector<std::string>{"spd-say"}));
+}
+
+TEST_F(SpeechTest, StopEndsThePlayerAndNothingFollows) {
+    fakes.kokoro(kKoko);
+    fakes.piper(kPiper);
+    fakes.program("paplay", kLong);
+    fakes.program("aplay", kQuick);
+    fakes.program("spd-say", kQuick);
+
+    Pending speaking(app.dispatcher(), "speak_text", {{"text", "a long story"}});
+    ASSERT_TRUE(fakes.wait_for("paplay"));
+    EXPECT_FALSE(speaking.ready(200ms));
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    ASSERT_TRUE(speaking.ready(5s));
+    EXPECT_EQ(speaking.get().text, "null");
+
+    const auto calls = fakes.calls();
+    EXPECT_EQ(fakes.programs(), (std::vector<std::string>{"koko", "paplay", "spd-say"}));
+    EXPECT_FALSE(calls[1].finished);
+    EXPECT_THAT(calls[2].args, ElementsAre("-S"));
+
+    // With nothing playing, stop still stops spd-say's own speech.
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    EXPECT_THAT(fakes.calls().back().args, ElementsAre("-S"));
+    // And a later speech is not affected by earlier stops.
+    fakes.program("paplay", kQuick);
+    EXPECT_EQ(app.ok("speak_text", {{"text", "again"}}), nullptr);
+    EXPECT_EQ(fakes.programs().back(), "paplay");
+}
+
+TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
+    // As a speech server without a sound device behaves: spd-say -w never ends, and neither does -S.
+    fakes.program("spd-say", kLong);
+    Pending speaking(app.dispatcher(), "speak_text", {{"text", "hello"}});
+    ASSERT_TRUE(fakes.wait_for("spd-say"));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s);
+    ASSERT_TRUE(speaking.ready(1s));
+    EXPECT_EQ(speaking.get().text, "null");
+    const auto calls = fakes.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].finished);
+    EXPECT_THAT(calls[1].args, ElementsAre("-S"));
+}
+
+TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {
+    fakes.kokoro(kKoko);
+    fakes.program("paplay", {.sleep_seconds = 0.3});
+
+    // The first call's player ends while the second one's still plays: stop must still reach the second.
+    Pending first(app.dispatcher(), "speak_text", {{"text", "first"}});
+    ASSERT_TRUE(fakes.wait_for("paplay", 1));
+    fakes.program("paplay", kLong);
+    Pending second(app.dispatcher(), "speak_text", {{"text", "second"}});
+    ASSERT_TRUE(fakes.wait_for("paplay", 2));
+    ASSERT_TRUE(first.ready(5s));
+    EXPECT_EQ(first.get().text, "null");
+    EXPECT_FALSE(second.ready(100ms));
+
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    ASSERT_TRUE(second.ready(5s));
+    EXPECT_EQ(second.get().text, "null");
+
+    const auto calls = fakes.calls();
+    std::vector<std::string> wavs;
+    for (const FakeCall& call : calls)
+        if (call.program == "koko") wavs.push_back(call.args.at(6));
+    ASSERT_EQ(wavs.size(), 2u);
+    EXPECT_NE(wavs[0], wavs[1]);
+    for (const auto& wav : wavs) EXPECT_FALSE(fs::exists(wav));
+}
+
+TEST_F(SpeechTest, StopReachesEveryPlayerThatIsPlaying) {
+    fakes.kokoro(kKoko);
+    fakes.program("paplay", kLong);
+    Pending one(app.dispatcher(), "speak_text", {{"text", "one"}});
+    Pending two(app.dispatcher(), "speak_text", {{"text", "two"}});
+    ASSERT_TRUE(fakes.wait_for("paplay", 2));
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    EXPECT_TRUE(one.ready(5s));
+    EXPECT_TRUE(two.ready(5s));
+}
+
+TEST_F(SpeechTest, TextReachesEnginesAsOneArgumentUntouchedByAnyShell) {
+    fakes.program("spd-say", kQuick);
+    const std::string hostile = "-rf \"quoted\" 'single' $(touch pwned) `id`; echo hi\nnext line | cat > x";
+    EXPECT_EQ(app.ok("speak_text", {{"text", hostile}}), nullptr);
+    const std::string spoken = speech::speech_text(hostile);
+    EXPECT_EQ(spoken, "-rf \"quoted\" 'single' touch pwned id; echo hi. next line | cat > x");
+    EXPECT_THAT(fakes.calls().back().args, ElementsAre("-w", "-l", "en", "-r", "-10", "--", spoken));
+    EXPECT_FALSE(fs::exists(fakes.calls().back().cwd + "/pwned"));
+
+    fakes.piper(kPiper);
+    fakes.program("paplay", kQuick);
+    EXPECT_EQ(app.ok("speak_text", {{"text", hostile}}), nullptr);
+    EXPECT_EQ(first_call(fakes.calls(), "piper")->input, spoken);
+}
+
+TEST_F(SpeechTest, AMegabyteOfTextDoesNotBreakAnything) {
+    std::string huge;
+    while (huge.size() < (1 << 20)) huge += "The sum 2 + 2 = 4, and **x²** is (x times x).\n";
+    const std::string spoken = speech::speech_text(huge);
+
+    // Too long for one argument of spd-say: the system's reason comes back.
+    fakes.program("spd-say", kQuick);
+    EXPECT_EQ(app.err("speak_text", {{"text", huge}}),
+              "Speech engine unavailable (install speech-dispatcher / espeak-ng): Argument list too long");
+
+    // Kokoro cannot take it either; Piper reads it whole from stdin.
+    fakes.kokoro(kKoko);
+    fakes.piper(kPiper);
+    fakes.program("paplay", kQuick);
+    EXPECT_EQ(app.ok("speak_text", {{"text", huge}}), nullptr);
+    EXPECT_EQ(fakes.programs(), (std::vector<std::string>{"piper", "paplay"}));
+    EXPECT_EQ(first_call(fakes.calls(), "piper")->input, spoken);
+}
+
+TEST_F(SpeechTest, PiperThatStopsReadingEarlyFailsOverInsteadOfKillingTheProgram) {
+    // A piper that exits at once never reads its input: the write breaks, and spd-say speaks instead.
+    fakes.piper({.exit_code = 0});
+    fakes.program("paplay", kQuick);
+    fakes.program("spd-say", kQuick);
+    EXPECT_EQ(app.ok("speak_text", {{"text", std::string(100000, 'a')}}), nullptr);
+    EXPECT_EQ(fakes.programs().back(), "spd-say");
+}
+
+// Waits until the recorder has written this many bytes.
+bool wait_for_size(const fs::path& file, std::size_t bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::error_code error;
+    while (fs::file_size(file, error) != bytes || error) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// Voice input, with the memory figure read from a file of the test's own.
+class SpeechInputTest : public SpeechTest {
+protected:
+    void SetUp() override {
+        set_meminfo("MemTotal:       16000000 kB\nMemAvailable:   12000000 kB\n");
+        speech::set_meminfo_path(meminfo_);
+    }
+    void TearDown() override { speech::set_meminfo_path("/proc/meminfo"); }
+
+    void set_meminfo(const std::string& text) { std::ofstream(meminfo_) << text; }
+
+    // whisper-cli writing `transcript` (or nothing) and exiting with `status`; arecord writing `bytes`.
+    void install(std::size_t bytes, std::optional<std::string> transcript, int status = 0) {
+        fakes.whisper({.exit_code = status, .transcript = std::move(transcript)});
+        fakes.program("arecord", {.sleep_seconds = 30, .wav_last = true, .wav_bytes = bytes});
+    }
+
+    // Starts recording and waits until the recorder has written its bytes.
+    void record(std::size_t bytes) {
+        EXPECT_EQ(app.ok("stt_start"), nullptr);
+        ASSERT_TRUE(fakes.wait_for("arecord"));
+        ASSERT_TRUE(wait_for_size(fakes.calls()[0].args.back(), bytes));
+    }
+
+    std::vector<std::string> log_lines() {
+        std::vector<std::string> lines;
+        std::ifstream log(fakes.stt() / "failed_transcriptions.log");
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path meminfo_ = fakes.home() / "meminfo";
+};
+
+TEST_F(SpeechInputTest, RecordsThenTranscribesIntoOneLine) {
+    install(8000, "  Hello \n world ");
+    record(8000);
+    EXPECT_EQ(app.err("stt_start"), "Already recording.");
+
+    EXPECT_EQ(app.ok("stt_stop"), "Hello world");
+    const auto calls = fakes.calls();
+    ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"arecord", "whisper-cli"}));
+    const fs::path wav = calls[0].args.back();
+    EXPECT_THAT(calls[0].args,
+                ElementsAre("-q", "-f", "S16_LE", "-r", "16000", "-c", "1", "-d", "31", wav.string()));
+    EXPECT_FALSE(calls[0].finished) << "the recorder was not stopped";
+    expect_private_file(wav, fakes.tmp());
+    const fs::path base = fs::path(wav).replace_extension();
+    EXPECT_THAT(calls[1].args, ElementsAre("-m", (fakes.stt() / "ggml-base.en.bin").string(), "-f", wav.string(), "-l",
+                                           "en", "--no-prints", "-otxt", "-of", base.string()));
+    EXPECT_FALSE(fs::exists(wav));
+    EXPECT_FALSE(fs::exists(fs::path(base).replace_extension(".txt")));
+    EXPECT_FALSE(fs::exists(fakes.stt() / "failed"));
+
+    EXPECT_EQ(app.err("stt_stop"), "Not recording.");
+    EXPECT_EQ(app.ok("stt_cancel"), nullptr);
+}
+
+TEST_F(SpeechInputTest, EachFailureOfStopHasItsSentence) {
+    struct Case {
+        std::size_t bytes;
+        std::optional<std::string> transcript;
+        int status;
+        const char* error;
+        const char* logged;  // reason word of the log line, if any
+    };
+    const Case cases[] = {
+        {7999, "Hello", 0, "I didn't catch that — hold the mic a little longer.", nullptr},
+        {8000, "Hello", 1, "Transcription failed — please type the question instead.", "whisper_exit_error"},
+        {8000, std::nullopt, 0, "I couldn't make out any words — please try again or type it.", "empty_transcription"},
+        {8000, " \n\t ", 0, "I couldn't make out any words — please try again or type it.", "empty_transcription"},
+        {8000, "\xff\xfe bad", 0, "I couldn't make out any words — please try again or type it.", "empty_transcription"},
+    };
+    for (const Case& c : cases) {
+        test::FakeSpeech fresh;
+        fresh.whisper({.exit_code = c.status, .transcript = c.transcript});
+        fresh.program("arecord", {.sleep_seconds = 30, .wav_last = true, .wav_bytes = c.bytes});
+        EXPECT_EQ(app.ok("stt_start"), nullptr);
+        ASSERT_TRUE(fresh.wait_for("arecord"));
+        ASSERT_TRUE(wait_for_size(fresh.calls()[0].args.back(), c.bytes));
+        EXPECT_EQ(app.err("stt_stop"), c.error) << c.error;
+
+        const fs::path wav = fresh.calls()[0].args.back();
+        EXPECT_FALSE(fs::exists(wav));
+        EXPECT_FALSE(fs::exists(fs::path(wav).replace_extension(".txt")));
+        std::ifstream log(fresh.stt() / "failed_transcriptions.log");
+        std::string line;
+        if (c.logged == nullptr) {
+            EXPECT_FALSE(std::getline(log, line)) << line;
+            continue;
+        }
+        ASSERT_TRUE(std::getline(log, line));
+        const auto tab = line.find('\t'), second = line.find('\t', tab + 1);
+        const std::string seconds = line.substr(0, tab);
+        EXPECT_EQ(line.substr(tab + 1, second - tab - 1), c.logged);
+        const fs::path copy = line.substr(second + 1);
+        EXPECT_EQ(copy, fresh.stt() / "failed" / (seconds + ".wav"));
+        EXPECT_EQ(fs::file_size(copy), c.bytes);
+        EXPECT_FALSE(std::getline(log, line));
+    }
+}
+
+TEST_F(SpeechInputTest, StartChecksInstallationMemoryAndRecorderInThatOrder) {
+    EXPECT_EQ(app.err("stt_start"),
+              "Voice input is not installed on this machine (run scripts/setup_voice.sh --with-whisper).");
+    fakes.install(fakes.stt() / "whisper-cli", kQuick);  // no model yet
+    EXPECT_EQ(app.err("stt_start"),
+              "Voice input is not installed on this machine (run scripts/setup_voice.sh --with-whisper).");
+    fakes.whisper(kQuick);
+    EXPECT_EQ(app.err("stt_start"), "No microphone recorder found (need arecord, pw-record or parecord).");
+    EXPECT_EQ(app.err("stt_stop"), "Not recording.");
+    EXPECT_EQ(speech_files_under(fakes.tmp()), 0u) << "a file was left behind";
+
+    // Recorders in their order of preference, the file always last.
+    fakes.program("parecord", kLong);
+    EXPECT_EQ(app.ok("stt_start"), nullptr);
+    ASSERT_TRUE(fakes.wait_for("parecord"));
+    EXPECT_EQ(app.ok("stt_cancel"), nullptr);
+    fakes.program("pw-record", kLong);
+    EXPECT_EQ(app.ok("stt_start"), nullptr);
+    ASSERT_TRUE(fakes.wait_for("pw-record"));
+    EXPECT_EQ(app.ok("stt_cancel"), nullptr);
+    const auto calls = fakes.calls();
+    ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"parecord", "pw-record"}));
+    EXPECT_THAT(calls[0].args,
+                ElementsAre("--format=s16le", "--rate=16000", "--channels=1", calls[0].args.back()));
+    EXPECT_THAT(calls[1].args,
+                ElementsAre("--rate", "16000", "--channels", "1", "--format", "s16", calls[1].args.back()));
+    for (const FakeCall& call : calls) {
+        EXPECT_FALSE(call.finished);
+        EXPECT_FALSE(fs::exists(call.args.back())) << "cancel keeps no recording";
+    }
+}
+
+TEST_F(SpeechInputTest, StartStopsSpeechFirst) {
+    install(8000, "hi");
+    fakes.kokoro(kKoko);
+    fakes.program("paplay", kLong);
+    Pending speaking(app.dispatcher(), "speak_text", {{"text", "a long story"}});
+    ASSERT_TRUE(fakes.wait_for("paplay"));
+    EXPECT_EQ(app.ok("stt_start"), nullptr);
+    EXPECT_TRUE(speaking.ready(5s));
+    EXPECT_EQ(app.ok("stt_cancel"), nullptr);
+}
+
+TEST_F(SpeechInputTest, MemoryCheckReadsMemAvailable) {
+    const std::string low = "Not enough free memory for voice input right now — please type instead.";
+    struct Case {
+        const char* meminfo;
+        bool enough;
+    };
+    const Case cases[] = {
+        {"MemTotal: 8000000 kB\nMemAvailable:    6291456 kB\n", true},  // 6.0 GiB exactly
+        {"MemAvailable:    6186598 kB\r\n", false},                     // 5.9 GiB
+        {"MemAvailable: 0 kB", false},
+        {"MemTotal: 8000000 kB\nMemFree: 10 kB\n", true},  // no such line
+        {"MemAvailable: lots kB\n", true},                 // unreadable figure
+        {"MemAvailable:\n", true},
+        {"", true},
+    };
+    install(8000, "hi");
+    for (const Case& c : cases) {
+        set_meminfo(c.meminfo);
+        EXPECT_EQ(app.ok("stt_available"), c.enough) << c.meminfo;
+        if (c.enough) {
+            EXPECT_EQ(app.ok("stt_start"), nullptr) << c.meminfo;
+            EXPECT_EQ(app.ok("stt_cancel"), nullptr);
+        } else {
+            EXPECT_EQ(app.err("stt_start"), low) << c.meminfo;
+        }
+    }
+    speech::set_meminfo_path(fakes.tmp() / "missing");
+    EXPECT_EQ(app.ok("stt_available"), true);
+    EXPECT_DOUBLE_EQ(speech::memory_gb_from_meminfo("MemAvailable: 1048576 kB"), 1.0);
+    EXPECT_DOUBLE_EQ(speech::memory_gb_from_meminfo("MemAvailable: x"), std::numeric_limits<double>::max() / 1024 / 1024);
+}
+
+TEST_F(SpeechInputTest, FailedRecordingsKeepOnlyTheNewestTwenty) {
+    fs::create_directories(fakes.stt() / "failed");
+    for (int i = 0; i < 25; ++i) std::ofstream(fakes.stt() / "failed" / (std::to_string(1000 + i) + ".wav")) << "old";
+    std::ofstream(fakes.stt() / "failed" / "notes.txt") << "not a recording";
+    install(9000, "hi", 1);
+    record(9000);
+    EXPECT_EQ(app.err("stt_stop"), "Transcription failed — please type the question instead.");
+
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(fakes.stt() / "failed")) kept.push_back(entry.path().filename());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 21u);
+    EXPECT_EQ(kept.front(), "1006.wav");  // the six oldest went
+    EXPECT_EQ(kept[18], "1024.wav");
+    EXPECT_EQ(kept[20], "notes.txt");
+    EXPECT_EQ(fs::file_size(fakes.stt() / "failed" / kept[19]), 9000u);  // the new copy
+}
+
+TEST_F(SpeechInputTest, AvailabilityAnswersTrueOrFalse) {
+    EXPECT_EQ(app.ok("stt_available"), false);  // nothing installed
+    fakes.whisper(kQuick);
+    EXPECT_EQ(app.ok("stt_available"), false);  // no recorder on PATH
+    fakes.program("pw-record", kQuick);
+    EXPECT_EQ(app.ok("stt_available"), true);
+    EXPECT_TRUE(fakes.calls().empty()) << "the check started a recorder";
+
+    EXPECT_EQ(app.ok("tts_available"), false);  // no engine, no spd-say
+    fakes.program("spd-say", kFails);
+    EXPECT_EQ(app.ok("tts_available"), false);
+    fakes.piper(kQuick, "");  // a Piper without a model does not count
+    EXPECT_EQ(app.ok("tts_available"), false);
+    EXPECT_THAT(fakes.calls().back().args, ElementsAre("--version"));
+    fakes.program("spd-say", kQuick);
+    EXPECT_EQ(app.ok("tts_available"), true);
+    fakes.program("spd-say", kFails);
+    fakes.kokoro(kQuick);
+    EXPECT_EQ(app.ok("tts_available"), true);
+}
+
+TEST_F(SpeechTest, SettingsReadWithDefaultsAndWriteAllFour) {
+    EXPECT_EQ(to_compact(app.ok("get_tts_settings")),
+              R"({"voice":"Ezinne","speed":"1.0","azure_key":"","azure_region":"westeurope"})");
+
+    EXPECT_EQ(app.err("save_tts_settings", {{"voice", "Ada"}, {"speed", "fast"}, {"azureKey", "k"}}),
+              "invalid args `azureRegion` for command `save_tts_settings`: command save_tts_settings missing "
+              "required key azureRegion");
+    EXPECT_EQ(app.ok("get_tts_settings")["voice"], "Ezinne");
+
+    test::LogCapture log;
+    const std::string key = "secret-azure-key-0123";
+    EXPECT_EQ(app.ok("save_tts_settings",
+                     {{"voice", "Ada"}, {"speed", "fast"}, {"azureKey", key}, {"azureRegion", "northeurope"}}),
+              nullptr);
+    EXPECT_EQ(to_compact(app.ok("get_tts_settings")),
+              R"({"voice":"Ada","speed":"fast","azure_key":"secret-azure-key-0123","azure_region":"northeurope"})");
+    EXPECT_EQ(app.ok("save_tts_settings", {{"voice", ""}, {"speed", "1.0"}, {"azureKey", ""}, {"azureRegion", ""}}),
+              nullptr);
+    EXPECT_EQ(to_compact(app.ok("get_tts_settings")),
+              R"({"voice":"","speed":"1.0","azure_key":"","azure_region":""})");
+    for (const std::string& line : log.messages()) EXPECT_EQ(line.find(key), std::string::npos) << line;
+
+    app.db().with([](Db& db) { db.execute("DELETE FROM settings WHERE key LIKE '%tts%'"); });
+    EXPECT_EQ(to_compact(app.ok("get_tts_settings")),
+              R"({"voice":"Ezinne","speed":"1.0","azure_key":"","azure_region":"westeurope"})");
+}
+
+// A model call through the real client that the fake server answers slowly.
+Json slow_model_call(const Args&) { return chat("qwen2.5:7b-instruct", "system", "user", 16); }
+
+TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
+    test::FakeSpeech fakes;
+    fakes.kokoro(kKoko);
+    fakes.program("paplay", kLong);
+    test::FakeModelServer server;
+    test::ModelServerAddress address(server.base_url());
+    server.set_chat_default(test::FakeReply::chat("slow answer").after(5s));
+
+    std::vector<Command> table(command_table().begin(), command_table().end());
+    table.push_back({"slow_model_call", Kind::Async, false, {}, PlainHandler(slow_model_call)});
+    test::TempDir dir;
+    DbState db(open_database(dir.path()));
+    WorkerPool pool(2);
+    Dispatcher dispatcher(table, &db, pool);
+
+    Pending speaking(dispatcher, "speak_text", {{"text", "a long story"}});
+    Pending thinking(dispatcher, "slow_model_call");
+    ASSERT_TRUE(fakes.wait_for("paplay"));
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         server.chat_bodies().empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.chat_bodies().size(), 1u);
+    ASSERT_FALSE(speaking.ready(0ms));
+    ASSERT_FALSE(thinking.ready(0ms));
+
+    const auto asked = std::chrono::steady_clock::now();
+    Pending stopping(dispatcher, "stop_speaking");
+    ASSERT_TRUE(stopping.ready(2s)) << "stop_speaking waited for a worker";
+    EXPECT_EQ(stopping.get().text, "null");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    ASSERT_TRUE(speaking.ready(5s));
+    EXPECT_EQ(speaking.get().text, "null");
+    ASSERT_TRUE(thinking.ready(10s));
+    EXPECT_EQ(thinking.get().text, "\"slow answer\"");
+    EXPECT_EQ(pool.size(), 3u);
+}
+
+}  // namespace
+}  // namespace orvane

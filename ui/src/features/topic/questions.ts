@@ -1,0 +1,45 @@
+// Scoring and reading of the practice and quiz questions.
+
+import type { Question } from '@/lib/types';
+
+export type ScoreBand = 'high' | 'mid' | 'low';
+
+/** The result circle's colours by band: light green, light amber, light red. */
+export const BAND_CIRCLES: Record<ScoreBand, string> = {
+  high: 'bg-green-100 text-green-700',
+  mid: 'bg-amber-100 text-amber-700',
+  low: 'bg-red-100 text-red-700',
+};
+
+/** A shown percentage's band: 80 and above, 60 to 79, below 60. */
+export function scoreBand(percent: number): ScoreBand {
+  if (percent >= 80) return 'high';
+  if (percent >= 60) return 'mid';
+  return 'low';
+}
+
+/** Right answers as an exact percentage; 0 without questions. */
+export function exactPercent(correct: number, total: number): number {
+  return total > 0 ? (correct / total) * 100 : 0;
+}
+
+/** How many questions were answered with exactly their `correct_answer`; an unanswered one is wrong. */
+export function countCorrect(questions: readonly Pick<Question, 'correct_answer'>[], answers: readonly (string | null)[]): number {
+  return questions.filter((q, i) => answers[i] != null && answers[i] === q.correct_answer).length;
+}
+
+/** The option texts of a question: its `options` JSON text read as a list; none when null or unreadable. */
+export function optionsOf(question: Pick<Question, 'options'>): string[] {
+  if (typeof question.options !== 'string') return [];
+  try {
+    const parsed: unknown = JSON.parse(question.options);
+    return Array.isArray(parsed) ? parsed.map((o) => (typeof o === 'string' ? o : JSON.stringify(o))) : [];
+  } catch {
+    return [];
+  }
+}
+
+/** The letter of the option at a position: A, B, C, … */
+export function optionLetter(index: number): string {
+  return String.fromCharCode(65 + index);
+}

@@ -1,14 +1,8 @@
 // What the dashboard works out from the class overview and each student's progress rows.
 
 import { formatPercent } from '@/lib/format';
+import { asList, asNumber as figure, asText as text } from '@/lib/reply';
 import type { ClassOverview, Student, StudentProgress } from '@/lib/types';
-
-/** A figure from a reply: a finite number, else 0, so a null or missing figure reads 0. */
-export function figure(value: unknown): number {
-  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
-}
-
-const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
 export interface ClassFigures {
   score: string;
@@ -69,7 +63,7 @@ export interface StudentRow {
 
 /** One line of the proficiency table, from a student and that student's progress rows. */
 export function studentRow(student: Student, progress: StudentProgress[]): StudentRow {
-  const rows = Array.isArray(progress) ? progress : [];
+  const rows = asList<StudentProgress | null>(progress);
   let completed = 0;
   let total = 0;
   const levels = { mastered: 0, working_towards: 0, needs_attention: 0 };

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { getAllStudents, getClassOverview, getStudentProgress } from '@/lib/bridge/commands';
 import { useLatestLoad } from '@/lib/latest-load';
+import { asList } from '@/lib/reply';
 import type { ClassOverview, Student, StudentProgress } from '@/lib/types';
 import { LOG } from './texts';
 
@@ -30,7 +31,7 @@ export function useDashboard(selectedClass: string) {
       const [classOverview, students] = await Promise.all([getClassOverview(classLevel.current), getAllStudents()]);
       if (!current()) return;
       setOverview(classOverview);
-      const list = Array.isArray(students) ? students : [];
+      const list = asList<Student>(students);
       const progress = await Promise.all(list.map((student) => getStudentProgress(student.id)));
       if (!current()) return;
       setRows(list.map((student, i) => ({ student, progress: progress[i] })));

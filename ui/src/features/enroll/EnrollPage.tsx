@@ -4,8 +4,9 @@ import { Button } from '@/components/ui/Button';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { Dropdown } from '@/components/ui/Dropdown';
 import { deleteUser, enrollStudents, getAllUsers, getSetting } from '@/lib/bridge/commands';
-import { formatStoredDate } from '@/lib/dates';
 import { useLatestLoad } from '@/lib/latest-load';
+import { asList, asText } from '@/lib/reply';
+import { readStoredTime } from '@/lib/stored-time';
 import { PASSWORD_TOO_SHORT, passwordTooShort } from '@/lib/password-rule';
 import type { User } from '@/lib/types';
 import { batchOf, EMPTY_ROW, usernameFrom, type EntryRow } from './rows';
@@ -17,6 +18,11 @@ export const DEFAULT_PASSWORD_SETTING = 'default_student_password';
 const FIELD =
   'rounded-xl border border-border bg-white px-3 py-2 text-sm outline-none focus:border-primary focus:ring-2 focus:ring-primary/20';
 const ROW_GRID = 'grid grid-cols-[1fr_1fr_140px_40px] items-center gap-3';
+
+/** A stored creation time as a date in the web view's local format; anything else as it is. */
+function joinedOn(createdAt: string): string {
+  return readStoredTime(createdAt)?.toLocaleDateString() ?? asText(createdAt);
+}
 
 /** Creates student accounts in bulk, all with one starting password, and removes accounts. */
 export function EnrollPage() {
@@ -35,7 +41,7 @@ export function EnrollPage() {
     const current = begin();
     try {
       const users = await getAllUsers();
-      if (current()) setAccounts(Array.isArray(users) ? users : []);
+      if (current()) setAccounts(asList<User>(users));
     } catch (failure) {
       if (current()) console.error(LOG.load, failure);
     } finally {
@@ -81,7 +87,7 @@ export function EnrollPage() {
     setSuccess('');
     try {
       const created = await enrollStudents(batch, password);
-      setSuccess(TEXTS.success(Array.isArray(created) ? created.length : 0));
+      setSuccess(TEXTS.success(asList(created).length));
       setRows([EMPTY_ROW]);
       await loadAccounts();
     } catch {
@@ -232,7 +238,7 @@ export function EnrollPage() {
                 <tr key={account.id} className="border-b border-border/60 last:border-0">
                   <td className="py-2.5 pr-4 font-medium text-text-primary">{account.full_name}</td>
                   <td className="py-2.5 pr-4 text-text-secondary">@{account.username}</td>
-                  <td className="py-2.5 pr-4 text-text-secondary">{formatStoredDate(account.created_at)}</td>
+                  <td className="py-2.5 pr-4 text-text-secondary">{joinedOn(account.created_at)}</td>
                   <td className="py-2.5 text-right">
                     <button
                       type="button"

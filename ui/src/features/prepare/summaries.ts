@@ -1,5 +1,6 @@
 // The subject grid's figures.
 
+import { asList } from '@/lib/reply';
 import type { Subject, Topic } from '@/lib/types';
 
 export interface SubjectSummary {
@@ -26,7 +27,7 @@ export function firstOfEachName(subjects: Subject[]): Subject[] {
 
 /** A summary from a subject and its topics; topics that failed to load count as none. */
 export function summaryOf(subject: Subject, topics: Topic[] | null): SubjectSummary {
-  const list = Array.isArray(topics) ? topics : [];
+  const list = asList<Topic | null>(topics);
   return {
     id: subject.id,
     name: subject.name,

@@ -7,6 +7,8 @@ import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
 import { useLatestLoad } from '@/lib/latest-load';
+import { asList } from '@/lib/reply';
+import type { Subject } from '@/lib/types';
 import { subjectIcon } from '../subject-icons';
 import { byName, firstOfEachName, summaryOf, taughtPercent, type SubjectSummary } from '../summaries';
 import { ALL_CLASSES, LOG, TEXTS } from '../texts';
@@ -26,7 +28,7 @@ export function SubjectGrid() {
       setLoading(true);
       try {
         const subjects = await getSubjects(classFilter === ALL_CLASSES.value ? null : classFilter);
-        const kept = firstOfEachName(Array.isArray(subjects) ? subjects : []);
+        const kept = firstOfEachName(asList<Subject>(subjects));
         const topics = await Promise.all(kept.map((subject) => getTopics(subject.id).catch(() => null)));
         if (current()) setSummaries(kept.map((subject, i) => summaryOf(subject, topics[i])).sort(byName));
       } catch (error) {

@@ -5,6 +5,7 @@ import { Button } from '@/components/ui/Button';
 import { getSubjects, getTopics, markTopicTaught } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { useLatestLoad } from '@/lib/latest-load';
+import { asList } from '@/lib/reply';
 import type { Subject, Topic } from '@/lib/types';
 import { LOG, TEXTS } from '../texts';
 
@@ -22,10 +23,10 @@ export function SubjectTopics({ subjectId }: { subjectId: string }) {
     setLoading(true);
     // The two reads run together; whatever arrives stays, even when the other fails.
     const subjectRead = getSubjects(null).then((subjects) => {
-      if (current()) setSubject((Array.isArray(subjects) ? subjects : []).find((s) => s?.id === subjectId) ?? null);
+      if (current()) setSubject(asList<Subject>(subjects).find((s) => s?.id === subjectId) ?? null);
     });
     const topicsRead = getTopics(subjectId).then((topics) => {
-      if (current()) setTopicList(Array.isArray(topics) ? topics : []);
+      if (current()) setTopicList(asList<Topic>(topics));
     });
     Promise.all([subjectRead, topicsRead])
       .catch((error) => {

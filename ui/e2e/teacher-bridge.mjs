@@ -14,10 +14,12 @@ export const TEACHER = {
   created_at: '2026-01-01T08:00:00+00:00',
 };
 
-/** What every signed-in teacher page needs: sign-in and the settings the layout reads. */
+/** What every signed-in teacher page needs: sign-in, the settings the layout reads and the dashboard's reads. */
 export const SIGNED_IN = {
   login: { resolve: { user: TEACHER, success: true, message: 'Login successful' } },
   get_setting: { lookup: { arg: 'key', values: {} } },
+  get_class_overview: { resolve: null },
+  get_all_students: { resolve: [] },
 };
 
 function installBridge(table) {
@@ -60,19 +62,23 @@ export async function teacherPage(harness, table, path = '/dashboard', { init, .
   await page.goto(`${harness.url}/login`);
   await signIn(page, 'teacher', 'mentor4821');
   await page.waitForURL('**/dashboard');
+  let since = 0;
   if (path !== '/dashboard') {
     // Moving inside the page keeps the signed-in user, as a click on a link would.
-    await page.evaluate((to) => {
+    await page.getByRole('heading', { name: 'Dashboard', level: 1 }).waitFor();
+    since = await page.evaluate((to) => {
       history.pushState(null, '', to);
       dispatchEvent(new PopStateEvent('popstate'));
+      return window.__calls.length;
     }, path);
     await page.waitForURL(`**${path}`);
   }
   return {
     ...opened,
-    /** The calls after sign-in, as [name, args], leaving out the layout's settings reads. */
+    /** The calls at `path`, as [name, args], leaving out sign-in and the layout's settings reads. */
     sent: async (...names) =>
       (await page.evaluate(() => window.__calls))
+        .slice(since)
         .filter(({ name }) => (names.length ? names.includes(name) : name !== 'login' && name !== 'get_setting'))
         .map(({ name, args }) => [name, args]),
     /** Settles the `index`th held call of `name` with a value, or rejects it with `{ reject }`. */

@@ -1,9 +1,9 @@
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { startTransition, useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react';
 
 /** Rows drawn above and below the visible ones, so a fast scroll finds them ready. */
 const OVERSCAN = 30;
 /** The drawn rows change in blocks of this many, so most scrolled frames change nothing. */
-const BLOCK = 20;
+const BLOCK = 40;
 
 export interface RowWindow {
   start: number;
@@ -34,11 +34,14 @@ export function useWindowRows<T extends HTMLElement>(count: number, rowHeight: n
   useLayoutEffect(measure, [measure]);
 
   useEffect(() => {
-    window.addEventListener('scroll', measure, { passive: true });
-    window.addEventListener('resize', measure);
+    // While scrolling, the next block of rows is drawn in slices between frames: the overscan keeps
+    // rows ready meanwhile, and no frame waits for a whole block.
+    const onScroll = () => startTransition(measure);
+    window.addEventListener('scroll', onScroll, { passive: true });
+    window.addEventListener('resize', onScroll);
     return () => {
-      window.removeEventListener('scroll', measure);
-      window.removeEventListener('resize', measure);
+      window.removeEventListener('scroll', onScroll);
+      window.removeEventListener('resize', onScroll);
     };
   }, [measure]);
 

@@ -58,7 +58,7 @@ export const ProficiencyTable = memo(function ProficiencyTable({ students, loadi
         </div>
       </div>
       <div className="overflow-x-auto">
-        <table aria-rowcount={students.length + 1} className="w-full min-w-[880px] table-fixed border-collapse text-sm">
+        <table aria-rowcount={students.length + 1} className="w-full min-w-[880px] table-fixed text-sm">
           <colgroup>
             <col />
             <col className="w-32" />

@@ -12,6 +12,7 @@
 #include "dispatch/table.h"
 #include "log_capture.h"
 #include "speech/recorder.h"
+#include "speech/speak.h"
 #include "speech/text.h"
 #include "support.h"
 
@@ -293,6 +294,18 @@ TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_FALSE(calls[0].finished);
     EXPECT_THAT(calls[1].args, ElementsAre("-S"));
+}
+
+TEST_F(SpeechTest, SpdSayThatNeverFinishesFailsAfterItsTime) {
+    // A speech server without a sound device: spd-say -w never ends. The narration waiting on it must.
+    fakes.program("spd-say", kLong);
+    speech::set_spd_say_margin(200ms);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.err("speak_text", {{"text", "Good day"}}), "Speech engine returned an error.");
+    const auto took = std::chrono::steady_clock::now() - asked;
+    speech::set_spd_say_margin(10s);
+    EXPECT_GE(took, 200ms + 8 * 150ms);
+    EXPECT_LT(took, 10s);
 }
 
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {

@@ -76,17 +76,24 @@ bool stopped(const SpeechTicket& ticket) {
     return slot().stops != ticket.stops_before;
 }
 
-std::optional<int> run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket) {
-    if (stopped(ticket)) return std::nullopt;
+SpeakerEnd run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket,
+                       std::optional<std::chrono::milliseconds> limit) {
+    if (stopped(ticket)) return {};
     process::Child child = process::Child::spawn(invocation);
     bool was_stopped = !list_player(child, ticket);
+    bool timed_out = false;
     if (!was_stopped) {
-        child.wait_for_exit();
+        if (!child.wait_for_exit(limit)) {
+            timed_out = true;
+            child.kill();
+            child.wait_for_exit();
+        }
         was_stopped = !unlist_player(child);
     }
     const int status = child.wait();
-    if (was_stopped) return std::nullopt;
-    return status;
+    if (was_stopped) return {};
+    if (timed_out) return {std::nullopt, true};
+    return {status, false};
 }
 
 void play_wav(const std::filesystem::path& wav, const SpeechTicket& ticket) {
@@ -95,7 +102,7 @@ void play_wav(const std::filesystem::path& wav, const SpeechTicket& ticket) {
         invocation.args.push_back(wav.string());
         std::optional<int> status;
         try {
-            status = run_speaker(invocation, ticket);
+            status = run_speaker(invocation, ticket).status;
         } catch (const process::Error& e) {
             log::info(log::kApp, std::string(player.program) + " did not start: " + e.what());
             continue;

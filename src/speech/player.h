@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,10 +26,17 @@ struct SpeechTicket {
 SpeechTicket begin_speech();
 bool stopped(const SpeechTicket& ticket);
 
+// What became of a program that speaks.
+struct SpeakerEnd {
+    std::optional<int> status;  // its exit status; nothing when speech was stopped or time ran out
+    bool timed_out = false;     // it was still speaking when its time ran out, and was killed
+};
+
 // Runs a program that speaks (a player, or spd-say), listed while it runs so that stop_speech() can
-// end it. Gives its exit status, or nothing when speech was stopped before or while it ran. Throws
-// process::Error when it cannot be started.
-std::optional<int> run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket);
+// end it. With a time limit, a program still running when it runs out is killed. Throws process::Error
+// when it cannot be started.
+SpeakerEnd run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket,
+                       std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 // Plays the WAV with the first player that starts and ends with success: "paplay", "aplay -q", then
 // "ffplay -nodisp -autoexit -loglevel quiet", each found on PATH with the file as its last argument.

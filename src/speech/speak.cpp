@@ -1,5 +1,7 @@
 #include "speech/speak.h"
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -86,18 +88,30 @@ void speak_with_piper(const std::string& spoken, const Piper& piper, const Speec
     play_wav(wav.path(), ticket);
 }
 
-// spd-say speaks through the speech server and, with -w, ends when the speech has.
+std::atomic<std::chrono::milliseconds> spd_say_margin{std::chrono::seconds(10)};
+
+// spd-say speaks through the speech server and, with -w, ends when the speech has. A speech server with
+// no sound device never ends it, so spd-say is given the time a slow voice would take (150 ms a byte)
+// and the margin.
+std::chrono::milliseconds spd_say_limit(std::string_view spoken) {
+    return spd_say_margin.load() + std::chrono::milliseconds(150 * static_cast<long long>(spoken.size()));
+}
+
 void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
-    std::optional<int> status;
+    SpeakerEnd end;
     try {
-        status = run_speaker({"spd-say", {"-w", "-l", "en", "-r", "-10", "--", spoken}, {}}, ticket);
+        end = run_speaker({"spd-say", {"-w", "-l", "en", "-r", "-10", "--", spoken}, {}}, ticket,
+                          spd_say_limit(spoken));
     } catch (const process::Error& e) {
         throw CommandError(text::fill(kNoEngine, {e.what()}));
     }
-    if (status && *status != 0) throw CommandError(kEngineError);
+    if (end.timed_out) throw CommandError(kEngineError);
+    if (end.status && *end.status != 0) throw CommandError(kEngineError);
 }
 
 }  // namespace
+
+void set_spd_say_margin(std::chrono::milliseconds margin) { spd_say_margin = margin; }
 
 void speak(std::string_view text) {
     const std::string spoken = speech_text(text);

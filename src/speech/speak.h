@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 namespace orvane::speech {
@@ -9,6 +10,10 @@ namespace orvane::speech {
 // was stopped; a text with nothing to say starts nothing. Only spd-say's failures reach the caller, as
 // CommandError: "Speech engine unavailable (install speech-dispatcher / espeak-ng): {reason}" or
 // "Speech engine returned an error.".
+// spd-say gets the time a slow voice would take and this margin; still speaking after that (a speech
+// server with no sound device never finishes), it is killed and the call fails with "Speech engine
+// returned an error.", so that whoever waits on the speech goes on. Ten seconds unless a test sets it.
 void speak(std::string_view text);
+void set_spd_say_margin(std::chrono::milliseconds margin);
 
 }  // namespace orvane::speech

@@ -41,8 +41,10 @@ export async function startHarness() {
      * call in window.__calls and answers from the table, name → { resolve },
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
-     * or { pending: true } (never settles). Any answer may add { delayMs }.
-     * `timezoneId` sets the page's time zone.
+     * or { pending: true } (never settles) or { deferred: true } (waits until
+     * the test settles it with settleCall). Any answer may add { delayMs }.
+     * The table stays reachable as window.__bridgeTable, so a test may change
+     * an answer midway. `timezoneId` sets the page's time zone.
      */
     async newPage({ bridge, viewport = { width: 1280, height: 800 }, timezoneId } = {}) {
       const context = await browser.newContext({ viewport, timezoneId });
@@ -55,14 +57,17 @@ export async function startHarness() {
       if (bridge) {
         await page.addInitScript((table) => {
           window.__calls = [];
+          window.__deferred = [];
+          window.__bridgeTable = table;
           window.__ORVANE__ = {
             invoke(name, args) {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
-              const entry = table[name];
+              const entry = window.__bridgeTable[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
               const answer = () => {
                 if ('reject' in entry) return Promise.reject(entry.reject);
                 if ('pending' in entry) return new Promise(() => {});
+                if ('deferred' in entry) return new Promise((resolve, reject) => window.__deferred.push({ name, resolve, reject }));
                 if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
                 return Promise.resolve(entry.resolve);
               };
@@ -77,6 +82,24 @@ export async function startHarness() {
   };
 }
 
+/**
+ * Settles the oldest waiting call of a { deferred: true } command: with
+ * { resolve: value } (null when left out) or { reject: text }. Waits for the
+ * call to be made first.
+ */
+export async function settleCall(page, name, outcome = {}) {
+  await page.waitForFunction((n) => window.__deferred.some((d) => d.name === n), name);
+  await page.evaluate(
+    ([n, o]) => {
+      const i = window.__deferred.findIndex((d) => d.name === n);
+      const [call] = window.__deferred.splice(i, 1);
+      if ('reject' in o) call.reject(o.reject);
+      else call.resolve(o.resolve ?? null);
+    },
+    [name, outcome],
+  );
+}
+
 export async function screenshot(page, name) {
   mkdirSync(ARTIFACTS, { recursive: true });
   await page.screenshot({ path: join(ARTIFACTS, `${name}.png`), fullPage: true });
@@ -86,4 +109,45 @@ export async function signIn(page, username, password) {
   await page.getByLabel('Username').fill(username);
   await page.getByLabel('Password', { exact: true }).fill(password);
   await page.getByRole('button', { name: 'Sign In' }).click();
+}
+
+// ---- a signed-in teacher on one screen ----
+
+export const TEACHER_USER = {
+  id: 'user-teacher-1',
+  username: 'teacher',
+  full_name: 'Mrs. Folake Adebayo',
+  role: 'teacher',
+  student_id: null,
+  created_at: '2026-01-01T08:00:00+00:00',
+};
+
+/** A scripted bridge that signs the teacher in and answers the layout's settings reads, plus `table`. */
+export function teacherBridge(table = {}) {
+  return {
+    login: { resolve: { user: TEACHER_USER, success: true, message: 'Login successful' } },
+    get_setting: { resolve: null },
+    set_setting: { resolve: null },
+    ...table,
+  };
+}
+
+/**
+ * Signs the teacher in (demo password; a scripted bridge answers from teacherBridge) and opens `path`
+ * through the page's own router: loading an address anew would sign out again.
+ */
+export async function openAsTeacher(page, url, path) {
+  await page.goto(`${url}/login`);
+  await signIn(page, 'teacher', 'mentor4821');
+  await page.waitForURL('**/dashboard');
+  await page.evaluate((to) => {
+    history.pushState(null, '', to);
+    dispatchEvent(new PopStateEvent('popstate'));
+  }, path);
+  await page.waitForURL(`**${path}`);
+}
+
+/** The calls of the named commands only, as [name, args]. */
+export function callsOf(calls, ...names) {
+  return calls.filter((c) => names.includes(c.name)).map((c) => [c.name, c.args]);
 }

@@ -2,7 +2,6 @@ import '@fontsource/inter/400.css';
 import '@fontsource/inter/500.css';
 import '@fontsource/inter/600.css';
 import '@fontsource/inter/700.css';
-import 'katex/dist/katex.min.css';
 import './index.css';
 
 import { StrictMode } from 'react';

@@ -14,7 +14,8 @@ function Where() {
   return <output data-testid="path">{useLocation().pathname}</output>;
 }
 
-// Screens load lazily: the heading appears once the screen's module has arrived.
+// Screens load lazily: the heading appears once the screen's module has arrived, which on a busy
+// machine can take longer than the default second.
 async function visit(path: string, role?: string) {
   if (role !== undefined) {
     const user: User = { id: 'u', username: 'u', full_name: 'Ada Obi', role, student_id: 's1', created_at: '' };
@@ -26,7 +27,6 @@ async function visit(path: string, role?: string) {
       <Where />
     </MemoryRouter>,
   );
-  // A screen's first load transforms its whole module graph: on a busy machine that takes seconds.
   const heading = (await screen.findByRole('heading', { level: 1 }, { timeout: 10_000 })).textContent;
   return { path: screen.getByTestId('path').textContent, heading };
 }
@@ -42,14 +42,18 @@ describe('route table and role gate', () => {
     ['teacher', '/', '/dashboard', 'Dashboard'],
     ['teacher', '/login', '/dashboard', 'Dashboard'],
     ['teacher', '/student', '/dashboard', 'Dashboard'],
-    ['teacher', '/prepare/lesson-planner', '/prepare/lesson-planner', 'AI Lesson Planner'],
+    ['teacher', '/prepare/lesson-planner', '/prepare/lesson-planner', 'Create Lesson Plan'],
     ['teacher', '/prepare', '/prepare', 'Prepare Lessons'],
     ['teacher', '/prepare/maths-jss2', '/prepare/maths-jss2', 'Mathematics'],
     ['teacher', '/monitor', '/monitor', 'Student Monitoring'],
     ['teacher', '/enroll', '/enroll', 'Enroll Students'],
-    ['teacher', '/teach', '/teach', 'Classroom'],
+    ['teacher', '/teach', '/teach', 'Teach a Class'],
+    ['teacher', '/classroom', '/classroom', 'Teach a Class'],
     ['teacher', '/assess/custom', '/assess/custom', 'Quiz'],
-    ['teacher', '/curriculum/p1', '/curriculum/p1', 'Term Plan'],
+    ['teacher', '/curriculum', '/curriculum', 'Curriculum Planner'],
+    // Browser mode has no plans.
+    ['teacher', '/curriculum/p1', '/curriculum/p1', 'Plan not found.'],
+    ['teacher', '/curriculum-library', '/curriculum-library', 'Curriculum Library'],
     ['student', '/dashboard', '/student', 'Welcome back, Ada!'],
     ['student', '/assess', '/student', 'Welcome back, Ada!'],
     ['student', '/signup', '/student', 'Welcome back, Ada!'],

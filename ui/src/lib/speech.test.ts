@@ -132,6 +132,25 @@ describe('speakAloud without the desktop shell', () => {
     expect(done).toBe(true);
     expect(synth.spoken).toHaveLength(0);
   });
+
+  it.each([
+    ['ends before it could have been heard: the reading time', 900, 6000],
+    ['takes longer than the reading time: its own end', 7000, 7000],
+  ])('a voice that %s', async (_, voiceMs, doneAt) => {
+    vi.useFakeTimers();
+    const synth = new FakeSynth();
+    vi.stubGlobal('speechSynthesis', synth);
+    vi.stubGlobal('SpeechSynthesisUtterance', FakeUtterance);
+    const text = 'x'.repeat(100); // a reading time of 6 s
+    let done = false;
+    void speakAloud(text).then(() => (done = true));
+    await vi.advanceTimersByTimeAsync(voiceMs);
+    synth.end();
+    await vi.advanceTimersByTimeAsync(Math.max(0, doneAt - voiceMs - 1));
+    expect(done).toBe(doneAt === voiceMs);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(done).toBe(true);
+  });
 });
 
 describe('readingTimeMs', () => {
@@ -142,5 +161,75 @@ describe('readingTimeMs', () => {
     ['₦'.repeat(30), 1800],
   ])('%j → %i ms', (text, ms) => {
     expect(readingTimeMs(text)).toBe(ms);
+  });
+});
+
+describe('speakAloud and cancelSpeech inside the desktop shell', () => {
+  type Call = { name: string; args: unknown; settle: (error?: string) => void };
+  let calls: Call[];
+  let synth: FakeSynth;
+  let speech: typeof import('./speech');
+
+  beforeEach(async () => {
+    calls = [];
+    synth = new FakeSynth();
+    vi.stubGlobal('speechSynthesis', synth);
+    vi.stubGlobal('SpeechSynthesisUtterance', FakeUtterance);
+    // The shell's bridge: every call waits until the test settles it (an error text rejects it).
+    window.__ORVANE__ = {
+      invoke: (name, args) =>
+        new Promise((resolve, reject) =>
+          calls.push({ name, args, settle: (error) => (error === undefined ? resolve(null) : reject(error)) })),
+    };
+    vi.resetModules();
+    speech = await import('./speech');
+  });
+  afterEach(() => {
+    delete window.__ORVANE__;
+    vi.unstubAllGlobals();
+  });
+
+  const until = (check: () => boolean) => vi.waitFor(() => expect(check()).toBe(true));
+
+  it('speaks through speak_text and ends when it replies', async () => {
+    const done = speech.speakAloud('Good day, class!');
+    await until(() => calls.length === 1);
+    expect([calls[0].name, calls[0].args]).toEqual(['speak_text', { text: 'Good day, class!' }]);
+    calls[0].settle();
+    await expect(done).resolves.toBe('ended');
+    expect(synth.spoken).toHaveLength(0);
+  });
+
+  it('falls back to the web view\u2019s voice when speak_text fails', async () => {
+    const done = speech.speakAloud('Good day, class!');
+    await until(() => calls.length === 1);
+    calls[0].settle('Speech engine returned an error.');
+    await until(() => synth.spoken.length === 1);
+    vi.useFakeTimers();
+    synth.end();
+    await vi.advanceTimersByTimeAsync(speech.readingTimeMs('Good day, class!')); // a voice that ends at once keeps the reading pace
+    await expect(done).resolves.toBe('ended');
+    vi.useRealTimers();
+  });
+
+  it('a narration silenced while speak_text was answering does not start again in the web view', async () => {
+    const done = speech.speakAloud('Good day, class!');
+    await until(() => calls.length === 1);
+    void speech.cancelSpeech();
+    await until(() => calls.length === 2);
+    expect(calls[1].name).toBe('stop_speaking');
+    calls[0].settle('Speech engine returned an error.');
+    await expect(done).resolves.toBe('cancelled');
+    expect(synth.spoken).toHaveLength(0);
+  });
+
+  it('cancelSpeech silences the web view\u2019s voice before stop_speaking answers, and ignores its failure', async () => {
+    const outcomes: SpeechOutcome[] = [];
+    speech.browserSpeech.speak('fallback narration', 0.95, (o) => outcomes.push(o));
+    const stopped = speech.cancelSpeech();
+    expect(outcomes).toEqual(['cancelled']);
+    await until(() => calls.length === 1);
+    calls[0].settle('Speech engine unavailable (install speech-dispatcher / espeak-ng): no engine');
+    await expect(stopped).resolves.toBeUndefined();
   });
 });

@@ -123,10 +123,11 @@ function delay(ms: number): Promise<void> {
 }
 
 /**
- * Speaks with the web view's voice and completes when the speech is over. With
- * no voice at all, or when the voice fails at once, it completes after the
- * text's reading time instead, so that whatever follows the narration still
- * comes, at the pace of someone reading.
+ * Speaks with the web view's voice and completes when the speech is over, but
+ * never before the text's reading time: with no voice at all, or a voice that
+ * ends before anyone could have heard it (WebKit's voices report the end of a
+ * long text at once when the machine has no audio device), whatever follows
+ * the narration still comes at the pace of someone reading.
  */
 async function speakInWebView(text: string): Promise<SpeechOutcome> {
   if (!browserSpeech.hasVoice) {
@@ -136,42 +137,47 @@ async function speakInWebView(text: string): Promise<SpeechOutcome> {
   const started = Date.now();
   const outcome = await new Promise<SpeechOutcome>((resolve) => browserSpeech.speak(text, 0.95, resolve));
   const left = readingTimeMs(text) - (Date.now() - started);
-  if (outcome === 'ended' && !browserSpeech.speaking && left > 0 && Date.now() - started < 250) {
-    await delay(left); // the voice gave up at once: keep the reading pace
-  }
+  if (outcome === 'ended' && left > 0) await delay(left);
   return outcome;
 }
+
+// Counts the calls of cancelSpeech, so that a narration silenced while the speech engine was still
+// answering does not start again in the web view's voice when the engine then fails.
+let cancels = 0;
 
 /**
  * Speaks a text as Nyela and completes when it has been spoken. Inside the
  * desktop shell the program's speech engine speaks it; when that fails (no
  * engine, no audio device) the web view's voice takes over, so a narration
- * always ends. Does not silence earlier speech itself: call `cancelSpeech` first
- * where that matters.
+ * always ends, unless Nyela was silenced meanwhile. Does not silence earlier
+ * speech itself: call `cancelSpeech` first where that matters.
  */
 export async function speakAloud(text: string | null | undefined): Promise<SpeechOutcome> {
   if (!text || !text.trim()) return 'ended';
   if (inDesktopShell) {
+    const cancelsBefore = cancels;
     try {
       await invokeCommand('speak_text', { text });
       return 'ended';
     } catch {
+      if (cancels !== cancelsBefore) return 'cancelled';
       return speakInWebView(text);
     }
   }
   return speakInWebView(text);
 }
 
-/** Silences Nyela. A failure to stop is ignored. */
+/**
+ * Silences Nyela: the web view's voice at once (a narration may have fallen
+ * back to it), then the program's speech engine. A failure to stop is ignored.
+ */
 export async function cancelSpeech(): Promise<void> {
-  if (inDesktopShell) {
-    try {
-      await invokeCommand('stop_speaking', {});
-    } catch {
-      /* nothing to stop, or no engine: either way it is quiet */
-    }
-    browserSpeech.stop(); // a narration that fell back to the web view's voice
-    return;
-  }
+  cancels += 1;
   browserSpeech.stop();
+  if (!inDesktopShell) return;
+  try {
+    await invokeCommand('stop_speaking', {});
+  } catch {
+    /* nothing to stop, or no engine: either way it is quiet */
+  }
 }

@@ -1,0 +1,109 @@
+// The teacher's main road in the real window: a class taught on a topic, the board filling step by step
+// with no speech engine and no voice on the machine, the check question, and an answer judged by Nyela.
+// The model server is a fake with the plan, the segments and the evaluation queued in order.
+import assert from 'node:assert/strict';
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { ARTIFACTS, fakeModelServer, makeHome, openWindow } from './lib/app.mjs';
+
+const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
+const SEGMENT_1 = {
+  board_steps: [
+    { action: 'heading', content: 'Adding Fractions', narration: 'Let us add fractions.' },
+    { action: 'write', content: 'Same bottom: add the tops.', narration: 'Look at the bottoms.' },
+    { action: 'equation', content: '\\frac{1}{4} + \\frac{2}{4} = \\frac{3}{4}', narration: 'One plus two is three.' },
+  ],
+  check_question: 'What is 1/5 + 2/5?',
+};
+const SEGMENT_2 = {
+  board_steps: [{ action: 'write', content: 'Find a common bottom first.', narration: 'Now harder ones.' }],
+  check_question: 'What is 1/2 + 1/4?',
+};
+const EVALUATION = { is_correct: true, feedback: 'Well done! Three fifths.', remediation: null };
+const GREETING =
+  'Good day, class! I am Nyela. Today in Mathematics, we are learning about Adding Fractions. Sit up, listen well, and let us begin!';
+
+// An element of the page by a script that finds it, as a handle for click() and type().
+async function element(window, script) {
+  const found = await window.waitFor(script, { what: script, timeout: 15000 });
+  return Object.values(found)[0];
+}
+const button = (window, label) =>
+  element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(label)} || b.title === ${JSON.stringify(label)});`);
+const shown = (window, text, timeout = 15000) =>
+  window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what: `"${text}"`, timeout });
+
+async function snap(window, name) {
+  await mkdir(ARTIFACTS, { recursive: true });
+  await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
+}
+
+describe('a class taught in the window', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    model = await fakeModelServer();
+    model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT_1), JSON.stringify(SEGMENT_2), JSON.stringify(EVALUATION));
+    home = await makeHome();
+    home.env.OLLAMA_HOST = model.url;
+    // No speech engine that works: a speech server with no sound device, as on a test machine. The
+    // spd-say first on PATH fails at once, so each narration falls back to the web view.
+    const bin = join(home.root, 'bin');
+    await mkdir(bin);
+    await writeFile(join(bin, 'spd-say'), '#!/bin/sh\necho "no sound device" >&2\nexit 1\n', { mode: 0o755 });
+    home.env.PATH = `${bin}:${home.env.PATH}`;
+    window = await openWindow(home);
+  });
+  after(async () => {
+    await window?.close();
+    await model?.close();
+    await home?.cleanup();
+  });
+
+  it('greets, fills the board step by step without audio, asks the question and judges the answer', async () => {
+    await window.type(await element(window, `return document.querySelector('input[placeholder="Enter your username"]');`), 'teacher');
+    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
+    await window.click(await window.find('button[type="submit"]'));
+    await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
+    await window.click(await element(window, `return [...document.querySelectorAll('a')].find((a) => a.textContent === 'Teach');`));
+    await shown(window, 'Teach a Class');
+    await window.type(await window.find('input[placeholder="Topic — e.g. Adding fractions"]'), 'Adding Fractions');
+    await window.click(await button(window, 'Start Class'));
+
+    // The greeting has nobody to speak it: it ends after its reading time and the lesson begins by itself.
+    await shown(window, GREETING);
+    await snap(window, 'window-classroom-greeting');
+    await shown(window, 'Segment 1 of 2 · Same denominators', 20000);
+    await window.waitFor(`return document.querySelectorAll('[data-kind]').length === 3;`, { what: 'three board steps', timeout: 20000 });
+    await window.waitFor(`return document.querySelector('[data-kind="equation"] .katex') !== null;`, { what: 'the formula' });
+    await shown(window, 'What is 1/5 + 2/5?', 20000);
+    assert.equal(await window.execute(`return document.querySelector('[data-testid="whiteboard"]').innerText.includes('$');`), false);
+    await snap(window, 'window-classroom-board');
+
+    await window.type(await window.find('input[placeholder^="Type or speak"]'), 'three fifths');
+    await window.click(await button(window, 'Check'));
+    await shown(window, 'Well done! Three fifths.');
+    await shown(window, 'Correct');
+    await snap(window, 'window-classroom-answer');
+
+    // The model was asked for the plan, the first segment, the next one ahead of time, and the evaluation.
+    assert.equal(model.chats.length, 4);
+    const [plan, first, second, evaluation] = model.chats.map((c) => c.messages);
+    assert.match(plan[0].content, /## CLASSROOM MODE — LESSON PLANNING/);
+    assert.match(plan.at(-1).content, /^Subject: Mathematics\nClass: JSS1\nTopic: Adding Fractions/);
+    assert.match(first.at(-1).content, /This segment: Same denominators/);
+    assert.match(first[0].content, /You are teaching segment 1 of 2 of a live class for JSS1\./);
+    assert.match(second[0].content, /You are teaching segment 2 of 2 of a live class for JSS1\./);
+    assert.match(evaluation.at(-1).content, /Question you asked: What is 1\/5 \+ 2\/5\?\nStudent's answer: three fifths/);
+
+    await window.click(await button(window, 'Continue lesson'));
+    await shown(window, 'Segment 2 of 2 · Different denominators');
+    await shown(window, 'What is 1/2 + 1/4?', 20000);
+    await window.click(await button(window, 'Finish lesson'));
+    await shown(window, 'Lesson complete');
+    await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
+    await snap(window, 'window-classroom-done');
+  });
+});

@@ -1,0 +1,118 @@
+// Planning in the real window, against the real commands and a stand-in model server: a term plan created
+// for the subject row of its class, filled with suggested topics, given AI notes and edited; a lesson plan
+// stored by the lesson planner.
+import assert from 'node:assert/strict';
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql } from './lib/app.mjs';
+
+const NOTES = {
+  lesson_notes: 'Introduction (5 min): solve 2x + 5 = 15 with bottle tops.\nMain teaching: balance both sides.',
+  objectives: ['Solve equations of the form ax + b = c', 'Check a solution by substitution'],
+  activities: ['Balance-scale demonstration', 'Pair practice'],
+};
+
+describe('planning in the real window', () => {
+  let home;
+  let model;
+  let window;
+  before(async () => {
+    model = await fakeModelServer();
+    home = await makeHome();
+    home.env.OLLAMA_HOST = model.url;
+    window = await openWindow(home);
+  });
+  after(async () => {
+    await window?.close();
+    await model?.close();
+    await home?.cleanup();
+  });
+
+  const element = async (body, what) => Object.values(await window.waitFor(body, { what }))[0];
+  const button = (text) =>
+    element(`return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)});`,
+      `the button "${text}"`);
+  const titled = (title, topic) =>
+    element(`return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
+      ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
+  const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
+
+  it('creates a plan, adds the suggested topics, writes notes with AI and saves an edit', async () => {
+    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`, { what: 'the sign-in screen' });
+    await window.type(await window.find('input[placeholder="Enter your username"]'), 'teacher');
+    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
+    await window.click(await window.find('button[type="submit"]'));
+    await window.waitFor(`return location.pathname === '/dashboard' && !!document.querySelector('main');`, { what: 'the dashboard' });
+    await window.execute(`history.pushState(null, '', '/curriculum'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.waitFor(`return ${has('No term plans yet')};`, { what: 'the empty plan list' });
+
+    await window.click(await button('New Term Plan'));
+    await window.click(await window.find('#plan-subject'));
+    await window.click(await button('Mathematics'));
+    await window.click(await window.find('#plan-class'));
+    await window.click(await button('JSS2'));
+    await window.click(await button('Create Plan'));
+    const planId = await window.waitFor(`return location.pathname.match(/^\\/curriculum\\/(.+)$/)?.[1];`, { what: 'the new plan' });
+    const [plan] = sql(home, `SELECT p.subject_id, s.name, s.class_level, p.class_level AS plan_class, p.term, p.title, p.is_active
+      FROM term_plans p JOIN subjects s ON s.id = p.subject_id WHERE p.id = '${planId}'`);
+    assert.deepEqual(plan, {
+      subject_id: plan.subject_id, name: 'Mathematics', class_level: 'JSS2', plan_class: 'JSS2', term: 1,
+      title: 'Mathematics — Term 1 (2024/2025)', is_active: 1,
+    });
+    await window.waitFor(`return ${has('Mathematics — Term 1 (2024/2025)')} && ${has('No topics yet.')};`, { what: 'the plan' });
+
+    model.answer('```json\n["Linear Equations", "Simultaneous Equations"]\n```');
+    await window.click(await button('AI Suggest 10 Topics'));
+    await window.waitFor(`return ${has('Add topic (Week 3)')};`, { what: 'the suggested topics' });
+    assert.deepEqual(sql(home, `SELECT week_number, topic_name FROM term_plan_topics WHERE plan_id = '${planId}' ORDER BY week_number`), [
+      { week_number: 1, topic_name: 'Linear Equations' },
+      { week_number: 2, topic_name: 'Simultaneous Equations' },
+    ]);
+
+    model.answer(JSON.stringify(NOTES));
+    await window.click(await titled('Generate lesson notes with AI', 'Linear Equations'));
+    await window.waitFor(`return ${has('Open full notes →')} && ${has('1/2 have notes')};`, { what: 'the generated notes' });
+    assert.match(model.chats.at(-1).messages.at(-1).content, /Linear Equations/);
+
+    await window.click(await titled('View / edit lesson notes', 'Linear Equations'));
+    await window.click(await button('Objectives'));
+    await window.click(await button('+ Add objective'));
+    await window.type(await window.find('input[aria-label="Objective 3"]'), 'Form an equation from a word problem');
+    await window.click(await button('Save Notes'));
+    await window.waitFor(`return document.querySelector('[role=dialog]').innerText.includes('Saved ✓');`, { what: 'the saved notes' });
+    await mkdir(ARTIFACTS, { recursive: true });
+    await writeFile(join(ARTIFACTS, 'window-plan-notes.png'), await window.screenshot());
+
+    const [stored] = sql(home, `SELECT lesson_notes, objectives, activities, is_ai_generated FROM term_plan_topics
+      WHERE plan_id = '${planId}' AND topic_name = 'Linear Equations'`);
+    assert.deepEqual(stored, {
+      lesson_notes: NOTES.lesson_notes,
+      objectives: JSON.stringify([...NOTES.objectives, 'Form an equation from a word problem']),
+      activities: JSON.stringify(NOTES.activities),
+      is_ai_generated: 1,
+    });
+  });
+  it('the lesson planner stores a plan, and says so when the answer holds no labelled lines', async () => {
+    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
+    const topic = await element(`return document.querySelector('#planner-topic');`, 'the planner');
+    await window.type(topic, 'Linear Equations');
+    // The teaching assistant answers a structured lesson in JSON, with none of the planner's labelled lines.
+    model.answer(JSON.stringify({ title: 'Linear Equations', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard', steps: [] }));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return document.querySelector('[role=alert]')?.textContent ===
+      "AI generation failed: Nyela's answer held no OBJECTIVES: or ACTIVITY: lines. You can still fill in the plan manually.";`,
+    { what: 'the generation message' });
+
+    await window.click(await button('Save Lesson Plan'));
+    await window.waitFor(`return location.pathname === '/prepare';`, { what: 'the return to Prepare' });
+    const [lesson] = sql(home, `SELECT teacher_command, subject, class_level, mode, lesson_data FROM ai_lessons`);
+    assert.deepEqual({ ...lesson, lesson_data: JSON.parse(lesson.lesson_data).topic }, {
+      teacher_command: 'Lesson Plan: Linear Equations',
+      subject: 'Agricultural Science',
+      class_level: 'Pry 5',
+      mode: 'lesson_plan',
+      lesson_data: 'Linear Equations',
+    });
+  });
+});

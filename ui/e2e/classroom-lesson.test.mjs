@@ -1,0 +1,314 @@
+// The classroom with the desktop shell stood in for by a scripted bridge: Nyela's speech waits until the
+// test lets it end, so the test drives the narration step by step.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { after, before, describe, it } from 'node:test';
+import { screenshot, settleCall, startHarness } from './harness.mjs';
+import {
+  PLAN, SEGMENTS_BY_INDEX, SIGN_IN, STORED_LESSON, classroomCalls, openClassroom, startClass, step,
+} from './classroom-fixtures.mjs';
+
+let harness;
+before(async () => {
+  harness = await startHarness();
+});
+after(async () => {
+  await harness?.close();
+});
+
+const GREETING =
+  'Good day, class! I am Nyela. Today in Mathematics, we are learning about Adding Fractions. Sit up, listen well, and let us begin!';
+
+const spoken = async (calls) => (await calls()).filter((c) => c.name === 'speak_text').map((c) => c.args.text);
+const kinds = (page) => page.locator('[data-kind]').evaluateAll((els) => els.map((e) => e.dataset.kind));
+
+describe('a stored lesson', () => {
+  it('plays without a segment command, checks an answer and saves the summary', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: STORED_LESSON },
+      speak_text: { deferred: true },
+      classroom_evaluate_answer: { resolve: { is_correct: false, feedback: 'Good try!', remediation: 'Add only the tops.' } },
+    };
+    const { page, calls, problems } = await harness.newPage({ bridge });
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding  Fractions');
+
+    await page.getByRole('heading', { name: GREETING }).waitFor();
+    assert.deepEqual(await classroomCalls(calls), [
+      { name: 'get_generated_lesson', args: { subject: 'Mathematics', topic: 'Adding  Fractions', classLevel: 'JSS1' } },
+      { name: 'speak_text', args: { text: GREETING } },
+    ]);
+    await settleCall(page, 'speak_text'); // the greeting ends: the lesson starts by itself
+
+    await page.getByText('Pre-loaded').waitFor();
+    assert.equal(await page.getByText('Segment 1 of 2 · Same denominators').count(), 1);
+    for (let i = 0; i < 3; i += 1) {
+      await settleCall(page, 'speak_text');
+      await page.waitForFunction((n) => document.querySelectorAll('[data-kind]').length === n, i + 2);
+    }
+    assert.deepEqual(await kinds(page), ['heading', 'write', 'equation', 'highlight']);
+    assert.equal(await page.locator('[data-kind="equation"] .katex').count(), 1);
+    assert.ok(!(await page.locator('[data-testid="whiteboard"]').innerText()).includes('$'));
+    await page.waitForTimeout(1400); // the highlight finishes writing and its stroke is drawn
+    await screenshot(page, 'classroom-board');
+    await page.getByRole('button', { name: 'Projector mode — large text, readable from the back row' }).click();
+    await page.waitForTimeout(300);
+    await screenshot(page, 'classroom-board-projector');
+    await page.getByRole('button', { name: 'Projector mode — large text, readable from the back row' }).click();
+
+    await settleCall(page, 'speak_text'); // the last step: the question
+    await page.getByText('Nyela asks the class').waitFor();
+    assert.equal(await page.getByText('What is 1/5 + 2/5?').count(), 1);
+    assert.equal(await page.getByText('Voice unavailable — type instead').count(), 1);
+    assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), true);
+    await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('  4/10 ');
+    await page.getByPlaceholder("Type or speak (Space) a student's answer…").press('Enter');
+    await page.getByText('Not quite').waitFor();
+    assert.equal(await page.getByText('Add only the tops.').count(), 1);
+    const evaluation = (await calls()).find((c) => c.name === 'classroom_evaluate_answer');
+    assert.deepEqual(evaluation.args, {
+      subject: 'Mathematics', topic: 'Adding  Fractions', question: 'What is 1/5 + 2/5?', studentAnswer: '4/10',
+    });
+    assert.equal((await spoken(calls)).at(-1), 'Good try!. Add only the tops.');
+
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('Segment 2 of 2 · Different denominators').waitFor();
+    await settleCall(page, 'speak_text'); // the feedback
+    await settleCall(page, 'speak_text');
+    await settleCall(page, 'speak_text');
+    await page.getByRole('button', { name: 'Finish lesson' }).click();
+    await page.getByText('Lesson complete 🎉').waitFor();
+    assert.equal((await spoken(calls)).at(-1), 'Well done, class. That is the end of our lesson today. Keep practising!');
+    assert.equal(await page.getByText('None — well done, class!').count(), 0);
+    await screenshot(page, 'classroom-done');
+
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save summary' }).click()]);
+    assert.equal(download.suggestedFilename(), 'class-summary-adding-fractions.txt');
+    const date = await page.evaluate(() => new Date().toLocaleDateString());
+    assert.equal(
+      await readFile(await download.path(), 'utf8'),
+      [
+        'ORVANE CLASS SUMMARY',
+        `Adding Fractions — Mathematics, JSS1 — ${date}`,
+        '',
+        'TOPICS COVERED:',
+        '  - Same denominators',
+        '  - Different denominators',
+        '',
+        'QUESTIONS NYELA ASKED:',
+        '  - What is 1/5 + 2/5? (needs revision)',
+        '  - What is 1/2 + 1/4? (not answered)',
+        '',
+        'HOMEWORK:',
+        '  - (generate a lesson note to include homework)',
+        '',
+        'TOPICS TO REVISIT:',
+        '  - Same denominators',
+      ].join('\n'),
+    );
+    assert.equal((await calls()).filter((c) => c.name === 'classroom_teach_segment' || c.name === 'classroom_plan_lesson').length, 0);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a live lesson', () => {
+  const live = {
+    ...SIGN_IN,
+    get_generated_lesson: { resolve: null },
+    classroom_plan_lesson: { resolve: PLAN },
+    classroom_teach_segment: { lookup: { arg: 'segmentIndex', values: SEGMENTS_BY_INDEX } },
+    speak_text: { deferred: true },
+  };
+  const lesson = { subject: 'Mathematics', topic: 'Adding Fractions', classLevel: 'JSS1' };
+  const segmentCall = (segmentIndex) => ({
+    name: 'classroom_teach_segment',
+    args: { ...lesson, segmentTitle: PLAN.segment_titles[segmentIndex - 1], segmentIndex, totalSegments: 3 },
+  });
+
+  it('plans, fetches segment 1 and prefetches the next; pause, skip and end class', async () => {
+    const { page, calls, problems } = await harness.newPage({ bridge: live });
+    await openClassroom(harness, page);
+    await page.getByRole('button', { name: 'Class level' }).click();
+    await page.getByRole('option', { name: 'JSS1' }).click();
+    await startClass(page, '  Adding Fractions ');
+    await page.getByRole('heading', { name: GREETING }).waitFor();
+    await page.getByRole('button', { name: 'Start teaching' }).click();
+    await page.getByText('Segment 1 of 3 · Same denominators').waitFor();
+    await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'classroom_teach_segment').length === 2);
+    assert.deepEqual(await classroomCalls(calls), [
+      { name: 'get_generated_lesson', args: lesson },
+      { name: 'classroom_plan_lesson', args: lesson },
+      { name: 'speak_text', args: { text: GREETING } },
+      { name: 'stop_speaking', args: {} },
+      segmentCall(1),
+      segmentCall(2),
+      { name: 'speak_text', args: { text: 'Today we add fractions.' } },
+    ]);
+    // The greeting was cut short by the click: its late end starts nothing a second time.
+    await settleCall(page, 'speak_text');
+    await page.waitForTimeout(100);
+    assert.equal((await calls()).filter((c) => c.name === 'classroom_teach_segment').length, 2);
+
+    // Pause: silence and wait; play: the same step from its start.
+    await page.getByRole('button', { name: 'Pause' }).click();
+    await page.getByRole('button', { name: 'Play' }).waitFor();
+    await page.getByRole('button', { name: 'Play' }).click();
+    await page.getByRole('button', { name: 'Pause' }).waitFor();
+    const afterPause = (await classroomCalls(calls)).slice(7);
+    assert.deepEqual(afterPause, [
+      { name: 'stop_speaking', args: {} },
+      { name: 'stop_speaking', args: {} },
+      { name: 'speak_text', args: { text: 'Today we add fractions.' } },
+    ]);
+    await settleCall(page, 'speak_text'); // the narration cut off by the pause ends late: ignored
+    await page.waitForTimeout(100);
+    assert.deepEqual(await kinds(page), ['heading']);
+    await settleCall(page, 'speak_text');
+    await page.waitForFunction(() => document.querySelectorAll('[data-kind]').length === 2);
+
+    // Skip to the question: every element of the segment stands whole.
+    await page.getByRole('button', { name: 'Skip to question' }).click();
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    assert.deepEqual(await kinds(page), ['heading', 'write', 'equation', 'highlight']);
+    assert.equal(await page.getByText('Keep the denominator the same!', { exact: true }).count(), 1);
+    assert.equal(await page.getByRole('button', { name: 'Pause' }).count(), 0);
+
+    // Continue: segment 2 comes from the advance fetch, and segment 3 is fetched ahead.
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('Segment 2 of 3 · Different denominators').waitFor();
+    await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'classroom_teach_segment').length === 3);
+    assert.deepEqual((await calls()).filter((c) => c.name === 'classroom_teach_segment').at(-1), segmentCall(3));
+
+    await page.getByRole('button', { name: 'End class' }).click();
+    await page.getByRole('heading', { name: 'Teach a Class' }).waitFor();
+    assert.equal(await page.getByPlaceholder('Topic — e.g. Adding fractions').inputValue(), '  Adding Fractions ');
+    const before = (await calls()).length;
+    while (await page.evaluate(() => window.__deferred.length)) await settleCall(page, 'speak_text');
+    await page.waitForTimeout(100);
+    assert.equal(await page.getByRole('heading', { name: 'Teach a Class' }).count(), 1);
+    assert.equal((await calls()).length, before);
+    assert.deepEqual(problems, []);
+  });
+
+  it('a narration the speech engine cannot speak still ends: the lesson reaches the question', async () => {
+    const bridge = {
+      ...live,
+      speak_text: { reject: 'Speech engine unavailable (install speech-dispatcher / espeak-ng): espeak-ng not found' },
+    };
+    const { page, calls, context } = await harness.newPage({ bridge });
+    // No voice in the web view either: each narration takes its reading time.
+    await context.addInitScript(() => {
+      if (window.speechSynthesis) window.speechSynthesis.getVoices = () => [];
+    });
+    await page.clock.install();
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    await page.getByRole('heading', { name: GREETING }).waitFor();
+    await page.clock.runFor(60 * GREETING.length);
+    await page.getByText('Segment 1 of 3 · Same denominators').waitFor();
+    for (const { narration } of SEGMENTS_BY_INDEX[1].board_steps) {
+      await page.clock.runFor(Math.max(1500, 60 * narration.length));
+    }
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    assert.deepEqual(await kinds(page), ['heading', 'write', 'equation', 'highlight']);
+    assert.deepEqual(await spoken(calls), [GREETING, ...SEGMENTS_BY_INDEX[1].board_steps.map((s) => s.narration)]);
+  });
+});
+
+describe('bad input', () => {
+  const cases = [
+    ['a plan with no titles', { classroom_plan_lesson: { resolve: { title: 'Empty', segment_titles: [] } } }, 'Nyela could not plan the lesson.'],
+    ['a plan reply with missing fields', { classroom_plan_lesson: { resolve: { title: 'No list' } } }, 'Nyela could not plan the lesson.'],
+    ['a segment reply with missing fields', { classroom_teach_segment: { resolve: { check_question: 'Why?' } } }, 'Nyela could not prepare this segment.'],
+    ['a failing plan', { classroom_plan_lesson: { reject: 'Could not understand the lesson plan: missing field `segment_titles` at line 1 column 20' } },
+      'Could not understand the lesson plan: missing field `segment_titles` at line 1 column 20'],
+  ];
+  it('a reply the lesson cannot go on with sends the teacher back to the set-up view with its sentence; pre-generating', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: null },
+      classroom_plan_lesson: { resolve: PLAN },
+      classroom_teach_segment: { resolve: SEGMENTS_BY_INDEX[1] },
+      speak_text: { resolve: null },
+    };
+    const { page, problems } = await harness.newPage({ bridge });
+    await openClassroom(harness, page);
+    for (const [n, [what, answers, shown]] of cases.entries()) {
+      await page.evaluate((a) => Object.assign(window.__bridgeTable, a), { ...bridge, ...answers });
+      await startClass(page, 'Fractions');
+      // The start clears the last case's sentence before it asks for the lesson.
+      await page.waitForFunction((k) => window.__calls.filter((c) => c.name === 'get_generated_lesson').length === k, n + 1);
+      await page.getByRole('alert').waitFor();
+      assert.equal(await page.getByRole('alert').textContent(), shown, what);
+    }
+
+    // Pre-generating: a status line while it runs and after; a failure shows its text instead.
+    await page.evaluate(() => (window.__bridgeTable.bake_lesson = { deferred: true }));
+    await page.getByRole('button', { name: 'Pre-generate' }).click();
+    await page.getByText('Pre-generating the full lesson… this runs once and can take a few minutes.').waitFor();
+    assert.equal(await page.getByRole('button', { name: 'Pre-generate' }).isDisabled(), true);
+    await settleCall(page, 'bake_lesson', { resolve: STORED_LESSON });
+    await page.getByText('Saved "Adding Fractions" (2 segments). It will now play instantly and can be exported in a pack.').waitFor();
+    await page.getByRole('button', { name: 'Pre-generate' }).click();
+    await settleCall(page, 'bake_lesson', { reject: 'Could not understand the teaching segment: missing field `narration` at line 3 column 9' });
+    await page.getByRole('alert').filter({ hasText: 'Could not understand the teaching segment' }).waitFor();
+    assert.equal(await page.getByText('Saved "Adding Fractions"', { exact: false }).count(), 0);
+    const bakes = (await page.evaluate(() => window.__calls)).filter((c) => c.name === 'bake_lesson');
+    assert.deepEqual(bakes.map((c) => c.args), Array(2).fill({ subject: 'Mathematics', topic: 'Fractions', classLevel: 'JSS1' }));
+    assert.deepEqual(problems, []);
+  });
+
+  it('a formula that does not parse shows as its text; a segment with no steps goes to its question; a failed check says so in the card', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: {
+        resolve: {
+          ...STORED_LESSON,
+          segments: [
+            { title: 'Broken', board_steps: [step('equation', '\\frac{1}{', 'A broken formula.')], check_question: 'Still fine?' },
+            { title: 'Empty', board_steps: [], check_question: 'Nothing on the board?' },
+          ],
+        },
+      },
+      speak_text: { deferred: true },
+      classroom_evaluate_answer: { reject: { message: 'not a text' } },
+    };
+    const { page, problems } = await harness.newPage({ bridge });
+    await openClassroom(harness, page);
+    await startClass(page, 'Fractions');
+    await page.getByRole('button', { name: 'Start teaching' }).click();
+    await page.locator('.katex-error').waitFor();
+    assert.equal(await page.locator('.katex-error').textContent(), '\\frac{1}{');
+    await settleCall(page, 'speak_text');
+    await settleCall(page, 'speak_text');
+    await page.getByText('Still fine?').waitFor();
+    await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('yes');
+    await page.getByRole('button', { name: 'Check' }).click();
+    assert.equal(await page.getByRole('alert').textContent(), 'Nyela could not evaluate the answer.');
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('Nothing on the board?').waitFor();
+    assert.equal(await page.getByRole('alert').count(), 0);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('browser mode', () => {
+  it('"Start Class" says Nyela could not plan the lesson; a blank topic asks for one', async () => {
+    const { page, problems } = await harness.newPage();
+    await page.goto(`${harness.url}/login`);
+    await page.getByLabel('Username').fill('teacher');
+    await page.getByLabel('Password', { exact: true }).fill('mentor4821');
+    await page.getByRole('button', { name: 'Sign In' }).click();
+    await page.waitForURL('**/dashboard');
+    await page.getByRole('link', { name: 'Teach' }).first().click();
+    await page.getByRole('button', { name: 'Start Class' }).click();
+    assert.equal(await page.getByRole('alert').textContent(), 'Nyela asks: “What are we learning about today?” — enter a topic to begin.');
+    assert.equal(await page.getByRole('button', { name: 'Pre-generate' }).isDisabled(), true);
+    await screenshot(page, 'classroom-setup');
+    await startClass(page, 'Fractions');
+    await page.getByText('Nyela could not plan the lesson.').waitFor();
+    assert.deepEqual(problems, []);
+  });
+});

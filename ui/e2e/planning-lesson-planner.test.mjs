@@ -1,0 +1,165 @@
+// The AI lesson planner, in browser mode and with a scripted bridge.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { callsOf, openAsTeacher, screenshot, startHarness, teacherBridge } from './harness.mjs';
+
+const SUBJECTS = [
+  { id: 'agric-jss1', name: 'Agricultural Science', icon: null, class_level: 'JSS1', description: null },
+  { id: 'maths-jss1', name: 'Mathematics', icon: null, class_level: 'JSS1', description: null },
+  { id: 'maths-jss2', name: 'Mathematics', icon: null, class_level: 'JSS2', description: null },
+];
+const ANSWER = [
+  'OBJECTIVES:',
+  '1. Name the parts of a fraction',
+  '2. Compare two fractions',
+  '',
+  'ACTIVITIES:',
+  'ACTIVITY: Orange sharing | 10 minutes',
+  'Cut an orange into four equal parts.',
+  '',
+  'ACTIVITY: Fraction wall | 30 minutes',
+  'Pupils build a fraction wall with paper strips.',
+].join('\n');
+
+let harness;
+before(async () => {
+  harness = await startHarness();
+});
+after(async () => {
+  await harness?.close();
+});
+
+async function planner(bridge) {
+  const opened = await harness.newPage(bridge ? { bridge: teacherBridge({ get_subjects: { resolve: SUBJECTS }, ...bridge }) } : {});
+  await openAsTeacher(opened.page, harness.url, '/prepare/lesson-planner');
+  await opened.page.getByRole('heading', { name: 'Create Lesson Plan' }).waitFor();
+  return opened;
+}
+
+const activityRows = (page) =>
+  page.getByRole('listitem', { name: /^Activity \d+$/ }).evaluateAll((rows) =>
+    rows.map((row) => [...row.querySelectorAll('input, textarea')].map((field) => field.value)));
+
+describe('the lesson planner', () => {
+  it('in browser mode: sample subjects, the default plan, a generation that fails with its reason', async () => {
+    const { page } = await planner();
+    assert.equal(await page.getByLabel('Subject').textContent(), 'Basic Science');
+    await page.getByLabel('Subject').click();
+    assert.deepEqual(await page.getByRole('option').allTextContents(), ['Basic Science', 'English', 'Mathematics', 'Social Studies']);
+    await page.getByRole('option', { name: 'Mathematics' }).click();
+    assert.equal(await page.getByLabel('Class').textContent(), 'Pry 5');
+    assert.equal(await page.getByLabel('Duration').textContent(), '45 minutes');
+    assert.deepEqual(await activityRows(page), [
+      ['Introduction', '5', ''],
+      ['Main Teaching', '25', ''],
+      ['Practice', '10', ''],
+      ['Summary & Assessment', '5', ''],
+    ]);
+    await page.getByText('Total: 45 minutes').waitFor();
+
+    const generate = page.getByRole('button', { name: 'Auto-generate with AI' });
+    const save = page.getByRole('button', { name: 'Save Lesson Plan' });
+    await page.getByLabel('Topic').fill('   ');
+    assert.deepEqual([await generate.isDisabled(), await save.isDisabled()], [true, true]);
+    await page.getByLabel('Topic').fill('Fractions');
+    await generate.click();
+    await page.getByRole('alert').getByText(
+      'AI generation failed: The AI tutor needs the desktop app backend. Using offline fallback.. You can still fill in the plan manually.',
+    ).waitFor();
+    await screenshot(page, 'planning-lesson-planner');
+    await save.click();
+    await page.waitForURL('**/prepare');
+  });
+
+  it('fills objectives and activities from the answer, then saves the plan as compact JSON', async () => {
+    const { page, calls } = await planner({ ask_ai_tutor: { resolve: ANSWER }, save_ai_lesson: { resolve: { id: 'al-1' } } });
+    await page.getByLabel('Subject').click();
+    await page.getByRole('option', { name: 'Mathematics' }).click();
+    await page.getByLabel('Class').click();
+    await page.getByRole('option', { name: 'Pry 6' }).click();
+    await page.getByLabel('Duration').click();
+    await page.getByRole('option', { name: '40 minutes' }).click();
+    await page.getByLabel('Topic').fill(' Fractions');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await page.getByText('Total: 40 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. Name the parts of a fraction\n2. Compare two fractions');
+    assert.deepEqual(await activityRows(page), [
+      ['Orange sharing', '10', 'Cut an orange into four equal parts.'],
+      ['Fraction wall', '30', 'Pupils build a fraction wall with paper strips.'],
+    ]);
+    const [ask] = callsOf(await calls(), 'ask_ai_tutor');
+    assert.deepEqual({ ...ask[1], prompt: ask[1].prompt.split('\n')[0] }, {
+      prompt: 'Create a detailed lesson plan for teaching " Fractions" in Mathematics to Pry 6 students. Duration: 40 minutes.',
+      subject: 'Mathematics',
+      classLevel: 'Pry 6',
+      mode: 'whiteboard',
+    });
+
+    // Hand edits: one more activity, and a row removed.
+    await page.getByRole('button', { name: 'Add Activity' }).click();
+    await page.getByRole('listitem', { name: 'Activity 3' }).getByLabel('Activity title').fill('Exit ticket');
+    await page.getByRole('listitem', { name: 'Activity 1' }).getByRole('button', { name: 'Remove activity' }).click();
+    await page.getByText('Total: 35 minutes').waitFor();
+
+    await page.getByRole('button', { name: 'Save Lesson Plan' }).click();
+    await page.waitForURL('**/prepare');
+    const [[, saved]] = callsOf(await calls(), 'save_ai_lesson');
+    assert.deepEqual({ ...saved, lessonData: undefined }, {
+      teacherCommand: 'Lesson Plan:  Fractions',
+      subject: 'Mathematics',
+      classLevel: 'Pry 6',
+      mode: 'lesson_plan',
+      lessonData: undefined,
+    });
+    const lesson = JSON.parse(saved.lessonData);
+    assert.equal(saved.lessonData, JSON.stringify(lesson), 'compact JSON');
+    assert.deepEqual(Object.keys(lesson), ['subject', 'classLevel', 'topic', 'duration', 'objectives', 'activities']);
+    assert.deepEqual({ ...lesson, activities: lesson.activities.map(({ id, ...rest }) => [typeof id, rest]) }, {
+      subject: 'Mathematics',
+      classLevel: 'Pry 6',
+      topic: ' Fractions',
+      duration: '40',
+      objectives: '1. Name the parts of a fraction\n2. Compare two fractions',
+      activities: [
+        ['string', { title: 'Fraction wall', duration: '30', description: 'Pupils build a fraction wall with paper strips.' }],
+        ['string', { title: 'Exit ticket', duration: '5', description: '' }],
+      ],
+    });
+    assert.deepEqual(Object.keys(lesson.activities[0]), ['id', 'title', 'duration', 'description']);
+  });
+
+  it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: '{"title":"Fractions","mode":"whiteboard","steps":[]}' } });
+    await page.getByLabel('Topic').fill('Fractions');
+    await page.getByLabel('Learning Objectives').fill('My own objective');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await page.getByRole('alert').getByText(
+      "AI generation failed: Nyela's answer held no OBJECTIVES: or ACTIVITY: lines. You can still fill in the plan manually.",
+    ).waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), 'My own objective');
+    assert.equal((await activityRows(page)).length, 4);
+
+    const failure = 'Cannot reach the local model server at http://127.0.0.1:11434.';
+    const other = await planner({ ask_ai_tutor: { reject: failure } });
+    await other.page.getByLabel('Topic').fill('Fractions');
+    await other.page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await other.page.getByRole('alert').getByText(`AI generation failed: ${failure}. You can still fill in the plan manually.`).waitFor();
+  });
+
+  it('a failed save stays on the page with the reason and the plan; the fixed subjects stand in when none load', async () => {
+    const failure = 'database or disk is full';
+    const { page, calls } = await planner({ get_subjects: { reject: 'no such table: subjects' }, save_ai_lesson: { reject: failure } });
+    assert.equal(await page.getByLabel('Subject').textContent(), 'Mathematics');
+    await page.getByLabel('Subject').click();
+    assert.deepEqual(await page.getByRole('option').allTextContents(), ['Mathematics', 'English', 'Basic Science']);
+    await page.getByRole('option', { name: 'Mathematics' }).click();
+    await page.getByLabel('Topic').fill('Fractions');
+    await page.getByRole('button', { name: 'Save Lesson Plan' }).click();
+    await page.getByRole('alert').getByText(failure).waitFor();
+    assert.equal(new URL(page.url()).pathname, '/prepare/lesson-planner');
+    assert.equal(await page.getByLabel('Topic').inputValue(), 'Fractions');
+    assert.equal(await page.getByRole('button', { name: 'Save Lesson Plan' }).isEnabled(), true);
+    assert.equal(callsOf(await calls(), 'save_ai_lesson').length, 1);
+  });
+});

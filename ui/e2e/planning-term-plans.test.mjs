@@ -1,0 +1,433 @@
+// Term plans: the list, one plan's topics, and the lesson notes editor, in browser mode and with a
+// scripted bridge.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { callsOf, openAsTeacher, screenshot, startHarness, teacherBridge } from './harness.mjs';
+
+const DOCX = {
+  name: 'fractions.docx',
+  mimeType: 'application/octet-stream',
+  buffer: readFileSync(join(import.meta.dirname, 'fixtures', 'fractions.docx')),
+};
+const textFile = (name, text) => ({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+
+const subject = (id, name, class_level) => ({ id, name, icon: null, class_level, description: `${class_level} ${name}` });
+const SUBJECTS = [
+  subject('eng-jss1', 'English', 'JSS1'),
+  subject('maths-pry5', 'Mathematics', 'Pry 5'),
+  subject('maths-jss1', 'Mathematics', 'JSS1'),
+  subject('maths-jss2', 'Mathematics', 'JSS2'),
+];
+
+const PLAN = {
+  id: 'plan-1',
+  subject_id: 'maths-jss2',
+  subject_name: 'Mathematics',
+  class_level: 'JSS2',
+  term: 1,
+  academic_year: '2025/2026',
+  title: 'Mathematics — Term 1 (2025/2026)',
+  is_active: true,
+  created_at: '2026-01-10T09:00:00+00:00',
+  topic_count: 3,
+};
+
+const topic = (id, week_number, topic_name, more = {}) => ({
+  id,
+  plan_id: 'plan-1',
+  week_number,
+  topic_name,
+  topic_id: null,
+  lesson_notes: null,
+  objectives: null,
+  activities: null,
+  duration_minutes: 40,
+  is_ai_generated: false,
+  is_taught: false,
+  taught_at: null,
+  created_at: '2026-01-10T09:00:00+00:00',
+  ...more,
+});
+const LONG_NOTES = `Base two counts in twos.\nBase ten counts in tens.\n${'x'.repeat(600)}`;
+const TOPICS = [
+  topic('t1', 1, 'Number Bases', {
+    lesson_notes: LONG_NOTES,
+    objectives: '["Convert 1011 to base ten"]',
+    activities: 'null',
+    is_ai_generated: true,
+  }),
+  topic('t2', 2, 'Fractions and Decimals', { duration_minutes: 35 }),
+  topic('t3', 5, 'Algebraic Expressions', { lesson_notes: '' }),
+];
+const generated = (t) => ({ ...t, lesson_notes: `Notes for ${t.topic_name}`, objectives: '["Explain"]', activities: '["Practise"]', is_ai_generated: true });
+const PLAN_TABLE = {
+  get_term_plans: { resolve: [PLAN] },
+  get_plan_topics: { resolve: TOPICS },
+};
+
+let harness;
+before(async () => {
+  harness = await startHarness();
+});
+after(async () => {
+  await harness?.close();
+});
+
+async function open(path, bridge) {
+  const opened = await harness.newPage(bridge ? { bridge: teacherBridge(bridge) } : {});
+  await openAsTeacher(opened.page, harness.url, path);
+  await opened.page.getByRole('heading', { level: 1 }).waitFor();
+  return opened;
+}
+
+const row = (page, name) => page.getByRole('listitem', { name, exact: true });
+
+describe('the term plans list', () => {
+  it('in browser mode: no plans, the sample subjects once each, and a creation that cannot succeed', async () => {
+    const { page } = await open('/curriculum');
+    await page.getByRole('heading', { name: 'No term plans yet' }).waitFor();
+    assert.equal(
+      await page.getByText(/^Click/).textContent(),
+      'Click New Term Plan above to organise your topics and generate AI lesson notes.',
+    );
+    await page.getByRole('button', { name: 'New Term Plan' }).click();
+    await page.getByLabel('Subject').click();
+    assert.deepEqual(await page.getByRole('option').allTextContents(), ['Mathematics', 'English', 'Basic Science', 'Social Studies']);
+    await page.getByRole('option', { name: 'English' }).click();
+    await page.getByRole('button', { name: 'Create Plan' }).click();
+    await page.getByRole('button', { name: 'Create Plan' }).waitFor({ state: 'visible' });
+    assert.equal(new URL(page.url()).pathname, '/curriculum');
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    assert.equal(await page.getByText('Create New Term Plan').count(), 0);
+  });
+
+  it('creates a plan for the subject row of the chosen class, then opens it', async () => {
+    const created = { ...PLAN, id: 'plan-new', term: 2, topic_count: 0 };
+    const { page, calls } = await open('/curriculum', {
+      get_subjects: { resolve: SUBJECTS },
+      get_term_plans: { resolve: [] },
+      create_term_plan: { resolve: created },
+      get_plan_topics: { resolve: [] },
+    });
+    await page.getByRole('heading', { name: 'No term plans yet' }).waitFor();
+    await page.getByRole('button', { name: 'New Term Plan' }).click();
+    await page.getByLabel('Subject').click();
+    assert.deepEqual(await page.getByRole('option').allTextContents(), ['English', 'Mathematics']);
+    await page.getByRole('option', { name: 'Mathematics' }).click();
+    await page.getByLabel('Class').click();
+    await page.getByRole('option', { name: 'JSS2' }).click();
+    await page.getByLabel('Term').click();
+    await page.getByRole('option', { name: 'Term 2 (Jan–Apr)' }).click();
+    await page.getByLabel('Academic Year').click();
+    await page.getByRole('option', { name: '2025/2026' }).click();
+    await screenshot(page, 'planning-create-plan');
+    await page.getByRole('button', { name: 'Create Plan' }).click();
+    await page.waitForURL('**/curriculum/plan-new');
+    await page.getByRole('heading', { name: 'Plan not found.' }).waitFor();
+    assert.deepEqual(callsOf(await calls(), 'get_subjects', 'get_term_plans', 'create_term_plan'), [
+      ['get_subjects', { classLevel: null }],
+      ['get_term_plans', { subjectId: null, classLevel: null }],
+      ['create_term_plan', {
+        subjectId: 'maths-jss2',
+        subjectName: 'Mathematics',
+        classLevel: 'JSS2',
+        term: 2,
+        academicYear: '2025/2026',
+        title: null,
+      }],
+      ['get_term_plans', { subjectId: null, classLevel: null }],
+    ]);
+  });
+
+  it('lists the plans, opens one on a click, and deletes one only when confirmed', async () => {
+    const plans = [
+      PLAN,
+      { ...PLAN, id: 'plan-2', title: null, subject_name: 'English', term: 3, is_active: false, topic_count: 1 },
+      { ...PLAN, id: 'plan-3', title: '', class_level: 'JSS1', term: 2, topic_count: 0 },
+    ];
+    const { page, calls } = await open('/curriculum', {
+      get_subjects: { resolve: SUBJECTS },
+      get_term_plans: { resolve: plans },
+      delete_term_plan: { resolve: true },
+      get_plan_topics: { resolve: TOPICS },
+    });
+    const rows = page.getByRole('link');
+    await rows.first().waitFor();
+    assert.deepEqual((await page.locator('main li').allInnerTexts()).map((t) => t.replace(/\s+/g, ' ').trim()), [
+      'Mathematics — Term 1 (2025/2026) JSS2 • 2025/2026 • 3 topics Active',
+      'English — Term 3 JSS2 • 2025/2026 • 1 topic',
+      'Mathematics — Term 2 JSS1 • 2025/2026 • 0 topics Active',
+    ]);
+    await screenshot(page, 'planning-plans');
+
+    const asked = [];
+    page.on('dialog', (dialog) => {
+      asked.push(dialog.message());
+      void (asked.length === 1 ? dialog.dismiss() : dialog.accept());
+    });
+    const english = page.getByRole('link', { name: 'English — Term 3' });
+    await english.hover();
+    await english.getByRole('button', { name: 'Delete plan' }).click();
+    await english.getByRole('button', { name: 'Delete plan' }).click();
+    await english.waitFor({ state: 'detached' });
+    assert.deepEqual(asked, Array(2).fill('Delete this term plan and all its topics?'));
+    assert.deepEqual(callsOf(await calls(), 'delete_term_plan'), [['delete_term_plan', { planId: 'plan-2' }]]);
+    assert.equal(new URL(page.url()).pathname, '/curriculum');
+
+    await page.getByRole('link', { name: 'Mathematics — Term 1 (2025/2026)' }).click();
+    await page.waitForURL('**/curriculum/plan-1');
+  });
+});
+
+describe('one term plan', () => {
+  it('in browser mode every plan is not found', async () => {
+    const { page } = await open('/curriculum/plan-1');
+    assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Plan not found.');
+  });
+
+  it('shows the weeks, the counts and a preview of the notes', async () => {
+    const { page, problems } = await open('/curriculum/plan-1', PLAN_TABLE);
+    assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Mathematics — Term 1 (2025/2026)');
+    await page.getByText('JSS2 · 2025/2026 · 0/3 taught · 1/3 have notes').waitFor();
+    assert.deepEqual(
+      (await page.locator('main li').allInnerTexts()).map((t) => t.replace(/\s+/g, ' ').trim()),
+      ['W1 Number Bases AI Notes 40 min lesson', 'W2 Fractions and Decimals 35 min lesson', 'W5 Algebraic Expressions 40 min lesson'],
+    );
+    await page.getByRole('button', { name: 'Add topic (Week 6)' }).waitFor();
+    assert.equal(await row(page, 'Fractions and Decimals').getByRole('button', { name: 'Show notes' }).count(), 0);
+
+    await row(page, 'Number Bases').getByRole('button', { name: 'Show notes' }).click();
+    const preview = await page.getByTestId('notes-preview').textContent();
+    assert.equal(preview, `${LONG_NOTES.slice(0, 600)}…`);
+    await screenshot(page, 'planning-plan-detail');
+    assert.deepEqual(problems, []);
+  });
+
+  it('adds, renames (Enter saves, Escape cancels), marks taught and deletes topics', async () => {
+    const { page, calls } = await open('/curriculum/plan-1', {
+      ...PLAN_TABLE,
+      add_plan_topic: { resolve: topic('t4', 6, 'Statistics', { duration_minutes: 40 }) },
+      update_plan_topic: { resolve: true },
+      mark_plan_topic_taught: { resolve: true },
+      delete_plan_topic: { resolve: true },
+    });
+    await page.getByRole('button', { name: 'Add topic (Week 6)' }).click();
+    await page.getByLabel('Topic name', { exact: true }).fill('Discard me');
+    await page.getByLabel('Topic name', { exact: true }).press('Escape');
+    await page.getByRole('button', { name: 'Add topic (Week 6)' }).click();
+    assert.equal(await page.getByLabel('Topic name', { exact: true }).inputValue(), '');
+    await page.getByLabel('Topic name', { exact: true }).fill('   ');
+    assert.equal(await page.getByRole('button', { name: 'Add', exact: true }).isDisabled(), true);
+    await page.getByLabel('Topic name', { exact: true }).fill('  Statistics ');
+    await page.getByLabel('Topic name', { exact: true }).press('Enter');
+    await row(page, 'Statistics').waitFor();
+    await page.getByRole('button', { name: 'Add topic (Week 7)' }).waitFor();
+
+    const bases = row(page, 'Number Bases');
+    await bases.hover();
+    await bases.getByRole('button', { name: 'Rename topic' }).click();
+    await page.getByLabel('New topic name').fill('Bases that were not saved');
+    await page.getByLabel('New topic name').press('Escape');
+    await bases.hover();
+    await bases.getByRole('button', { name: 'Rename topic' }).click();
+    assert.equal(await page.getByLabel('New topic name').inputValue(), 'Number Bases');
+    await page.getByLabel('New topic name').fill('  Number Bases II ');
+    await page.getByLabel('New topic name').press('Enter');
+    await row(page, 'Number Bases II').waitFor();
+
+    await row(page, 'Fractions and Decimals').getByRole('button', { name: 'Mark as taught' }).click();
+    await page.getByText('1/4 taught').waitFor();
+    await row(page, 'Fractions and Decimals').getByRole('button', { name: 'Mark as not taught' }).click();
+    await page.getByText('0/4 taught').waitFor();
+
+    await row(page, 'Statistics').getByRole('button', { name: 'Delete topic' }).click();
+    await row(page, 'Statistics').waitFor({ state: 'detached' });
+    await page.getByRole('button', { name: 'Add topic (Week 6)' }).waitFor();
+
+    assert.deepEqual(
+      callsOf(await calls(), 'add_plan_topic', 'update_plan_topic', 'mark_plan_topic_taught', 'delete_plan_topic'),
+      [
+        ['add_plan_topic', { planId: 'plan-1', weekNumber: 6, topicName: 'Statistics', topicId: null, durationMinutes: null }],
+        ['update_plan_topic', {
+          topicId: 't1', topicName: 'Number Bases II', lessonNotes: null, objectives: null, activities: null, weekNumber: null, durationMinutes: null,
+        }],
+        ['mark_plan_topic_taught', { topicId: 't2', isTaught: true }],
+        ['mark_plan_topic_taught', { topicId: 't2', isTaught: false }],
+        ['delete_plan_topic', { topicId: 't4' }],
+      ],
+    );
+  });
+
+  it('"Generate All Notes" writes notes for the topics without any, one after the other', async () => {
+    const { page, calls } = await open('/curriculum/plan-1', {
+      ...PLAN_TABLE,
+      generate_plan_topic_ai: { lookup: { arg: 'planTopicId', values: { t2: generated(TOPICS[1]), t3: generated(TOPICS[2]) } } },
+    });
+    // Each generation takes a moment; count how many run at once.
+    await page.evaluate(() => {
+      const invoke = window.__ORVANE__.invoke;
+      let running = 0;
+      window.__mostAtOnce = 0;
+      window.__ORVANE__.invoke = async (name, args) => {
+        if (name !== 'generate_plan_topic_ai') return invoke(name, args);
+        running += 1;
+        window.__mostAtOnce = Math.max(window.__mostAtOnce, running);
+        try {
+          await new Promise((resolve) => setTimeout(resolve, 150));
+          return await invoke(name, args);
+        } finally {
+          running -= 1;
+        }
+      };
+    });
+    await page.getByRole('button', { name: 'Generate All Notes' }).click();
+    await page.getByText('3/3 have notes').waitFor();
+    assert.equal(await page.getByRole('button', { name: 'Generate All Notes' }).isDisabled(), true);
+    assert.equal(await page.evaluate(() => window.__mostAtOnce), 1);
+    assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai'), [
+      ['generate_plan_topic_ai', { planTopicId: 't2', topicName: 'Fractions and Decimals', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 35 }],
+      ['generate_plan_topic_ai', { planTopicId: 't3', topicName: 'Algebraic Expressions', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 40 }],
+    ]);
+    // The run expands nothing.
+    assert.equal(await page.getByTestId('notes-preview').count(), 0);
+  });
+
+  it('a topic\'s AI button asks before it replaces notes, and shows the new ones', async () => {
+    const { page, calls } = await open('/curriculum/plan-1', {
+      ...PLAN_TABLE,
+      generate_plan_topic_ai: { lookup: { arg: 'planTopicId', values: { t1: generated(TOPICS[0]), t2: generated(TOPICS[1]) } } },
+    });
+    const asked = [];
+    page.on('dialog', (dialog) => {
+      asked.push(dialog.message());
+      void (asked.length === 1 ? dialog.dismiss() : dialog.accept());
+    });
+    const generate = (name) => row(page, name).getByRole('button', { name: 'Generate lesson notes with AI' }).click();
+    await generate('Number Bases');
+    assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai'), []);
+    await generate('Number Bases');
+    await page.getByTestId('notes-preview').getByText('Notes for Number Bases').waitFor();
+    // A topic without notes does not ask.
+    await generate('Fractions and Decimals');
+    await page.getByTestId('notes-preview').getByText('Notes for Fractions and Decimals').waitFor();
+    assert.deepEqual(asked, Array(2).fill('"Number Bases" already has lesson notes. Replace them with new notes written by AI?'));
+    assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai').map(([, args]) => args.planTopicId), ['t1', 't2']);
+  });
+
+  it('"AI Suggest Topics" adds the suggested names not already there, in the weeks that follow', async () => {
+    const { page, calls } = await open('/curriculum/plan-1', {
+      ...PLAN_TABLE,
+      suggest_term_topics: { resolve: ['number bases', 'Statistics', 'Geometry', 'Statistics'] },
+      add_plan_topic: { lookup: { arg: 'weekNumber', values: {
+        6: topic('t6', 6, 'Statistics'),
+        7: topic('t7', 7, 'Geometry'),
+        8: topic('t8', 8, 'Statistics'),
+      } } },
+    });
+    await page.getByRole('button', { name: 'AI Suggest Topics' }).click();
+    await page.getByRole('button', { name: 'Add topic (Week 9)' }).waitFor();
+    assert.deepEqual(callsOf(await calls(), 'suggest_term_topics', 'add_plan_topic'), [
+      ['suggest_term_topics', { subject: 'Mathematics', classLevel: 'JSS2', term: 1, numWeeks: 10 }],
+      ['add_plan_topic', { planId: 'plan-1', weekNumber: 6, topicName: 'Statistics', topicId: null, durationMinutes: null }],
+      ['add_plan_topic', { planId: 'plan-1', weekNumber: 7, topicName: 'Geometry', topicId: null, durationMinutes: null }],
+      ['add_plan_topic', { planId: 'plan-1', weekNumber: 8, topicName: 'Statistics', topicId: null, durationMinutes: null }],
+    ]);
+    assert.equal(await page.locator('main li').count(), 6);
+  });
+
+  it('an empty plan offers to add by hand or by suggestion', async () => {
+    const { page } = await open('/curriculum/plan-1', { get_term_plans: { resolve: [PLAN] }, get_plan_topics: { resolve: [] } });
+    await page.getByText('No topics yet. Add topics manually or let AI suggest them.').waitFor();
+    assert.equal(await page.getByRole('button', { name: 'Generate All Notes' }).isDisabled(), true);
+    await page.getByRole('button', { name: 'Add topic (Week 1)' }).waitFor();
+    await page.getByRole('button', { name: 'Add Manually' }).click();
+    await page.getByPlaceholder('Topic name…').waitFor();
+  });
+});
+
+describe('the lesson notes editor', () => {
+  async function editor(table = {}) {
+    const opened = await open('/curriculum/plan-1', { ...PLAN_TABLE, ...table });
+    await row(opened.page, 'Number Bases').getByRole('button', { name: 'View / edit lesson notes' }).click();
+    await opened.page.getByRole('dialog').waitFor();
+    return opened;
+  }
+
+  it('saves the notes and the two lists as JSON texts; a stored "null" opens empty', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: true } });
+    const dialog = page.getByRole('dialog');
+    await dialog.getByText('Week 1 · Mathematics · JSS2').waitFor();
+    assert.equal(await dialog.getByRole('heading').textContent(), 'Number Bases');
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), LONG_NOTES);
+    await dialog.getByLabel('Lesson notes').fill('Base two counts in twos.');
+
+    await dialog.getByRole('tab', { name: 'Objectives' }).click();
+    assert.equal(await dialog.getByLabel('Objective 1', { exact: true }).inputValue(), 'Convert 1011 to base ten');
+    await dialog.getByRole('button', { name: '+ Add objective' }).click();
+    await dialog.getByLabel('Objective 2', { exact: true }).fill('Count in base five');
+
+    await dialog.getByRole('tab', { name: 'Activities' }).click();
+    await dialog.getByText('Introduction, teaching, practice, and wrap-up activities.').waitFor();
+    assert.equal(await dialog.getByRole('textbox').count(), 0);
+    await dialog.getByRole('button', { name: '+ Add activity' }).click();
+    await dialog.getByRole('button', { name: '+ Add activity' }).click();
+    await dialog.getByLabel('Activity 1', { exact: true }).fill('Group work with bottle tops');
+    await screenshot(page, 'planning-notes-editor');
+
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText('Saved ✓').waitFor();
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), [
+      ['update_plan_topic', {
+        topicId: 't1',
+        topicName: null,
+        lessonNotes: 'Base two counts in twos.',
+        objectives: '["Convert 1011 to base ten","Count in base five"]',
+        activities: '["Group work with bottle tops",""]',
+        weekNumber: null,
+        durationMinutes: null,
+      }],
+    ]);
+    // The plan screen takes the saved notes: the preview shows them once the editor closes.
+    await dialog.getByRole('button', { name: 'Cancel' }).click();
+    await row(page, 'Number Bases').getByRole('button', { name: 'Show notes' }).click();
+    assert.equal(await page.getByTestId('notes-preview').textContent(), 'Base two counts in twos.');
+  });
+
+  it('a failed save keeps the edits and shows the failure', async () => {
+    const failure = 'database is locked';
+    const { page } = await editor({ update_plan_topic: { reject: failure } });
+    const dialog = page.getByRole('dialog');
+    await dialog.getByLabel('Lesson notes').fill('Unsaved but kept');
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText(failure).waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Unsaved but kept');
+  });
+
+  it('uploads notes from .docx and .txt, and says why other files are refused', async () => {
+    const { page } = await editor();
+    const dialog = page.getByRole('dialog');
+    const input = dialog.locator('input[type=file]');
+    await dialog.getByLabel('Lesson notes').fill('');
+    await dialog.getByText('Write notes, upload a file (.txt / .md), or generate with AI.').waitFor();
+    await dialog.getByRole('tab', { name: 'Objectives' }).click();
+
+    await input.setInputFiles(DOCX);
+    await dialog.getByRole('tab', { name: 'Lesson Notes', selected: true }).waitFor();
+    assert.match(await dialog.getByLabel('Lesson notes').inputValue(), /^Fractions for JSS1\n\nA fraction names/);
+
+    for (const [file, sentence] of [
+      [textFile('old.doc', 'not a zip at all'), '.doc format is not fully supported. Please save as .docx and try again.'],
+      [textFile('scan.pdf', '%PDF'), 'Unsupported file type. Please use .docx, .doc, .txt, or .md.'],
+      [textFile('blank.txt', '\n  \n'), 'The file appears to be empty or could not be read.'],
+    ]) {
+      await input.setInputFiles(file);
+      await dialog.getByRole('alert').getByText(sentence).waitFor();
+    }
+    await input.setInputFiles(textFile('Homework.TXT', '\n1. Convert 12 to base two\n'));
+    await dialog.getByRole('alert').waitFor({ state: 'detached' });
+    assert.match(await dialog.getByLabel('Lesson notes').inputValue(), /4\/8\.\n\n---\n\n1\. Convert 12 to base two$/);
+  });
+});

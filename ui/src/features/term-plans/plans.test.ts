@@ -1,0 +1,44 @@
+import { describe, expect, it } from 'vitest';
+import { SAMPLE_SUBJECTS } from '@/lib/bridge/sample-data';
+import { firstOfEachName, hasNotes, nextWeekNumber, notesPreview, parseTextList, subjectRowFor } from './plans';
+
+describe('term plans', () => {
+  it('offers the first row of each subject name and files a plan under the row of its class', () => {
+    expect(firstOfEachName(SAMPLE_SUBJECTS).map((s) => s.id)).toEqual(['maths-pry5', 'eng-pry5', 'sci-pry5', 'soc-pry5']);
+    expect(subjectRowFor(SAMPLE_SUBJECTS, 'Mathematics', 'JSS2')?.id).toBe('maths-jss2');
+    // No Social Studies for JSS2: the first row of the name.
+    expect(subjectRowFor(SAMPLE_SUBJECTS, 'Social Studies', 'JSS2')?.id).toBe('soc-pry5');
+    expect(subjectRowFor(SAMPLE_SUBJECTS, 'Physics', 'SS1')).toBeUndefined();
+  });
+
+  it('numbers the next week after the highest one', () => {
+    expect(nextWeekNumber([])).toBe(1);
+    expect(nextWeekNumber([{ week_number: 1 }, { week_number: 5 }, { week_number: 2 }])).toBe(6);
+    expect(nextWeekNumber([{ week_number: 1 }, { week_number: 2 }])).toBe(3);
+  });
+
+  it('counts only non-empty notes as notes', () => {
+    expect([null, '', ' ', 'Intro'].map((lesson_notes) => hasNotes({ lesson_notes }))).toEqual([false, false, true, true]);
+  });
+
+  it('previews 600 characters, with an ellipsis only when there are more', () => {
+    const exact = 'n'.repeat(600);
+    expect(notesPreview(exact)).toBe(exact);
+    expect(notesPreview(`${exact}x`)).toBe(`${exact}…`);
+  });
+
+  it.each([
+    [null, []],
+    ['', []],
+    ['null', []],
+    ['"one sentence"', []],
+    ['{"a":1}', []],
+    ['42', []],
+    ['Explain the water cycle', ['Explain the water cycle']],
+    ['[]', []],
+    ['["Add fractions",""]', ['Add fractions', '']],
+    ['[1,null,true,{"step":"x"},["a"]]', ['1', '', 'true', '{"step":"x"}', '["a"]']],
+  ])('the stored list %j opens as %j', (stored, list) => {
+    expect(parseTextList(stored)).toEqual(list);
+  });
+});

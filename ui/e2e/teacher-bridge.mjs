@@ -3,23 +3,15 @@
 // last one repeated) or hold a call until the test settles it ({ hold: true }; see `settle`), and a
 // lookup may refuse some values ({ lookup: { arg, values, rejects: { value: text } } }).
 
-import { signIn } from './harness.mjs';
+import { DASHBOARD_READS, TEACHER_USER as TEACHER, signIn } from './harness.mjs';
 
-export const TEACHER = {
-  id: 'user-teacher-1',
-  username: 'teacher',
-  full_name: 'Mrs. Folake Adebayo',
-  role: 'teacher',
-  student_id: null,
-  created_at: '2026-01-01T08:00:00+00:00',
-};
+export { TEACHER };
 
 /** What every signed-in teacher page needs: sign-in, the settings the layout reads and the dashboard's reads. */
 export const SIGNED_IN = {
   login: { resolve: { user: TEACHER, success: true, message: 'Login successful' } },
   get_setting: { lookup: { arg: 'key', values: {} } },
-  get_class_overview: { resolve: null },
-  get_all_students: { resolve: [] },
+  ...DASHBOARD_READS,
 };
 
 function installBridge(table) {

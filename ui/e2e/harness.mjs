@@ -44,10 +44,11 @@ export async function startHarness() {
      * or { pending: true } (never settles) or { deferred: true } (waits until
      * the test settles it with settleCall). Any answer may add { delayMs }.
      * The table stays reachable as window.__bridgeTable, so a test may change
-     * an answer midway. `timezoneId` sets the page's time zone.
+     * an answer midway. `context` adds options of the browser context (a time
+     * zone, say).
      */
-    async newPage({ bridge, viewport = { width: 1280, height: 800 }, timezoneId } = {}) {
-      const context = await browser.newContext({ viewport, timezoneId });
+    async newPage({ bridge, viewport = { width: 1280, height: 800 }, context: contextOptions = {} } = {}) {
+      const context = await browser.newContext({ viewport, ...contextOptions });
       const page = await context.newPage();
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

@@ -16,7 +16,7 @@ after(async () => {
 describe('monitor', () => {
   it('shows the sample figures with their note, and the score trend as an SVG line with five dots', async () => {
     // West of Greenwich the stored days must not move back a day.
-    const { page, problems } = await harness.newPage({ timezoneId: 'America/Los_Angeles' });
+    const { page, problems } = await harness.newPage({ context: { timezoneId: 'America/Los_Angeles' } });
     const scripts = [];
     page.on('request', (request) => {
       if (request.resourceType() === 'script') scripts.push(new URL(request.url()).pathname);

@@ -49,7 +49,8 @@ describe('route table and role gate', () => {
     ['teacher', '/enroll', '/enroll', 'Enroll Students'],
     ['teacher', '/teach', '/teach', 'Teach a Class'],
     ['teacher', '/classroom', '/classroom', 'Teach a Class'],
-    ['teacher', '/assess/custom', '/assess/custom', 'Quiz'],
+    ['teacher', '/assess', '/assess', 'Assessments'],
+    ['teacher', '/assess/custom', '/assess/custom', 'Mathematics · Custom Quiz'],
     ['teacher', '/curriculum', '/curriculum', 'Curriculum Planner'],
     // Browser mode has no plans.
     ['teacher', '/curriculum/p1', '/curriculum/p1', 'Plan not found.'],
@@ -58,7 +59,9 @@ describe('route table and role gate', () => {
     ['student', '/assess', '/student', 'Welcome back, Ada!'],
     ['student', '/signup', '/student', 'Welcome back, Ada!'],
     ['student', '/student/subjects', '/student/subjects', 'My Subjects'],
-    ['student', '/assess/custom', '/assess/custom', 'Quiz'],
+    ['student', '/assess/custom', '/assess/custom', 'Mathematics · Custom Quiz'],
+    ['student', '/student/quizzes', '/student/quizzes', 'Quizzes'],
+    ['student', '/student/progress', '/student/progress', 'My Progress'],
     ['student', '/student/subjects/maths-jss2/topics/maths-jss2-t4', '/student/subjects/maths-jss2/topics/maths-jss2-t4',
       'Linear Equations'],
     // A role the program never creates has no screens: it counts as signed out.

@@ -1,5 +1,101 @@
-import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
+import { useEffect, useMemo, useState } from 'react';
+import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
+import { TypingDots } from '@/components/ui/TypingDots';
+import { cn } from '@/lib/cn';
+import { buildQuiz, findQuizTopics, studentClassLevel } from '@/lib/quiz/engine';
+import { readQuizLink } from '@/lib/quiz/link';
+import { useAuthStore } from '@/stores/auth-store';
+import { useQuizStore } from '@/stores/quiz-store';
+import { QuizResultsView } from './components/QuizResultsView';
+import { QuizRunner } from './components/QuizRunner';
+import { GENERATING } from './texts';
 
+/**
+ * The quiz screen, for teachers and students: builds the quiz the address
+ * names, runs it and shows the result.
+ */
 export function QuizPage() {
-  return <ScreenPlaceholder title="Quiz" />;
+  const { quizId = '' } = useParams();
+  const [search] = useSearchParams();
+  const query = search.toString();
+  const navigate = useNavigate();
+  const user = useAuthStore((s) => s.user);
+  const availableQuizzes = useQuizStore((s) => s.availableQuizzes);
+  const startQuiz = useQuizStore((s) => s.startQuiz);
+  const currentQuiz = useQuizStore((s) => s.currentQuiz);
+  const latestResult = useQuizStore((s) => s.quizResults[0]);
+  const [loading, setLoading] = useState(true);
+  const [showResults, setShowResults] = useState(false);
+  const [classLevel, setClassLevel] = useState<string | undefined>();
+  // Each retake builds the quiz again.
+  const [round, setRound] = useState(0);
+
+  const quiz = useMemo(
+    () => readQuizLink(quizId, new URLSearchParams(query), availableQuizzes),
+    [quizId, query, availableQuizzes],
+  );
+  const isStudent = user?.role === 'student';
+  const quizList = isStudent ? '/student/quizzes' : '/assess';
+  const title = `${quiz.subject} · ${quiz.topic}`;
+
+  useEffect(() => {
+    // A build that ends after the screen has moved on starts nothing.
+    let live = true;
+    setLoading(true);
+    setShowResults(false);
+    void (async () => {
+      const level = await studentClassLevel(user);
+      const questions = await buildQuiz(quiz.count, quiz.difficulty, quiz.subject, quiz.topic, level);
+      if (!live) return;
+      setClassLevel(level);
+      startQuiz(questions);
+      setLoading(false);
+    })();
+    return () => {
+      live = false;
+    };
+  }, [quiz, round, user, startQuiz]);
+
+  // The tutor chat lives on a student's topic page: the quiz's first stored topic, else the subjects.
+  const askTutor = async () => {
+    const found = await findQuizTopics(quiz.subject, quiz.topic, classLevel).catch(() => null);
+    navigate(found ? `/student/subjects/${found.subjectId}/topics/${found.topicIds[0]}` : '/student/subjects');
+  };
+
+  let view = null;
+  if (loading) {
+    view = (
+      <div className="flex flex-col items-center gap-4 py-24">
+        <h1 className="sr-only">{title}</h1>
+        <TypingDots />
+        <p className="text-text-secondary">{GENERATING}</p>
+      </div>
+    );
+  } else if (!currentQuiz) {
+    view = null;
+  } else if (showResults) {
+    view = latestResult ? (
+      <>
+        <h1 className="sr-only">{title}</h1>
+        <QuizResultsView
+          results={{ ...latestResult, questions: currentQuiz.questions }}
+          onRetake={() => setRound((r) => r + 1)}
+          onBack={() => navigate(quizList)}
+          onAskTutor={isStudent ? () => void askTutor() : undefined}
+        />
+      </>
+    ) : null;
+  } else {
+    view = (
+      <QuizRunner
+        quizId={quizId}
+        subject={quiz.subject}
+        topic={quiz.topic}
+        onExit={() => navigate(quizList)}
+        onComplete={() => setShowResults(true)}
+      />
+    );
+  }
+
+  return <div className={cn('mx-auto max-w-3xl', isStudent && 'p-6')}>{view}</div>;
 }

@@ -1,0 +1,130 @@
+// The student's main road through the quiz screens in the real window: a self-assessment built from
+// the model's answer, answered with real clicks, stored in the database and listed in the history.
+import assert from 'node:assert/strict';
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql, waitUntil } from './lib/app.mjs';
+
+// The first element an XPath expression finds, as a handle for click() and type().
+async function byXPath(window, xpath) {
+  const found = await window.cmd('POST', '/element', { using: 'xpath', value: xpath });
+  return Object.values(found)[0];
+}
+
+const button = (window, text) => byXPath(window, `//button[normalize-space()='${text}']`);
+const showing = (window, text, what = text) =>
+  window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what, timeout: 20000 });
+
+async function saveScreenshot(window, name) {
+  await mkdir(ARTIFACTS, { recursive: true });
+  await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
+}
+
+// The model writes options with their letters and names the right one in three ways.
+const QUIZ = {
+  questions: [
+    {
+      question_text: 'What is 7 × 8?',
+      question_type: 'mcq',
+      options: ['A) 54', 'B) 56', 'C) 58', 'D) 64'],
+      correct_answer: 'B) 56',
+      explanation: 'Seven eights are fifty-six.',
+      difficulty: 2,
+    },
+    {
+      question_text: 'Which number is even?',
+      question_type: 'mcq',
+      options: ['A) 13', 'B) 21', 'C) 34', 'D) 45'],
+      correct_answer: 'C',
+      explanation: 'An even number ends in 0, 2, 4, 6 or 8.',
+      difficulty: 1,
+    },
+    {
+      question_text: 'How many hundreds make one thousand?',
+      question_type: 'mcq',
+      options: ['A) 10', 'B) 100', 'C) 1,000', 'D) 10,000'],
+      correct_answer: '10',
+      explanation: 'Ten hundreds are one thousand.',
+      difficulty: 1,
+    },
+  ],
+};
+
+describe('a student takes a quiz the model wrote', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    model = await fakeModelServer();
+    model.answer(JSON.stringify(QUIZ));
+    home = await makeHome();
+    home.env.OLLAMA_HOST = model.url;
+    window = await openWindow(home);
+  });
+  after(async () => {
+    await window?.close();
+    await model?.close();
+    await home?.cleanup();
+  });
+
+  it('signs in, composes a self-assessment and gets the model’s questions for the student’s class', async () => {
+    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`,
+      { what: 'the sign-in screen' });
+    await window.type(await window.find('input[placeholder="Enter your username"]'), 'zainab');
+    await window.type(await window.find('input[placeholder="Enter your password"]'), 'pupil07465');
+    await window.click(await window.find('button[type="submit"]'));
+    await window.waitFor(`return location.pathname === '/student';`, { what: 'the student home' });
+
+    await window.click(await window.find('header nav a[href="/student/quizzes"]'));
+    await showing(window, 'Generate Custom Quiz');
+    await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
+    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Mathematics']"));
+    await window.waitFor(
+      `return [...document.querySelectorAll('label')].some((l) => l.textContent === 'Topic') &&
+              document.body.innerText.includes('Whole Numbers');`,
+      { what: 'the topics of Mathematics' });
+    await window.click(await button(window, 'Generate Quiz'));
+
+    await showing(window, 'Q 1/3', 'the runner');
+    const path = await window.execute('return location.pathname + location.search;');
+    assert.match(path, /^\/assess\/quiz-self-\d+\?subject=Mathematics&topics=Whole%20Numbers&mode=single&difficulty=medium&count=10$/);
+    // Zainab is in JSS1: the model is asked for her class, not the primary default.
+    const request = model.chats.at(-1).messages.at(-1).content;
+    assert.match(request, /^Generate 10 quiz questions for JSS1 students\.\nSubject: Mathematics\nTopic: Whole Numbers\nDifficulty: medium\n/);
+    await saveScreenshot(window, 'window-quiz-runner');
+  });
+
+  it('answers with real clicks and stores the attempt', async () => {
+    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
+    await window.click(await option(2)); // B) 56: right
+    await window.click(await button(window, 'Next'));
+    await showing(window, 'Q 2/3');
+    await window.click(await button(window, 'Next')); // left unanswered
+    await showing(window, 'Q 3/3');
+    await window.click(await option(1)); // A) 10: right, named by its text alone
+    await window.click(await button(window, 'Submit Quiz'));
+    await showing(window, 'Review Wrong Answers', 'the results');
+    assert.ok(await window.execute(`return document.body.innerText.includes('67%');`));
+    await saveScreenshot(window, 'window-quiz-results');
+
+    const stored = () => sql(home, `SELECT student_id, subject_id, topic_id, quiz_type, total_questions, correct_answers,
+      score, questions_data, time_taken_seconds >= 0 AS timed FROM quiz_attempts`);
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{
+      student_id: 's5', subject_id: null, topic_id: null, quiz_type: 'practice', total_questions: 3, correct_answers: 2,
+      score: 67, questions_data: '[1,null,0]', timed: 1,
+    }]);
+  });
+
+  it('lists the attempt in the quiz history', async () => {
+    await window.click(await button(window, 'Back to Quizzes'));
+    await window.waitFor(`return location.pathname === '/student/quizzes';`, { what: 'the quizzes screen' });
+    await window.click(await byXPath(window, "//button[@role='tab'][normalize-space()='Quiz History']"));
+    const card = await window.waitFor(
+      `const card = document.querySelector('[data-testid="attempt"]'); return card && card.innerText;`,
+      { what: 'the attempt card' });
+    assert.match(card, /^Quiz\nJust now · practice\n67%\n2\/3 correct/);
+    await saveScreenshot(window, 'window-quiz-history');
+  });
+});

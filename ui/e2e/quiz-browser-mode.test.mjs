@@ -1,0 +1,100 @@
+// The quiz screens in an ordinary browser: sample data, no model, the built-in bank.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { screenshot, signIn, startHarness } from './harness.mjs';
+
+let harness;
+before(async () => {
+  harness = await startHarness();
+});
+after(async () => {
+  await harness?.close();
+});
+
+// Records, from the first paint on, whether a text was ever shown: the loading view of a quiz
+// built from the sample data lasts only a moment.
+function watchFor(page, text) {
+  return page.addInitScript((wanted) => {
+    window.__seen = false;
+    new MutationObserver(() => {
+      if (document.body?.textContent.includes(wanted)) window.__seen = true;
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  }, text);
+}
+
+const pageErrors = (problems) => problems.filter((p) => p.startsWith('page error'));
+
+describe('quizzes in browser mode', () => {
+  it('a teacher takes the Algebra quiz, sees the results, and the card moves to "Completed"', async () => {
+    const { page, problems } = await harness.newPage();
+    await watchFor(page, 'Generating quiz questions...');
+    await page.goto(`${harness.url}/login`);
+    await signIn(page, 'teacher', 'mentor4821');
+    await page.waitForURL('**/dashboard');
+    await page.getByRole('navigation', { name: 'Main' }).first().getByRole('link', { name: 'Assess' }).click();
+    await page.getByRole('heading', { name: 'Assessments', level: 1 }).waitFor();
+
+    const cardTitles = () => page.locator('h3').allTextContents();
+    assert.deepEqual(await cardTitles(), ['Algebra', 'Linear Equations', 'Tenses', 'Cells', 'Simple Machines']);
+    await page.getByRole('heading', { name: 'Generate Custom Quiz' }).waitFor();
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'quiz-assess');
+
+    // The first card is Algebra's.
+    await page.getByRole('button', { name: 'Start Quiz' }).first().click();
+    await page.waitForURL('**/assess/quiz-math-algebra');
+    await page.getByText('Q 1/10').waitFor();
+    assert.equal(await page.evaluate(() => window.__seen), true, 'the loading view never showed');
+    assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Mathematics · Algebra');
+
+    // The bank's ten questions: answer the first right (its badge letters show A to D) and leave the rest.
+    await page.getByRole('button', { name: 'Hint' }).click();
+    await page.getByText(/^Hint: .+\. Think about this carefully\.$/).waitFor();
+    await page.getByRole('group', { name: 'Options' }).getByRole('button').first().click();
+    await screenshot(page, 'quiz-runner');
+    for (let n = 2; n <= 10; n++) {
+      await page.getByRole('button', { name: 'Next' }).click();
+      await page.getByText(`Q ${n}/10`).waitFor();
+    }
+    assert.equal(await page.getByRole('button', { name: 'Next' }).count(), 0);
+    await page.getByRole('button', { name: 'Submit Quiz' }).click();
+
+    await page.getByRole('button', { name: 'Retake Quiz' }).waitFor();
+    await page.getByText("Keep practicing, you'll get better!").waitFor();
+    assert.ok((await page.getByText('Not answered', { exact: false }).count()) >= 9);
+    await screenshot(page, 'quiz-results');
+
+    await page.getByRole('button', { name: 'Back to Quizzes' }).click();
+    await page.waitForURL('**/assess');
+    assert.deepEqual(await cardTitles(), ['Linear Equations', 'Tenses', 'Cells', 'Simple Machines']);
+    await page.getByRole('tab', { name: 'Completed' }).click();
+    assert.deepEqual(await cardTitles(), ['Algebra']);
+    await page.getByRole('tab', { name: 'Assigned' }).click();
+    assert.equal((await cardTitles()).length, 5);
+    await page.getByRole('tab', { name: 'Create New' }).click();
+    await page.getByText('Generate a custom assessment below to get started.').waitFor();
+    assert.deepEqual(pageErrors(problems), []);
+  });
+
+  it('a student’s progress comes from the sample data', async () => {
+    const { page, problems } = await harness.newPage();
+    await page.goto(`${harness.url}/login`);
+    await signIn(page, 'chiamaka', 'pupil07465');
+    await page.waitForURL('**/student');
+    await page.getByRole('navigation', { name: 'Main' }).first().getByRole('link', { name: 'My Progress' }).click();
+    await page.getByRole('heading', { name: 'My Progress' }).waitFor();
+    // s1: 85, 72, 90, 65, 40, 88: three mastered, two working towards, one needing attention; 73 on average.
+    const figures = await page.locator('.grid > div').allInnerTexts();
+    assert.deepEqual(figures.map((f) => f.replace(/\s+/g, ' ').trim()),
+      ['73% Average Score', '3 Mastered', '2 In Progress', '1 Needs Work']);
+    assert.equal(await page.getByTestId('topic-score').count(), 6);
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'quiz-student-progress');
+
+    await page.getByRole('link', { name: 'Quizzes' }).first().click();
+    await page.getByRole('tab', { name: 'Quiz History' }).click();
+    await page.getByText('No quiz history yet.').waitFor();
+    assert.deepEqual(pageErrors(problems), []);
+  });
+});

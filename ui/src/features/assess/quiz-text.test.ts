@@ -1,0 +1,51 @@
+import { describe, expect, it } from 'vitest';
+import type { QuizQuestion } from '@/lib/quiz/types';
+import { badgeLetter, formatElapsed, hintFor, readAloudText } from './quiz-text';
+
+const question = (over: Partial<QuizQuestion>): QuizQuestion => ({
+  id: 'q',
+  question: 'Solve for x: 2x + 5 = 15',
+  options: ['x = 3', 'x = 5', 'x = 7', 'x = 10'],
+  correctAnswer: 1,
+  explanation: 'Subtract 5 from both sides: 2x = 10. Divide both sides by 2: x = 5.',
+  difficulty: 'easy',
+  ...over,
+});
+
+describe('formatElapsed', () => {
+  it.each([
+    [0, '00:00'],
+    [59, '00:59'],
+    [75, '01:15'],
+    [3600, '60:00'],
+    [3725, '62:05'],
+    [6000, '100:00'],
+  ])('%i s reads %s', (seconds, text) => {
+    expect(formatElapsed(seconds)).toBe(text);
+  });
+});
+
+describe('hintFor', () => {
+  it.each([
+    [undefined, 'Hint: Subtract 5 from both sides: 2x = 10. Think about this carefully.'],
+    ['2.5 is half of 5.', 'Hint: 2. Think about this carefully.'],
+    ['No full stop here', 'Hint: No full stop here. Think about this carefully.'],
+    ['', 'Hint: Consider each option carefully. The answer relates to Linear Equations.'],
+  ])('explanation %j gives %j', (explanation, hint) => {
+    const q = explanation === undefined ? question({}) : question({ explanation });
+    expect(hintFor(q, 'Linear Equations')).toBe(hint);
+  });
+});
+
+describe('reading a question aloud', () => {
+  it('names every option by its letter in the alphabet, also past D', () => {
+    const q = question({ options: ['1', '2', '3', '4', '5'] });
+    expect(readAloudText(q, 3)).toBe(
+      'Question 3. Solve for x: 2x + 5 = 15. The options are: Option A: 1. Option B: 2. Option C: 3. Option D: 4. Option E: 5',
+    );
+  });
+
+  it('shows a letter on the first four badges only', () => {
+    expect([0, 1, 2, 3, 4].map(badgeLetter)).toEqual(['A', 'B', 'C', 'D', '']);
+  });
+});

@@ -1,0 +1,28 @@
+// Small computations of the quiz screen: the clock, the hint and the text read aloud.
+
+import type { QuizQuestion } from '@/lib/quiz/types';
+import { hintWith, hintWithout } from './texts';
+
+/** Seconds as mm:ss; the minutes keep counting past 99. */
+export function formatElapsed(seconds: number): string {
+  const minutes = Math.floor(seconds / 60);
+  const rest = seconds % 60;
+  return `${String(minutes).padStart(2, '0')}:${String(rest).padStart(2, '0')}`;
+}
+
+/** The hint: the explanation up to its first full stop, or a general nudge without one. */
+export function hintFor(question: QuizQuestion, topic: string): string {
+  if (!question.explanation) return hintWithout(topic);
+  return hintWith(question.explanation.split('.')[0]);
+}
+
+/** The letter shown on an option's badge: A to D, none after that. */
+export function badgeLetter(index: number): string {
+  return index < 4 ? String.fromCharCode(65 + index) : '';
+}
+
+/** What "Read Question" says: the question, then each option with its letter in the alphabet. */
+export function readAloudText(question: QuizQuestion, number: number): string {
+  const options = question.options.map((option, i) => `Option ${String.fromCharCode(65 + i)}: ${option}`).join('. ');
+  return `Question ${number}. ${question.question}. The options are: ${options}`;
+}

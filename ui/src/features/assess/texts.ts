@@ -1,0 +1,43 @@
+// The Assessments screen's and the quiz screen's own texts.
+
+export const ASSESS_TITLE = 'Assessments';
+export const TAB_LABELS = { available: 'Available', assigned: 'Assigned', completed: 'Completed', create: 'Create New' } as const;
+export const CREATE_HINT = 'Generate a custom assessment below to get started.';
+export const NO_COMPLETED = 'No completed assessments yet.';
+export const NO_AVAILABLE = 'No available assessments right now.';
+export const questionsCount = (n: number) => `${n} questions`;
+export const MINUTES = 'min';
+export const START_QUIZ = 'Start Quiz';
+
+export const GENERATING = 'Generating quiz questions...';
+export const DEFAULT_SUBJECT = 'Mathematics';
+export const DEFAULT_TOPIC = 'Custom Quiz';
+
+export const position = (n: number, total: number) => `Q ${n}/${total}`;
+export const TIME_LABEL = 'Time';
+export const OPTIONS_LABEL = 'Options';
+export const EXIT = 'Exit';
+export const HINT = 'Hint';
+export const READ_QUESTION = 'Read Question';
+export const STOP = 'Stop';
+export const PREVIOUS = 'Previous';
+export const NEXT = 'Next';
+export const SUBMIT = 'Submit Quiz';
+export const hintWith = (first: string) => `Hint: ${first}. Think about this carefully.`;
+export const hintWithout = (topic: string) => `Hint: Consider each option carefully. The answer relates to ${topic}.`;
+
+export const GREAT = 'Great job! Keep up the good work!';
+export const KEEP_PRACTICING = "Keep practicing, you'll get better!";
+export const pointsEarned = (points: number) => `+${points} points earned`;
+export const STREAK = '· Streak maintained!';
+export const CORRECT = 'Correct';
+export const WRONG = 'Wrong';
+export const TIME_TAKEN = 'Time Taken';
+export const REVIEW_WRONG = 'Review Wrong Answers';
+export const reviewNumber = (n: number) => `Q${n}. `;
+export const yourAnswer = (answer: string) => `Your answer: ${answer}`;
+export const NOT_ANSWERED = 'Not answered';
+export const correctAnswer = (option: string) => `Correct answer: ${option}`;
+export const ASK_TUTOR = 'Ask AI Tutor';
+export const RETAKE = 'Retake Quiz';
+export const BACK_TO_QUIZZES = 'Back to Quizzes';

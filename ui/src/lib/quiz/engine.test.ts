@@ -1,0 +1,325 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Question, Subject, Topic } from '@/lib/types';
+
+vi.mock('@/lib/bridge/commands', () => ({
+  generateQuizAi: vi.fn(),
+  getQuestions: vi.fn(),
+  getStudent: vi.fn(),
+  getSubjects: vi.fn(),
+  getTopics: vi.fn(),
+}));
+
+const commands = await import('@/lib/bridge/commands');
+const { buildQuiz, findQuizTopics, fromStoredQuestion, matchCorrectOption, questionsFromModel, shuffleQuestions } =
+  await import('./engine');
+const { builtInQuestions } = await import('./bank');
+
+const generateQuizAi = vi.mocked(commands.generateQuizAi);
+const getQuestions = vi.mocked(commands.getQuestions);
+const getSubjects = vi.mocked(commands.getSubjects);
+const getTopics = vi.mocked(commands.getTopics);
+
+const LETTERED = ['A) 12', 'B) 15', 'C) 18', 'D) 20'];
+
+describe('matchCorrectOption', () => {
+  it.each([
+    // [options, the model's correct_answer, index marked]
+    [LETTERED, 'B) 15', 1],
+    [['12', '15', '18', '20'], '18', 2],
+    [LETTERED, 'B', 1],
+    [LETTERED, 'B)', 1],
+    [LETTERED, 'B.', 1],
+    [LETTERED, 'c', 2],
+    [LETTERED, 'B) fifteen', 1],
+    [['A. 12', 'B. 15', 'C. 18'], 'C)', 2],
+    [LETTERED, '18', 2],
+    [LETTERED, ' 20 ', 3],
+    // No fit: never the first option by default.
+    [LETTERED, 'E', -1],
+    [LETTERED, '99', -1],
+    [['12', '15', '18', '20'], 'B', -1],
+    [[], 'A', -1],
+    // A word that starts with a letter is no label.
+    [['A cat', 'A dog'], 'A bird', -1],
+  ])('%j with answer %j marks %i', (options, answer, index) => {
+    expect(matchCorrectOption(options, answer)).toBe(index);
+  });
+
+  it('prefers the exact option over a letter', () => {
+    expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(1);
+  });
+});
+
+const item = (over: Record<string, unknown> = {}) => ({
+  question_text: 'What is 3 × 5?',
+  question_type: 'mcq',
+  options: LETTERED,
+  correct_answer: 'B) 15',
+  explanation: 'Three fives are fifteen.',
+  difficulty: 2,
+  ...over,
+});
+
+describe('questionsFromModel', () => {
+  const one = JSON.stringify({ questions: [item()] });
+
+  it.each([
+    ['bare JSON', one],
+    ['a fence with a json tag', `Here it is:\n\`\`\`json\n${one}\n\`\`\`\nGood luck!`],
+    ['a fence without a tag', `\`\`\`\n${one}\n\`\`\``],
+    ['a bare list of questions', JSON.stringify([item()])],
+    ['white space around', `\n  ${one}  \n`],
+  ])('reads %s', (_, reply) => {
+    expect(questionsFromModel(reply)).toEqual([
+      {
+        id: 'ai-q-0',
+        question: 'What is 3 × 5?',
+        options: LETTERED,
+        correctAnswer: 1,
+        explanation: 'Three fives are fifteen.',
+        difficulty: '2',
+      },
+    ]);
+  });
+
+  it('keeps the model order and numbering, leaves out questions without a fitting option, keeps five options', () => {
+    const reply = JSON.stringify({
+      questions: [
+        item({ correct_answer: 'A' }),
+        item({ correct_answer: 'nowhere' }),
+        item({ options: undefined }),
+        item({ question_text: undefined, question: 'Older key', options: ['1', '2', '3', '4', '5'], correct_answer: '5' }),
+        item({ explanation: null, difficulty: undefined }),
+      ],
+    });
+    const questions = questionsFromModel(reply);
+    expect(questions.map((q) => [q.id, q.question, q.correctAnswer, q.explanation, q.difficulty])).toEqual([
+      ['ai-q-0', 'What is 3 × 5?', 0, 'Three fives are fifteen.', '2'],
+      ['ai-q-3', 'Older key', 4, 'Three fives are fifteen.', '2'],
+      ['ai-q-4', 'What is 3 × 5?', 1, '', 'medium'],
+    ]);
+  });
+
+  it.each([
+    ['an object without questions', '{"quiz": []}'],
+    ['an empty list', '[]'],
+  ])('%s gives no questions', (_, reply) => {
+    expect(questionsFromModel(reply)).toEqual([]);
+  });
+
+  it.each([
+    ['text that is not JSON', 'Sorry, I cannot make a quiz.'],
+    ['a truncated answer', '{"questions": [{"question_text": "2 + 2"'],
+    ['questions that are not a list', '{"questions": {"a": 1}}'],
+    ['an item that is not an object', '{"questions": ["What is 2 + 2?"]}'],
+    ['options that are not texts', JSON.stringify({ questions: [item({ options: [12, 15, 18, 20], correct_answer: 15 })] })],
+    ['options that are one text', JSON.stringify({ questions: [item({ options: 'A) 12 B) 15' })] })],
+    ['a question that is not a text', JSON.stringify({ questions: [item({ question_text: { en: 'x' } })] })],
+    ['a number', '42'],
+    ['no text at all', null],
+  ])('refuses %s', (_, reply) => {
+    expect(() => questionsFromModel(reply)).toThrow();
+  });
+});
+
+const stored = (over: Partial<Question> = {}): Question => ({
+  id: 'q-1',
+  topic_id: 'maths-pry5-t1',
+  question_text: 'Round 6,847 to the nearest hundred.',
+  question_type: 'mcq',
+  options: '["6,800", "6,850", "6,900", "7,000"]',
+  correct_answer: '6,800',
+  explanation: 'Look at the tens digit.',
+  difficulty: 3,
+  ...over,
+});
+
+describe('fromStoredQuestion', () => {
+  it.each([
+    [1, 'easy'],
+    [2, 'medium'],
+    [3, 'hard'],
+    [4, 'medium'],
+  ])('difficulty %i reads %s', (difficulty, text) => {
+    expect(fromStoredQuestion(stored({ difficulty })).difficulty).toBe(text);
+  });
+
+  it('maps the row', () => {
+    expect(fromStoredQuestion(stored({ correct_answer: '6,900', explanation: null }))).toEqual({
+      id: 'q-1',
+      question: 'Round 6,847 to the nearest hundred.',
+      options: ['6,800', '6,850', '6,900', '7,000'],
+      correctAnswer: 2,
+      explanation: '',
+      difficulty: 'hard',
+    });
+  });
+
+  it.each([
+    ['options of null', { options: null }, [], 0],
+    ['an answer that is no option', { correct_answer: 'seven thousand' }, ['6,800', '6,850', '6,900', '7,000'], 0],
+  ])('%s gives correctAnswer 0', (_, over, options, correct) => {
+    const q = fromStoredQuestion(stored(over));
+    expect([q.options, q.correctAnswer]).toEqual([options, correct]);
+  });
+
+  it('refuses options that are not JSON', () => {
+    expect(() => fromStoredQuestion(stored({ options: 'A, B, C' }))).toThrow();
+  });
+});
+
+describe('shuffleQuestions', () => {
+  it('draws r = floor(random × (n + 1)) from the last index down, on a copy', () => {
+    const list = ['a', 'b', 'c', 'd'];
+    vi.spyOn(Math, 'random').mockReturnValue(0);
+    // n = 3 swaps 3↔0, n = 2 swaps 2↔0, n = 1 swaps 1↔0.
+    expect(shuffleQuestions(list)).toEqual(['b', 'c', 'd', 'a']);
+    vi.spyOn(Math, 'random').mockReturnValue(0.999);
+    expect(shuffleQuestions(list)).toEqual(['a', 'b', 'c', 'd']);
+    expect(list).toEqual(['a', 'b', 'c', 'd']);
+  });
+});
+
+const subject = (id: string, name: string, class_level: string): Subject => ({
+  id,
+  name,
+  icon: null,
+  class_level,
+  description: null,
+});
+const topic = (id: string, name: string): Topic => ({
+  id,
+  subject_id: id.replace(/-t\d+$/, ''),
+  name,
+  description: null,
+  sort_order: 1,
+  is_locked: false,
+  is_taught: true,
+  estimated_minutes: 40,
+});
+
+const SUBJECTS = [
+  subject('eng-pry5', 'English', 'Pry 5'),
+  subject('maths-pry5', 'Mathematics', 'Pry 5'),
+  subject('maths-jss1', 'Mathematics', 'JSS1'),
+];
+const TOPICS: Record<string, Topic[]> = {
+  'maths-pry5': [topic('maths-pry5-t1', 'Whole Numbers'), topic('maths-pry5-t2', 'Fractions')],
+  'maths-jss1': [topic('maths-jss1-t1', 'Whole Numbers'), topic('maths-jss1-t2', 'Basic Algebra')],
+};
+
+beforeEach(() => {
+  getSubjects.mockResolvedValue(SUBJECTS);
+  getTopics.mockImplementation(async (id) => TOPICS[id] ?? []);
+});
+
+afterEach(() => {
+  vi.resetAllMocks();
+});
+
+describe('findQuizTopics', () => {
+  it.each([
+    ['a topic, no class level: the first subject of the name', 'Whole Numbers', undefined, 'maths-pry5', ['maths-pry5-t1']],
+    ['a topic at the student’s level first', 'Whole Numbers', 'JSS1', 'maths-jss1', ['maths-jss1-t1']],
+    ['a topic only at another level', 'Fractions', 'JSS1', 'maths-pry5', ['maths-pry5-t2']],
+    ['topics joined by ","', 'Whole Numbers,Fractions', undefined, 'maths-pry5', ['maths-pry5-t1', 'maths-pry5-t2']],
+    ['no topic: the whole subject', '', undefined, 'maths-pry5', ['maths-pry5-t1', 'maths-pry5-t2']],
+  ])('%s', async (_, topicText, level, subjectId, topicIds) => {
+    expect(await findQuizTopics('Mathematics', topicText, level)).toEqual({ subjectId, topicIds });
+  });
+
+  it('finds nothing for a name no subject has', async () => {
+    expect(await findQuizTopics('Mathematics', 'Algebra')).toBeNull();
+    expect(await findQuizTopics('Physics', 'Whole Numbers')).toBeNull();
+  });
+});
+
+describe('buildQuiz', () => {
+  const modelQuiz = (n: number) => JSON.stringify({ questions: Array.from({ length: n }, () => item()) });
+
+  it('asks the model at the class level given, and uses its quiz as it comes', async () => {
+    generateQuizAi.mockResolvedValue(modelQuiz(7));
+    const questions = await buildQuiz(10, 'hard', 'Mathematics', 'Fractions', 'JSS1');
+    expect(generateQuizAi).toHaveBeenCalledWith({
+      subject: 'Mathematics',
+      topic: 'Fractions',
+      classLevel: 'JSS1',
+      difficulty: 'hard',
+      numQuestions: 10,
+    });
+    expect(questions.map((q) => q.id)).toEqual(['ai-q-0', 'ai-q-1', 'ai-q-2', 'ai-q-3', 'ai-q-4', 'ai-q-5', 'ai-q-6']);
+    expect(getQuestions).not.toHaveBeenCalled();
+  });
+
+  it('asks at "Pry 5" and "medium" when neither is given', async () => {
+    generateQuizAi.mockResolvedValue(modelQuiz(1));
+    await buildQuiz(5, undefined, 'English', 'Tenses');
+    expect(generateQuizAi).toHaveBeenCalledWith(expect.objectContaining({ classLevel: 'Pry 5', difficulty: 'medium' }));
+  });
+
+  it('falls back to the stored questions of the topic, asked for by id, shuffled and cut to the count', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    generateQuizAi.mockRejectedValue('Could not reach Ollama');
+    getQuestions.mockImplementation(async (id) =>
+      Array.from({ length: 4 }, (_, i) => stored({ id: `${id}-q${i}`, topic_id: id })),
+    );
+    const questions = await buildQuiz(5, 'easy', 'Mathematics', 'Whole Numbers,Fractions', 'Pry 5');
+    expect(getQuestions.mock.calls).toEqual([
+      ['maths-pry5-t1', 5],
+      ['maths-pry5-t2', 5],
+    ]);
+    expect(questions).toHaveLength(5);
+    expect(new Set(questions.map((q) => q.id)).size).toBe(5);
+    expect(warn).toHaveBeenCalledWith('AI quiz generation failed, trying backend DB:', 'Could not reach Ollama');
+  });
+
+  it.each([
+    ['a reply without questions', '{"error": "none"}', false],
+    ['a reply none of whose questions fits its answer', JSON.stringify({ questions: [item({ correct_answer: 'Z' })] }), false],
+    ['a reply that is not JSON', 'no quiz today', true],
+  ])('goes on to the stored questions after %s', async (_, reply, warned) => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    generateQuizAi.mockResolvedValue(reply);
+    getQuestions.mockResolvedValue([stored()]);
+    expect((await buildQuiz(10, 'medium', 'Mathematics', 'Whole Numbers')).map((q) => q.id)).toEqual(['q-1']);
+    expect(warn.mock.calls.length > 0).toBe(warned);
+  });
+
+  it.each([
+    // [count, difficulty, questions drawn, the rows they are drawn from]
+    [10, 'medium', 10, builtInQuestions],
+    [5, 'medium', 5, builtInQuestions.filter((q) => q.difficulty === 'medium')],
+    [10, 'easy', 10, builtInQuestions],
+    [5, 'easy', 5, builtInQuestions.filter((q) => q.difficulty === 'easy')],
+    [3, 'hard', 3, builtInQuestions.filter((q) => q.difficulty === 'hard')],
+    [400, undefined, 15, builtInQuestions],
+  ])('with nothing stored, %i %s questions draw %i from the bank', async (count, difficulty, drawn, pool) => {
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    generateQuizAi.mockRejectedValue(new Error('AI quiz generation needs the desktop app backend.'));
+    getQuestions.mockResolvedValue([]);
+    const questions = await buildQuiz(count, difficulty, 'Mathematics', 'Whole Numbers');
+    expect(questions).toHaveLength(drawn);
+    expect(new Set(questions.map((q) => q.id)).size).toBe(drawn);
+    for (const q of questions) expect(pool).toContainEqual(q);
+  });
+
+  it('answers from the bank when the stored questions cannot be read', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    generateQuizAi.mockRejectedValue('down');
+    getQuestions.mockResolvedValue([stored({ options: 'not json' })]);
+    const questions = await buildQuiz(5, undefined, 'Mathematics', 'Whole Numbers');
+    expect(questions.every((q) => q.id.startsWith('mq-'))).toBe(true);
+
+    getSubjects.mockRejectedValue('poisoned lock: another task failed inside');
+    expect((await buildQuiz(5, undefined, 'Mathematics', 'Whole Numbers')).every((q) => q.id.startsWith('mq-'))).toBe(true);
+  });
+});
+
+describe('the bank', () => {
+  it('holds 15 questions of four options, 7 easy, 5 medium and 3 hard', () => {
+    expect(builtInQuestions.map((q) => q.id)).toEqual(Array.from({ length: 15 }, (_, i) => `mq-${String(i + 1).padStart(3, '0')}`));
+    expect(builtInQuestions.every((q) => q.options.length === 4 && q.correctAnswer < 4)).toBe(true);
+    const count = (d: string) => builtInQuestions.filter((q) => q.difficulty === d).length;
+    expect([count('easy'), count('medium'), count('hard')]).toEqual([7, 5, 3]);
+  });
+});

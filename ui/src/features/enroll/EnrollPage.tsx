@@ -3,6 +3,7 @@ import { CircleCheck, Plus, Trash2, TriangleAlert, UserPlus, Users } from 'lucid
 import { Button } from '@/components/ui/Button';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { Dropdown } from '@/components/ui/Dropdown';
+import { PageTitle } from '@/components/ui/PageTitle';
 import { deleteUser, enrollStudents, getAllUsers, getSetting } from '@/lib/bridge/commands';
 import { useLatestLoad } from '@/lib/latest-load';
 import { asList, asText } from '@/lib/reply';
@@ -113,10 +114,7 @@ export function EnrollPage() {
 
   return (
     <div className="space-y-6">
-      <div className="flex items-center gap-3">
-        <UserPlus size={26} className="text-primary" />
-        <h1 className="text-2xl font-bold text-text-primary">{TEXTS.title}</h1>
-      </div>
+      <PageTitle icon={<UserPlus size={26} />}>{TEXTS.title}</PageTitle>
 
       <section className="rounded-xl bg-white p-6 shadow-card">
         <h2 className="mb-4 text-lg font-semibold text-text-primary">{TEXTS.addTitle}</h2>

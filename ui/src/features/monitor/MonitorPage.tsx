@@ -1,6 +1,7 @@
 import { useState } from 'react';
 import { Activity, Info } from 'lucide-react';
 import { Dropdown } from '@/components/ui/Dropdown';
+import { PageTitle } from '@/components/ui/PageTitle';
 import { MonitorStatCards } from './components/MonitorStatCards';
 import { ScoreTrendChart } from './components/ScoreTrendChart';
 import { StrengthsPanel } from './components/StrengthsPanel';
@@ -15,10 +16,7 @@ export function MonitorPage() {
   return (
     <div className="space-y-6">
       <div className="flex flex-wrap items-center justify-between gap-4">
-        <div className="flex items-center gap-3">
-          <Activity size={26} className="text-primary" />
-          <h1 className="text-2xl font-bold text-text-primary">{TEXTS.title}</h1>
-        </div>
+        <PageTitle icon={<Activity size={26} />}>{TEXTS.title}</PageTitle>
         <Dropdown
           aria-label={TEXTS.classChoice}
           options={MONITOR_CLASS_OPTIONS}

@@ -1,5 +1,6 @@
 import { BookMarked, BookOpen, Calendar, Plus, type LucideIcon } from 'lucide-react';
 import { Link } from 'react-router-dom';
+import { PageTitle } from '@/components/ui/PageTitle';
 import { cn } from '@/lib/cn';
 import { TEXTS } from '../texts';
 import { SubjectGrid } from './SubjectGrid';
@@ -7,10 +8,7 @@ import { SubjectGrid } from './SubjectGrid';
 export function PrepareHome() {
   return (
     <div className="space-y-6">
-      <div className="flex items-center gap-3">
-        <BookOpen size={26} className="text-primary" />
-        <h1 className="text-2xl font-bold text-text-primary">{TEXTS.title}</h1>
-      </div>
+      <PageTitle icon={<BookOpen size={26} />}>{TEXTS.title}</PageTitle>
       <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
         <LinkCard
           to="/curriculum"

@@ -1,10 +1,10 @@
 import { useEffect, useState } from 'react';
-import { Loader2 } from 'lucide-react';
 import { useNavigate } from 'react-router-dom';
 import { Card } from '@/components/ui/Card';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { ProgressBar } from '@/components/ui/ProgressBar';
+import { Spinner } from '@/components/ui/Spinner';
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
 import { useLatestLoad } from '@/lib/latest-load';
 import { asList } from '@/lib/reply';
@@ -54,8 +54,8 @@ export function SubjectGrid() {
         />
       </div>
       {loading ? (
-        <div className="flex justify-center py-12 text-primary">
-          <Loader2 size={28} className="animate-spin" aria-label={TEXTS.loading} />
+        <div role="status" aria-label={TEXTS.loading} className="flex justify-center py-12">
+          <Spinner size={28} />
         </div>
       ) : summaries.length === 0 ? (
         <p className="py-8 text-center text-text-muted">

@@ -1,7 +1,8 @@
 import { useEffect, useState } from 'react';
-import { ArrowLeft, Check, GraduationCap, Loader2 } from 'lucide-react';
+import { ArrowLeft, Check, GraduationCap } from 'lucide-react';
 import { useNavigate } from 'react-router-dom';
 import { Button } from '@/components/ui/Button';
+import { Spinner } from '@/components/ui/Spinner';
 import { getSubjects, getTopics, markTopicTaught } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { useLatestLoad } from '@/lib/latest-load';
@@ -84,8 +85,8 @@ export function SubjectTopics({ subjectId }: { subjectId: string }) {
       </p>
 
       {loading ? (
-        <div className="flex justify-center py-12 text-primary">
-          <Loader2 size={28} className="animate-spin" aria-label={TEXTS.loadingTopics} />
+        <div role="status" aria-label={TEXTS.loadingTopics} className="flex justify-center py-12">
+          <Spinner size={28} />
         </div>
       ) : topicList.length === 0 ? (
         <p className="py-8 text-center text-text-muted">{TEXTS.noTopics}</p>

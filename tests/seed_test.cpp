@@ -29,7 +29,7 @@ std::map<std::string, int64_t> counts(Db& db) {
 }
 
 const std::map<std::string, int64_t> kSeededCounts = {{"subjects", 56}, {"topics", 150}, {"questions", 45},
-                                                      {"students", 5},  {"users", 6},    {"settings", 5}};
+                                                      {"students", 5},  {"users", 6},    {"settings", 6}};
 const std::map<std::string, int64_t> kEmpty = {{"subjects", 0}, {"topics", 0}, {"questions", 0},
                                                {"students", 0}, {"users", 0},  {"settings", 0}};
 
@@ -159,6 +159,7 @@ TEST(Seed, KeepsASettingWrittenBeforeIt) {
     std::map<std::string, std::string> settings;
     while (stmt.step()) settings[stmt.text(0)] = stmt.text(1);
     EXPECT_EQ(settings, (std::map<std::string, std::string>{{"azure_tts_region", "westeurope"},
+                                                            {"default_student_password", "pupil07465"},
                                                             {"offline_mode", "false"},
                                                             {"school_name", "Orvane Demo School"},
                                                             {"tts_speed", "1.0"},
@@ -313,6 +314,22 @@ TEST(Seed, TakesTheDemoPasswordsFromTheEnvironment) {
     ASSERT_TRUE(stmt.step());
     EXPECT_TRUE(password::verify("staffroom-key-77", stmt.text(0)));
     EXPECT_FALSE(password::verify("mentor4821", stmt.text(0)));
+}
+
+// The enrolment page offers new students the demo students' password, from the same setting.
+TEST(Seed, WritesTheDemoStudentPasswordAsTheDefaultForNewStudents) {
+    for (const char* variable : {"", "classroom-9"}) {
+        test::ScopedEnv student(seed_data::kStudentPasswordVariable, variable);
+        EmptyDatabase empty;
+        seed_demo_data(empty.db);
+        auto stmt = empty.db.prepare(
+            "SELECT s.value, u.password_hash FROM settings s, users u "
+            "WHERE s.key = 'default_student_password' AND u.id = 'user-s1'");
+        ASSERT_TRUE(stmt.step()) << variable;
+        const std::string expected = *variable ? variable : seed_data::kDefaultStudentPassword;
+        EXPECT_EQ(stmt.text(0), expected);
+        EXPECT_TRUE(password::verify(expected, stmt.text(1))) << "the setting is the seeded students' password";
+    }
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ void insert_curriculum(Db& db) {
                    question.correct_answer, question.explanation, question.difficulty);
 
     for (const auto& setting : seed_data::settings()) db.execute(kInsertSetting, setting.key, setting.value);
+    db.execute(kInsertSetting, seed_data::kStudentPasswordSetting,
+               demo_password(seed_data::kStudentPasswordVariable, seed_data::kDefaultStudentPassword));
 }
 
 }  // namespace

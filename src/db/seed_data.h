@@ -35,6 +35,9 @@ inline constexpr const char* kTeacherPasswordVariable = "ORVANE_DEMO_TEACHER_PAS
 inline constexpr const char* kStudentPasswordVariable = "ORVANE_DEMO_STUDENT_PASSWORD";
 inline constexpr const char* kDefaultTeacherPassword = "mentor4821";
 inline constexpr const char* kDefaultStudentPassword = "pupil07465";
+// The setting that holds the password the teacher's enrolment page offers new students: the demo
+// students' password.
+inline constexpr const char* kStudentPasswordSetting = "default_student_password";
 
 std::string full_name(const DemoStudent& student);  // "Chiamaka Okafor"
 std::string username(const DemoStudent& student);   // "chiamaka"

@@ -74,7 +74,9 @@ describe('a student takes a quiz the model wrote', () => {
     await window.type(await window.find('input[placeholder="Enter your username"]'), 'zainab');
     await window.type(await window.find('input[placeholder="Enter your password"]'), 'pupil07465');
     await window.click(await window.find('button[type="submit"]'));
-    await window.waitFor(`return location.pathname === '/student';`, { what: 'the student home' });
+    // The address changes before the router has drawn the student layout: wait for its link.
+    await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
+      { what: 'the student home' });
 
     await window.click(await window.find('header nav a[href="/student/quizzes"]'));
     await showing(window, 'Generate Custom Quiz');

@@ -1,6 +1,8 @@
 // What the classroom's browser tests share: a teacher signed in through the scripted bridge, and the
 // lessons and replies Nyela's commands give.
 
+import { DASHBOARD_READS } from './harness.mjs';
+
 const TEACHER = {
   id: 'user-teacher-1',
   username: 'teacher',
@@ -14,6 +16,7 @@ const TEACHER = {
 export const SIGN_IN = {
   login: { resolve: { user: TEACHER, success: true, message: 'Login successful' } },
   get_setting: { lookup: { arg: 'key', values: {} } },
+  ...DASHBOARD_READS,
   set_setting: { resolve: null },
   stop_speaking: { resolve: null },
   stt_available: { resolve: false },
@@ -36,9 +39,10 @@ export async function startClass(page, topic) {
   await page.getByRole('button', { name: 'Start Class' }).click();
 }
 
-/** The calls the page made so far, without the sign-in's. */
+/** The calls the page made so far, without the sign-in's and the dashboard's. */
 export async function classroomCalls(calls) {
-  return (await calls()).filter((c) => !['login', 'get_setting', 'set_setting'].includes(c.name));
+  const elsewhere = ['login', 'get_setting', 'set_setting', ...Object.keys(DASHBOARD_READS)];
+  return (await calls()).filter((c) => !elsewhere.includes(c.name));
 }
 
 export const step = (action, content, narration) => ({ action, content, narration });

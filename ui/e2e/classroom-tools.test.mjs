@@ -200,9 +200,9 @@ describe('voice input', () => {
     await page.evaluate(() => document.activeElement?.blur());
 
     await page.keyboard.press('Space');
-    await page.getByText('0:30').waitFor();
+    await page.getByText('0:30', { exact: true }).waitFor();
     await page.clock.runFor(1000);
-    await page.getByText('0:29').waitFor();
+    await page.getByText('0:29', { exact: true }).waitFor();
     await screenshot(page, 'classroom-voice-recording');
     await page.keyboard.press('Space');
     await page.getByText('Transcribing…').waitFor();
@@ -222,9 +222,9 @@ describe('voice input', () => {
     await answer.fill('Ada says');
     await page.evaluate(() => document.activeElement?.blur());
     await page.keyboard.press('Space');
-    await page.getByText('0:30').waitFor();
+    await page.getByText('0:30', { exact: true }).waitFor();
     await page.clock.runFor(29_000);
-    await page.getByText('0:01').waitFor();
+    await page.getByText('0:01', { exact: true }).waitFor();
     assert.deepEqual((await stt()).slice(3), ['stt_start']);
     await page.clock.runFor(1000);
     await page.getByText('Transcribing…').waitFor();
@@ -237,7 +237,7 @@ describe('voice input', () => {
     await page.getByText('Already recording.').waitFor();
     await page.evaluate(() => (window.__bridgeTable.stt_start = { resolve: null }));
     await page.keyboard.press('Space');
-    await page.getByText('0:30').waitFor();
+    await page.getByText('0:30', { exact: true }).waitFor();
     await page.getByRole('button', { name: 'Continue lesson' }).click();
     await page.getByText('Segment 2 of 2 · Different denominators').waitFor();
     await page.waitForFunction(() => window.__calls.at(-1).name === 'stt_cancel' || window.__calls.some((c, i) => i > 0 && c.name === 'stt_cancel'));

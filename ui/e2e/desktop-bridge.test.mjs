@@ -114,7 +114,8 @@ describe('with the desktop shell', () => {
     await field.fill('sk-ant-new');
     await page.getByRole('button', { name: 'Save Settings' }).click();
     await page.getByRole('button', { name: 'Saved!' }).waitFor();
-    const sent = (await calls()).map(({ name, args }) => [name, args]);
+    // The dashboard behind the dialog asks for its own records; only the settings calls matter here.
+    const sent = (await calls()).filter(({ name }) => /^(login|get_setting|set_setting)$/.test(name)).map(({ name, args }) => [name, args]);
     assert.deepEqual(sent, [
       ['login', { username: 'teacher', password: 'mentor4821' }],
       ['get_setting', { key: 'claude_api_key' }],

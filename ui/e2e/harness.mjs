@@ -114,6 +114,12 @@ export async function signIn(page, username, password) {
 
 // ---- a signed-in teacher on one screen ----
 
+/** An empty school, for the dashboard a teacher lands on after signing in. */
+export const DASHBOARD_READS = {
+  get_class_overview: { resolve: null },
+  get_all_students: { resolve: [] },
+};
+
 export const TEACHER_USER = {
   id: 'user-teacher-1',
   username: 'teacher',
@@ -123,12 +129,16 @@ export const TEACHER_USER = {
   created_at: '2026-01-01T08:00:00+00:00',
 };
 
-/** A scripted bridge that signs the teacher in and answers the layout's settings reads, plus `table`. */
+/**
+ * A scripted bridge that signs the teacher in and answers the layout's settings reads and the dashboard's
+ * reads (the teacher lands there first), plus `table`.
+ */
 export function teacherBridge(table = {}) {
   return {
     login: { resolve: { user: TEACHER_USER, success: true, message: 'Login successful' } },
     get_setting: { resolve: null },
     set_setting: { resolve: null },
+    ...DASHBOARD_READS,
     ...table,
   };
 }

@@ -1,8 +1,9 @@
 import { useParams } from 'react-router-dom';
-import { ScreenPlaceholder } from '@/components/ScreenPlaceholder';
+import { PrepareHome } from './components/PrepareHome';
+import { SubjectTopics } from './components/SubjectTopics';
 
-/** The subject grid at /prepare, one subject at /prepare/:subjectId. */
+/** The subject grid at /prepare, one subject's topics at /prepare/:subjectId. */
 export function PreparePage() {
   const { subjectId } = useParams();
-  return <ScreenPlaceholder title={subjectId ? 'Prepare: Topics' : 'Prepare'} />;
+  return subjectId === undefined ? <PrepareHome /> : <SubjectTopics key={subjectId} subjectId={subjectId} />;
 }

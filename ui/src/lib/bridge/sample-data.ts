@@ -210,6 +210,9 @@ export const SAMPLE_CLASS_OVERVIEW: ClassOverview = {
   total_work_assigned: 22,
 };
 
+export const DEMO_TEACHER_PASSWORD = 'mentor4821';
+export const DEMO_STUDENT_PASSWORD = 'pupil07465';
+
 /** Settings as browser mode keeps them: in memory, for this page load only. */
 export const INITIAL_BROWSER_SETTINGS: Readonly<Record<string, string>> = {
   school_name: 'Orvane Demo School',
@@ -217,6 +220,8 @@ export const INITIAL_BROWSER_SETTINGS: Readonly<Record<string, string>> = {
   tts_speed: '1.0',
   offline_mode: 'true',
   claude_api_key: '',
+  // New students start with the demo students' password, as in the desktop program's demo school.
+  default_student_password: DEMO_STUDENT_PASSWORD,
 };
 
 export interface DemoAccount {
@@ -225,8 +230,6 @@ export interface DemoAccount {
 }
 
 const DEMO_CREATED = '2024-01-01T00:00:00Z';
-export const DEMO_TEACHER_PASSWORD = 'mentor4821';
-export const DEMO_STUDENT_PASSWORD = 'pupil07465';
 
 function studentAccount(s: Student, n: number): [string, DemoAccount] {
   const username = s.full_name.split(' ')[0].toLowerCase();

@@ -77,7 +77,7 @@ std::string options_json(const seed_data::Question& question) {
     return text + "]";
 }
 
-void insert_curriculum(Db& db) {
+void insert_curriculum(Db& db, const DemoPasswords& passwords) {
     for (const auto& subject : seed_data::subjects())
         db.execute(kInsertSubject, subject.id, subject.name, subject.icon, subject.class_level,
                    seed_data::description(subject));
@@ -100,8 +100,7 @@ void insert_curriculum(Db& db) {
                    question.correct_answer, question.explanation, question.difficulty);
 
     for (const auto& setting : seed_data::settings()) db.execute(kInsertSetting, setting.key, setting.value);
-    db.execute(kInsertSetting, seed_data::kStudentPasswordSetting,
-               demo_password(seed_data::kStudentPasswordVariable, seed_data::kDefaultStudentPassword));
+    db.execute(kInsertSetting, seed_data::kStudentPasswordSetting, passwords.student);
 }
 
 }  // namespace
@@ -133,7 +132,7 @@ void seed_demo_data(Db& db, const DemoPasswords& passwords) {
     }
     insert_accounts(db, passwords);
     try {
-        insert_curriculum(db);
+        insert_curriculum(db, passwords);
     } catch (const DbError& e) {
         throw DbError(kFailedScript + std::string(e.what()), e.code());
     }

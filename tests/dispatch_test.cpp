@@ -248,33 +248,5 @@ TEST(Dispatcher, AFaultInsideTheLockPoisonsItForGood) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(dispatcher.call("quick_sync", Json::object()).text, kPoisonedLock);
 }
 
-TEST_F(DispatchTest, CommandsOfLaterFeaturesReadTheirArgumentsFirst) {
-    for (const Command& c : command_table()) {
-        if (!std::holds_alternative<std::monostate>(c.handler)) continue;
-        // Without arguments the first required key is reported missing, before anything else happens.
-        const ArgSpec* first_required = nullptr;
-        for (const ArgSpec& a : c.args)
-            if (!a.optional && first_required == nullptr) first_required = &a;
-        if (first_required != nullptr) {
-            EXPECT_EQ(app.err(c.name), "invalid args `" + std::string(first_required->key) + "` for command `" + std::string(c.name) +
-                             "`: command " + std::string(c.name) + " missing required key " +
-                             std::string(first_required->key));
-        }
-        // With every argument well-typed the call routes to the command, which is not built yet.
-        Json args = Json::object();
-        for (const ArgSpec& a : c.args) {
-            switch (a.type) {
-                case ArgType::String: args[std::string(a.key)] = "x"; break;
-                case ArgType::Bool: args[std::string(a.key)] = true; break;
-                case ArgType::Number: args[std::string(a.key)] = 1.5; break;
-                case ArgType::Triples: args[std::string(a.key)] = Json::array(); break;
-                case ArgType::Pairs: args[std::string(a.key)] = Json::array(); break;
-                default: args[std::string(a.key)] = 1; break;
-            }
-        }
-        EXPECT_EQ(app.err(c.name, args), std::string(c.name) + " is not available yet.");
-    }
-}
-
 }  // namespace
 }  // namespace orvane

@@ -18,9 +18,7 @@ using LockedHandler = Json (*)(Db&, const Args&);
 using StateHandler = Json (*)(DbState&, const Args&);
 // A command that needs nothing but its arguments.
 using PlainHandler = Json (*)(const Args&);
-// std::monostate marks a command whose feature is not built yet: its arguments are read, then it fails
-// with "{name} is not available yet.".
-using Handler = std::variant<std::monostate, LockedHandler, StateHandler, PlainHandler>;
+using Handler = std::variant<LockedHandler, StateHandler, PlainHandler>;
 
 enum class Kind { Sync, Async };
 

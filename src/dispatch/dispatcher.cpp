@@ -10,19 +10,15 @@ namespace {
 
 Json run_handler(const Command& command, DbState* db, const Args& args) {
     struct Visitor {
-        const Command& command;
         DbState* db;
         const Args& args;
-        Json operator()(std::monostate) const {
-            throw CommandError(std::string(command.name) + " is not available yet.");
-        }
         Json operator()(LockedHandler handler) const {
             return db->with([&](Db& connection) { return handler(connection, args); });
         }
         Json operator()(StateHandler handler) const { return handler(*db, args); }
         Json operator()(PlainHandler handler) const { return handler(args); }
     };
-    return std::visit(Visitor{command, db, args}, command.handler);
+    return std::visit(Visitor{db, args}, command.handler);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ constexpr Kind kSync = Kind::Sync;
 constexpr Kind kAsync = Kind::Async;
 constexpr bool kDb = true;
 constexpr bool kNoDb = false;
-constexpr std::monostate kNotYet{};
 
 const std::vector<Command> kTable = {
     // School records, accounts and settings.

@@ -1,7 +1,8 @@
-import { useEffect, useId, useState, type KeyboardEvent, type ReactNode } from 'react';
+import { useEffect, useId, useState, type KeyboardEvent } from 'react';
 import { Check, Sparkles } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { Card } from '@/components/ui/Card';
+import { Field } from '@/components/ui/Field';
 import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { Spinner } from '@/components/ui/Spinner';
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
@@ -247,16 +248,5 @@ export function CustomQuizForm({ onGenerate }: { onGenerate: (request: CustomQui
         {chosen.length > 1 && <span className="text-sm opacity-80">{T.generateSuffix(chosen.length, questionCount)}</span>}
       </Button>
     </Card>
-  );
-}
-
-function Field({ label, id, children }: { label: string; id: string; children: ReactNode }) {
-  return (
-    <div>
-      <label htmlFor={id} className="mb-1.5 block text-sm font-medium text-text-primary">
-        {label}
-      </label>
-      {children}
-    </div>
   );
 }

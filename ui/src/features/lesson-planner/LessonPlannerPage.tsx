@@ -1,8 +1,9 @@
-import { useEffect, useState, type ReactNode } from 'react';
+import { useEffect, useState } from 'react';
 import { ArrowLeft, BookOpen, GripVertical, LoaderCircle, Plus, Sparkles, Trash2 } from 'lucide-react';
 import { useNavigate } from 'react-router-dom';
 import { Button } from '@/components/ui/Button';
 import { Card } from '@/components/ui/Card';
+import { Field } from '@/components/ui/Field';
 import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { askAiTutor, getSubjects, saveAiLesson } from '@/lib/bridge/commands';
@@ -242,17 +243,6 @@ export function LessonPlannerPage() {
           </p>
         )}
       </div>
-    </div>
-  );
-}
-
-function Field({ id, label, children }: { id: string; label: string; children: ReactNode }) {
-  return (
-    <div>
-      <label htmlFor={id} className="mb-1.5 block text-sm font-medium text-text-primary">
-        {label}
-      </label>
-      {children}
     </div>
   );
 }

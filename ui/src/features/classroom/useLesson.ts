@@ -11,6 +11,7 @@ import {
   type LessonTopic,
 } from '@/lib/bridge/commands';
 import { downloadTextFile } from '@/lib/download';
+import { failureText } from '@/lib/failure';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { AnswerEvaluation, GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
 import { toBoardElements } from './board';
@@ -25,7 +26,6 @@ interface Prefetch {
   promise: Promise<TeachingSegment | null>;
 }
 
-const failureText = (failure: unknown, fallback: string) => (typeof failure === 'string' ? failure : fallback);
 
 // Replies are checked for the fields the lesson cannot go on without; a reply without them counts as a
 // failure of its step. Missing texts inside are read as empty.

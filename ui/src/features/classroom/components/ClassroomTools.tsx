@@ -6,6 +6,7 @@ import { Button } from '@/components/ui/Button';
 import { classroomClassQuiz, classroomExplain, classroomLessonNote } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { downloadTextFile } from '@/lib/download';
+import { failureText } from '@/lib/failure';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { ClassQuiz, LessonNote } from '@/lib/types';
 import { formatLessonNote, lessonNoteFileName } from '../lesson-note';
@@ -108,7 +109,7 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
         void speakAloud(reply);
       }
     } catch (failure) {
-      if (mounted.current) setError(typeof failure === 'string' ? failure : TOOLS.failed);
+      if (mounted.current) setError(failureText(failure, TOOLS.failed));
     } finally {
       setLoading(false);
     }

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { Loader2, Mic, Square } from 'lucide-react';
 import { sttAvailable, sttCancel, sttStart, sttStop } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { failureText } from '@/lib/failure';
 import { VOICE } from '../texts';
 
 /** The longest recording, in seconds. */
@@ -11,8 +12,6 @@ export interface VoiceInputButtonProps {
   onTranscript: (text: string) => void;
   projector: boolean;
 }
-
-const failureText = (error: unknown, fallback: string) => (typeof error === 'string' ? error : fallback);
 
 // Space belongs to the text a teacher is typing, not to the microphone.
 function typingInto(target: EventTarget | null): boolean {

@@ -1,16 +1,7 @@
 // What the classroom's browser tests share: a teacher signed in through the scripted bridge, and the
 // lessons and replies Nyela's commands give.
 
-import { DASHBOARD_READS } from './harness.mjs';
-
-const TEACHER = {
-  id: 'user-teacher-1',
-  username: 'teacher',
-  full_name: 'Mrs. Folake Adebayo',
-  role: 'teacher',
-  student_id: null,
-  created_at: '2026-01-01T08:00:00+00:00',
-};
+import { DASHBOARD_READS, TEACHER_USER as TEACHER } from './harness.mjs';
 
 /** The bridge answers every page needs to sign a teacher in; the test adds the classroom's. */
 export const SIGN_IN = {

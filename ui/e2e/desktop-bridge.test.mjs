@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { signIn, startHarness } from './harness.mjs';
+import { TEACHER_USER as TEACHER, signIn, startHarness } from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -13,15 +13,6 @@ before(async () => {
 after(async () => {
   await harness?.close();
 });
-
-const TEACHER = {
-  id: 'user-teacher-1',
-  username: 'teacher',
-  full_name: 'Mrs. Folake Adebayo',
-  role: 'teacher',
-  student_id: null,
-  created_at: '2026-01-01T08:00:00+00:00',
-};
 
 const settingsOf = (values) => ({
   get_setting: { lookup: { arg: 'key', values } },

@@ -1,13 +1,6 @@
 // Records the quiz tests script the bridge with.
 
-export const TEACHER = {
-  id: 'user-teacher-1',
-  username: 'teacher',
-  full_name: 'Mrs. Folake Adebayo',
-  role: 'teacher',
-  student_id: null,
-  created_at: '2026-01-01T08:00:00+00:00',
-};
+export { TEACHER_USER as TEACHER } from './harness.mjs';
 
 export const STUDENT = {
   id: 'user-s5',

@@ -74,7 +74,7 @@ describe('student screens in browser mode', () => {
     await page.getByText('Pry 5 · 4 topics').waitFor();
     const topics = page.locator('ol > li');
     assert.equal(await topics.count(), 4);
-    assert.equal(await topics.first().innerText().then((t) => t.replace(/\s+/g, ' ').trim()), '1 Whole Numbers Place value, ordering, and rounding 35min Not Started');
+    assert.equal(await topics.first().innerText().then((t) => t.replace(/\s+/g, ' ').trim()), '1 Whole Numbers Place value, ordering, and rounding 35 min Not Started');
     await screenshot(page, 'student-subject-topics');
 
     await topics.first().getByRole('button').click();

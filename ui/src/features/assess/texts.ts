@@ -10,8 +10,6 @@ export const MINUTES = 'min';
 export const START_QUIZ = 'Start Quiz';
 
 export const GENERATING = 'Generating quiz questions...';
-export const DEFAULT_SUBJECT = 'Mathematics';
-export const DEFAULT_TOPIC = 'Custom Quiz';
 
 export const position = (n: number, total: number) => `Q ${n}/${total}`;
 export const TIME_LABEL = 'Time';

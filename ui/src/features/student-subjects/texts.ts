@@ -11,7 +11,7 @@ export const TEXT = {
   open: 'Open',
   backToSubjects: 'Back to subjects',
   subjectLine: (classLevel: string, n: number) => `${classLevel} · ${n} topics`,
-  minutes: (n: number) => `${n}min`,
+  minutes: (n: number) => `${n} min`,
   loadFailed: 'Failed to load subjects:',
 } as const;
 

@@ -156,6 +156,10 @@ export async function openAsTeacher(page, url, path) {
     dispatchEvent(new PopStateEvent('popstate'));
   }, path);
   await page.waitForURL(`**${path}`);
+  // The address changes before the screen does: the dashboard stays until the new screen replaces it.
+  if (!path.startsWith('/dashboard')) {
+    await page.getByRole('heading', { level: 1, name: 'Dashboard', exact: true }).waitFor({ state: 'detached' });
+  }
 }
 
 /** The calls of the named commands only, as [name, args]. */

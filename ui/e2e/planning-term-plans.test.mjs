@@ -428,6 +428,9 @@ describe('the lesson notes editor', () => {
     }
     await input.setInputFiles(textFile('Homework.TXT', '\n1. Convert 12 to base two\n'));
     await dialog.getByRole('alert').waitFor({ state: 'detached' });
+    // The file is read after the alert goes: wait for its text to arrive.
+    const notes = await dialog.getByLabel('Lesson notes').elementHandle();
+    await page.waitForFunction((area) => area.value.endsWith('base two'), notes);
     assert.match(await dialog.getByLabel('Lesson notes').inputValue(), /4\/8\.\n\n---\n\n1\. Convert 12 to base two$/);
   });
 });

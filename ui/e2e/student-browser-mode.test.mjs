@@ -97,7 +97,7 @@ describe('student screens in browser mode', () => {
     await screenshot(page, 'student-topic-start');
     await page.getByRole('button', { name: 'Start Learning with Nyela' }).click();
     await page.getByText('Please teach me about "Linear Equations" in Mathematics. Start from the basics and explain step by step.').waitFor();
-    await page.getByText('Nyela is thinking...').waitFor();
+    // The thinking indicator lasts only the sample reply's delay: the scripted-bridge tests hold it open.
     const reply = page.getByText(/^Hi! I'm Nyela, your AI tutor\./);
     await reply.waitFor();
     assert.match(await reply.textContent(), /"Linear Equations"/);

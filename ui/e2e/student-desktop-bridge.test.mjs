@@ -67,7 +67,7 @@ async function openAs(answers, path, { clock } = {}) {
 }
 
 describe('tutor chat with the desktop shell', () => {
-  it('sends the Part\'s arguments, shows the answer as text, rates it and summarises once on leaving', async () => {
+  it('sends the tutor turn\'s arguments, shows the answer as text, rates it and summarises once on leaving', async () => {
     const answer = '<img src=x onerror="window.__xss = 1"> **bold** and <b>tags</b>\nsecond line';
     const { page, sent, problems } = await openAs({
       ai_agent_chat: { resolve: { message: answer, conversation_id: 'ignored', message_id: 'msg-42' }, delayMs: 300 },

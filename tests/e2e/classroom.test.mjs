@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, fakeModelServer, makeHome, openWindow } from './lib/app.mjs';
+import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn } from './lib/app.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
 const SEGMENT_1 = {
@@ -34,11 +34,6 @@ const button = (window, label) =>
 const shown = (window, text, timeout = 15000) =>
   window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what: `"${text}"`, timeout });
 
-async function snap(window, name) {
-  await mkdir(ARTIFACTS, { recursive: true });
-  await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
-}
-
 describe('a class taught in the window', () => {
   let home;
   let window;
@@ -63,9 +58,7 @@ describe('a class taught in the window', () => {
   });
 
   it('greets, fills the board step by step without audio, asks the question and judges the answer', async () => {
-    await window.type(await element(window, `return document.querySelector('input[placeholder="Enter your username"]');`), 'teacher');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'teacher', 'mentor4821');
     await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
     await window.click(await element(window, `return [...document.querySelectorAll('a')].find((a) => a.textContent === 'Teach');`));
     await shown(window, 'Teach a Class');
@@ -74,19 +67,19 @@ describe('a class taught in the window', () => {
 
     // The greeting has nobody to speak it: it ends after its reading time and the lesson begins by itself.
     await shown(window, GREETING);
-    await snap(window, 'window-classroom-greeting');
+    await saveScreenshot(window, 'window-classroom-greeting');
     await shown(window, 'Segment 1 of 2 · Same denominators', 20000);
     await window.waitFor(`return document.querySelectorAll('[data-kind]').length === 3;`, { what: 'three board steps', timeout: 20000 });
     await window.waitFor(`return document.querySelector('[data-kind="equation"] .katex') !== null;`, { what: 'the formula' });
     await shown(window, 'What is 1/5 + 2/5?', 20000);
     assert.equal(await window.execute(`return document.querySelector('[data-testid="whiteboard"]').innerText.includes('$');`), false);
-    await snap(window, 'window-classroom-board');
+    await saveScreenshot(window, 'window-classroom-board');
 
     await window.type(await window.find('input[placeholder^="Type or speak"]'), 'three fifths');
     await window.click(await button(window, 'Check'));
     await shown(window, 'Well done! Three fifths.');
     await shown(window, 'Correct');
-    await snap(window, 'window-classroom-answer');
+    await saveScreenshot(window, 'window-classroom-answer');
 
     // The model was asked for the plan, the first segment, the next one ahead of time, and the evaluation.
     assert.equal(model.chats.length, 4);
@@ -104,6 +97,6 @@ describe('a class taught in the window', () => {
     await window.click(await button(window, 'Finish lesson'));
     await shown(window, 'Lesson complete');
     await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
-    await snap(window, 'window-classroom-done');
+    await saveScreenshot(window, 'window-classroom-done');
   });
 });

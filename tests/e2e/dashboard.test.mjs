@@ -1,10 +1,8 @@
 // The demo teacher's dashboard in the real window: the seeded school's five students with the figures
 // of their stored progress, and a row action that reaches the database.
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, invoke, makeHome, openWindow, sql } from './lib/app.mjs';
+import { invoke, makeHome, openWindow, saveScreenshot, signIn, sql } from './lib/app.mjs';
 
 // The table as the teacher sees it: name, work completed, average score and the three counts.
 const TABLE = `return [...document.querySelectorAll('tbody tr[aria-rowindex]')].map((tr) =>
@@ -32,9 +30,7 @@ describe('the demo teacher\'s dashboard', () => {
   });
 
   it('shows the seeded school\'s five students with the figures of their stored progress', async () => {
-    await window.type(await window.find('input[placeholder="Enter your username"]'), 'teacher');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'teacher', 'mentor4821');
     await window.waitFor(`return location.pathname === '/dashboard' &&
       document.querySelectorAll('tbody tr[aria-rowindex]').length === 5 && !document.querySelector('.animate-pulse');`,
     { what: 'the dashboard with five students', timeout: 20000 });
@@ -61,8 +57,7 @@ describe('the demo teacher\'s dashboard', () => {
       '0 0% of class Working Towards',
       '1 50% of class Needs Attention',
     ]);
-    await mkdir(ARTIFACTS, { recursive: true });
-    await writeFile(join(ARTIFACTS, 'window-dashboard.png'), await window.screenshot());
+    await saveScreenshot(window, 'window-dashboard');
   });
 
   it('reactivates a student after the window\'s own confirmation, in the database', async () => {

@@ -1,10 +1,9 @@
 // The teacher's main road into the knowledge base, in the real window: paste a text into the curriculum
 // library, add it, and see the document and its passages, as the database holds them.
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, REPO, makeHome, openWindow, sql } from './lib/app.mjs';
+import { REPO, makeHome, openWindow, saveScreenshot, signIn, sql } from './lib/app.mjs';
 
 const WORD_FILE = join(REPO, 'ui/e2e/fixtures/fractions.docx');
 const TITLE = 'Owerri Model School: JSS1 Fractions';
@@ -44,10 +43,7 @@ describe('the curriculum library in the real window', () => {
     { what: `the button "${text}"` }))[0];
 
   it('a teacher pastes a text, adds it, and sees the document and its passages', async () => {
-    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`, { what: 'the sign-in screen' });
-    await window.type(await window.find('input[placeholder="Enter your username"]'), 'teacher');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'teacher', 'mentor4821');
     await window.waitFor(`return location.pathname === '/dashboard' && !!document.querySelector('button[aria-label="Account"]');`,
       { what: 'the dashboard' });
 
@@ -93,8 +89,7 @@ describe('the curriculum library in the real window', () => {
       `${before.docs + 1} docs · ${before.passages + document.chunk_count} passages`);
     assert.equal(await window.execute(`return document.querySelector('textarea[aria-label="Document text"]').value;`), '');
 
-    await mkdir(ARTIFACTS, { recursive: true });
-    await writeFile(join(ARTIFACTS, 'window-library.png'), await window.screenshot());
+    await saveScreenshot(window, 'window-library');
   });
 
   it('reads the text of a Word file chosen in the web view', async () => {

@@ -2,10 +2,8 @@
 // for the subject row of its class, filled with suggested topics, given AI notes and edited; a lesson plan
 // stored by the lesson planner.
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql } from './lib/app.mjs';
+import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn, sql } from './lib/app.mjs';
 
 const NOTES = {
   lesson_notes: 'Introduction (5 min): solve 2x + 5 = 15 with bottle tops.\nMain teaching: balance both sides.',
@@ -39,10 +37,7 @@ describe('planning in the real window', () => {
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
 
   it('creates a plan, adds the suggested topics, writes notes with AI and saves an edit', async () => {
-    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`, { what: 'the sign-in screen' });
-    await window.type(await window.find('input[placeholder="Enter your username"]'), 'teacher');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'teacher', 'mentor4821');
     await window.waitFor(`return location.pathname === '/dashboard' && !!document.querySelector('main');`, { what: 'the dashboard' });
     await window.execute(`history.pushState(null, '', '/curriculum'); dispatchEvent(new PopStateEvent('popstate'));`);
     await window.waitFor(`return ${has('No term plans yet')};`, { what: 'the empty plan list' });
@@ -81,8 +76,7 @@ describe('planning in the real window', () => {
     await window.type(await window.find('input[aria-label="Objective 3"]'), 'Form an equation from a word problem');
     await window.click(await button('Save Notes'));
     await window.waitFor(`return document.querySelector('[role=dialog]').innerText.includes('Saved ✓');`, { what: 'the saved notes' });
-    await mkdir(ARTIFACTS, { recursive: true });
-    await writeFile(join(ARTIFACTS, 'window-plan-notes.png'), await window.screenshot());
+    await saveScreenshot(window, 'window-plan-notes');
 
     const [stored] = sql(home, `SELECT lesson_notes, objectives, activities, is_ai_generated FROM term_plan_topics
       WHERE plan_id = '${planId}' AND topic_name = 'Linear Equations'`);

@@ -1,10 +1,8 @@
 // The student's main road through the quiz screens in the real window: a self-assessment built from
 // the model's answer, answered with real clicks, stored in the database and listed in the history.
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql, waitUntil } from './lib/app.mjs';
+import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
 
 // The first element an XPath expression finds, as a handle for click() and type().
 async function byXPath(window, xpath) {
@@ -15,11 +13,6 @@ async function byXPath(window, xpath) {
 const button = (window, text) => byXPath(window, `//button[normalize-space()='${text}']`);
 const showing = (window, text, what = text) =>
   window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what, timeout: 20000 });
-
-async function saveScreenshot(window, name) {
-  await mkdir(ARTIFACTS, { recursive: true });
-  await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
-}
 
 // The model writes options with their letters and names the right one in three ways.
 const QUIZ = {
@@ -69,11 +62,7 @@ describe('a student takes a quiz the model wrote', () => {
   });
 
   it('signs in, composes a self-assessment and gets the model’s questions for the student’s class', async () => {
-    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`,
-      { what: 'the sign-in screen' });
-    await window.type(await window.find('input[placeholder="Enter your username"]'), 'zainab');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'pupil07465');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'zainab', 'pupil07465');
     // The address changes before the router has drawn the student layout: wait for its link.
     await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
       { what: 'the student home' });

@@ -1,10 +1,8 @@
 // The student's main road in the real window: sign in, open a topic, ask Nyela, and the answer of the
 // (fake) local model server appears and is stored.
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { ARTIFACTS, fakeModelServer, makeHome, openWindow, sql, waitUntil } from './lib/app.mjs';
+import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
 
 const PERSONA_OPENING = 'You are Nyela, the Orvane AI tutor for Nigerian students';
 const QUESTION = 'Please teach me about "Whole Numbers" in Mathematics. Start from the basics and explain step by step.';
@@ -14,11 +12,6 @@ const ANSWER = 'Great question, Chiamaka!\nA whole number has no fractional part
 async function byXPath(window, expression) {
   const found = await window.cmd('POST', '/element', { using: 'xpath', value: expression });
   return Object.values(found)[0];
-}
-
-async function picture(window, name) {
-  await mkdir(ARTIFACTS, { recursive: true });
-  await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
 }
 
 describe('the student\'s main road in the real window', () => {
@@ -39,19 +32,16 @@ describe('the student\'s main road in the real window', () => {
   });
 
   it('the demo student signs in and opens a topic from "My Subjects"', async () => {
-    await window.waitFor(`return !!document.querySelector('input[placeholder="Enter your username"]');`, { what: 'the sign-in screen' });
-    await window.type(await window.find('input[placeholder="Enter your username"]'), 'chiamaka');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'pupil07465');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'chiamaka', 'pupil07465');
     await window.waitFor(`return [...document.querySelectorAll('main h1')].some((h) => h.textContent === 'Welcome back, Chiamaka!');`,
       { what: 'the student home' });
-    await picture(window, 'window-student-home');
+    await saveScreenshot(window, 'window-student-home');
 
     await window.click(await byXPath(window, `//header//a[normalize-space(.)='My Subjects']`));
     await window.waitFor(`return [...document.querySelectorAll('main h2')].some((h) => h.textContent === 'Mathematics');`,
       { what: 'the subject cards' });
     await window.waitFor(`return [...document.images].every((img) => img.complete && img.naturalWidth > 0);`, { what: 'the subject pictures' });
-    await picture(window, 'window-student-subjects');
+    await saveScreenshot(window, 'window-student-subjects');
 
     await window.click(await byXPath(window, `//main//button[.//h2[text()='Mathematics']]`));
     await window.click(await byXPath(window, `//main//ol/li/button[.//span[text()='Whole Numbers']]`));
@@ -67,7 +57,7 @@ describe('the student\'s main road in the real window', () => {
        return bubble && { text: bubble.textContent, whiteSpace: getComputedStyle(bubble).whiteSpace };`,
       { what: 'the answer in the chat', timeout: 20000 });
     assert.deepEqual(shown, { text: ANSWER, whiteSpace: 'pre-wrap' });
-    await picture(window, 'window-student-chat');
+    await saveScreenshot(window, 'window-student-chat');
 
     const rows = sql(home, `SELECT role, content, conversation_id FROM chat_history WHERE student_id = 's1' ORDER BY rowid`);
     const conversationId = `s1-Whole-Numbers-${new Date().toISOString().slice(0, 10)}`;

@@ -6,7 +6,8 @@ import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  ARTIFACTS, BINARY, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
+  BINARY, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, saveScreenshot, signIn, startServer,
+  waitUntil,
 } from './lib/app.mjs';
 
 const SEEDED_PACK = /^INFO app_lib: Seeded (\d+) curriculum documents from bundled pack$/m;
@@ -41,8 +42,7 @@ describe('first start with an empty home', () => {
   it('shows the sign-in screen in a centred 1280 × 800 window that cannot shrink below 900 × 600', async () => {
     await window.waitFor(`return [...document.querySelectorAll('h1,h2,h3')].some((h) => h.textContent.includes('Welcome Back'));`,
       { what: 'the sign-in screen' });
-    await mkdir(ARTIFACTS, { recursive: true });
-    await writeFile(join(ARTIFACTS, 'window-sign-in.png'), await window.screenshot());
+    await saveScreenshot(window, 'window-sign-in');
 
     const tree = execFileSync('xwininfo', ['-root', '-tree'], { env: home.env, encoding: 'utf8' });
     const line = tree.split('\n').find((l) => l.includes('"Orvane AI Tutor"') && l.includes('1280x800'));
@@ -56,13 +56,11 @@ describe('first start with an empty home', () => {
   });
 
   it('signs the demo teacher in with real clicks and keys', async () => {
-    await window.type(await window.find('input[placeholder="Enter your username"]'), 'teacher');
-    await window.type(await window.find('input[placeholder="Enter your password"]'), 'mentor4821');
-    await window.click(await window.find('button[type="submit"]'));
+    await signIn(window, 'teacher', 'mentor4821');
     // Only a signed-in teacher gets past the role gate to the dashboard.
     await window.waitFor(`return location.pathname === '/dashboard' &&
       [...document.querySelectorAll('h1')].some((h) => h.textContent === 'Dashboard');`, { what: 'the dashboard' });
-    await writeFile(join(ARTIFACTS, 'window-teacher-dashboard.png'), await window.screenshot());
+    await saveScreenshot(window, 'window-teacher-dashboard');
   });
 
   it('rejects an unknown command with the plain text', async () => {

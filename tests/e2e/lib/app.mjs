@@ -171,6 +171,21 @@ export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'o
   };
 }
 
+// Signs an account in on the sign-in screen, with real keys and a click.
+export async function signIn(window, username, password) {
+  const field = (placeholder) => `input[placeholder="${placeholder}"]`;
+  await window.waitFor(`return !!document.querySelector('${field('Enter your username')}');`, { what: 'the sign-in screen' });
+  await window.type(await window.find(field('Enter your username')), username);
+  await window.type(await window.find(field('Enter your password')), password);
+  await window.click(await window.find('button[type="submit"]'));
+}
+
+// Saves what the window shows as artifacts/{name}.png.
+export async function saveScreenshot(window, name) {
+  await mkdir(ARTIFACTS, { recursive: true });
+  await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
+}
+
 // Rows of a query on the program's database (read-only), through the sqlite3 command-line shell.
 export function sql(home, query) {
   const out = execFileSync('sqlite3', ['-readonly', '-json', join(home.dataDir, 'orvane.db'), query], {

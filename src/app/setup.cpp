@@ -1,30 +1,18 @@
 #include "app/setup.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "commands/knowledge.h"
 #include "db/schema.h"
 #include "db/seed.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace orvane {
 namespace {
 
-// The default pack's text, or nothing when the file is missing or unreadable.
-std::optional<std::string> read_text_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 void load_default_pack(Db& db, const std::filesystem::path& resource_dir) {
     // A file that is not UTF-8 throughout cannot be read as text, whatever parts of it the importer reads.
-    const auto text = read_text_file(resource_dir / "default_curriculum_pack.json");
+    const auto text = paths::read_file(resource_dir / "default_curriculum_pack.json");
     if (!text || !text::is_valid_utf8(*text)) return;
     try {
         const PackImportResult result = import_bundled_pack(db, *text);

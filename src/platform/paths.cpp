@@ -1,6 +1,8 @@
 #include "platform/paths.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/error.h"
@@ -47,5 +49,14 @@ std::filesystem::path resource_dir() {
 }
 
 std::filesystem::path resource(const std::filesystem::path& name) { return resource_dir() / name; }
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
 
 }  // namespace orvane::paths

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace orvane::paths {
 
@@ -22,5 +24,8 @@ std::filesystem::path resource(const std::filesystem::path& name);
 
 // The directory of the running executable.
 std::filesystem::path executable_dir();
+
+// The whole content of a file, or nothing when it is missing or cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
 
 }  // namespace orvane::paths

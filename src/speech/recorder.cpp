@@ -6,13 +6,13 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "db/connection.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "speech/engines.h"
 #include "speech/player.h"
@@ -90,15 +90,6 @@ std::mutex g_meminfo_mutex;
 fs::path g_meminfo_path = "/proc/meminfo";  // guarded by g_meminfo_mutex
 
 std::mutex g_failed_mutex;  // one failed transcription logged at a time
-
-std::optional<std::string> read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
 
 // Ends the recorder as `kill PID` would, and gives back its file.
 fs::path stop_recorder(Recording recording) {
@@ -184,7 +175,7 @@ double available_memory_gb() {
         std::lock_guard lock(g_meminfo_mutex);
         path = g_meminfo_path;
     }
-    return memory_gb_from_meminfo(read_file(path));
+    return memory_gb_from_meminfo(paths::read_file(path));
 }
 
 void set_meminfo_path(fs::path path) {
@@ -248,7 +239,7 @@ std::string stop_recording() {
     }
 
     std::string words;
-    if (const auto text = read_file(transcript); text && text::is_valid_utf8(*text)) words = collapse_white_space(*text);
+    if (const auto text = paths::read_file(transcript); text && text::is_valid_utf8(*text)) words = collapse_white_space(*text);
     remove_quietly(transcript);
     if (words.empty()) {
         log_failed_transcription(wav.path(), "empty_transcription");

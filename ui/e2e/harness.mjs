@@ -101,6 +101,20 @@ export async function settleCall(page, name, outcome = {}) {
   );
 }
 
+/**
+ * The texts of a locator's elements once they equal `expected`, or whatever they are when the
+ * time runs out (for the caller's assertion to show): lists filled by an asynchronous read
+ * may still be empty when the page's heading is already there.
+ */
+export async function textsOnceEqual(locator, expected, timeout = 10_000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const texts = await locator.allTextContents();
+    if (JSON.stringify(texts) === JSON.stringify(expected) || Date.now() > end) return texts;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 export async function screenshot(page, name) {
   mkdirSync(ARTIFACTS, { recursive: true });
   await page.screenshot({ path: join(ARTIFACTS, `${name}.png`), fullPage: true });

@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, signIn, startHarness } from './harness.mjs';
+import { screenshot, signIn, startHarness, textsOnceEqual } from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -35,8 +35,8 @@ describe('quizzes in browser mode', () => {
     await page.getByRole('navigation', { name: 'Main' }).first().getByRole('link', { name: 'Assess' }).click();
     await page.getByRole('heading', { name: 'Assessments', level: 1 }).waitFor();
 
-    const cardTitles = () => page.locator('h3').allTextContents();
-    assert.deepEqual(await cardTitles(), ['Algebra', 'Linear Equations', 'Tenses', 'Cells', 'Simple Machines']);
+    const cardsAre = async (titles) => assert.deepEqual(await textsOnceEqual(page.locator('h3'), titles), titles);
+    await cardsAre(['Algebra', 'Linear Equations', 'Tenses', 'Cells', 'Simple Machines']);
     await page.getByRole('heading', { name: 'Generate Custom Quiz' }).waitFor();
     await page.evaluate(() => document.fonts.ready);
     await screenshot(page, 'quiz-assess');
@@ -67,11 +67,12 @@ describe('quizzes in browser mode', () => {
 
     await page.getByRole('button', { name: 'Back to Quizzes' }).click();
     await page.waitForURL('**/assess');
-    assert.deepEqual(await cardTitles(), ['Linear Equations', 'Tenses', 'Cells', 'Simple Machines']);
+    await cardsAre(['Linear Equations', 'Tenses', 'Cells', 'Simple Machines']);
     await page.getByRole('tab', { name: 'Completed' }).click();
-    assert.deepEqual(await cardTitles(), ['Algebra']);
+    await cardsAre(['Algebra']);
     await page.getByRole('tab', { name: 'Assigned' }).click();
-    assert.equal((await cardTitles()).length, 5);
+    await page.locator('h3').nth(4).waitFor();
+    assert.equal(await page.locator('h3').count(), 5);
     await page.getByRole('tab', { name: 'Create New' }).click();
     await page.getByText('Generate a custom assessment below to get started.').waitFor();
     assert.deepEqual(pageErrors(problems), []);

@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, signIn, startHarness } from './harness.mjs';
+import { screenshot, signIn, startHarness, textsOnceEqual } from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -60,7 +60,8 @@ describe('student screens in browser mode', () => {
     await page.getByRole('heading', { level: 1, name: 'My Subjects' }).waitFor();
     assert.equal(await page.getByText('Pry 5 Curriculum').count(), 1);
     const cards = page.locator('main button:has(h2)');
-    assert.deepEqual(await cards.locator('h2').allTextContents(), ['Mathematics', 'English', 'Basic Science', 'Social Studies']);
+    const subjects = ['Mathematics', 'English', 'Basic Science', 'Social Studies'];
+    assert.deepEqual(await textsOnceEqual(cards.locator('h2'), subjects), subjects);
     // No progress on the Pry 5 topics: every ring shows the completion, 0%.
     assert.deepEqual(await cards.locator('[role="img"]').evaluateAll((rings) => rings.map((r) => r.getAttribute('aria-label'))), ['0%', '0%', '0%', '0%']);
     assert.equal(await cards.first().getByText('4 topics').count(), 1);

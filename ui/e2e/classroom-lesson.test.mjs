@@ -205,10 +205,15 @@ describe('a live lesson', () => {
     await page.clock.install();
     await openClassroom(harness, page);
     await startClass(page, 'Adding Fractions');
+    // Each narration's reading time starts once its speak_text call has failed: the clock moves
+    // on only after that call.
+    const spokenSoFar = (n) => page.waitForFunction((k) => window.__calls.filter((c) => c.name === 'speak_text').length === k, n);
     await page.getByRole('heading', { name: GREETING }).waitFor();
+    await spokenSoFar(1);
     await page.clock.runFor(60 * GREETING.length);
     await page.getByText('Segment 1 of 3 · Same denominators').waitFor();
-    for (const { narration } of SEGMENTS_BY_INDEX[1].board_steps) {
+    for (const [i, { narration }] of SEGMENTS_BY_INDEX[1].board_steps.entries()) {
+      await spokenSoFar(i + 2);
       await page.clock.runFor(Math.max(1500, 60 * narration.length));
     }
     await page.getByText('What is 1/5 + 2/5?').waitFor();

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, settleCall, startHarness } from './harness.mjs';
+import { countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, settleCall, startHarness } from './harness.mjs';
 import { SIGN_IN, STORED_LESSON, openClassroom, startClass } from './classroom-fixtures.mjs';
 
 let harness;
@@ -187,6 +187,7 @@ describe('voice input', () => {
         },
       });
       await setup.page.clock.install();
+      await countOneSecondIntervals(setup.page);
       return setup;
     })();
     await openClassroom(harness, page);
@@ -199,8 +200,10 @@ describe('voice input', () => {
     await page.getByRole('button', { name: 'Speak to Nyela (Space)' }).waitFor();
     await page.evaluate(() => document.activeElement?.blur());
 
+    let before = await oneSecondIntervals(page);
     await page.keyboard.press('Space');
     await page.getByText('0:30', { exact: true }).waitFor();
+    await oneSecondIntervalStarted(page, before);
     await page.clock.runFor(1000);
     await page.getByText('0:29', { exact: true }).waitFor();
     await screenshot(page, 'classroom-voice-recording');
@@ -221,8 +224,10 @@ describe('voice input', () => {
     // Left running, a recording stops itself after 30 seconds; the transcript follows what was typed.
     await answer.fill('Ada says');
     await page.evaluate(() => document.activeElement?.blur());
+    before = await oneSecondIntervals(page);
     await page.keyboard.press('Space');
     await page.getByText('0:30', { exact: true }).waitFor();
+    await oneSecondIntervalStarted(page, before);
     await page.clock.runFor(29_000);
     await page.getByText('0:01', { exact: true }).waitFor();
     assert.deepEqual((await stt()).slice(3), ['stt_start']);

@@ -115,6 +115,29 @@ export async function textsOnceEqual(locator, expected, timeout = 10_000) {
   }
 }
 
+/**
+ * Counts the one-second intervals the page starts, for tests that run a fake clock: a countdown's
+ * interval starts in an effect just after its first figure shows, so a test waits for it
+ * (`oneSecondIntervalStarted`) before moving the clock on. Call before the page loads.
+ */
+export async function countOneSecondIntervals(page) {
+  await page.addInitScript(() => {
+    const setInterval = window.setInterval;
+    window.__oneSecondIntervals = 0;
+    window.setInterval = (fn, ms, ...rest) => {
+      if (ms === 1000) window.__oneSecondIntervals += 1;
+      return setInterval.call(window, fn, ms, ...rest);
+    };
+  });
+}
+
+export const oneSecondIntervals = (page) => page.evaluate(() => window.__oneSecondIntervals);
+
+/** Waits until more one-second intervals have started than `before`. */
+export async function oneSecondIntervalStarted(page, before) {
+  await page.waitForFunction((n) => window.__oneSecondIntervals > n, before);
+}
+
 export async function screenshot(page, name) {
   mkdirSync(ARTIFACTS, { recursive: true });
   await page.screenshot({ path: join(ARTIFACTS, `${name}.png`), fullPage: true });

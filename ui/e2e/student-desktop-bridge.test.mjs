@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, signIn, startHarness } from './harness.mjs';
+import { countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, signIn, startHarness } from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -57,7 +57,10 @@ async function go(page, path) {
 /** A signed-in student on `path`, with the bridge answering from BASE and `answers`. */
 async function openAs(answers, path, { clock } = {}) {
   const opened = await harness.newPage({ bridge: { ...BASE, ...answers } });
-  if (clock) await opened.page.clock.install({ time: new Date(clock) });
+  if (clock) {
+    await opened.page.clock.install({ time: new Date(clock) });
+    await countOneSecondIntervals(opened.page);
+  }
   await opened.page.goto(`${harness.url}/login`);
   await signIn(opened.page, 'chiamaka', 'pupil07465');
   await opened.page.waitForURL('**/student');
@@ -283,10 +286,12 @@ describe('practice and the topic quiz with the desktop shell', () => {
     await page.getByRole('tab', { name: 'Quiz' }).click();
     await page.getByRole('group', { name: 'Time Limit' }).getByRole('button', { name: '5 min', exact: true }).click();
     await page.clock.pauseAt(new Date('2025-03-15T11:00:00Z')); // from here on, time moves only when told
+    const before = await oneSecondIntervals(page);
     await page.getByRole('button', { name: 'Start Quiz' }).click();
     const timer = page.getByRole('timer');
     await timer.waitFor();
     assert.equal(await timer.textContent(), '5:00');
+    await oneSecondIntervalStarted(page, before);
     await page.clock.runFor(241_000);
     await page.waitForFunction(() => document.querySelector('[role=timer]')?.textContent === '0:59');
     assert.match(await timer.getAttribute('class'), /text-red-600/);

@@ -207,7 +207,7 @@ describe('a live lesson', () => {
     await startClass(page, 'Adding Fractions');
     // Each narration's reading time starts once its speak_text call has failed: the clock moves
     // on only after that call.
-    const spokenSoFar = (n) => page.waitForFunction((k) => window.__calls.filter((c) => c.name === 'speak_text').length === k, n);
+    const spokenSoFar = (n) => page.waitForFunction((k) => window.__calls.filter((c) => c.name === 'speak_text').length >= k, n);
     await page.getByRole('heading', { name: GREETING }).waitFor();
     await spokenSoFar(1);
     await page.clock.runFor(60 * GREETING.length);

@@ -200,6 +200,8 @@ describe('voice input', () => {
     await page.getByRole('button', { name: 'Speak to Nyela (Space)' }).waitFor();
     await page.evaluate(() => document.activeElement?.blur());
 
+    // From here the clock moves only when told, so that each figure of the countdown stays to be read.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     let before = await oneSecondIntervals(page);
     await page.keyboard.press('Space');
     await page.getByText('0:30', { exact: true }).waitFor();
@@ -237,6 +239,7 @@ describe('voice input', () => {
     await page.waitForFunction(() => document.querySelector('input[placeholder^="Type or speak"]').value === 'Ada says one half');
 
     // A failed start shows the service's text; leaving while recording cancels the recording.
+    await page.clock.resume();
     await page.evaluate(() => (window.__bridgeTable.stt_start = { reject: 'Already recording.' }));
     await page.keyboard.press('Space');
     await page.getByText('Already recording.').waitFor();

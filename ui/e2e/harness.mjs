@@ -42,7 +42,7 @@ export async function startHarness() {
      * { reject } (sent as is, like the shell's error texts) or
      * { lookup: { arg, values } } (the value under that argument, else null)
      * or { pending: true } (never settles) or { deferred: true } (waits until
-     * the test settles it with settleCall). Any answer may add { delayMs }.
+     * the test settles it with settleCall).
      * The table stays reachable as window.__bridgeTable, so a test may change
      * an answer midway. `context` adds options of the browser context (a time
      * zone, say).
@@ -65,15 +65,11 @@ export async function startHarness() {
               window.__calls.push({ name, args: JSON.parse(JSON.stringify(args)) });
               const entry = window.__bridgeTable[name];
               if (!entry) return Promise.reject(`Command ${name} not found`);
-              const answer = () => {
-                if ('reject' in entry) return Promise.reject(entry.reject);
-                if ('pending' in entry) return new Promise(() => {});
-                if ('deferred' in entry) return new Promise((resolve, reject) => window.__deferred.push({ name, resolve, reject }));
-                if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
-                return Promise.resolve(entry.resolve);
-              };
-              if (!entry.delayMs) return answer();
-              return new Promise((resolve) => setTimeout(resolve, entry.delayMs)).then(answer);
+              if ('reject' in entry) return Promise.reject(entry.reject);
+              if ('pending' in entry) return new Promise(() => {});
+              if ('deferred' in entry) return new Promise((resolve, reject) => window.__deferred.push({ name, resolve, reject }));
+              if ('lookup' in entry) return Promise.resolve(entry.lookup.values[args[entry.lookup.arg]] ?? null);
+              return Promise.resolve(entry.resolve);
             },
           };
         }, bridge);

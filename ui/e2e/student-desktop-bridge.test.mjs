@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, signIn, startHarness } from './harness.mjs';
+import { countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, settleCall, signIn, startHarness } from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -73,7 +73,7 @@ describe('tutor chat with the desktop shell', () => {
   it('sends the tutor turn\'s arguments, shows the answer as text, rates it and summarises once on leaving', async () => {
     const answer = '<img src=x onerror="window.__xss = 1"> **bold** and <b>tags</b>\nsecond line';
     const { page, sent, problems } = await openAs({
-      ai_agent_chat: { resolve: { message: answer, conversation_id: 'ignored', message_id: 'msg-42' }, delayMs: 300 },
+      ai_agent_chat: { deferred: true },
       submit_ai_feedback: { resolve: true },
       generate_conversation_summary: { resolve: 'They practised adding fractions.' },
       get_questions: { resolve: [] },
@@ -83,6 +83,7 @@ describe('tutor chat with the desktop shell', () => {
     await page.getByRole('button', { name: 'Explain it simply' }).click();
     await page.getByText('Nyela is thinking...').waitFor();
     assert.equal(await page.getByPlaceholder('Ask Nyela a question...').isDisabled(), true);
+    await settleCall(page, 'ai_agent_chat', { resolve: { message: answer, conversation_id: 'ignored', message_id: 'msg-42' } });
 
     const bubble = page.getByText('second line', { exact: false });
     await bubble.waitFor();
@@ -155,14 +156,16 @@ describe('tutor chat with the desktop shell', () => {
 
   it('drops an answer that arrives after the chat has closed, and asks no summary for one message', async () => {
     const { page, sent } = await openAs({
-      ai_agent_chat: { resolve: { message: 'Late answer', conversation_id: 'x', message_id: 'm1' }, delayMs: 700 },
+      ai_agent_chat: { deferred: true },
       generate_conversation_summary: { resolve: '' },
     }, FRACTIONS);
     await page.getByRole('button', { name: 'Give me real-life examples' }).click();
     await page.getByText('Nyela is thinking...').waitFor();
     await page.getByRole('tab', { name: 'Practice' }).click();
     await page.getByRole('tab', { name: 'Nyela' }).click();
-    await page.waitForTimeout(1200);
+    await page.getByRole('button', { name: 'Start Learning with Nyela' }).waitFor();
+    await settleCall(page, 'ai_agent_chat', { resolve: { message: 'Late answer', conversation_id: 'x', message_id: 'm1' } });
+    await page.waitForTimeout(300);
     assert.equal(await page.getByText('Late answer').count(), 0);
     assert.equal(await page.getByRole('button', { name: 'Start Learning with Nyela' }).count(), 1);
     assert.deepEqual(await sent('generate_conversation_summary'), []);
@@ -211,14 +214,16 @@ describe('practice and the topic quiz with the desktop shell', () => {
       get_questions: { resolve: FIVE },
       save_quiz_attempt: { resolve: { id: 'qa-1' } },
       update_student_progress: { resolve: null },
-      ask_student_tutor: { resolve: explanation, delayMs: 200 },
-    }, FRACTIONS);
+      ask_student_tutor: { deferred: true },
+    }, FRACTIONS, { clock: '2025-03-15T10:00:00Z' });
     await page.getByRole('tab', { name: 'Quiz' }).click();
     await page.getByRole('group', { name: 'Questions' }).getByRole('button', { name: '5', exact: true }).click();
+    await page.clock.pauseAt(new Date('2025-03-15T11:00:00Z')); // the quiz clock shows its full time until told
     await page.getByRole('button', { name: 'Start Quiz' }).click();
     await page.getByText('Question 1/5').waitFor();
     assert.deepEqual(await sent('get_questions'), [{ topicId: 'maths-jss2-t1', difficulty: null, limit: 5 }]);
     assert.equal(await page.getByRole('timer').textContent(), '10:00');
+    await page.clock.resume();
 
     const choose = (text) => page.locator('main button.border-2').filter({ hasText: new RegExp(`^[A-D]${text.replace('/', '\\/')}$`) }).click();
     await choose('3/4'); // right
@@ -249,10 +254,12 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.equal(await cards.nth(3).getByText('Skipped').count(), 1);
     await cards.nth(2).getByRole('button', { name: 'Ask Nyela to explain' }).click();
     await cards.nth(2).getByRole('button', { name: 'Nyela is thinking...' }).waitFor();
+    await settleCall(page, 'ask_student_tutor', { resolve: explanation });
     await cards.nth(2).getByText('Nyela explains:').waitFor();
     assert.equal(await cards.nth(2).locator('p.whitespace-pre-wrap').last().textContent(), explanation);
     assert.equal(await cards.nth(2).getByRole('button', { name: 'Ask Nyela to explain' }).count(), 0);
     await cards.nth(3).getByRole('button', { name: 'Ask Nyela to explain' }).click();
+    await settleCall(page, 'ask_student_tutor', { resolve: explanation });
     await cards.nth(3).getByText('Nyela explains:').waitFor();
     const lines = (answer, right, text) => [
       'I got this question wrong on a quiz about "Fractions". Please explain the answer simply and help me understand.', '',

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn } from './lib/app.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, signIn } from './lib/app.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
 const SEGMENT_1 = {
@@ -39,23 +39,18 @@ describe('a class taught in the window', () => {
   let window;
   let model;
   before(async () => {
-    model = await fakeModelServer();
-    model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT_1), JSON.stringify(SEGMENT_2), JSON.stringify(EVALUATION));
-    home = await makeHome();
-    home.env.OLLAMA_HOST = model.url;
     // No speech engine that works: a speech server with no sound device, as on a test machine. The
     // spd-say first on PATH fails at once, so each narration falls back to the web view.
-    const bin = join(home.root, 'bin');
-    await mkdir(bin);
-    await writeFile(join(bin, 'spd-say'), '#!/bin/sh\necho "no sound device" >&2\nexit 1\n', { mode: 0o755 });
-    home.env.PATH = `${bin}:${home.env.PATH}`;
-    window = await openWindow(home);
+    const prepare = async (home) => {
+      const bin = join(home.root, 'bin');
+      await mkdir(bin);
+      await writeFile(join(bin, 'spd-say'), '#!/bin/sh\necho "no sound device" >&2\nexit 1\n', { mode: 0o755 });
+      home.env.PATH = `${bin}:${home.env.PATH}`;
+    };
+    ({ window, model, home } = await openWithModel({ prepare }));
+    model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT_1), JSON.stringify(SEGMENT_2), JSON.stringify(EVALUATION));
   });
-  after(async () => {
-    await window?.close();
-    await model?.close();
-    await home?.cleanup();
-  });
+  after(() => closeWithModel({ window, model, home }));
 
   it('greets, fills the board step by step without audio, asks the question and judges the answer', async () => {
     await signIn(window, 'teacher', 'mentor4821');

@@ -3,7 +3,7 @@
 // stored by the lesson planner.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn, sql } from './lib/app.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, signIn, sql } from './lib/app.mjs';
 
 const NOTES = {
   lesson_notes: 'Introduction (5 min): solve 2x + 5 = 15 with bottle tops.\nMain teaching: balance both sides.',
@@ -16,16 +16,9 @@ describe('planning in the real window', () => {
   let model;
   let window;
   before(async () => {
-    model = await fakeModelServer();
-    home = await makeHome();
-    home.env.OLLAMA_HOST = model.url;
-    window = await openWindow(home);
+    ({ window, model, home } = await openWithModel());
   });
-  after(async () => {
-    await window?.close();
-    await model?.close();
-    await home?.cleanup();
-  });
+  after(() => closeWithModel({ window, model, home }));
 
   const element = async (body, what) => Object.values(await window.waitFor(body, { what }))[0];
   const button = (text) =>

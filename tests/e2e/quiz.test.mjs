@@ -2,7 +2,7 @@
 // the model's answer, answered with real clicks, stored in the database and listed in the history.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
 
 // The first element an XPath expression finds, as a handle for click() and type().
 async function byXPath(window, xpath) {
@@ -49,17 +49,10 @@ describe('a student takes a quiz the model wrote', () => {
   let window;
   let model;
   before(async () => {
-    model = await fakeModelServer();
+    ({ window, model, home } = await openWithModel());
     model.answer(JSON.stringify(QUIZ));
-    home = await makeHome();
-    home.env.OLLAMA_HOST = model.url;
-    window = await openWindow(home);
   });
-  after(async () => {
-    await window?.close();
-    await model?.close();
-    await home?.cleanup();
-  });
+  after(() => closeWithModel({ window, model, home }));
 
   it('signs in, composes a self-assessment and gets the model’s questions for the student’s class', async () => {
     await signIn(window, 'zainab', 'pupil07465');

@@ -2,13 +2,13 @@
 // connect, which addresses it may show, and calls it cannot read.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
-import { copyFile, mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
+import { mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  BINARY, REPO, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
+  REPO, childPids, copyProgram, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
 } from './lib/app.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -207,12 +207,10 @@ describe('commands sent while start-up still prepares the database', () => {
     try {
       // The default pack, the last of the database's start-up steps, is read from a pipe that stays
       // empty until the test fills it: the page is up long before the database is ready.
-      const bin = join(home.root, 'app');
-      await mkdir(join(bin, 'resources'), { recursive: true });
-      await copyFile(BINARY, join(bin, 'orvanedesk'));
-      const pack = join(bin, 'resources', 'default_curriculum_pack.json');
+      const { binary, resources } = await copyProgram(home);
+      const pack = join(resources, 'default_curriculum_pack.json');
       execFileSync('mkfifo', [pack]);
-      window = await openWindow(home, { binary: join(bin, 'orvanedesk') });
+      window = await openWindow(home, { binary });
       await window.execute(`
         window.__answers = [];
         const note = (label) => (value) => window.__answers.push([label, value]);

@@ -2,7 +2,7 @@
 // (fake) local model server appears and is stored.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { fakeModelServer, makeHome, openWindow, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
 
 const PERSONA_OPENING = 'You are Nyela, the Orvane AI tutor for Nigerian students';
 const QUESTION = 'Please teach me about "Whole Numbers" in Mathematics. Start from the basics and explain step by step.';
@@ -19,17 +19,10 @@ describe('the student\'s main road in the real window', () => {
   let model;
   let window;
   before(async () => {
-    model = await fakeModelServer({ models: ['nyela:latest'] });
+    ({ window, model, home } = await openWithModel());
     model.answer(ANSWER);
-    home = await makeHome();
-    home.env.OLLAMA_HOST = model.url;
-    window = await openWindow(home);
   });
-  after(async () => {
-    await window?.close();
-    await model?.close();
-    await home?.cleanup();
-  });
+  after(() => closeWithModel({ window, model, home }));
 
   it('the demo student signs in and opens a topic from "My Subjects"', async () => {
     await signIn(window, 'chiamaka', 'pupil07465');

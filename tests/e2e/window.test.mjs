@@ -2,11 +2,11 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  BINARY, childPids, fakeOllama, invoke, isRunning, makeHome, openWindow, saveScreenshot, signIn, startServer,
+  BINARY, childPids, copyProgram, fakeOllama, invoke, isRunning, makeHome, openWindow, saveScreenshot, signIn, startServer,
   waitUntil,
 } from './lib/app.mjs';
 
@@ -205,12 +205,9 @@ describe('start-up problems', () => {
     const home = await makeHome();
     let window;
     try {
-      // The program reads its resources beside its executable.
-      const bin = join(home.root, 'app');
-      await mkdir(join(bin, 'resources'), { recursive: true });
-      await copyFile(BINARY, join(bin, 'orvanedesk'));
-      await writeFile(join(bin, 'resources', 'default_curriculum_pack.json'), '{"name": "broken", "documents": [');
-      window = await openWindow(home, { binary: join(bin, 'orvanedesk') });
+      const { binary, resources } = await copyProgram(home);
+      await writeFile(join(resources, 'default_curriculum_pack.json'), '{"name": "broken", "documents": [');
+      window = await openWindow(home, { binary });
       assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
       assert.equal(window.output.match(PACK_NOT_LOADED)?.length, 1, window.output);
       assert.doesNotMatch(window.output, SEEDED_PACK);

@@ -1,6 +1,6 @@
 // Starting the real Orvane window for a test: a private HOME per start, the program under
 // WebKitWebDriver, calls through the page's bridge, and the processes it leaves behind.
-import { mkdtemp, rm, mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
+import { mkdtemp, rm, mkdir, readFile, writeFile, chmod, copyFile } from 'node:fs/promises';
 import { readdirSync, readFileSync, existsSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -45,6 +45,15 @@ export async function openWindow(home, { binary = BINARY } = {}) {
   const session = await Session.start({ binary, env: home.env });
   await session.waitFor('return document.readyState === "complete" && !!window.__ORVANE__', { what: 'the page' });
   return session;
+}
+
+// A copy of the program in a folder of its own, with an empty resources folder beside it for the test
+// to fill: the program reads its resources beside its executable.
+export async function copyProgram(home) {
+  const dir = join(home.root, 'app');
+  await mkdir(join(dir, 'resources'), { recursive: true });
+  await copyFile(BINARY, join(dir, 'orvanedesk'));
+  return { binary: join(dir, 'orvanedesk'), resources: join(dir, 'resources') };
 }
 
 // Calls a command through the page's bridge: {value} on success, {error, type} on failure.
@@ -169,6 +178,28 @@ export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'o
     answer: (...answers) => queue.push(...answers),
     close: () => new Promise((r) => { server.closeAllConnections?.(); server.close(r); }),
   };
+}
+
+// The window of a suite's tests, started in a fresh home against a stand-in model server (`server`: the
+// options of fakeModelServer); `prepare(home)` may change the home first. closeWithModel ends all three.
+export async function openWithModel({ server, prepare } = {}) {
+  const model = await fakeModelServer(server);
+  const home = await makeHome();
+  home.env.OLLAMA_HOST = model.url;
+  try {
+    await prepare?.(home);
+    return { model, home, window: await openWindow(home) };
+  } catch (error) {
+    await model.close();
+    await home.cleanup();
+    throw error;
+  }
+}
+
+export async function closeWithModel({ window, model, home }) {
+  await window?.close();
+  await model?.close();
+  await home?.cleanup();
 }
 
 // Signs an account in on the sign-in screen, with real keys and a click.

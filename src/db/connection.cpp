@@ -64,12 +64,16 @@ int Stmt::column_count() const { return sqlite3_column_count(stmt_); }
 
 bool Stmt::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
+// How a refused value names its column: " at index: 2, name: score".
+std::string Stmt::column_label(int column) const {
+    const char* name = sqlite3_column_name(stmt_, column);
+    return " at index: " + std::to_string(column) + ", name: " + (name ? name : "");
+}
+
 void Stmt::fail_type(int column) const {
     static const char* const kNames[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
     const int type = sqlite3_column_type(stmt_, column);
-    const char* name = sqlite3_column_name(stmt_, column);
-    throw DbError(std::string("Invalid column type ") + kNames[type] + " at index: " + std::to_string(column) +
-                  ", name: " + (name ? name : ""));
+    throw DbError(std::string("Invalid column type ") + kNames[type] + column_label(column));
 }
 
 std::string Stmt::text(int column) const {
@@ -86,9 +90,7 @@ int64_t Stmt::i64(int column) const {
 int32_t Stmt::i32(int column) const {
     const int64_t value = i64(column);
     if (value < INT32_MIN || value > INT32_MAX) {
-        const char* name = sqlite3_column_name(stmt_, column);
-        throw DbError("Integer " + std::to_string(value) + " out of range at index: " + std::to_string(column) +
-                      ", name: " + (name ? name : ""));
+        throw DbError("Integer " + std::to_string(value) + " out of range" + column_label(column));
     }
     return int32_t(value);
 }

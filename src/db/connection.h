@@ -94,6 +94,7 @@ private:
     friend class Db;
     Stmt(Db& db, sqlite3_stmt* stmt, std::size_t key) : db_(&db), stmt_(stmt), key_(key) {}
     [[noreturn]] void fail_type(int column) const;
+    std::string column_label(int column) const;
 
     Db* db_;
     sqlite3_stmt* stmt_;

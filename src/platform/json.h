@@ -21,18 +21,15 @@ Json nullable(const std::optional<T>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
-// How deep arrays and objects may nest in JSON from outside the program, as in the strict reader.
-inline constexpr std::size_t kMaxJsonNesting = 127;
-inline constexpr const char* kJsonTooDeep = "recursion limit exceeded";
-
-// Whether JSON text nests arrays and objects more than kMaxJsonNesting deep. Brackets inside strings do
-// not count; the text need not be valid JSON.
+// Whether JSON text nests arrays and objects more than json::kMaxNesting deep, the strict reader's limit.
+// Brackets inside strings do not count; the text need not be valid JSON.
 bool nests_too_deep(std::string_view text);
 
 // Parses JSON text from outside the program (a command call, the command tool's arguments, a model
 // server's reply). Building a value copies it recursively, as deep as it nests, so text nested beyond
-// kMaxJsonNesting is refused before anything is built: it throws std::invalid_argument(kJsonTooDeep).
-// Text that is not JSON throws Json::parse_error. `callback` is nlohmann's parser callback, if any.
+// json::kMaxNesting is refused before anything is built: it throws std::invalid_argument with
+// json::kRecursionLimit. Text that is not JSON throws Json::parse_error. `callback` is nlohmann's parser
+// callback, if any.
 Json parse_outside_json(std::string_view text, const Json::parser_callback_t& callback = nullptr);
 
 }  // namespace orvane

@@ -31,6 +31,11 @@
 // arrays and objects.
 namespace orvane::json {
 
+// How deep arrays and objects may nest in JSON from outside the program, and the reason a deeper text
+// is refused with. The outside-JSON check in platform/json.h keeps the same limit.
+inline constexpr int kMaxNesting = 127;
+inline constexpr std::string_view kRecursionLimit = "recursion limit exceeded";
+
 // Why a text was refused. what() is the whole reason: "{message} at line {line} column {column}".
 class ReadError : public std::runtime_error {
 public:
@@ -178,7 +183,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    int remaining_depth_ = 128;
+    int remaining_depth_ = kMaxNesting + 1;
 };
 
 // How a reason names a value of the wrong type: "floating point `2.5`" (always with a decimal point),

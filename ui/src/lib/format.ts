@@ -8,3 +8,8 @@ export function clampPercent(value: number): number {
 export function formatPercent(value: number): string {
   return `${Math.round(value)}%`;
 }
+
+/** The letter of the option at a position: A, B, C, … */
+export function optionLetter(index: number): string {
+  return String.fromCharCode(65 + index);
+}

@@ -1,5 +1,6 @@
 // Small computations of the quiz screen: the clock, the hint and the text read aloud.
 
+import { optionLetter } from '@/lib/format';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { hintWith, hintWithout } from './texts';
 
@@ -18,11 +19,11 @@ export function hintFor(question: QuizQuestion, topic: string): string {
 
 /** The letter shown on an option's badge: A to D, none after that. */
 export function badgeLetter(index: number): string {
-  return index < 4 ? String.fromCharCode(65 + index) : '';
+  return index < 4 ? optionLetter(index) : '';
 }
 
 /** What "Read Question" says: the question, then each option with its letter in the alphabet. */
 export function readAloudText(question: QuizQuestion, number: number): string {
-  const options = question.options.map((option, i) => `Option ${String.fromCharCode(65 + i)}: ${option}`).join('. ');
+  const options = question.options.map((option, i) => `Option ${optionLetter(i)}: ${option}`).join('. ');
   return `Question ${number}. ${question.question}. The options are: ${options}`;
 }

@@ -5,12 +5,8 @@ import { getStudentProgress } from '@/lib/bridge/commands';
 import { asList } from '@/lib/reply';
 import type { StudentProgress } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
-import { MASTERY_COLOURS, masteryColour, progressFigures } from './progress-figures';
+import { AMBER, GREEN, MASTERY_COLOURS, RED, masteryColour, progressFigures } from './progress-figures';
 import * as T from './texts';
-
-const GREEN = '#16A34A';
-const AMBER = '#D97706';
-const RED = '#EF4444';
 
 /** The student's progress per topic, summed up by mastery. */
 export function StudentProgressPage() {

@@ -20,11 +20,16 @@ export function formatAttemptTime(createdAt: string, now: number = Date.now()): 
   return when.toLocaleDateString('en-NG', { day: 'numeric', month: 'short' });
 }
 
+/** The green, amber and red of scores and of the mastery figures. */
+export const GREEN = '#16A34A';
+export const AMBER = '#D97706';
+export const RED = '#EF4444';
+
 /** Green from 80 %, amber from 60 %, else red. */
 export function scoreColour(percent: number): string {
-  if (percent >= 80) return '#16A34A';
-  if (percent >= 60) return '#D97706';
-  return '#EF4444';
+  if (percent >= 80) return GREEN;
+  if (percent >= 60) return AMBER;
+  return RED;
 }
 
 /** How many of the five stars are filled: a fifth of the percentage, to the nearest (halves upward). */

@@ -4,9 +4,10 @@ import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { optionLetter } from '@/lib/format';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
-import { exactPercent, optionLetter, optionsOf } from './questions';
+import { exactPercent, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { PRACTICE_TEXT } from './texts';
 

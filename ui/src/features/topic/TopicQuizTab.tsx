@@ -3,11 +3,12 @@ import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy
 import { Button } from '@/components/ui/Button';
 import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { optionLetter } from '@/lib/format';
 import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
-import { countCorrect, exactPercent, optionLetter, optionsOf } from './questions';
+import { countCorrect, exactPercent, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { QUIZ_TEXT } from './texts';
 

@@ -38,8 +38,3 @@ export function optionsOf(question: Pick<Question, 'options'>): string[] {
     return [];
   }
 }
-
-/** The letter of the option at a position: A, B, C, … */
-export function optionLetter(index: number): string {
-  return String.fromCharCode(65 + index);
-}

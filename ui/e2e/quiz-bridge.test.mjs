@@ -155,8 +155,9 @@ describe('the quiz screen with the desktop shell', () => {
       await page.getByText(position).waitFor();
       assert.equal(await page.locator('p.text-lg').first().textContent(), first, what);
     }
-    // Five options, shown as the model wrote them: the fifth has no letter on its badge.
-    assert.deepEqual(await optionButtons(page).allInnerTexts(), ['A\nA) 2', 'B\nB) 4', 'C\nC) 6', 'D\nD) 8', 'E) 10']);
+    // Five options: each label that repeats its badge's letter is dropped; the fifth has no badge,
+    // so its own label stays.
+    assert.deepEqual(await optionButtons(page).allInnerTexts(), ['A\n2', 'B\n4', 'C\n6', 'D\n8', 'E) 10']);
     await optionButtons(page).nth(4).click();
     await page.getByRole('button', { name: 'Submit Quiz' }).click();
     await page.getByText('Great job! Keep up the good work!').waitFor();

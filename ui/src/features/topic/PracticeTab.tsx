@@ -4,7 +4,7 @@ import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { optionLetter } from '@/lib/format';
+import { optionBesideBadge, optionLetter } from '@/lib/format';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
 import { exactPercent, optionsOf } from './questions';
@@ -138,7 +138,7 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
               <span className="flex size-8 shrink-0 items-center justify-center rounded-full bg-gray-100 text-sm font-semibold">
                 {optionLetter(i)}
               </span>
-              <span className="flex-1 whitespace-pre-wrap">{option}</span>
+              <span className="flex-1 whitespace-pre-wrap">{optionBesideBadge(option, optionLetter(i))}</span>
               {isAnswer && <CircleCheck size={20} className="text-green-600" />}
               {isWrongChoice && <CircleX size={20} className="text-red-600" />}
             </button>

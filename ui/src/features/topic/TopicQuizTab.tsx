@@ -3,7 +3,7 @@ import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy
 import { Button } from '@/components/ui/Button';
 import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { optionLetter } from '@/lib/format';
+import { optionBesideBadge, optionLetter } from '@/lib/format';
 import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
@@ -211,7 +211,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
               <span className="flex size-8 shrink-0 items-center justify-center rounded-full bg-gray-100 text-sm font-semibold">
                 {optionLetter(i)}
               </span>
-              <span className="flex-1 whitespace-pre-wrap">{option}</span>
+              <span className="flex-1 whitespace-pre-wrap">{optionBesideBadge(option, optionLetter(i))}</span>
             </button>
           ))}
         </div>

@@ -1,4 +1,5 @@
 import { cn } from '@/lib/cn';
+import { optionBesideBadge } from '@/lib/format';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { badgeLetter } from '../quiz-text';
 import { OPTIONS_LABEL } from '../texts';
@@ -19,6 +20,7 @@ export function QuestionView({
       <div className="space-y-3" role="group" aria-label={OPTIONS_LABEL}>
         {question.options.map((option, i) => {
           const chosen = selectedAnswer === i;
+          const letter = badgeLetter(i);
           return (
             <button
               key={i}
@@ -36,9 +38,9 @@ export function QuestionView({
                   chosen ? 'border-primary bg-primary text-white' : 'border-gray-300 text-text-secondary',
                 )}
               >
-                {badgeLetter(i)}
+                {letter}
               </span>
-              <span className="whitespace-pre-line">{option}</span>
+              <span className="whitespace-pre-line">{optionBesideBadge(option, letter)}</span>
             </button>
           );
         })}

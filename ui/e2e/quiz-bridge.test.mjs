@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { screenshot, signIn, startHarness } from './harness.mjs';
 import {
-  bridgeFor, fenced, modelItem, openMenuLink, pageErrors, storedQuestion, STUDENT, TEACHER, topic,
+  bridgeFor, fenced, modelItem, openMenuLink, pageErrors, storedQuestion, STUDENT, SUBJECTS, TEACHER, TOPICS, topic,
 } from './quiz-fixtures.mjs';
 
 let harness;
@@ -200,6 +200,116 @@ describe('the quiz screen with the desktop shell', () => {
     console.log(`# 400-question quiz, three rounds: built and rendered in ${shown} ms; painted after ${painted} ms`);
     // The best round: what the work costs on a machine that other jobs keep busy.
     assert.ok(Math.min(...rounds.map((r) => r.shown)) < 100, shown);
+  });
+});
+
+describe('Ask AI Tutor with the desktop shell', () => {
+  const choose = async (page, label, option) => {
+    await page.getByLabel(label, { exact: true }).click();
+    await page.getByRole('option', { name: option, exact: true }).click();
+  };
+  const oneQuestion = { generate_quiz_ai: { resolve: fenced({ questions: [modelItem('What is 3 + 3?', 'B')] }) } };
+  const DRAFT = 'I got the question "What is 3 + 3?" wrong. The correct answer is "6". Please explain it to me.';
+  const messageBox = (page) => page.getByRole('textbox', { name: 'Ask Nyela a question...' });
+  const mathsPry5 = TOPICS['maths-pry5'];
+
+  /** Signs the JSS1 student in, takes a one-question self assessment on a subject and topic, misses it and asks the tutor. */
+  async function missAndAsk(page, subject, topicName) {
+    await page.goto(`${harness.url}/login`);
+    await signIn(page, 'zainab', 'pupil07465');
+    await page.waitForURL('**/student');
+    await openMenuLink(page, 'Quizzes');
+    await choose(page, 'Subject', subject);
+    await choose(page, 'Topic', topicName);
+    await page.getByRole('button', { name: 'Generate Quiz' }).click();
+    await page.getByText('Q 1/1').waitFor();
+    await page.getByRole('button', { name: 'Submit Quiz' }).click();
+    await page.getByText('Correct answer: B) 6').waitFor();
+    await page.getByRole('button', { name: 'Ask AI Tutor' }).click();
+  }
+
+  it('leads to a topic of the student’s own class, names matched in any letter case, with the question ready to send', async () => {
+    // The Pry 5 pack writes its names in capitals; the JSS1 subject holds a topic of the same name.
+    const subjects = [
+      { ...SUBJECTS[1], name: 'MATHEMATICS' },
+      ...SUBJECTS.filter((s) => s.id !== 'maths-pry5'),
+    ];
+    const topics = { ...TOPICS, 'maths-pry5': [topic('maths-pry5-t1', 'WHOLE NUMBERS', 1), topic('maths-pry5-t2', 'BASIC ALGEBRA', 2)] };
+    const { page, calls, problems } = await harness.newPage({
+      bridge: bridgeFor(STUDENT, {
+        ...oneQuestion,
+        get_subjects: { resolve: subjects },
+        get_topics: { lookup: { arg: 'subjectId', values: topics } },
+        ai_agent_chat: { resolve: { message: 'Three and three make six.', conversation_id: 'c', message_id: 'm1' } },
+        generate_conversation_summary: { resolve: '' },
+      }),
+    });
+    await missAndAsk(page, 'MATHEMATICS', 'BASIC ALGEBRA');
+    await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t2');
+    await page.getByRole('heading', { name: 'Basic Algebra', level: 1 }).waitFor();
+    assert.equal(await messageBox(page).inputValue(), DRAFT);
+    assert.equal(await page.getByText('Meet Nyela').count(), 0);
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'tutor-chat-draft-bridge');
+    // Ready, not sent: nothing went to the tutor until the student sends it.
+    assert.deepEqual(await callsOf(calls, 'ai_agent_chat'), []);
+
+    await page.getByRole('button', { name: 'Send' }).click();
+    await page.getByText('Three and three make six.').waitFor();
+    const [sent] = await callsOf(calls, 'ai_agent_chat');
+    assert.deepEqual({ message: sent.message, topic: sent.topic, subject: sent.subject, classLevel: sent.classLevel },
+      { message: DRAFT, topic: 'Basic Algebra', subject: 'Mathematics', classLevel: 'JSS1' });
+    assert.equal(await messageBox(page).inputValue(), '');
+
+    // Sent, it never comes back: not in a new chat view, nor by going back and forward again.
+    await page.getByRole('tab', { name: 'Practice' }).click();
+    await page.getByRole('tab', { name: 'Nyela' }).click();
+    await page.getByText('Meet Nyela').waitFor();
+    await page.goBack();
+    await page.waitForURL(/\/assess\/quiz-self-\d+/);
+    await page.goForward();
+    await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t2');
+    await page.getByText('Meet Nyela').waitFor();
+    assert.equal(await messageBox(page).count(), 0);
+    assert.equal((await callsOf(calls, 'ai_agent_chat')).length, 1);
+    assert.deepEqual(pageErrors(problems), []);
+  });
+
+  it('falls back to the subject’s first open topic, then to the subject list; a teacher’s review has no link', async () => {
+    const jss1 = (list) => ({ get_topics: { lookup: { arg: 'subjectId', values: { ...TOPICS, 'maths-jss1': list } } } });
+    const cases = [
+      ['a topic the class lacks: the subject’s first topic', {}, 'Mathematics', 'Time',
+        '/student/subjects/maths-jss1/topics/maths-jss1-t1'],
+      ['locked topics are passed over', jss1([{ ...TOPICS['maths-jss1'][0], is_locked: true, is_taught: false }, TOPICS['maths-jss1'][1]]),
+        'Mathematics', mathsPry5[0].name, '/student/subjects/maths-jss1/topics/maths-jss1-t2'],
+      ['a subject the class lacks: the subject list', {}, 'English', 'Tenses', '/student/subjects'],
+      ['a subject without an open topic: the subject list', jss1([]), 'Mathematics', 'Whole Numbers', '/student/subjects'],
+    ];
+    for (const [what, over, subject, topicName, path] of cases) {
+      const { page, calls, context } = await harness.newPage({ bridge: bridgeFor(STUDENT, { ...oneQuestion, ...over }) });
+      await missAndAsk(page, subject, topicName);
+      await page.waitForURL((url) => url.pathname === path);
+      if (path === '/student/subjects') {
+        await page.getByRole('heading', { name: 'My Subjects' }).waitFor();
+        assert.equal(await messageBox(page).count(), 0, what);
+      } else {
+        assert.equal(await messageBox(page).inputValue(), DRAFT, what);
+        // Cleared, it does not come back either.
+        await messageBox(page).fill('');
+        await page.getByRole('tab', { name: 'Practice' }).click();
+        await page.getByRole('tab', { name: 'Nyela' }).click();
+        await page.getByText('Meet Nyela').waitFor();
+      }
+      assert.deepEqual(await callsOf(calls, 'ai_agent_chat'), [], what);
+      await context.close();
+    }
+
+    const { page } = await harness.newPage({ bridge: bridgeFor(TEACHER, oneQuestion) });
+    await startAlgebra(page);
+    await page.getByText('Q 1/1').waitFor();
+    await page.getByRole('button', { name: 'Submit Quiz' }).click();
+    await page.getByText('Correct answer: B) 6').waitFor();
+    assert.equal(await page.getByRole('button', { name: 'Ask AI Tutor' }).count(), 0);
   });
 });
 

@@ -78,6 +78,46 @@ describe('quizzes in browser mode', () => {
     assert.deepEqual(pageErrors(problems), []);
   });
 
+  it('a JSS1 student’s Ask AI Tutor opens a JSS1 topic’s chat with the missed question in the box', async () => {
+    const { page, problems } = await harness.newPage();
+    await page.goto(`${harness.url}/login`);
+    await signIn(page, 'zainab', 'pupil07465');
+    await page.waitForURL('**/student');
+    await page.getByRole('navigation', { name: 'Main' }).first().getByRole('link', { name: 'Quizzes' }).click();
+    // The form offers each subject by its first class's topics: Mathematics is Pry 5's, Whole Numbers first.
+    await page.getByLabel('Topic', { exact: true }).getByText('Whole Numbers').waitFor();
+    await page.getByRole('button', { name: 'Generate Quiz' }).click();
+    await page.getByText('Q 1/10').waitFor();
+    for (let n = 2; n <= 10; n++) {
+      await page.getByRole('button', { name: 'Next' }).click();
+      await page.getByText(`Q ${n}/10`).waitFor();
+    }
+    await page.getByRole('button', { name: 'Submit Quiz' }).click();
+
+    // Nothing answered: every question is reviewed; ask about the first.
+    const card = page.getByRole('button', { name: 'Ask AI Tutor' }).first().locator('..');
+    const question = (await card.locator('p').first().textContent()).replace(/^Q1\. /, '');
+    const answer = (await card.getByText(/^Correct answer: /).textContent()).replace(/^Correct answer: /, '');
+    await page.getByRole('button', { name: 'Ask AI Tutor' }).first().click();
+
+    await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t1');
+    await page.getByText('Counting in millions, billions, and trillions, and place value').waitFor();
+    const box = page.getByRole('textbox', { name: 'Ask Nyela a question...' });
+    assert.equal(await box.inputValue(),
+      `I got the question "${question}" wrong. The correct answer is "${answer}". Please explain it to me.`);
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'tutor-chat-draft');
+    assert.equal(await page.getByText('Nyela is thinking...').count(), 0, 'the draft went out by itself');
+
+    await box.press('Enter');
+    await page.getByText(/^Hi! I'm Nyela, your AI tutor\. I'm ready to help you learn about "Whole Numbers"\./).waitFor();
+    assert.equal(await box.inputValue(), '');
+    await page.getByRole('tab', { name: 'Quiz' }).click();
+    await page.getByRole('tab', { name: 'Nyela' }).click();
+    await page.getByText('Meet Nyela').waitFor();
+    assert.deepEqual(pageErrors(problems), []);
+  });
+
   it('a student’s progress comes from the sample data', async () => {
     const { page, problems } = await harness.newPage();
     await page.goto(`${harness.url}/login`);

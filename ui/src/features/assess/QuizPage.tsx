@@ -2,13 +2,16 @@ import { useEffect, useMemo, useState } from 'react';
 import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
 import { TypingDots } from '@/components/ui/TypingDots';
 import { cn } from '@/lib/cn';
-import { buildQuiz, findQuizTopics, studentClassLevel } from '@/lib/quiz/engine';
+import { buildQuiz, studentClassLevel } from '@/lib/quiz/engine';
 import { readQuizLink } from '@/lib/quiz/link';
+import type { QuizQuestion } from '@/lib/quiz/types';
+import { tutorDraftState } from '@/lib/tutor-draft';
 import { useAuthStore } from '@/stores/auth-store';
 import { useQuizStore } from '@/stores/quiz-store';
 import { QuizResultsView } from './components/QuizResultsView';
 import { QuizRunner } from './components/QuizRunner';
 import { GENERATING } from './texts';
+import { SUBJECTS_PATH, tutorDraftFor, tutorTopicPath } from './tutor-topic';
 
 /**
  * The quiz screen, for teachers and students: builds the quiz the address
@@ -56,10 +59,11 @@ export function QuizPage() {
     };
   }, [quiz, round, user, startQuiz]);
 
-  // The tutor chat lives on a student's topic page: the quiz's first stored topic, else the subjects.
-  const askTutor = async () => {
-    const found = await findQuizTopics(quiz.subject, quiz.topic, classLevel).catch(() => null);
-    navigate(found ? `/student/subjects/${found.subjectId}/topics/${found.topicIds[0]}` : '/student/subjects');
+  // The tutor chat lives on a topic page of the student's own class; it opens with the missed
+  // question in its box. The subject list has no chat, so nothing is handed to it.
+  const askTutor = async (question: QuizQuestion) => {
+    const path = await tutorTopicPath(quiz.subject, quiz.topic, classLevel).catch(() => SUBJECTS_PATH);
+    navigate(path, path === SUBJECTS_PATH ? undefined : { state: tutorDraftState(tutorDraftFor(question)) });
   };
 
   let view = null;
@@ -81,7 +85,7 @@ export function QuizPage() {
           results={{ ...latestResult, questions: currentQuiz.questions }}
           onRetake={() => setRound((r) => r + 1)}
           onBack={() => navigate(quizList)}
-          onAskTutor={isStudent ? () => void askTutor() : undefined}
+          onAskTutor={isStudent ? (question) => void askTutor(question) : undefined}
         />
       </>
     ) : null;

@@ -39,3 +39,6 @@ export const correctAnswer = (option: string) => `Correct answer: ${option}`;
 export const ASK_TUTOR = 'Ask AI Tutor';
 export const RETAKE = 'Retake Quiz';
 export const BACK_TO_QUIZZES = 'Back to Quizzes';
+/** What "Ask AI Tutor" puts in the tutor chat's message box, for the student to send. */
+export const tutorDraft = (question: string, answer: string) =>
+  `I got the question "${question}" wrong. The correct answer is "${answer}". Please explain it to me.`;

@@ -1,10 +1,11 @@
 import { useEffect, useState, type ReactNode } from 'react';
-import { Link, useNavigate, useParams } from 'react-router-dom';
+import { Link, useLocation, useNavigate, useParams } from 'react-router-dom';
 import { BookOpen, Brain, ChevronRight, ClipboardCheck, LoaderCircle, Video } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { asList, asText } from '@/lib/reply';
+import { tutorDraftOf } from '@/lib/tutor-draft';
 import type { Subject, Topic } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
 import { PracticeTab } from './PracticeTab';
@@ -33,12 +34,17 @@ export function TopicPage() {
   const [found, setFound] = useState<Found>({ subject: null, topic: null, classLevel: 'Pry 5' });
   const [loading, setLoading] = useState(true);
   const [tab, setTab] = useState<TabKey>('learn');
+  const location = useLocation();
+  // A message handed with the address for the chat's box. It goes to the chat view that opens first
+  // and no other: choosing a tab drops it.
+  const [draft, setDraft] = useState('');
 
   useEffect(() => {
     let current = true;
     const keep = (partial: Partial<Found>) => current && setFound((f) => ({ ...f, ...partial }));
     setLoading(true);
     setTab('learn');
+    setDraft('');
     setFound({ subject: null, topic: null, classLevel: 'Pry 5' });
     (async () => {
       if (user?.student_id) {
@@ -64,6 +70,15 @@ export function TopicPage() {
       current = false;
     };
   }, [subjectId, topicId, user]);
+
+  // Declared after the load, so a draft that comes with a new address outlives that load's reset.
+  // It is taken out of the history entry at once: back, forward or a reload never bring it again.
+  useEffect(() => {
+    const handed = tutorDraftOf(location.state);
+    if (handed === null) return;
+    setDraft(handed);
+    navigate(location, { replace: true, state: null });
+  }, [location, navigate]);
 
   if (loading) {
     return (
@@ -110,7 +125,10 @@ export function TopicPage() {
               type="button"
               role="tab"
               aria-selected={tab === key}
-              onClick={() => setTab(key)}
+              onClick={() => {
+                setDraft('');
+                setTab(key);
+              }}
               className={cn(
                 'flex items-center gap-2 rounded-lg px-4 py-2 text-sm font-medium transition-all',
                 tab === key ? 'bg-white text-primary shadow-sm' : 'text-gray-500 hover:text-gray-700',
@@ -124,7 +142,9 @@ export function TopicPage() {
       </section>
 
       <div role="tabpanel">
-        {tab === 'learn' && <TutorChatTab subject={subjectName} topic={topicName} topicId={topic.id} classLevel={classLevel} />}
+        {tab === 'learn' && (
+          <TutorChatTab subject={subjectName} topic={topicName} topicId={topic.id} classLevel={classLevel} draft={draft} />
+        )}
         {tab === 'practice' && <PracticeTab topicId={topic.id} topicName={topicName} />}
         {tab === 'quiz' && (
           <TopicQuizTab

@@ -23,6 +23,8 @@ export interface TutorChatTabProps {
   topic: string;
   topicId: string;
   classLevel: string;
+  /** A message to open with, in the box and unsent; the chat view then shows from the start. */
+  draft?: string;
 }
 
 function errorText(error: unknown): string {
@@ -30,12 +32,14 @@ function errorText(error: unknown): string {
 }
 
 /** The chat with Nyela. One conversation per student, topic and UTC day; a summary is asked for on leaving it. */
-export function TutorChatTab({ subject, topic, topicId, classLevel }: TutorChatTabProps) {
+export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }: TutorChatTabProps) {
   const studentId = useAuthStore((s) => s.user?.student_id) ?? '';
   // Read afresh at every drawing: a view left open past midnight UTC moves to the next day's conversation.
   const conversationId = conversationIdFor(studentId, topic);
   const [messages, setMessages] = useState<ChatEntry[]>([]);
-  const [input, setInput] = useState('');
+  // Read once: a draft fills the box of the view it opens, and never returns after it is sent or cleared.
+  const [input, setInput] = useState(draft);
+  const [drafted] = useState(draft.trim() !== '');
   const [waiting, setWaiting] = useState(false);
   const [started, setStarted] = useState(false);
   const [reading, setReading] = useState<number | null>(null);
@@ -113,7 +117,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel }: TutorChatT
     });
   }
 
-  if (!started) {
+  if (!started && !drafted) {
     return (
       <div className="flex flex-col items-center gap-5 rounded-2xl bg-white p-10 text-center shadow-card">
         <span className="flex size-20 items-center justify-center rounded-full bg-gradient-to-br from-primary-light to-primary text-white shadow-lg">
@@ -208,6 +212,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel }: TutorChatT
           value={input}
           onChange={(e) => setInput(e.target.value)}
           disabled={waiting}
+          autoFocus={drafted}
           placeholder={CHAT_TEXT.placeholder}
           aria-label={CHAT_TEXT.placeholder}
           className="min-w-0 flex-1 rounded-xl border border-border px-4 py-3 outline-none focus:border-primary focus:ring-2 focus:ring-primary/20 disabled:opacity-60"

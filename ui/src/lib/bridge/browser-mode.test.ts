@@ -79,7 +79,7 @@ describe('browser-mode sample answers', () => {
     expect(JSON.parse(q1.options!)).toContain(q1.correct_answer);
   });
 
-  it('get_topics knows three subjects and locks two maths topics', async () => {
+  it('get_topics knows four subjects and locks two maths topics', async () => {
     const topics = await c.getTopics('maths-jss2');
     expect(topics.map((t) => t.id)).toEqual(['maths-jss2-t1', 'maths-jss2-t2', 'maths-jss2-t3', 'maths-jss2-t4', 'maths-jss2-t5', 'maths-jss2-t6']);
     expect(topics.filter((t) => t.is_locked).map((t) => t.name)).toEqual(['Geometry', 'Statistics']);

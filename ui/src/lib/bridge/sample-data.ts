@@ -62,6 +62,12 @@ export const SAMPLE_TOPICS: Record<string, Topic[]> = {
     ['Multiplication and Division', 'Multiplying and dividing by 2-digit numbers', 35],
     ['Fractions', 'Proper fractions and simple operations', 40],
   ]),
+  'maths-jss1': topics('maths-jss1', [
+    ['Whole Numbers', 'Counting in millions, billions, and trillions, and place value', 40],
+    ['Basic Operations', 'The order of operations with whole numbers and brackets', 35],
+    ['Factors and Multiples', 'Prime factors, highest common factor, and lowest common multiple', 45],
+    ['Fractions', 'The four operations on fractions and word problems', 40],
+  ]),
   'maths-jss2': topics(
     'maths-jss2',
     [

@@ -27,8 +27,8 @@ export function QuizResultsView({
   results: QuizResults;
   onRetake: () => void;
   onBack: () => void;
-  /** Leads to the tutor; without it the review offers no tutor. */
-  onAskTutor?: () => void;
+  /** Leads to the tutor about a missed question; without it the review offers no tutor. */
+  onAskTutor?: (question: QuizQuestion) => void;
 }) {
   const { score, totalQuestions, timeTaken, answers, questions } = results;
   const percent = percentOf(score, totalQuestions);
@@ -81,7 +81,7 @@ export function QuizResultsView({
               {onAskTutor && (
                 <button
                   type="button"
-                  onClick={onAskTutor}
+                  onClick={() => onAskTutor(question)}
                   className="mt-3 flex items-center gap-1.5 text-sm font-medium text-primary hover:underline"
                 >
                   <Bot size={16} />

@@ -1,6 +1,6 @@
 // Planning in the real window, against the real commands and a stand-in model server: a term plan created
 // for the subject row of its class, filled with suggested topics, given AI notes and edited; a lesson plan
-// stored by the lesson planner.
+// filled from the model's JSON answer by the lesson planner, and stored.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { closeWithModel, openWithModel, saveScreenshot, signIn, sql } from './lib/app.mjs';
@@ -10,6 +10,22 @@ const NOTES = {
   objectives: ['Solve equations of the form ax + b = c', 'Check a solution by substitution'],
   activities: ['Balance-scale demonstration', 'Pair practice'],
 };
+
+// The lesson plan a model writes in JSON mode: objectives as a list, minutes as numbers or as text.
+const PLAN_ANSWER = {
+  objectives: ['Solve equations of the form ax + b = c', 'Check a solution by substitution', 'Form an equation from a word problem'],
+  activities: [
+    { title: 'Balance-scale demonstration', duration: '10 minutes', description: 'Bottle tops on a balance show 2x + 5 = 15.' },
+    { title: 'Guided practice', duration: 20, description: 'Pupils solve five equations in pairs.' },
+    { title: 'Exit ticket', duration: 10, description: 'Each pupil solves 3x - 4 = 11 and checks it.' },
+  ],
+};
+const OBJECTIVES_SHOWN = PLAN_ANSWER.objectives.map((o, i) => `${i + 1}. ${o}`).join('\n');
+const ROWS_SHOWN = [
+  ['Balance-scale demonstration', '10', 'Bottle tops on a balance show 2x + 5 = 15.'],
+  ['Guided practice', '20', 'Pupils solve five equations in pairs.'],
+  ['Exit ticket', '10', 'Each pupil solves 3x - 4 = 11 and checks it.'],
+];
 
 describe('planning in the real window', () => {
   let home;
@@ -80,26 +96,52 @@ describe('planning in the real window', () => {
       is_ai_generated: 1,
     });
   });
-  it('the lesson planner stores a plan, and says so when the answer holds no labelled lines', async () => {
+  it('the lesson planner fills its plan from the model\'s JSON answer and stores it', async () => {
     await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
     const topic = await element(`return document.querySelector('#planner-topic');`, 'the planner');
     await window.type(topic, 'Linear Equations');
-    // The teaching assistant answers a structured lesson in JSON, with none of the planner's labelled lines.
+    await window.click(await window.find('#planner-duration'));
+    await window.click(await button('40 minutes'));
+
+    // In JSON mode the model writes the plan the prompt asks for as a JSON object.
+    model.answer(JSON.stringify(PLAN_ANSWER, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the filled plan' });
+    const chat = model.chats.at(-1);
+    assert.equal(chat.format, 'json');
+    assert.match(chat.messages.at(-1).content, /^Teacher command: "Create a detailed lesson plan for teaching "Linear Equations"/);
+    const form = () => window.execute(`return {
+      objectives: document.querySelector('#planner-objectives').value,
+      rows: [...document.querySelectorAll('li[aria-label^="Activity "]')].map((li) =>
+        [...li.querySelectorAll('input, textarea')].map((field) => field.value)),
+      alert: document.querySelector('[role=alert]')?.textContent ?? null,
+    };`);
+    assert.deepEqual(await form(), { objectives: OBJECTIVES_SHOWN, rows: ROWS_SHOWN, alert: null });
+    await saveScreenshot(window, 'window-lesson-planner');
+    await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-lesson-planner-activities');
+    await window.execute(`scrollTo({ top: 0, behavior: 'instant' });`);
+
+    // A lesson without any step holds no plan: the form keeps what it has.
     model.answer(JSON.stringify({ title: 'Linear Equations', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard', steps: [] }));
     await window.click(await button('Auto-generate with AI'));
     await window.waitFor(`return document.querySelector('[role=alert]')?.textContent ===
-      "AI generation failed: Nyela's answer held no OBJECTIVES: or ACTIVITY: lines. You can still fill in the plan manually.";`,
+      "AI generation failed: Nyela's answer held no objectives or activities. You can still fill in the plan manually.";`,
     { what: 'the generation message' });
+    assert.deepEqual({ ...(await form()), alert: null }, { objectives: OBJECTIVES_SHOWN, rows: ROWS_SHOWN, alert: null });
 
     await window.click(await button('Save Lesson Plan'));
     await window.waitFor(`return location.pathname === '/prepare';`, { what: 'the return to Prepare' });
     const [lesson] = sql(home, `SELECT teacher_command, subject, class_level, mode, lesson_data FROM ai_lessons`);
-    assert.deepEqual({ ...lesson, lesson_data: JSON.parse(lesson.lesson_data).topic }, {
+    const data = JSON.parse(lesson.lesson_data);
+    assert.deepEqual({ ...lesson, lesson_data: undefined }, {
       teacher_command: 'Lesson Plan: Linear Equations',
       subject: 'Agricultural Science',
       class_level: 'Pry 5',
       mode: 'lesson_plan',
-      lesson_data: 'Linear Equations',
+      lesson_data: undefined,
     });
+    assert.deepEqual([data.topic, data.duration, data.objectives, data.activities.map((a) => [a.title, a.duration, a.description])],
+      ['Linear Equations', '40', OBJECTIVES_SHOWN, ROWS_SHOWN]);
   });
 });

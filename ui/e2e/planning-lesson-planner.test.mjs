@@ -42,7 +42,7 @@ const activityRows = (page) =>
     rows.map((row) => [...row.querySelectorAll('input, textarea')].map((field) => field.value)));
 
 describe('the lesson planner', () => {
-  it('in browser mode: sample subjects, the default plan, a generation that fails with its reason', async () => {
+  it('in browser mode: sample subjects, the default plan, a sample answer that fills the form', async () => {
     const { page } = await planner();
     assert.equal(await page.getByLabel('Subject').textContent(), 'Basic Science');
     await page.getByLabel('Subject').click();
@@ -63,10 +63,24 @@ describe('the lesson planner', () => {
     await page.getByLabel('Topic').fill('   ');
     assert.deepEqual([await generate.isDisabled(), await save.isDisabled()], [true, true]);
     await page.getByLabel('Topic').fill('Fractions');
+    await page.getByLabel('Class').click();
+    await page.getByRole('option', { name: 'JSS1' }).click();
     await generate.click();
-    await page.getByRole('alert').getByText(
-      'AI generation failed: The AI tutor needs the desktop app backend. Using offline fallback.. You can still fill in the plan manually.',
-    ).waitFor();
+    await page.waitForFunction(() => document.querySelector('#planner-objectives')?.value !== '');
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), [
+      '1. State the key idea of the topic in their own words',
+      '2. Work through two examples suited to JSS1 students',
+      '3. Answer three short questions on the topic',
+    ].join('\n'));
+    assert.deepEqual((await activityRows(page)).map(([title, minutes]) => [title, minutes]), [
+      ['Introduction', '5'],
+      ['Main Teaching', '25'],
+      ['Practice', '10'],
+      ['Summary & Assessment', '5'],
+    ]);
+    assert.match((await activityRows(page))[0][2], /sample plan in browser mode/);
+    await page.getByText('Total: 45 minutes').waitFor();
+    assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner');
     await save.click();
     await page.waitForURL('**/prepare');
@@ -129,22 +143,66 @@ describe('the lesson planner', () => {
     assert.deepEqual(Object.keys(lesson.activities[0]), ['id', 'title', 'duration', 'description']);
   });
 
-  it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {
-    const { page } = await planner({ ask_ai_tutor: { resolve: '{"title":"Fractions","mode":"whiteboard","steps":[]}' } });
+  it('fills the form from a JSON answer: a plan, or a lesson of slides', async () => {
+    const plan = JSON.stringify({
+      Objectives: ['Name the parts of a fraction', 'Compare two fractions'],
+      Activities: [
+        { Title: 'Orange sharing', Duration: '10 minutes', Description: 'Cut an orange into four equal parts.' },
+        { Title: 'Fraction wall', Duration: 30, Description: 'Pupils build a fraction wall.' },
+      ],
+    });
+    const { page } = await planner({ ask_ai_tutor: { resolve: plan } });
     await page.getByLabel('Topic').fill('Fractions');
-    await page.getByLabel('Learning Objectives').fill('My own objective');
     await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
-    await page.getByRole('alert').getByText(
-      "AI generation failed: Nyela's answer held no OBJECTIVES: or ACTIVITY: lines. You can still fill in the plan manually.",
-    ).waitFor();
-    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), 'My own objective');
-    assert.equal((await activityRows(page)).length, 4);
+    await page.getByText('Total: 40 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. Name the parts of a fraction\n2. Compare two fractions');
+    assert.deepEqual(await activityRows(page), [
+      ['Orange sharing', '10', 'Cut an orange into four equal parts.'],
+      ['Fraction wall', '30', 'Pupils build a fraction wall.'],
+    ]);
 
+    const slides = JSON.stringify({
+      title: 'Fractions',
+      mode: 'slideshow',
+      slides: [
+        { title: 'What is a fraction?', body: '', narration: 'A fraction is part of a whole.', duration: 6000 },
+        { title: 'Halves', body: '', narration: 'Two equal parts.', duration: 90000 },
+      ],
+    });
+    const other = await planner({ ask_ai_tutor: { resolve: slides } });
+    await other.page.getByLabel('Topic').fill('Fractions');
+    await other.page.getByLabel('Learning Objectives').fill('My own objective');
+    await other.page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await other.page.getByText('Total: 3 minutes').waitFor();
+    assert.deepEqual(await activityRows(other.page), [
+      ['What is a fraction?', '1', 'A fraction is part of a whole.'],
+      ['Halves', '2', 'Two equal parts.'],
+    ]);
+    assert.equal(await other.page.getByLabel('Learning Objectives').inputValue(), 'My own objective');
+  });
+
+  it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {
+    // JSON with the labels inside one of its texts is still no plan: none of it lands in the form.
+    const labelled = JSON.stringify({ lesson_plan: 'OBJECTIVES:\n1. Compare fractions\nACTIVITIES:\nACTIVITY: Drill | 5 minutes\nGo' });
+    for (const answer of ['{"title":"Fractions","mode":"whiteboard","steps":[]}', labelled]) {
+      const { page } = await planner({ ask_ai_tutor: { resolve: answer } });
+      await page.getByLabel('Topic').fill('Fractions');
+      await page.getByLabel('Learning Objectives').fill('My own objective');
+      await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+      await page.getByRole('alert').getByText(
+        "AI generation failed: Nyela's answer held no objectives or activities. You can still fill in the plan manually.",
+      ).waitFor();
+      assert.equal(await page.getByLabel('Learning Objectives').inputValue(), 'My own objective');
+      assert.deepEqual((await activityRows(page)).map(([title]) => title), ['Introduction', 'Main Teaching', 'Practice', 'Summary & Assessment']);
+    }
+
+    // A failure that ends with its own full stop is not given a second one.
     const failure = 'Cannot reach the local model server at http://127.0.0.1:11434.';
     const other = await planner({ ask_ai_tutor: { reject: failure } });
     await other.page.getByLabel('Topic').fill('Fractions');
     await other.page.getByRole('button', { name: 'Auto-generate with AI' }).click();
-    await other.page.getByRole('alert').getByText(`AI generation failed: ${failure}. You can still fill in the plan manually.`).waitFor();
+    await other.page.getByRole('alert').getByText(`AI generation failed: ${failure} You can still fill in the plan manually.`, { exact: true }).waitFor();
+    await screenshot(other.page, 'planning-lesson-planner-failure');
   });
 
   it('a failed save stays on the page with the reason and the plan; the fixed subjects stand in when none load', async () => {

@@ -1,6 +1,7 @@
 // The custom quiz form's own texts.
 
 import type { DropdownOption } from '@/components/ui/Dropdown';
+import { endSentence } from '@/lib/sentence';
 
 export const FORM_TITLE = 'Generate Custom Quiz';
 export const SUBJECT_LABEL = 'Subject';
@@ -13,7 +14,7 @@ export const TOPICS_INCLUDED = 'Topics Included';
 export const MIXED_NOTE = 'Questions will be randomly mixed from all topics above';
 export const ALL_NOTE = 'Questions will cover all topics above equally';
 export const noTopicsFor = (subject: string) =>
-  `No topics found for ${subject}. The teacher may not have added topics yet.`;
+  `No topics found for ${endSentence(subject)} The teacher may not have added topics yet.`;
 export const DIFFICULTY_LABEL = 'Difficulty';
 export const NUMBER_OF_QUESTIONS = 'Number of Questions: ';
 export const SLIDER_MARKS = ['5', '50', '100', '200', '400'];

@@ -30,6 +30,7 @@ describe('hintFor', () => {
     [undefined, 'Hint: Subtract 5 from both sides: 2x = 10. Think about this carefully.'],
     ['2.5 is half of 5.', 'Hint: 2. Think about this carefully.'],
     ['No full stop here', 'Hint: No full stop here. Think about this carefully.'],
+    ['Remember BODMAS!', 'Hint: Remember BODMAS! Think about this carefully.'],
     ['', 'Hint: Consider each option carefully. The answer relates to Linear Equations.'],
   ])('explanation %j gives %j', (explanation, hint) => {
     const q = explanation === undefined ? question({}) : question({ explanation });
@@ -42,6 +43,13 @@ describe('reading a question aloud', () => {
     const q = question({ options: ['1', '2', '3', '4', '5'] });
     expect(readAloudText(q, 3)).toBe(
       'Question 3. Solve for x: 2x + 5 = 15. The options are: Option A: 1. Option B: 2. Option C: 3. Option D: 4. Option E: 5',
+    );
+  });
+
+  it('ends each sentence with one stop when the question or an option brings its own', () => {
+    const q = question({ question: 'Which is a noun?', options: ['Run.', 'Boy', 'Quickly!', 'Blue.'] });
+    expect(readAloudText(q, 1)).toBe(
+      'Question 1. Which is a noun? The options are: Option A: Run. Option B: Boy. Option C: Quickly! Option D: Blue.',
     );
   });
 

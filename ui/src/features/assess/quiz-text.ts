@@ -1,6 +1,7 @@
 // Small computations of the quiz screen: the clock, the hint and the text read aloud.
 
 import { optionLetter } from '@/lib/format';
+import { endSentence } from '@/lib/sentence';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { hintWith, hintWithout } from './texts';
 
@@ -24,6 +25,7 @@ export function badgeLetter(index: number): string {
 
 /** What "Read Question" says: the question, then each option with its letter in the alphabet. */
 export function readAloudText(question: QuizQuestion, number: number): string {
-  const options = question.options.map((option, i) => `Option ${optionLetter(i)}: ${option}`).join('. ');
-  return `Question ${number}. ${question.question}. The options are: ${options}`;
+  const options = question.options.map((option, i) => `Option ${optionLetter(i)}: ${option}`);
+  const spoken = options.map((option, i) => (i < options.length - 1 ? endSentence(option) : option)).join(' ');
+  return `Question ${number}. ${endSentence(question.question)} The options are: ${spoken}`;
 }

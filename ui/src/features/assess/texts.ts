@@ -1,5 +1,7 @@
 // The Assessments screen's and the quiz screen's own texts.
 
+import { endSentence } from '@/lib/sentence';
+
 export const ASSESS_TITLE = 'Assessments';
 export const TAB_LABELS = { available: 'Available', assigned: 'Assigned', completed: 'Completed', create: 'Create New' } as const;
 export const CREATE_HINT = 'Generate a custom assessment below to get started.';
@@ -21,8 +23,8 @@ export const STOP = 'Stop';
 export const PREVIOUS = 'Previous';
 export const NEXT = 'Next';
 export const SUBMIT = 'Submit Quiz';
-export const hintWith = (first: string) => `Hint: ${first}. Think about this carefully.`;
-export const hintWithout = (topic: string) => `Hint: Consider each option carefully. The answer relates to ${topic}.`;
+export const hintWith = (first: string) => `Hint: ${endSentence(first)} Think about this carefully.`;
+export const hintWithout = (topic: string) => `Hint: Consider each option carefully. The answer relates to ${endSentence(topic)}`;
 
 export const GREAT = 'Great job! Keep up the good work!';
 export const KEEP_PRACTICING = "Keep practicing, you'll get better!";

@@ -1,5 +1,7 @@
 // Every fixed text of the classroom screens, exactly as the teacher sees or hears it.
 
+import { endSentence } from '@/lib/sentence';
+
 export const SETUP = {
   title: 'Teach a Class',
   intro: 'Nyela teaches the whole topic on the whiteboard, aloud, for a full ~30-minute period — with questions along the way.',
@@ -76,7 +78,7 @@ export const SPOKEN = {
 
 /** What Nyela says, and the greeting view shows, before the lesson. */
 export function greetingText(subject: string, title: string): string {
-  return `Good day, class! I am Nyela. Today in ${subject}, we are learning about ${title}. Sit up, listen well, and let us begin!`;
+  return `Good day, class! I am Nyela. Today in ${subject}, we are learning about ${endSentence(title)} Sit up, listen well, and let us begin!`;
 }
 
 export const ERRORS = {

@@ -8,7 +8,8 @@ import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { askAiTutor, getSubjects, saveAiLesson } from '@/lib/bridge/commands';
 import { failureText } from '@/lib/failure';
-import { INITIAL_ACTIVITIES, lessonData, readAnswer, totalMinutes, type PlannerActivity } from './plan';
+import { readAnswer } from './answer';
+import { INITIAL_ACTIVITIES, lessonData, totalMinutes, type PlannerActivity } from './plan';
 import * as T from './texts';
 
 const FIELD_LOOK =
@@ -60,7 +61,7 @@ export function LessonPlannerPage() {
         classLevel,
         mode: T.TUTOR_MODE,
       });
-      const found = readAnswer(String(answer));
+      const found = readAnswer(answer);
       if (found.objectives === null && found.activities.length === 0) {
         setError(T.generationFailed(T.NO_PLAN_IN_ANSWER));
         return;

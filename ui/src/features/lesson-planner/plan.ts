@@ -1,4 +1,4 @@
-// The lesson plan as the planner holds it, and what it reads out of the model's answer.
+// The lesson plan as the planner holds it, and its stored form.
 
 export interface PlannerActivity {
   id: string;
@@ -39,28 +39,4 @@ export function lessonData(lesson: PlannerLesson): string {
     objectives: lesson.objectives,
     activities: lesson.activities.map(({ id, title, duration, description }) => ({ id, title, duration, description })),
   });
-}
-
-const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
-// "ACTIVITY: title | 10 minutes", a line break, then the description up to the next activity or the end.
-// The title is the shortest text on its line after which a "|", a number of minutes and the line's end follow.
-const ACTIVITY = /ACTIVITY:\s*(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
-
-export interface AnswerPlan {
-  /** The objectives text, or null when the answer has no "OBJECTIVES:". */
-  objectives: string | null;
-  /** The activity blocks found, in order; empty when there are none. */
-  activities: PlannerActivity[];
-}
-
-/** Reads objectives and activity blocks out of the model's plain-text answer. */
-export function readAnswer(answer: string, nowMs = Date.now()): AnswerPlan {
-  const objectives = OBJECTIVES.exec(answer);
-  const activities = [...answer.matchAll(ACTIVITY)].map((m, i) => ({
-    id: `${nowMs}${i}`,
-    title: m[1].trim(),
-    duration: m[2],
-    description: m[3].trim(),
-  }));
-  return { objectives: objectives ? objectives[1].trim() : null, activities };
 }

@@ -1,5 +1,7 @@
 // The lesson planner's own texts, exactly as the teacher sees them, and the prompt it sends.
 
+import { endSentence } from '@/lib/sentence';
+
 export const BACK = 'Back to Prepare';
 export const HEADING = 'Create Lesson Plan';
 export const DETAILS_CARD = 'Lesson Details';
@@ -27,9 +29,9 @@ export const DURATION_OPTIONS = ['30', '40', '45', '60', '90'].map((m) => ({ lab
 export const FALLBACK_SUBJECTS = ['Mathematics', 'English', 'Basic Science'];
 
 export const generationFailed = (error: string) =>
-  `AI generation failed: ${error}. You can still fill in the plan manually.`;
-/** Our reason when the answer holds none of the labelled lines the planner reads. */
-export const NO_PLAN_IN_ANSWER = "Nyela's answer held no OBJECTIVES: or ACTIVITY: lines";
+  `AI generation failed: ${endSentence(error)} You can still fill in the plan manually.`;
+/** Our reason when the answer holds neither objectives nor activities that the planner can read. */
+export const NO_PLAN_IN_ANSWER = "Nyela's answer held no objectives or activities";
 export const SAVE_FAILED = 'Could not save the lesson plan. Please try again.';
 export const SAVE_FAILED_LOG = 'Failed to save:';
 

@@ -1,5 +1,7 @@
 // The topic page's own words: the page, the tutor chat, practice, the topic quiz and the videos.
 
+import { endSentence } from '@/lib/sentence';
+
 export const PAGE_TEXT = {
   notFound: 'Topic not found.',
   backToSubjects: 'Back to subjects',
@@ -22,7 +24,7 @@ export const CHAT_TEXT = {
   introAfter: ' step by step, answer your questions, and help you truly understand — not just memorise.',
   start: 'Start Learning with Nyela',
   startMessage: (topic: string, subject: string) =>
-    `Please teach me about "${topic}" in ${subject}. Start from the basics and explain step by step.`,
+    `Please teach me about "${topic}" in ${endSentence(subject)} Start from the basics and explain step by step.`,
   chips: ['Explain it simply', 'Give me real-life examples', 'How will this help me in WAEC?'],
   chipMessage: (label: string, topic: string, subject: string) => `${label} (about ${topic} in ${subject})`,
   failure: (error: string) =>

@@ -128,7 +128,6 @@ describe('browser-mode stand-ins', () => {
   });
 
   it.each([
-    ['ask_ai_tutor', () => c.askAiTutor({ prompt: 'p', subject: 's', classLevel: 'JSS1', mode: 'auto' }), /Using offline fallback\.$/],
     ['generate_quiz_ai', () => c.generateQuizAi({ subject: 's', topic: 't', classLevel: 'JSS1', difficulty: 'easy', numQuestions: 3 }),
       /Using offline fallback\.$/],
     ['create_term_plan', () => c.createTermPlan({ subjectId: 'm', subjectName: 'M', classLevel: 'JSS1', term: 1, academicYear: '2026' }),
@@ -141,6 +140,15 @@ describe('browser-mode stand-ins', () => {
     const failure = await run().catch((e: unknown) => e);
     expect(failure).toBeInstanceOf(Error);
     expect((failure as Error).message).toMatch(message);
+  });
+
+  it('ask_ai_tutor answers a sample lesson plan as JSON text, its activities adding up to 45 minutes', async () => {
+    const reply = await c.askAiTutor({ prompt: 'p', subject: 'Mathematics', classLevel: 'JSS1', mode: 'whiteboard' });
+    expect(typeof reply).toBe('string');
+    const plan = JSON.parse(reply) as { objectives: string[]; activities: { duration: number }[] };
+    expect(plan.objectives).toHaveLength(3);
+    expect(plan.objectives[1]).toContain('JSS1');
+    expect(plan.activities.reduce((sum, a) => sum + a.duration, 0)).toBe(45);
   });
 
   it('register makes up a signed-up user', async () => {

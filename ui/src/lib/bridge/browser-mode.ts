@@ -48,7 +48,6 @@ const TRUE = new Set([
 ]);
 
 const REFUSALS: Record<string, string> = {
-  ask_ai_tutor: 'The AI tutor needs the desktop app backend. Using offline fallback.',
   generate_quiz_ai: 'AI quiz generation needs the desktop app backend. Using offline fallback.',
   create_term_plan: 'Desktop app required',
   add_plan_topic: 'Desktop app required',
@@ -143,6 +142,30 @@ function studentTutor(args: CommandArgs): string {
   ].join('\n\n');
 }
 
+// The teaching assistant's sample answer: JSON text, as the model answers in JSON mode, here a lesson plan
+// whose objectives and timed activities (45 minutes in all) fill the lesson planner's form.
+function teachingAssistant(args: CommandArgs): string {
+  const level = text(args.classLevel);
+  return JSON.stringify({
+    title: `Sample ${text(args.subject)} lesson plan`,
+    objectives: [
+      'State the key idea of the topic in their own words',
+      `Work through two examples suited to ${level} students`,
+      'Answer three short questions on the topic',
+    ],
+    activities: [
+      {
+        title: 'Introduction',
+        duration: 5,
+        description: 'This is a sample plan in browser mode. Run the desktop application for a plan written by Nyela for your topic.',
+      },
+      { title: 'Main Teaching', duration: 25, description: 'Explain the idea step by step with everyday Nigerian examples.' },
+      { title: 'Practice', duration: 10, description: 'Students solve two examples in pairs while the teacher goes round.' },
+      { title: 'Summary & Assessment', duration: 5, description: 'Recap the key idea and ask three quick questions.' },
+    ],
+  });
+}
+
 function fromSamples(name: string, args: CommandArgs): { found: boolean; value?: unknown } {
   switch (name) {
     case 'get_all_students':
@@ -204,6 +227,8 @@ async function answer(name: string, args: CommandArgs): Promise<unknown> {
       return agentChat(args);
     case 'ask_student_tutor':
       return studentTutor(args);
+    case 'ask_ai_tutor':
+      return teachingAssistant(args);
     default:
       // Everything else needs the program itself: the bridge refuses it.
       return invokeCommand(name, args);

@@ -29,8 +29,8 @@ afterEach(() => {
   delete (HTMLElement.prototype as Partial<HTMLElement>).scrollIntoView;
 });
 
-function Board({ newest }: { newest: string }) {
-  const keep = useKeepInView(newest, 'end');
+function Board({ newest, tallEdge = 'end' }: { newest: string; tallEdge?: 'start' | 'end' }) {
+  const keep = useKeepInView(newest, tallEdge);
   return (
     <>
       <input aria-label="answer" />
@@ -72,5 +72,13 @@ describe('useKeepInView', () => {
     expect(scrolls.length).toBe(2);
     grow();
     expect(scrolls.length).toBe(3);
+  });
+
+  it('a step taller than the view shows its newest line, a card its top', () => {
+    const tall = vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue(new DOMRect(0, 100, 800, innerHeight + 1));
+    render(<Board newest="step 0.3" />);
+    render(<Board newest="question 0" tallEdge="start" />);
+    expect(tall).toHaveBeenCalled();
+    expect(scrolls).toEqual([{ behavior: 'smooth', block: 'end' }, { behavior: 'smooth', block: 'start' }]);
   });
 });

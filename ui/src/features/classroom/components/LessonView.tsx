@@ -1,4 +1,4 @@
-import { useMemo, type ReactNode } from 'react';
+import { useMemo, type ReactNode, type Ref } from 'react';
 import {
   CircleCheck, CircleX, Download, Loader2, Monitor, Pause, Play, RotateCcw, Send, SkipForward, Volume2, X, Zap,
 } from 'lucide-react';
@@ -9,6 +9,7 @@ import { toBoardElements } from '../board';
 import { formatClock } from '../summary';
 import { DONE, LESSON, OUTCOMES, segmentLine, taughtLine } from '../texts';
 import type { Lesson } from '../useLesson';
+import { useKeepInView } from '../useKeepInView';
 import { ClassroomTools } from './ClassroomTools';
 import { VoiceInputButton } from './VoiceInputButton';
 import { Whiteboard } from './Whiteboard';
@@ -24,6 +25,10 @@ export function LessonView({ lesson }: { lesson: Lesson }) {
   const teaching = phase === 'teaching';
   const asking = phase === 'question' || phase === 'done';
   const progress = total ? ((asking ? segmentIndex + 1 : segmentIndex) / total) * 100 : 0;
+  // The newest thing on the board stays in view: the step being taught, then the question card.
+  const hasCard = asking && !!segment;
+  const newest = teaching ? `step ${segmentIndex}.${lesson.stepIndex}` : hasCard ? `question ${segmentIndex}` : null;
+  const keepInView = useKeepInView(newest, teaching ? 'end' : 'start');
 
   return (
     <div className={cn('mx-auto flex flex-col gap-4', !projector && 'max-w-[1100px]')}>
@@ -37,11 +42,12 @@ export function LessonView({ lesson }: { lesson: Lesson }) {
         onOpen={lesson.onToolOpen}
         onNote={lesson.setLessonNote}
       />
-      <div className="flex min-h-[300px] flex-col overflow-hidden rounded-2xl bg-white shadow-card">
+      <div className="flex min-h-[300px] flex-col overflow-clip rounded-2xl bg-white shadow-card">
         <Whiteboard
           steps={elements}
           currentStepIndex={teaching ? lesson.stepIndex : elements.length - 1}
           isPlaying={teaching && lesson.playing}
+          currentRef={teaching ? keepInView : undefined}
         />
       </div>
       {teaching && (
@@ -50,7 +56,7 @@ export function LessonView({ lesson }: { lesson: Lesson }) {
           {LESSON.teaching}
         </p>
       )}
-      {asking && segment && <QuestionCard key={segmentIndex} lesson={lesson} hasNext={segmentIndex + 1 < total} />}
+      {hasCard && <QuestionCard key={segmentIndex} lesson={lesson} hasNext={segmentIndex + 1 < total} cardRef={keepInView} />}
       {phase === 'done' && <SummaryCard lesson={lesson} />}
     </div>
   );
@@ -137,10 +143,10 @@ function HeaderButton({ label, onClick, pressed, danger, children }: {
   );
 }
 
-function QuestionCard({ lesson, hasNext }: { lesson: Lesson; hasNext: boolean }) {
+function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: boolean; cardRef: Ref<HTMLElement> }) {
   const { projector, evaluation, segment } = lesson;
   return (
-    <section className="rounded-2xl bg-white p-6 shadow-card">
+    <section ref={cardRef} className="scroll-mt-20 scroll-mb-6 rounded-2xl bg-white p-6 shadow-card">
       <p className="text-xs font-semibold uppercase tracking-wide text-primary">{LESSON.asks}</p>
       <p className={cn('mt-2 whitespace-pre-line font-semibold text-text-primary', projector ? 'text-3xl' : 'text-xl')}>
         {segment?.check_question}

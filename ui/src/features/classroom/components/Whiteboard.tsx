@@ -1,4 +1,4 @@
-import { memo } from 'react';
+import { memo, type Ref } from 'react';
 import { cn } from '@/lib/cn';
 import type { BoardElement } from '../board';
 import { BoardEquation } from './BoardEquation';
@@ -8,6 +8,8 @@ export interface WhiteboardProps {
   steps: readonly BoardElement[];
   currentStepIndex: number;
   isPlaying: boolean;
+  /** Given the element being taught, for the classroom to keep it in view. */
+  currentRef?: Ref<HTMLDivElement>;
 }
 
 /**
@@ -15,7 +17,7 @@ export interface WhiteboardProps {
  * written while the lesson plays. It only draws; the classroom moves it on.
  * It redraws only when its own inputs change (not on every tick of the clock).
  */
-export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, isPlaying }: WhiteboardProps) {
+export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, isPlaying, currentRef }: WhiteboardProps) {
   const shown = steps.slice(0, Math.max(0, currentStepIndex + 1));
   return (
     <div className="board-dots w-full flex-1" data-testid="whiteboard">
@@ -24,7 +26,12 @@ export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, is
           const current = i === currentStepIndex;
           // Keyed by position: the first step of the next segment takes the place of the old one in place.
           return (
-            <div key={i} className="board-rise [contain:layout_style]" data-kind={element.action}>
+            <div
+              key={i}
+              ref={current ? currentRef : undefined}
+              className="board-rise scroll-mt-20 scroll-mb-6 [contain:layout_style]"
+              data-kind={element.action}
+            >
               <BoardItem element={element} current={current} active={current && isPlaying} />
             </div>
           );

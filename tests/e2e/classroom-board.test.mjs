@@ -1,0 +1,102 @@
+// The board in front of the class, in the real 1280 × 800 window: a segment of nine steps outgrows the view,
+// and the page follows each newest step and then the question card without anyone scrolling. The speech
+// engine is a stand-in that speaks each narration until the test lets it end, so the test looks at every
+// step while it is the newest one.
+import assert from 'node:assert/strict';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { REPO, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+
+const PLAN = { title: 'Adding Fractions', segment_titles: ['Adding fractions'] };
+// Nine steps that outgrow the view (shared with the browser test of the same behaviour).
+const SEGMENT = JSON.parse(await readFile(join(REPO, 'ui/e2e/fixtures/nine-step-segment.json'), 'utf8'));
+
+// Whether the newest board element (the n-th, from 0) or the question card (n = 'card') stands wholly in
+// the view, below the sticky header; as a script for the window.
+const placed = (n) => `
+  const n = ${JSON.stringify(n)};
+  const elements = document.querySelectorAll('[data-kind]');
+  const el = n === 'card'
+    ? [...document.querySelectorAll('section')].find((s) => s.textContent.startsWith('Nyela asks the class'))
+    : elements.length === n + 1 && elements[n];
+  if (!el) return false;
+  const r = el.getBoundingClientRect();
+  return r.top >= document.querySelector('header').getBoundingClientRect().bottom - 1 && r.bottom <= innerHeight + 1;`;
+
+async function element(window, script) {
+  const found = await window.waitFor(script, { what: script, timeout: 15000 });
+  return Object.values(found)[0];
+}
+
+describe('the board in front of the class', () => {
+  let home;
+  let window;
+  let model;
+  let speech;
+  before(async () => {
+    // spd-say speaks nothing and ends a narration when the test creates its file (or gives up after half a
+    // minute, so that a failed run leaves nothing behind); stopping ends at once.
+    const prepare = async (home) => {
+      const bin = join(home.root, 'bin');
+      speech = join(home.root, 'speech');
+      await mkdir(bin);
+      await mkdir(speech);
+      await writeFile(
+        join(bin, 'spd-say'),
+        `#!/bin/sh
+[ "$1" = "-w" ] || exit 0
+n=$(( $(cat '${speech}/count' 2>/dev/null || echo 0) + 1 ))
+echo $n > '${speech}/count'
+i=0
+while [ ! -e '${speech}/end-'$n ]; do
+  i=$((i + 1)); [ $i -lt 600 ] || exit 1
+  sleep 0.05
+done
+`,
+        { mode: 0o755 },
+      );
+      home.env.PATH = `${bin}:${home.env.PATH}`;
+    };
+    ({ window, model, home } = await openWithModel({ prepare }));
+    model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  // Lets the n-th narration (the greeting is the first) end, once it has begun.
+  const endNarration = async (n) => {
+    const begun = async () => Number(await readFile(join(speech, 'count'), 'utf8').catch(() => '0')) >= n;
+    await waitUntil(begun, { timeout: 20000, what: `narration ${n} to begin` });
+    await writeFile(join(speech, `end-${n}`), '');
+  };
+
+  it('keeps each newest step and then the question card in the 1280 × 800 view', async () => {
+    await signIn(window, 'teacher', 'mentor4821');
+    await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
+    await window.click(await element(window, `return [...document.querySelectorAll('a')].find((a) => a.textContent === 'Teach');`));
+    await window.waitFor(`return document.body.innerText.includes('Teach a Class');`, { what: 'the classroom' });
+    await window.type(await window.find('input[placeholder="Topic — e.g. Adding fractions"]'), 'Adding Fractions');
+    await window.click(await element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Start Class');`));
+    assert.deepEqual(await window.execute('return [innerWidth, innerHeight];'), [1280, 800]);
+
+    await endNarration(1); // the greeting
+    const last = SEGMENT.board_steps.length - 1;
+    for (let i = 0; i <= last; i += 1) {
+      await window.waitFor(placed(i), { what: `step ${i + 1} in view`, timeout: 20000 });
+      if (i === last) {
+        // The last step is written to its end and stands in view.
+        await window.waitFor(
+          `return document.querySelectorAll('[data-kind]')[${i}].textContent === ${JSON.stringify(SEGMENT.board_steps[i].content)};`,
+          { what: 'the last step written', timeout: 20000 },
+        );
+        assert.ok(await window.execute(placed(i)), 'the last step, written, is in view');
+        await saveScreenshot(window, 'window-classroom-newest-step');
+      }
+      await endNarration(i + 2);
+    }
+    assert.ok(await window.execute('return scrollY > 0;'), 'the board outgrew the view');
+
+    await window.waitFor(placed('card'), { what: 'the question card in view', timeout: 20000 });
+    await saveScreenshot(window, 'window-classroom-question-card');
+  });
+});

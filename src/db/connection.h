@@ -21,6 +21,12 @@ class DbError : public CommandError {
 public:
     explicit DbError(const std::string& text, int code = SQLITE_ERROR) : CommandError(text), code_(code) {}
     int code() const { return code_; }
+    // Whether the statement gave up because the file stayed locked (by another program, or by another
+    // connection of this one) past the busy timeout: nothing is wrong with the statement itself.
+    bool locked() const {
+        const int primary = code_ & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    }
 
 private:
     int code_;
@@ -161,7 +167,10 @@ private:
     std::list<Cached> idle_;  // most recently returned first
 };
 
-// BEGIN DEFERRED on construction; ROLLBACK on destruction unless commit() ran.
+// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran. Every transaction of the
+// program writes, so it takes the write lock at its start, where the busy timeout applies: a transaction
+// that read first and asked for the write lock later would get "database is locked" at once whenever
+// another program held it, since SQLite does not wait to upgrade a read lock it already holds.
 class Transaction {
 public:
     explicit Transaction(Db& db);

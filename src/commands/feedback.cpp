@@ -183,13 +183,15 @@ Json process_feedback_batch(DbState& state, const Args&) {
                 Stmt stmt = db.prepare(kProblemTopicsSql);
                 for_each_readable_row(stmt, [&](Stmt& row) { problem_topics.push_back(row.text(0)); });
             }
+            // A topic that meets the thresholds counts, whether or not it has teaching notes to raise.
             for (const std::string& topic_id : problem_topics) {
                 try {
-                    if (db.execute(kRaiseDifficultySql, topic_id) > 0) ++result.problem_topics_flagged;
+                    db.execute(kRaiseDifficultySql, topic_id);
                 } catch (const DbError& e) {
                     if (e.locked()) throw;
-                    // Not updated, so not counted.
+                    // The topic's notes stay as they were; it is still a problem topic.
                 }
+                ++result.problem_topics_flagged;
             }
             transaction.commit();
         }

@@ -21,12 +21,9 @@ class DbError : public CommandError {
 public:
     explicit DbError(const std::string& text, int code = SQLITE_ERROR) : CommandError(text), code_(code) {}
     int code() const { return code_; }
-    // Whether the statement gave up because the file stayed locked (by another program, or by another
-    // connection of this one) past the busy timeout: nothing is wrong with the statement itself.
-    bool locked() const {
-        const int primary = code_ & 0xff;
-        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-    }
+    // Whether the statement gave up because another connection to the file (another program) kept it
+    // locked past the busy timeout ("database is locked"): nothing is wrong with the statement itself.
+    bool locked() const { return (code_ & 0xff) == SQLITE_BUSY; }
 
 private:
     int code_;

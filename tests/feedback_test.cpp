@@ -176,20 +176,20 @@ TEST_F(FeedbackBatchTest, FlagsTopicsWithMoreThanTwoAndOverFortyPerCentThumbsDow
     ratings("maths-pry5-t2", 3, 5);     // 3/8 = 0.375
     ratings("maths-pry5-t3", 4, 5, 1);  // 4/10 = 0.4 exactly; the other type counts in the total
     ratings("maths-pry5-t4", 2, 0);     // 2/2, but only two
-    ratings("maths-pry5-t5", 3, 0);     // 3/3, but no teaching notes to raise: not counted
+    ratings("maths-pry5-t5", 3, 0);     // 3/3: flagged, though it has no teaching notes to raise
     note("n1", "maths-pry5-t1", 4.8);
     note("n1b", "maths-pry5-t1", std::nullopt);
     note("n2", "maths-pry5-t2", 3.0);
     note("n3", "maths-pry5-t3", 3.0);
     note("n4", "maths-pry5-t4", 3.0);
 
-    EXPECT_EQ(batch(), result(14, 1));
+    EXPECT_EQ(batch(), result(14, 2));
     EXPECT_EQ(difficulty("n1"), "5.0");  // capped, not 5.3
     EXPECT_EQ(difficulty("n1b"), "NULL");
     for (const char* id : {"n2", "n3", "n4"}) EXPECT_EQ(difficulty(id), "3.0") << id;
 
     // A second run adds no golden explanation and keeps the raised note at the cap.
-    EXPECT_EQ(batch(), result(0, 1));
+    EXPECT_EQ(batch(), result(0, 2));
     EXPECT_EQ(difficulty("n1"), "5.0");
     EXPECT_EQ(test::scalar(app, "SELECT COUNT(*) FROM golden_explanations"), "14");
 }

@@ -150,7 +150,8 @@ Json submit_ai_feedback(DbState& state, const Args& args) {
 
 // Each half of the run commits as one transaction, so the lock is held for two disk syncs rather than
 // one per row; a row that fails is left out of its half, and the golden explanations stay when the
-// second half fails.
+// second half fails. A write that fails because another program keeps the file locked fails the run
+// instead: answering with counts of rows that were never written would hide it.
 Json process_feedback_batch(DbState& state, const Args&) {
     return state.with([](Db& db) {
         FeedbackBatchResult result;
@@ -168,7 +169,8 @@ Json process_feedback_batch(DbState& state, const Args&) {
                 try {
                     result.golden_explanations_added +=
                         db.execute(kInsertGoldenSql, new_uuid(), row.topic_id, row.question, row.answer, row.score);
-                } catch (const DbError&) {
+                } catch (const DbError& e) {
+                    if (e.locked()) throw;
                     // Not written, so not counted; the others go on.
                 }
             }
@@ -181,12 +183,15 @@ Json process_feedback_batch(DbState& state, const Args&) {
                 Stmt stmt = db.prepare(kProblemTopicsSql);
                 for_each_readable_row(stmt, [&](Stmt& row) { problem_topics.push_back(row.text(0)); });
             }
+            // A topic that meets the thresholds counts, whether or not it has teaching notes to raise.
             for (const std::string& topic_id : problem_topics) {
                 try {
-                    if (db.execute(kRaiseDifficultySql, topic_id) > 0) ++result.problem_topics_flagged;
-                } catch (const DbError&) {
-                    // Not updated, so not counted.
+                    db.execute(kRaiseDifficultySql, topic_id);
+                } catch (const DbError& e) {
+                    if (e.locked()) throw;
+                    // The topic's notes stay as they were; it is still a problem topic.
                 }
+                ++result.problem_topics_flagged;
             }
             transaction.commit();
         }

@@ -162,12 +162,15 @@ Json get_student_learning_profile(DbState& state, const Args& args) {
 // ---- Mistakes -----------------------------------------------------------------------------------------
 
 // One row per (student, topic, mistake type): a repeat counts up and keeps the first description. The
-// look-up and the write share one lock scope, so two records of a new mistake cannot both insert.
+// look-up and the write share one lock scope and one transaction, so neither another task of this
+// program nor another program on the same file can slip in between: two records of a new mistake
+// cannot both insert, and two repeats cannot both write the same count.
 Json record_student_mistake(DbState& state, const Args& args) {
     const std::string& student_id = args.str("studentId");
     const std::string& topic_id = args.str("topicId");
     const std::string& mistake_type = args.str("mistakeType");
     state.with([&](Db& db) {
+        Transaction transaction(db);
         std::optional<std::pair<std::string, int64_t>> found;
         {
             Stmt stmt = db.prepare(kFindMistake);
@@ -176,6 +179,7 @@ Json record_student_mistake(DbState& state, const Args& args) {
         }
         if (found) db.execute(kRepeatMistake, found->second + 1, found->first);
         else db.execute(kInsertMistake, new_uuid(), student_id, topic_id, mistake_type, args.str("mistakeDescription"));
+        transaction.commit();
     });
     return true;
 }

@@ -195,7 +195,7 @@ void Db::give_back(sqlite3_stmt* stmt, std::size_t key) {
 
 // ---- Transaction ------------------------------------------------------------------------------------
 
-Transaction::Transaction(Db& db) : db_(db) { db_.exec("BEGIN DEFERRED"); }
+Transaction::Transaction(Db& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {
     if (done_) return;

@@ -21,6 +21,9 @@ class DbError : public CommandError {
 public:
     explicit DbError(const std::string& text, int code = SQLITE_ERROR) : CommandError(text), code_(code) {}
     int code() const { return code_; }
+    // Whether the statement gave up because another connection to the file (another program) kept it
+    // locked past the busy timeout ("database is locked"): nothing is wrong with the statement itself.
+    bool locked() const { return (code_ & 0xff) == SQLITE_BUSY; }
 
 private:
     int code_;
@@ -161,7 +164,10 @@ private:
     std::list<Cached> idle_;  // most recently returned first
 };
 
-// BEGIN DEFERRED on construction; ROLLBACK on destruction unless commit() ran.
+// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran. Every transaction of the
+// program writes, so it takes the write lock at its start, where the busy timeout applies: a transaction
+// that read first and asked for the write lock later would get "database is locked" at once whenever
+// another program held it, since SQLite does not wait to upgrade a read lock it already holds.
 class Transaction {
 public:
     explicit Transaction(Db& db);

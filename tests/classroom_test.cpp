@@ -415,7 +415,7 @@ TEST_F(ClassroomTest, AnswersOfAnyShapeEndInTheirSentence) {
     };
     const Case cases[] = {
         {R"({"title": "T", "segment_titles": ["a", "b")", not_json},
-         {std::string(5 << 20, 'x'), not_json},
+         {std::string(3 << 20, 'x'), not_json},  // near the 4 MiB a reply may hold
          {"{\"title\": \"T\", \"segment_titles\": " + deep + "}",
           "Could not understand the lesson plan: invalid type: sequence, expected a string at line 1 column 34"},
          {"{\"title\": \"T\", \"notes\": " + deep + ", \"segment_titles\": []}",

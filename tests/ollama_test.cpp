@@ -107,7 +107,8 @@ TEST_F(OllamaClientTest, EachFailureHasItsSentence) {
     };
     for (const Case& c : cases) {
         server.script_chat({c.reply});
-        const std::string error = chat_error(300ms);
+        // Only the late reply is waited for briefly; on a loaded machine the others may take longer.
+        const std::string error = chat_error(c.reply.delay > 0ms ? 300ms : kChatTimeout);
         if (c.detail == nullptr) {
             EXPECT_EQ(error, c.error);
         } else {
@@ -116,6 +117,40 @@ TEST_F(OllamaClientTest, EachFailureHasItsSentence) {
             EXPECT_THAT(error, EndsWith(")"));
         }
     }
+}
+
+TEST_F(OllamaClientTest, RepliesAreReadUpToALimitAndErrorBodiesQuotedInPart) {
+    const std::string long_error(5000, 'x');
+    auto naira = [](int count) {
+        std::string signs;
+        for (int i = 0; i < count; ++i) signs += "\u20A6";
+        return signs;
+    };
+    struct Case {
+        FakeReply reply;
+        std::string error;
+    };
+    const Case cases[] = {
+        {FakeReply::never_ending(), "Failed to parse Ollama response: reply body larger than 4 MiB"},
+        {FakeReply::never_ending(500), "Ollama error 500 Internal Server Error: " +
+                                           std::string(R"({"model":"fake","message":{"role":"assistant","content":")") +
+                                           std::string(1000 - 57, 'a') + "\u2026"},
+        {FakeReply::http(404, long_error), "Ollama error 404 Not Found: " + std::string(1000, 'x') + "\u2026"},
+        // Cut on a character boundary: the naira sign takes three bytes.
+        {FakeReply::http(503, "xx" + naira(400)), "Ollama error 503 Service Unavailable: xx" + naira(332) + "\u2026"},
+    };
+    for (const Case& c : cases) {
+        server.script_chat({c.reply});
+        EXPECT_EQ(chat_error(), c.error) << c.reply.body.substr(0, 40);
+    }
+    // The tag list too: a list that never ends is no list.
+    server.set_tags(FakeReply::never_ending());
+    EXPECT_EQ(list_installed_models(), std::nullopt);
+
+    // A long answer is far below the limit.
+    const std::string answer(1 << 20, 'n');
+    server.script_chat({FakeReply::chat(answer)});
+    EXPECT_EQ(post_chat("m", {{"user", "hi"}}, 16, ReplyFormat::Text), answer);
 }
 
 TEST(OllamaClient, StoppedServerIsNamedWithTheAddressTried) {
@@ -129,34 +164,68 @@ TEST(OllamaClient, StoppedServerIsNamedWithTheAddressTried) {
                                   std::to_string(port.port())));
 }
 
-TEST(OllamaClient, BaseAddressIsOllamaHostAsItStands) {
-    {
-        test::ScopedEnv host("OLLAMA_HOST", std::nullopt);
-        EXPECT_EQ(ollama_base_url(), "http://127.0.0.1:11434");
-    }
-    {
-        test::ScopedEnv host("OLLAMA_HOST", "bad \xC3 text");
-        EXPECT_EQ(ollama_base_url(), "http://127.0.0.1:11434");
-    }
-    for (const char* value : {"", " http://10.0.0.2:11434/ ", "localhost:11434"}) {
+TEST(OllamaClient, BaseAddressIsOllamaHostWithPlainHttpWhenItNamesNoScheme) {
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "http://127.0.0.1:11434"},
+        {"bad \xC3 text", "http://127.0.0.1:11434"},
+        {"", "http://127.0.0.1:11434"},
+        // With a scheme: as it stands, spaces and trailing slash included.
+        {" http://10.0.0.2:11434/ ", " http://10.0.0.2:11434/ "},
+        {"https://models.example", "https://models.example"},
+        // The server's own form: host and port, the port 11434 when none is named.
+        {"localhost:11434", "http://localhost:11434"},
+        {"0.0.0.0", "http://0.0.0.0:11434"},
+        {"models.example:8080/ollama", "http://models.example:8080/ollama"},
+        {"[::1]:8080", "http://[::1]:8080"},
+        {"[::1]", "http://[::1]:11434"},
+        {"::1", "http://[::1]:11434"},
+    };
+    for (const auto& [value, base] : cases) {
         test::ScopedEnv host("OLLAMA_HOST", value);
-        EXPECT_EQ(ollama_base_url(), value);
+        EXPECT_EQ(ollama_base_url(), base) << value.value_or("(unset)");
     }
 }
 
-TEST(OllamaClient, AddressWithoutSchemeFailsAndTrailingSlashIsKept) {
+TEST(OllamaClient, EndpointIsWhereTheBaseAddressLeads) {
+    struct Case {
+        const char* host;
+        std::optional<ServerEndpoint> endpoint;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:9", ServerEndpoint{"127.0.0.1", "9"}},
+        {"0.0.0.0", ServerEndpoint{"0.0.0.0", "11434"}},
+        {"::1", ServerEndpoint{"::1", "11434"}},
+        {"http://user@models.example", ServerEndpoint{"models.example", "80"}},
+        {"https://models.example/", ServerEndpoint{"models.example", "443"}},
+        {"http://[::1]:7/x", ServerEndpoint{"::1", "7"}},
+        {"ftp://models.example", std::nullopt},
+        {"http://127.0.0.1:not-a-port", std::nullopt},
+        {" http://127.0.0.1:9", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        test::ScopedEnv host("OLLAMA_HOST", c.host);
+        const auto endpoint = ollama_endpoint();
+        ASSERT_EQ(endpoint.has_value(), c.endpoint.has_value()) << c.host;
+        if (endpoint) {
+            EXPECT_EQ(endpoint->host, c.endpoint->host) << c.host;
+            EXPECT_EQ(endpoint->port, c.endpoint->port) << c.host;
+        }
+    }
+}
+
+TEST(OllamaClient, AddressWithoutSchemeIsPlainHttpAndTrailingSlashIsKept) {
     test::FakeModelServer server;
     {
-        const std::string bare = "127.0.0.1:" + std::to_string(server.port());
-        test::ModelServerAddress address(bare);
-        EXPECT_THAT(chat_error(), StartsWith("Could not reach Ollama at " + bare + " — is `ollama serve` running? ("));
+        test::ModelServerAddress address("127.0.0.1:" + std::to_string(server.port()));
+        EXPECT_EQ(post_chat("m", {{"user", "hi"}}, 16, ReplyFormat::Text), "ok");
+        EXPECT_TRUE(tag_list_answers());
     }
     {
         test::ModelServerAddress address(server.base_url() + "/");
         EXPECT_EQ(post_chat("m", {{"user", "hi"}}, 16, ReplyFormat::Text), "ok");
     }
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].target, "//api/chat");
+    ASSERT_EQ(server.chat_bodies().size(), 2u);
+    EXPECT_EQ(server.requests().back().target, "//api/chat");
 }
 
 TEST(OllamaClient, UpperCaseHttpProxyIsHonouredAndNoProxyBypassesIt) {

@@ -11,6 +11,7 @@
 #include "platform/process.h"
 #include "platform/uuid.h"
 #include "platform/worker_pool.h"
+#include "log_capture.h"
 #include "support.h"
 
 namespace orvane {
@@ -55,6 +56,9 @@ TEST(EnvFile, LoadsTheNearestFileWithoutOverriding) {
                                                 "this line is malformed\n"
                                                 "ORVANE_T_AFTER=never\n";
     std::ofstream(dir.path() / ".env") << "ORVANE_T_OUTER=outer\n";
+    // Whatever the umask: a file that others may write is not read.
+    std::filesystem::permissions(dir.path() / "a", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(dir.path() / "a" / ".env", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     test::ScopedEnv host("ORVANE_T_HOST", std::nullopt), quoted("ORVANE_T_QUOTED", std::nullopt),
         single("ORVANE_T_SINGLE", std::nullopt), kept("ORVANE_T_KEPT", "from-env"),
         after("ORVANE_T_AFTER", std::nullopt), outer("ORVANE_T_OUTER", std::nullopt);
@@ -66,6 +70,99 @@ TEST(EnvFile, LoadsTheNearestFileWithoutOverriding) {
     EXPECT_STREQ(std::getenv("ORVANE_T_KEPT"), "from-env");
     EXPECT_EQ(std::getenv("ORVANE_T_AFTER"), nullptr);
     EXPECT_EQ(std::getenv("ORVANE_T_OUTER"), nullptr);  // only the nearest file is read
+}
+
+TEST(EnvFile, IsReadOnlyWhenNoOtherUserCouldHaveWrittenIt) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    // dir/outer/.env (always trusted) and dir/outer/inner/.env, the nearest, made as each case says.
+    struct Case {
+        const char* name;
+        perms file = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+        perms inner = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+        perms outer = perms::owner_all;
+        bool link_to_open_folder = false;  // inner/.env is a link to a file in a folder anyone may write
+        bool loaded = true;
+        const char* reason = "";
+    };
+    const Case cases[] = {
+        {.name = "private"},
+        {.name = "group-writable file", .file = perms::owner_read | perms::owner_write | perms::group_write,
+         .loaded = false, .reason = "other users can write to it"},
+        {.name = "world-writable file", .file = perms::owner_read | perms::owner_write | perms::others_write,
+         .loaded = false, .reason = "other users can write to it"},
+        {.name = "world-writable folder", .inner = perms::all, .loaded = false,
+         .reason = "other users can write to the folder {inner}"},
+        {.name = "world-writable folder above", .outer = perms::all, .loaded = false,
+         .reason = "other users can write to the folder {outer}"},
+        {.name = "sticky world-writable folder", .inner = perms::all | perms::sticky_bit},
+        {.name = "link into a world-writable folder", .link_to_open_folder = true, .loaded = false,
+         .reason = "other users can write to the folder {open}"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const fs::path outer = dir.path() / "outer", inner = outer / "inner", open = dir.path() / "open";
+        fs::create_directories(inner);
+        fs::create_directories(open);
+        fs::permissions(open, perms::all);
+        std::ofstream(outer / ".env") << "ORVANE_T_OUTER=outer\n";
+        const fs::path target = c.link_to_open_folder ? open / "settings" : inner / ".env";
+        std::ofstream(target) << "ORVANE_T_HOST=127.0.0.1:9\nLD_PRELOAD=/tmp/evil.so\nLD_LIBRARY_PATH=/tmp\n";
+        if (c.link_to_open_folder) fs::create_symlink(target, inner / ".env");
+        fs::permissions(target, c.file);
+        fs::permissions(inner, c.inner);
+        fs::permissions(outer, c.outer);
+        test::ScopedEnv host("ORVANE_T_HOST", std::nullopt), outer_var("ORVANE_T_OUTER", std::nullopt),
+            preload("LD_PRELOAD", std::nullopt), library("LD_LIBRARY_PATH", std::nullopt);
+        test::LogCapture logs;
+
+        const auto loaded = load_env_file(inner);
+        EXPECT_EQ(std::getenv("LD_PRELOAD"), nullptr) << c.name;
+        EXPECT_EQ(std::getenv("LD_LIBRARY_PATH"), nullptr) << c.name;
+        EXPECT_EQ(std::getenv("ORVANE_T_OUTER"), nullptr) << c.name;  // never the next file up
+        if (c.loaded) {
+            EXPECT_EQ(loaded, inner / ".env") << c.name;
+            EXPECT_STREQ(std::getenv("ORVANE_T_HOST"), "127.0.0.1:9") << c.name;
+            EXPECT_EQ(logs.messages(),
+                      (std::vector<std::string>{
+                          "Ignored LD_PRELOAD in " + (inner / ".env").string() +
+                              ": loader variables are never taken from a .env file",
+                          "Ignored LD_LIBRARY_PATH in " + (inner / ".env").string() +
+                              ": loader variables are never taken from a .env file"}))
+                << c.name;
+        } else {
+            EXPECT_EQ(loaded, std::nullopt) << c.name;
+            EXPECT_EQ(std::getenv("ORVANE_T_HOST"), nullptr) << c.name;
+            std::string reason = c.reason;
+            for (const auto& [name, path] : {std::pair{"{inner}", inner}, {"{outer}", outer}, {"{open}", open}})
+                if (const auto at = reason.find(name); at != std::string::npos)
+                    reason.replace(at, std::string(name).size(), path.string());
+            EXPECT_EQ(logs.messages(), std::vector<std::string>{"Not loading " + (inner / ".env").string() + ": " + reason})
+                << c.name;
+        }
+        fs::permissions(outer, perms::owner_all);  // so that the folder can be removed
+    }
+}
+
+TEST(EnvFile, IsNotReadWhenItOrAFolderAboveItBelongsToAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    for (const bool folder : {false, true}) {
+        test::TempDir dir;
+        const fs::path inner = dir.path() / "inner";
+        fs::create_directories(inner);
+        std::ofstream(inner / ".env") << "ORVANE_T_HOST=127.0.0.1:9\n";
+        ASSERT_EQ(::chown((folder ? inner : inner / ".env").c_str(), kNobody, kNobody), 0);
+        test::ScopedEnv host("ORVANE_T_HOST", std::nullopt);
+        test::LogCapture logs;
+        EXPECT_EQ(load_env_file(inner), std::nullopt);
+        EXPECT_EQ(std::getenv("ORVANE_T_HOST"), nullptr);
+        EXPECT_EQ(logs.messages(), std::vector<std::string>{"Not loading " + (inner / ".env").string() + ": " +
+                                                            (folder ? "the folder " + inner.string() +
+                                                                          " belongs to another user"
+                                                                    : "it belongs to another user")});
+    }
 }
 
 TEST(Paths, AppDataFollowsXdgThenHome) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/process.h"
@@ -16,7 +17,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-process::Invocation shell(const std::string& script) { return {"/bin/sh", {"-c", script}, {}}; }
+process::Invocation shell(const std::string& script, process::Lifetime lifetime = process::Lifetime::Independent) {
+    return {.program = "/bin/sh", .args = {"-c", script}, .lifetime = lifetime};
+}
+
+// A child that ends with the program runs under a guardian: it must behave as any other child does.
+constexpr process::Lifetime kLifetimes[] = {process::Lifetime::Independent, process::Lifetime::EndsWithProgram};
+
+const char* name(process::Lifetime lifetime) {
+    return lifetime == process::Lifetime::Independent ? "independent" : "ends with the program";
+}
 
 // Whether the process exists and has not ended; a zombie waiting for its parent counts as ended.
 bool alive(pid_t pid) {
@@ -48,16 +58,18 @@ TEST(Process, CapturesBothStreamsAndTheExitStatus) {
         // More than a pipe holds, on both streams at once: neither may stall the other.
         {"head -c 200000 /dev/zero | tr '\\0' a; head -c 150000 /dev/zero | tr '\\0' b >&2", 0, nullptr, nullptr},
     };
-    for (const Case& c : cases) {
-        const process::Output output = process::run(shell(c.script));
-        EXPECT_EQ(output.status, c.status) << c.script;
-        EXPECT_FALSE(output.timed_out);
-        if (c.out != nullptr) {
-            EXPECT_EQ(output.out, c.out) << c.script;
-            EXPECT_EQ(output.err, c.err) << c.script;
-        } else {
-            EXPECT_EQ(output.out, std::string(200000, 'a'));
-            EXPECT_EQ(output.err, std::string(150000, 'b'));
+    for (const process::Lifetime lifetime : kLifetimes) {
+        for (const Case& c : cases) {
+            const process::Output output = process::run(shell(c.script, lifetime));
+            EXPECT_EQ(output.status, c.status) << c.script << ", " << name(lifetime);
+            EXPECT_FALSE(output.timed_out);
+            if (c.out != nullptr) {
+                EXPECT_EQ(output.out, c.out) << c.script;
+                EXPECT_EQ(output.err, c.err) << c.script;
+            } else {
+                EXPECT_EQ(output.out, std::string(200000, 'a'));
+                EXPECT_EQ(output.err, std::string(150000, 'b'));
+            }
         }
     }
 }
@@ -68,29 +80,33 @@ TEST(Process, ChildGetsItsOwnVariablesStdinFromDevNullAndNoOtherDescriptor) {
     ASSERT_GE(leaky, 3);
     test::ScopedEnv inherited("ORVANE_T_INHERITED", "kept"), replaced("ORVANE_T_REPLACED", "old");
 
-    process::Invocation invocation = shell(
-        "echo \"$ORVANE_T_INHERITED $ORVANE_T_REPLACED $ORVANE_T_ADDED\"; readlink /proc/$$/fd/0; ls /proc/$$/fd");
-    invocation.env = {{"ORVANE_T_REPLACED", "new"}, {"ORVANE_T_ADDED", "added"}};
-    const process::Output output = process::run(invocation);
+    for (const process::Lifetime lifetime : kLifetimes) {
+        process::Invocation invocation = shell(
+            "echo \"$ORVANE_T_INHERITED $ORVANE_T_REPLACED $ORVANE_T_ADDED\"; readlink /proc/$$/fd/0; ls /proc/$$/fd",
+            lifetime);
+        invocation.env = {{"ORVANE_T_REPLACED", "new"}, {"ORVANE_T_ADDED", "added"}};
+        EXPECT_EQ(process::run(invocation).out, "kept new added\n/dev/null\n0\n1\n2\n") << name(lifetime);
+    }
     ::close(leaky);
 
-    EXPECT_EQ(output.out, "kept new added\n/dev/null\n0\n1\n2\n");
     EXPECT_STREQ(std::getenv("ORVANE_T_REPLACED"), "old");  // our own environment is untouched
     EXPECT_EQ(std::getenv("ORVANE_T_ADDED"), nullptr);
 }
 
 TEST(Process, TimeoutKillsTheWholeGroupAndReturnsPromptly) {
-    // The grandchild keeps the output pipe open; the run must not wait for it.
-    const auto started = std::chrono::steady_clock::now();
-    const process::Output output = process::run(shell("sleep 30 & echo $!; wait"), 300ms);
-    const auto took = std::chrono::steady_clock::now() - started;
+    for (const process::Lifetime lifetime : kLifetimes) {
+        // The grandchild keeps the output pipe open; the run must not wait for it.
+        const auto started = std::chrono::steady_clock::now();
+        const process::Output output = process::run(shell("sleep 30 & echo $!; wait", lifetime), 300ms);
+        const auto took = std::chrono::steady_clock::now() - started;
 
-    EXPECT_TRUE(output.timed_out);
-    EXPECT_FALSE(output.success());
-    EXPECT_EQ(output.status, 128 + SIGKILL);
-    EXPECT_LT(took, 3s);
-    const pid_t grandchild = pid_t(std::stol(output.out));
-    EXPECT_TRUE(gone_within(grandchild, 5s)) << "the grandchild outlived the timeout";
+        EXPECT_TRUE(output.timed_out);
+        EXPECT_FALSE(output.success());
+        EXPECT_EQ(output.status, 128 + SIGKILL);
+        EXPECT_LT(took, 3s);
+        const pid_t grandchild = pid_t(std::stol(output.out));
+        EXPECT_TRUE(gone_within(grandchild, 5s)) << "the grandchild outlived the timeout, " << name(lifetime);
+    }
 }
 
 TEST(Process, ProgramsAreFoundOnPathOrFailWithTheSystemsText) {
@@ -104,43 +120,62 @@ TEST(Process, ProgramsAreFoundOnPathOrFailWithTheSystemsText) {
     EXPECT_EQ(process::find_on_path("orvane-t-tool"), script);
     EXPECT_EQ(process::find_on_path("orvane-t-plain"), std::nullopt);
     EXPECT_EQ(process::find_on_path("orvane-t-missing"), std::nullopt);
-    EXPECT_EQ(process::run({"orvane-t-tool", {"a b", "c"}, {}}).out, "found a b c\n");
 
-    try {
-        process::run({"orvane-t-missing", {}, {}});
-        ADD_FAILURE() << "a missing program started";
-    } catch (const process::Error& e) {
-        EXPECT_STREQ(e.what(), "No such file or directory");
+    for (const process::Lifetime lifetime : kLifetimes) {
+        EXPECT_EQ(process::run({.program = "orvane-t-tool", .args = {"a b", "c"}, .lifetime = lifetime}).out,
+                  "found a b c\n");
+        try {
+            process::run({.program = "orvane-t-missing", .lifetime = lifetime});
+            ADD_FAILURE() << "a missing program started, " << name(lifetime);
+        } catch (const process::Error& e) {
+            EXPECT_STREQ(e.what(), "No such file or directory");
+        }
+        try {
+            process::Child::spawn({.program = (dir.path() / "orvane-t-plain").string(), .lifetime = lifetime});
+            ADD_FAILURE() << "a file without the right to run started, " << name(lifetime);
+        } catch (const process::Error& e) {
+            EXPECT_STREQ(e.what(), "Permission denied");
+        }
     }
-    EXPECT_THROW(process::Child::spawn({(dir.path() / "orvane-t-plain").string(), {}, {}}), process::Error);
+}
+
+// The number written to the file once it is there, 0 when it did not come within the safety bound.
+pid_t read_pid(const std::filesystem::path& file) {
+    pid_t pid = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         pid == 0 && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms))
+        std::ifstream(file) >> pid;
+    return pid;
 }
 
 TEST(Process, SpawnedChildRunsDetachedUntilKilled) {
-    test::TempDir dir;
-    const auto marker = dir.path() / "children";
-    process::Child child = process::Child::spawn(shell("sleep 30 & echo $! > " + marker.string() + "; wait"));
-    const pid_t pid = child.pid();
-    pid_t grandchild = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
-         grandchild == 0 && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms))
-        std::ifstream(marker) >> grandchild;
-    ASSERT_GT(grandchild, 0);
-    EXPECT_EQ(::getpgid(pid), pid);  // a group of its own
-    EXPECT_EQ(::getpgid(grandchild), pid);
+    for (const process::Lifetime lifetime : kLifetimes) {
+        test::TempDir dir;
+        const auto marker = dir.path() / "children";
+        process::Child child =
+            process::Child::spawn(shell("sleep 30 & echo $! > " + marker.string() + "; wait", lifetime));
+        const pid_t pid = child.pid();
+        const pid_t grandchild = read_pid(marker);
+        ASSERT_GT(grandchild, 0);
+        EXPECT_EQ(::getpgid(pid), pid);  // a group of its own
+        EXPECT_EQ(::getpgid(grandchild), pid);
 
-    child.kill();
-    EXPECT_EQ(child.wait(), 128 + SIGKILL);
-    EXPECT_EQ(child.wait(), 128 + SIGKILL);
-    EXPECT_TRUE(gone_within(grandchild, 5s));
-    child.kill();  // after the wait: nothing to do, and no stray signal
+        child.kill();
+        EXPECT_EQ(child.wait(), 128 + SIGKILL);
+        EXPECT_EQ(child.wait(), 128 + SIGKILL);
+        EXPECT_TRUE(gone_within(grandchild, 5s)) << name(lifetime);
+        child.kill();  // after the wait: nothing to do, and no stray signal
+    }
 }
 
 TEST(Process, FeedsInputInTheWorkingDirectoryWhileDrainingOutput) {
+  for (const process::Lifetime lifetime : kLifetimes) {
+    SCOPED_TRACE(name(lifetime));
     test::TempDir dir;
     // A megabyte through cat: both pipes fill up at once, and neither may stall the other.
     std::string input;
     while (input.size() < (1 << 20)) input += "line of text\n";
-    process::Invocation invocation = shell("pwd -P; cat");
+    process::Invocation invocation = shell("pwd -P; cat", lifetime);
     invocation.cwd = dir.path();
     invocation.input = input;
     const process::Output output = process::run(invocation);
@@ -149,26 +184,42 @@ TEST(Process, FeedsInputInTheWorkingDirectoryWhileDrainingOutput) {
     EXPECT_EQ(output.out, std::filesystem::canonical(dir.path()).string() + "\n" + input);
 
     // A child that never reads: the write breaks, and the program goes on.
-    invocation = shell("exit 3");
+    invocation = shell("exit 3", lifetime);
     invocation.input = input;
     const process::Output closed = process::run(invocation);
     EXPECT_EQ(closed.status, 3);
     EXPECT_EQ(closed.input_error, "Broken pipe");
 
-    invocation = shell("true");
+    invocation = shell("true", lifetime);
     invocation.cwd = dir.path() / "missing";
     EXPECT_THROW(process::run(invocation), process::Error);
+  }
 }
 
 TEST(Process, WaitForExitLeavesTheChildToBeReaped) {
-    process::Child child = process::Child::spawn(shell("sleep 30 & wait"));
-    EXPECT_FALSE(child.wait_for_exit(100ms));
-    child.terminate();
-    EXPECT_TRUE(child.wait_for_exit(5s));
-    // Ended but not reaped: its pid stays reserved until wait().
-    EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(child.pid())));
-    EXPECT_EQ(child.wait(), 128 + SIGTERM);
-    EXPECT_TRUE(child.wait_for_exit(0ms));
+    for (const process::Lifetime lifetime : kLifetimes) {
+        process::Child child = process::Child::spawn(shell("sleep 30 & wait", lifetime));
+        EXPECT_FALSE(child.wait_for_exit(100ms));
+        child.terminate();
+        EXPECT_TRUE(child.wait_for_exit(5s));
+        // Ended but not reaped: its pid stays reserved until wait().
+        EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(child.pid())));
+        EXPECT_EQ(child.wait(), 128 + SIGTERM) << name(lifetime);
+        EXPECT_TRUE(child.wait_for_exit(0ms));
+    }
+}
+
+TEST(Process, AChildOutlivesTheThreadThatStartedIt) {
+    // Children are started from the worker pool's threads; a thread's end is not the program's.
+    test::TempDir dir;
+    const auto go = dir.path() / "go";
+    std::optional<process::Child> child;
+    std::thread([&] {
+        child = process::Child::spawn(
+            shell("while [ ! -e " + go.string() + " ]; do sleep 0.01; done; exit 7", process::Lifetime::EndsWithProgram));
+    }).join();
+    std::ofstream(go) << "";
+    EXPECT_EQ(child->wait(), 7);
 }
 
 }  // namespace

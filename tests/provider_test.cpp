@@ -165,6 +165,11 @@ TEST(CheckConnectivity, AnswersTrueOnlyForA2xxTagListWithinThreeSeconds) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 3500ms);
     }
     test::FakeModelServer server;
+    {
+        // The server's own form of the address, host and port without a scheme.
+        test::ModelServerAddress bare("127.0.0.1:" + std::to_string(server.port()));
+        EXPECT_EQ(app.ok("check_connectivity"), true);
+    }
     test::ModelServerAddress address(server.base_url());
     EXPECT_EQ(app.ok("check_connectivity"), true);
     server.set_tags(FakeReply::http(404, "404 page not found"));

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "fakes/fake_model_server.h"
@@ -11,6 +12,7 @@
 #include "ai/provider.h"
 #include "dispatch/table.h"
 #include "log_capture.h"
+#include "platform/process.h"
 #include "speech/recorder.h"
 #include "speech/speak.h"
 #include "speech/text.h"
@@ -118,9 +120,9 @@ TEST_F(SpeechTest, KokoroSynthesisesAndPaplayPlaysBeforeTheReply) {
     const auto calls = fakes.calls();
     ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"koko", "paplay"}));
     const FakeCall& koko = calls[0];
-    ASSERT_EQ(koko.args.size(), 8u);
+    ASSERT_EQ(koko.args.size(), 9u);
     const fs::path wav = koko.args[6];
-    EXPECT_THAT(koko.args, ElementsAre("-s", "af_heart", "-p", "0.92", "text", "--output", wav.string(),
+    EXPECT_THAT(koko.args, ElementsAre("-s", "af_heart", "-p", "0.92", "text", "--output", wav.string(), "--",
                                        "2 plus 2 equals 4"));
     EXPECT_EQ(koko.cwd, (fakes.tts() / "kokoro").string());
     EXPECT_EQ(koko.espeak_data_path, (fakes.tts() / "kokoro").string());
@@ -144,11 +146,17 @@ TEST_F(SpeechTest, AFolderPlantedUnderTheTemporaryNameIsNotUsed) {
             fs::permissions(stable, fs::perms::all);
         }
         fresh.kokoro(kKoko);
-        fresh.program("paplay", kQuick);
-        EXPECT_EQ(app.ok("speak_text", {{"text", "hello"}}), nullptr);
+        fresh.program("paplay", kLong);
+        Pending speaking(app.dispatcher(), "speak_text", {{"text", "hello"}});
+        ASSERT_TRUE(fresh.wait_for("paplay"));
         const fs::path wav = fresh.calls().back().args.at(0);
         EXPECT_NE(wav.parent_path(), stable);
         expect_private_file(wav, fresh.tmp());
+        // Once the speech is over, the folder made for want of the usual one goes; the planted one stays.
+        EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+        ASSERT_TRUE(speaking.ready(10s));
+        EXPECT_FALSE(fs::exists(wav.parent_path()));
+        EXPECT_TRUE(fs::exists(stable));
     }
 }
 
@@ -308,6 +316,71 @@ TEST_F(SpeechTest, SpdSayThatNeverFinishesFailsAfterItsTime) {
     EXPECT_LT(took, 10s);
 }
 
+// The processes of the group that have not ended (a zombie has).
+std::vector<pid_t> live_members(pid_t group) {
+    std::vector<pid_t> members;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) continue;
+        std::istringstream fields(line.substr(line.rfind(") ") + 2));
+        char state = 0;
+        pid_t parent = 0, pgrp = 0;
+        fields >> state >> parent >> pgrp;
+        if (pgrp == group && state != 'Z') members.push_back(pid_t(std::stol(name)));
+    }
+    return members;
+}
+
+pid_t group_of(pid_t pid) { return ::getpgid(pid); }
+
+TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
+    // What speaks when the program is killed: each engine and player, as the command tool runs it from a
+    // worker thread. spd-say's speech server lives outside the group and is told to stop.
+    struct Case {
+        const char* speaking;  // the fake that is still speaking when the program is killed
+        void (*install)(test::FakeSpeech&);
+    };
+    const Case cases[] = {
+        {"spd-say", [](test::FakeSpeech& f) { f.program("spd-say", kLong); }},
+        {"koko", [](test::FakeSpeech& f) { f.kokoro(kLong); }},
+        {"piper", [](test::FakeSpeech& f) { f.piper({.sleep_seconds = 30, .read_stdin = true}); }},
+        {"paplay", [](test::FakeSpeech& f) {
+             f.kokoro(kKoko);
+             f.program("paplay", kLong);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speaking);
+        test::FakeSpeech fakes;
+        c.install(fakes);
+        test::TempDir data;
+        process::Child program = process::Child::spawn(
+            {ORVANE_INVOKE, {"--data-dir", data.path().string(), "speak_text", R"({"text":"Good morning, class."})"}});
+        ASSERT_TRUE(fakes.wait_for(c.speaking, 1, 60s));
+        const auto started = fakes.calls();
+        const pid_t speaker = first_call(started, c.speaking)->pid;
+        const pid_t group = group_of(speaker);
+        ASSERT_GT(group, 0);
+        EXPECT_NE(group, program.pid());  // a group of its own, which killing the program does not reach
+
+        ::kill(program.pid(), SIGKILL);
+        EXPECT_EQ(program.wait(), 128 + SIGKILL);
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+             !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(live_members(group), std::vector<pid_t>{}) << "still running after the program was killed";
+        const auto calls = fakes.calls();
+        EXPECT_FALSE(first_call(calls, c.speaking)->finished);
+        if (std::string(c.speaking) == "spd-say") {
+            EXPECT_TRUE(fakes.wait_for("spd-say", 2));
+            EXPECT_THAT(fakes.calls().back().args, ElementsAre("-S"));
+        }
+    }
+}
+
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {
     fakes.kokoro(kKoko);
     fakes.program("paplay", {.sleep_seconds = 0.3});
@@ -359,6 +432,14 @@ TEST_F(SpeechTest, TextReachesEnginesAsOneArgumentUntouchedByAnyShell) {
     fakes.program("paplay", kQuick);
     EXPECT_EQ(app.ok("speak_text", {{"text", hostile}}), nullptr);
     EXPECT_EQ(first_call(fakes.calls(), "piper")->input, spoken);
+
+    // Kokoro takes it after "--", so that a text starting with a dash is never read as an option.
+    fakes.kokoro(kKoko);
+    EXPECT_EQ(app.ok("speak_text", {{"text", hostile}}), nullptr);
+    const auto calls = fakes.calls();
+    const FakeCall* koko = first_call(calls, "koko");
+    ASSERT_NE(koko, nullptr);
+    EXPECT_THAT(std::vector<std::string>(koko->args.end() - 2, koko->args.end()), ElementsAre("--", spoken));
 }
 
 TEST_F(SpeechTest, AMegabyteOfTextDoesNotBreakAnything) {

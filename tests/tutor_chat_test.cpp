@@ -142,6 +142,10 @@ TEST_F(TutorChatTest, AFailedTurnStoresNothing) {
     server.script_chat({FakeReply::http(500, "model crashed")});
     EXPECT_EQ(app.err("ai_agent_chat", turn("Hello?")), "Ollama error 500 Internal Server Error: model crashed");
 
+    // The model server's reply never ends: the turn gives up once the reply is larger than any answer.
+    server.script_chat({FakeReply::never_ending()});
+    EXPECT_EQ(app.err("ai_agent_chat", turn("Hello?")), "Failed to parse Ollama response: reply body larger than 4 MiB");
+
     // The answer cannot be stored: the question goes with it, and the turn is not counted.
     test::exec(app,
                "CREATE TRIGGER refuse_answers BEFORE INSERT ON chat_history WHEN NEW.role = 'assistant' "

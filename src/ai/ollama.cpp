@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -20,8 +21,17 @@ constexpr const char* kServerError = "Ollama error {}: {}";
 constexpr const char* kUnparsable = "Failed to parse Ollama response: {}";
 constexpr const char* kUndecodableBody = "error decoding response body";
 constexpr const char* kUnreadableErrorBody = "unknown error";
+constexpr const char* kBodyTooLarge = "reply body larger than 4 MiB";
+
+// The most of a reply body that is read. The longest real answer, 4,000 tokens of JSON-escaped text,
+// stays well under 100 KB; a body that grows past this is a server gone wrong, and reading it to the
+// end could take all the memory there is before the time-out.
+constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// How much of an error reply's body its failure sentence quotes.
+constexpr std::size_t kQuotedErrorBytes = 1000;
 
 constexpr const char* kDefaultBaseUrl = "http://127.0.0.1:11434";
+constexpr const char* kDefaultPort = "11434";
 constexpr double kTemperature = 0.4;
 constexpr uint32_t kContextLength = 4096;
 constexpr const char* kKeepAlive = "30m";
@@ -32,6 +42,7 @@ struct HttpResult {
     std::string error;  // the client's text when the exchange did not complete; empty otherwise
     long status = 0;    // 0 when no status line arrived
     std::string body;
+    bool body_cut = false;  // the body went past kMaxBodyBytes: `body` holds its start, the rest was not read
     std::string content_type;
 };
 
@@ -40,9 +51,17 @@ void init_curl_once() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Keeps the body up to kMaxBodyBytes; past that it keeps what fits and ends the transfer.
 size_t collect_body(char* data, size_t size, size_t count, void* into) {
-    static_cast<std::string*>(into)->append(data, size * count);
-    return size * count;
+    HttpResult& result = *static_cast<HttpResult*>(into);
+    const size_t bytes = size * count;
+    if (bytes > kMaxBodyBytes - result.body.size()) {
+        result.body.append(data, kMaxBodyBytes - result.body.size());
+        result.body_cut = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    result.body.append(data, bytes);
+    return bytes;
 }
 
 size_t refuse_body(char*, size_t, size_t, void*) { return 0; }
@@ -72,7 +91,6 @@ HttpResult exchange(const std::string& url, const std::string* json_body, std::c
     std::unique_ptr<CURLU, CurlDeleter> parsed(curl_url());
     if (!curl || !parsed) throw CommandError(curl_easy_strerror(CURLE_FAILED_INIT));
 
-    // An address without a scheme is refused rather than guessed.
     if (const CURLUcode uc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); uc != CURLUE_OK) {
         result.error = curl_url_strerror(uc);
         return result;
@@ -85,7 +103,7 @@ HttpResult exchange(const std::string& url, const std::string* json_body, std::c
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeout.count()));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, read_body ? collect_body : refuse_body);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &result);
     const std::string proxy = upper_case_http_proxy(url);
     if (!proxy.empty()) curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
 
@@ -245,14 +263,59 @@ std::string decode_text(const std::string& body, const std::string& charset) {
     return out;
 }
 
+// The start of an error body, cut at a character boundary and marked with an ellipsis when cut.
+std::string quoted_in_part(const std::string& body) {
+    if (body.size() <= kQuotedErrorBytes) return body;
+    return std::string(text::truncate_utf8(body, kQuotedErrorBytes)) + "\u2026";
+}
+
+// An address without a scheme, read as the model server reads OLLAMA_HOST: "host", "host:port",
+// "[IPv6]", "[IPv6]:port" or a bare IPv6 address, optionally followed by a path; the port is 11434
+// when none is given.
+std::string with_default_port(std::string_view address) {
+    const std::size_t path_at = std::min(address.find_first_of("/?#"), address.size());
+    const std::string_view authority = address.substr(0, path_at);
+    const std::string_view rest = address.substr(path_at);
+    const std::size_t colons = std::size_t(std::count(authority.begin(), authority.end(), ':'));
+    if (authority.starts_with('[')) {
+        if (authority.find("]:") != std::string_view::npos) return std::string(address);
+    } else if (colons > 1) {
+        return "[" + std::string(authority) + "]:" + kDefaultPort + std::string(rest);
+    } else if (colons == 1) {
+        return std::string(address);
+    }
+    return std::string(authority) + ":" + kDefaultPort + std::string(rest);
+}
+
 }  // namespace
 
 Json OllamaMessage::to_json() const { return Json{{"role", role}, {"content", content}}; }
 
 std::string ollama_base_url() {
     const char* value = std::getenv("OLLAMA_HOST");
-    if (value == nullptr) return kDefaultBaseUrl;
-    return text::is_valid_utf8(value) ? value : kDefaultBaseUrl;
+    if (value == nullptr || *value == '\0' || !text::is_valid_utf8(value)) return kDefaultBaseUrl;
+    const std::string_view address = value;
+    if (address.find("://") != std::string_view::npos) return std::string(address);
+    return "http://" + with_default_port(address);
+}
+
+std::optional<ServerEndpoint> ollama_endpoint() {
+    init_curl_once();
+    std::unique_ptr<CURLU, CurlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, ollama_base_url().c_str(), 0) != CURLUE_OK) return std::nullopt;
+    auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(url.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+        std::string copy(text);
+        curl_free(text);
+        return copy;
+    };
+    const auto scheme = part(CURLUPART_SCHEME, 0);
+    auto host = part(CURLUPART_HOST, 0);
+    const auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || (*scheme != "http" && *scheme != "https") || !host || !port) return std::nullopt;
+    if (host->size() >= 2 && host->front() == '[' && host->back() == ']') *host = host->substr(1, host->size() - 2);
+    return ServerEndpoint{std::move(*host), *port};
 }
 
 std::string chat_request_body(const std::string& model, const std::vector<OllamaMessage>& messages,
@@ -275,6 +338,7 @@ std::string post_chat(const std::string& model, std::vector<OllamaMessage> messa
     if (reply.status == 0) throw CommandError(text::fill(kUnreachable, {ollama_base_url(), reply.error}));
 
     if (reply.status >= 200 && reply.status <= 299) {
+        if (reply.body_cut) throw CommandError(text::fill(kUnparsable, {kBodyTooLarge}));
         if (!reply.error.empty()) throw CommandError(text::fill(kUnparsable, {reply.error}));
         std::optional<std::string> answer = chat_answer(reply.body);
         if (!answer) throw CommandError(text::fill(kUnparsable, {kUndecodableBody}));
@@ -283,8 +347,9 @@ std::string post_chat(const std::string& model, std::vector<OllamaMessage> messa
 
     std::string status = std::to_string(reply.status);
     if (const std::string_view reason = reason_phrase(reply.status); !reason.empty()) status += " " + std::string(reason);
-    const std::string error_text =
-        reply.error.empty() ? decode_text(reply.body, charset_of(reply.content_type)) : kUnreadableErrorBody;
+    const std::string error_text = reply.error.empty() || reply.body_cut
+                                       ? quoted_in_part(decode_text(reply.body, charset_of(reply.content_type)))
+                                       : kUnreadableErrorBody;
     throw CommandError(text::fill(kServerError, {status, error_text}));
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/ollama.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
@@ -60,41 +61,6 @@ bool path_exists(const fs::path& path) {
 }
 
 // ---- Where the server listens -------------------------------------------------------------------
-
-struct Endpoint {
-    std::string host;
-    std::string port;
-};
-
-// The host and port that OLLAMA_HOST names, read the way the server reads it: an optional scheme, a
-// host and an optional port, which defaults to 11434 (80 or 443 after an http or https scheme).
-Endpoint server_endpoint() {
-    const char* value = std::getenv("OLLAMA_HOST");
-    std::string_view s = value ? value : "";
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-
-    std::string port = "11434";
-    if (const auto scheme_end = s.find("://"); scheme_end != std::string_view::npos) {
-        const std::string scheme = text::to_lower(s.substr(0, scheme_end));
-        if (scheme == "http") port = "80";
-        if (scheme == "https") port = "443";
-        s.remove_prefix(scheme_end + 3);
-    }
-    s = s.substr(0, s.find_first_of("/?#"));
-    if (const auto at = s.rfind('@'); at != std::string_view::npos) s.remove_prefix(at + 1);
-
-    std::string_view host = s;
-    if (s.starts_with('[')) {  // [IPv6]:port
-        const auto close = s.find(']');
-        host = s.substr(1, close == std::string_view::npos ? s.npos : close - 1);
-        if (close != std::string_view::npos && s.substr(close + 1).starts_with(':')) port = s.substr(close + 2);
-    } else if (const auto colon = s.find(':'); colon != std::string_view::npos && colon == s.rfind(':')) {
-        host = s.substr(0, colon);
-        if (colon + 1 < s.size()) port = s.substr(colon + 1);
-    }
-    return {host.empty() ? "127.0.0.1" : std::string(host), port};
-}
 
 bool connects_within(const addrinfo& address, std::chrono::milliseconds timeout) {
     const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
@@ -215,13 +181,15 @@ bool AiRuntimeState::started_server() const {
 }
 
 bool ollama_reachable() {
-    const Endpoint endpoint = server_endpoint();
+    // Where the client would send its requests: an address the client cannot use counts as no server.
+    const std::optional<ServerEndpoint> endpoint = ollama_endpoint();
+    if (!endpoint) return false;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICSERV;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(endpoint.host.c_str(), endpoint.port.c_str(), &hints, &found) != 0) return false;
+    if (::getaddrinfo(endpoint->host.c_str(), endpoint->port.c_str(), &hints, &found) != 0) return false;
     bool reached = false;
     for (const addrinfo* a = found; a != nullptr && !reached; a = a->ai_next) reached = connects_within(*a, kConnectTimeout);
     ::freeaddrinfo(found);

@@ -39,8 +39,8 @@ private:
 std::unique_ptr<AiRuntimeState> start_ai_runtime(const std::filesystem::path& resource_dir,
                                                  const std::optional<std::filesystem::path>& data_dir);
 
-// Whether a TCP connection to the model server's host and port (from OLLAMA_HOST, by default
-// 127.0.0.1:11434) opens within 400 ms. Nothing is sent.
+// Whether a TCP connection to the host and port that the model client sends to (ollama_endpoint(), from
+// OLLAMA_HOST, by default 127.0.0.1:11434) opens within 400 ms. Nothing is sent.
 bool ollama_reachable();
 
 // Creates the tutor model "nyela" from the shipped weights unless the server already lists it. Waits up

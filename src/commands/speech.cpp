@@ -65,7 +65,8 @@ Json stt_available(const Args&) {
 Json tts_available(const Args&) {
     if (speech::find_kokoro() || speech::find_piper()) return true;
     try {
-        return process::run({"spd-say", {"--version"}, {}}).success();
+        return process::run({.program = "spd-say", .args = {"--version"}, .lifetime = process::Lifetime::EndsWithProgram})
+            .success();
     } catch (const process::Error&) {
         return false;
     }

@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -95,10 +97,231 @@ struct Started {
     Fd pidfd;
 };
 
-// Starts the program in a new process group with default signal handling, its standard streams on the
-// given descriptors (/dev/null when -1), every other descriptor closed, in the invocation's working
-// directory.
-Started start(const Invocation& invocation, int in_fd, int out_fd, int err_fd) {
+// ---- Children that end with the program ----------------------------------------------------------
+//
+// posix_spawn runs no code of ours in the child, so such a child is started by fork: the forked copy
+// becomes a guardian that leads the child's process group, starts the child, and waits for either the
+// child's end (then it ends the same way) or the program's (then it kills the whole group). The
+// program's end is seen on a pipe whose write end only the program holds: the kernel closes it when the
+// program ends, however it ends. Unlike a parent-death signal, which fires when the thread that forked
+// ends, this ties the child to the process, whatever thread (a worker of the pool, say) started it.
+//
+// After fork only async-signal-safe calls may be made (another thread of the program may have held a
+// lock, the allocator's included, at the moment of the fork): everything is prepared beforehand.
+
+// The pipe whose write end only the program holds, for its whole life.
+struct Lifeline {
+    int read = -1;
+    int write = -1;
+};
+
+const Lifeline& lifeline() {
+    static const Lifeline fds = [] {
+        int pipe_fds[2];
+        if (::pipe2(pipe_fds, O_CLOEXEC) != 0) fail(errno);
+        return Lifeline{pipe_fds[0], pipe_fds[1]};
+    }();
+    return fds;
+}
+
+// How long the program-end command may take: a speech server without a sound device never answers.
+constexpr unsigned kProgramEndSeconds = 5;
+
+// What the guardian and the child need, in the form they use it.
+struct GuardPlan {
+    int in_fd, out_fd, err_fd;  // -1: /dev/null
+    int lifeline_read, lifeline_write;
+    int report;  // the write end of a close-on-exec pipe: a start failure's errno goes there
+    const char* cwd;  // nullptr: the program's own
+    char* const* argv;
+    char* const* envp;
+    char* const* at_end;  // nullptr when there is none
+};
+
+void write_errno(int fd, int error) {
+    const ssize_t ignored = ::write(fd, &error, sizeof error);
+    (void)ignored;
+}
+
+void default_signals() {
+    struct sigaction action{};
+    action.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (signal != SIGKILL && signal != SIGSTOP) ::sigaction(signal, &action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// Puts the descriptors (/dev/null for -1) on standard input, output and error, without close-on-exec.
+// Each is first copied above 2, so that placing one never overwrites another still to be placed.
+void place_streams(const int (&sources)[3]) {
+    int copies[3];
+    for (int i = 0; i < 3; ++i)
+        copies[i] = sources[i] >= 0 ? ::fcntl(sources[i], F_DUPFD_CLOEXEC, 3)
+                                    : ::open("/dev/null", (i == 0 ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
+    for (int i = 0; i < 3; ++i) {
+        if (copies[i] < 0) continue;
+        ::dup2(copies[i], i);
+        ::close(copies[i]);
+    }
+}
+
+// Closes every descriptor from 3 up except the two given.
+void close_all_but(int keep_a, int keep_b) {
+    const int low = std::min(keep_a, keep_b), high = std::max(keep_a, keep_b);
+    if (low > 3) ::close_range(3, unsigned(low - 1), 0);
+    if (high > low + 1) ::close_range(unsigned(low + 1), unsigned(high - 1), 0);
+    ::close_range(unsigned(high + 1), ~0U, 0);
+}
+
+[[noreturn]] void exec_child(const GuardPlan& plan) {
+    ::close(plan.lifeline_read);
+    default_signals();
+    if (plan.cwd != nullptr && ::chdir(plan.cwd) != 0) {
+        write_errno(plan.report, errno);
+        ::_exit(127);
+    }
+    ::execvpe(plan.argv[0], plan.argv, plan.envp);
+    write_errno(plan.report, errno);
+    ::_exit(127);
+}
+
+// The program has ended: run its program-end command outside the group, then kill the group, this
+// guardian with it.
+[[noreturn]] void end_with_program(const GuardPlan& plan) {
+    if (plan.at_end != nullptr) {
+        const pid_t last = ::fork();
+        if (last == 0) {
+            ::setpgid(0, 0);
+            ::close_range(3, ~0U, 0);
+            place_streams({-1, -1, -1});
+            default_signals();
+            ::alarm(kProgramEndSeconds);  // survives exec: ends a command that hangs
+            ::execvpe(plan.at_end[0], plan.at_end, plan.envp);
+            ::_exit(127);
+        }
+        if (last > 0) ::setpgid(last, last);  // out of the group before it is killed, whichever runs first
+    }
+    ::kill(0, SIGKILL);
+    ::_exit(128 + SIGKILL);
+}
+
+// Ends the guardian as the child ended: with its exit code, or by the signal that ended it.
+[[noreturn]] void end_as(int raw) {
+    if (WIFEXITED(raw)) ::_exit(WEXITSTATUS(raw));
+    const int signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
+    if (signal > 0) {
+        const struct rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        struct sigaction action{};
+        action.sa_handler = SIG_DFL;
+        ::sigaction(signal, &action, nullptr);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        ::kill(::getpid(), signal);
+        ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    }
+    ::_exit(128 + signal);
+}
+
+[[noreturn]] void guard(const GuardPlan& plan) {
+    ::setpgid(0, 0);
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_SETMASK, &all, nullptr);  // only SIGKILL ends the guardian; the child gets the rest
+    struct sigaction waitable{};
+    waitable.sa_handler = SIG_DFL;  // an ignored SIGCHLD would reap the child before the guardian could
+    ::sigaction(SIGCHLD, &waitable, nullptr);
+    ::close(plan.lifeline_write);
+    place_streams({plan.in_fd, plan.out_fd, plan.err_fd});
+    close_all_but(plan.lifeline_read, plan.report);
+
+    // The program may have ended while this guardian was being made: then nothing is started.
+    pollfd program{plan.lifeline_read, POLLIN, 0};
+    if (::poll(&program, 1, 0) != 0) ::_exit(127);
+
+    const pid_t child = ::fork();
+    if (child < 0) {
+        write_errno(plan.report, errno);
+        ::_exit(127);
+    }
+    if (child == 0) exec_child(plan);
+    const int child_fd = ::pidfd_open(child, 0);
+    if (child_fd < 0) {
+        write_errno(plan.report, errno);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::_exit(127);
+    }
+    // The streams and the report are the child's alone now: a reader sees their end when the child's
+    // own end comes, and a writer to its input sees the child stop reading.
+    ::close(plan.report);
+    ::close(0);
+    ::close(1);
+    ::close(2);
+
+    pollfd fds[2] = {{plan.lifeline_read, POLLIN, 0}, {child_fd, POLLIN, 0}};
+    for (;;) {
+        if (::poll(fds, 2, -1) <= 0) continue;
+        if (fds[0].revents != 0) end_with_program(plan);
+        if (fds[1].revents != 0) {
+            int raw = 0;
+            while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
+            }
+            end_as(raw);
+        }
+    }
+}
+
+// Reads the start failure's errno from the report pipe: 0 once the child runs (the pipe closed on exec).
+int read_report(int fd) {
+    int error = 0;
+    std::size_t got = 0;
+    while (got < sizeof error) {
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(&error) + got, sizeof error - got);
+        if (n > 0) got += std::size_t(n);
+        else if (n == 0) return 0;
+        else if (errno != EINTR) return errno;
+    }
+    return error;
+}
+
+// Starts the program under a guardian (see above), which leads its process group. Returns the
+// guardian's pid.
+pid_t spawn_guarded(const Invocation& invocation, char* const* argv, char* const* envp, int in_fd, int out_fd,
+                    int err_fd) {
+    const Lifeline& life = lifeline();
+    std::vector<std::string> end_strings = invocation.at_program_end;
+    std::vector<char*> at_end = pointers(end_strings);
+    const std::string cwd = invocation.cwd ? invocation.cwd->string() : std::string();
+    Pipe report = make_pipe();
+    const GuardPlan plan{in_fd,
+                         out_fd,
+                         err_fd,
+                         life.read,
+                         life.write,
+                         report.write.get(),
+                         invocation.cwd ? cwd.c_str() : nullptr,
+                         argv,
+                         envp,
+                         end_strings.empty() ? nullptr : at_end.data()};
+
+    const pid_t pid = ::fork();
+    if (pid < 0) fail(errno);
+    if (pid == 0) guard(plan);
+    report.write.reset();
+    if (const int error = read_report(report.read.get()); error != 0) {
+        reap(pid);
+        fail(error);
+    }
+    return pid;
+}
+
+// Starts the program through posix_spawn, in a new process group.
+pid_t spawn_plain(const Invocation& invocation, char* const* argv, char* const* envp, int in_fd, int out_fd,
+                  int err_fd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (in_fd >= 0) posix_spawn_file_actions_adddup2(&actions, in_fd, 0);
@@ -120,16 +343,25 @@ Started start(const Invocation& invocation, int in_fd, int out_fd, int err_fd) {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
 
+    pid_t pid = -1;
+    const int rc = ::posix_spawnp(&pid, invocation.program.c_str(), &actions, &attr, argv, envp);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) fail(rc);
+    return pid;
+}
+
+// Starts the program in a new process group with default signal handling, its standard streams on the
+// given descriptors (/dev/null when -1), every other descriptor closed, in the invocation's working
+// directory.
+Started start(const Invocation& invocation, int in_fd, int out_fd, int err_fd) {
     std::vector<std::string> argv_strings{invocation.program};
     argv_strings.insert(argv_strings.end(), invocation.args.begin(), invocation.args.end());
     std::vector<std::string> env_strings = child_environment(invocation);
     std::vector<char*> argv = pointers(argv_strings), envp = pointers(env_strings);
-
-    pid_t pid = -1;
-    const int rc = ::posix_spawnp(&pid, invocation.program.c_str(), &actions, &attr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) fail(rc);
+    const pid_t pid = invocation.lifetime == Lifetime::EndsWithProgram
+                          ? spawn_guarded(invocation, argv.data(), envp.data(), in_fd, out_fd, err_fd)
+                          : spawn_plain(invocation, argv.data(), envp.data(), in_fd, out_fd, err_fd);
 
     // The child is not reaped before we hold its pidfd, so the pid cannot have been reused.
     Fd pidfd(::pidfd_open(pid, 0));

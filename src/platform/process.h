@@ -16,17 +16,33 @@
 // descriptor but its three standard streams, whatever flags the program's other descriptors carry.
 namespace orvane::process {
 
+// Whether a child may outlive this program.
+enum class Lifetime {
+    // It runs on when the program ends unless someone stops it (the model server, which the program
+    // stops at exit itself when it started it).
+    Independent,
+    // It ends with the program, however the program ends (killed included): its whole process group is
+    // killed then. A small guardian process, the group's leader and the child's parent, waits for the
+    // program's end; the handle's pid is the guardian's, and its status is the child's own.
+    EndsWithProgram,
+};
+
 // A program to run.
 struct Invocation {
     std::string program;  // a path, or a bare name looked up on PATH
-    std::vector<std::string> args;
+    std::vector<std::string> args = {};
     // Variables set for the child only, over the environment it inherits. The program's own environment
     // is never changed.
-    std::vector<std::pair<std::string, std::string>> env;
+    std::vector<std::pair<std::string, std::string>> env = {};
     // The child's working directory; the program's own when unset.
     std::optional<std::filesystem::path> cwd = std::nullopt;
     // For run() only: written to the child's standard input, which is then closed.
     std::optional<std::string> input = std::nullopt;
+    Lifetime lifetime = Lifetime::Independent;
+    // For a child that ends with the program: a program and its arguments, run (for at most a few
+    // seconds, found on PATH, its output discarded) when the program ends while the child still runs, to
+    // stop what the child set going outside its group (a speech server's speech, say).
+    std::vector<std::string> at_program_end = {};
 };
 
 // The program could not be started. The text is the system's, e.g. "No such file or directory".

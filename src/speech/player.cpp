@@ -79,7 +79,9 @@ bool stopped(const SpeechTicket& ticket) {
 SpeakerEnd run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket,
                        std::optional<std::chrono::milliseconds> limit) {
     if (stopped(ticket)) return {};
-    process::Child child = process::Child::spawn(invocation);
+    process::Invocation speaker = invocation;
+    speaker.lifetime = process::Lifetime::EndsWithProgram;
+    process::Child child = process::Child::spawn(speaker);
     bool was_stopped = !list_player(child, ticket);
     bool timed_out = false;
     if (!was_stopped) {
@@ -121,7 +123,8 @@ void stop_speech() {
         slot().playing.clear();
     }
     try {
-        process::run({"spd-say", {"-S"}, {}}, kServerStopTimeout);
+        process::run({.program = "spd-say", .args = {"-S"}, .lifetime = process::Lifetime::EndsWithProgram},
+                     kServerStopTimeout);
     } catch (const process::Error&) {
         // No spd-say: nothing of its own to stop.
     }

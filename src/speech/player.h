@@ -33,8 +33,8 @@ struct SpeakerEnd {
 };
 
 // Runs a program that speaks (a player, or spd-say), listed while it runs so that stop_speech() can
-// end it. With a time limit, a program still running when it runs out is killed. Throws process::Error
-// when it cannot be started.
+// end it, and ending with this program. With a time limit, a program still running when it runs out is
+// killed. Throws process::Error when it cannot be started.
 SpeakerEnd run_speaker(const process::Invocation& invocation, const SpeechTicket& ticket,
                        std::optional<std::chrono::milliseconds> limit = std::nullopt);
 

@@ -138,7 +138,8 @@ void prune_failed_recordings(const fs::path& folder) {
 std::optional<process::Invocation> recorder_command(const fs::path& wav) {
     for (const Recorder& recorder : kRecorders) {
         if (!process::find_on_path(recorder.program)) continue;
-        process::Invocation invocation{recorder.program, recorder.args, {}};
+        process::Invocation invocation{.program = recorder.program, .args = recorder.args,
+                                       .lifetime = process::Lifetime::EndsWithProgram};
         invocation.args.push_back(wav.string());
         return invocation;
     }
@@ -224,10 +225,10 @@ std::string stop_recording() {
     const fs::path transcript = fs::path(base).replace_extension(".txt");
     int status = 0;
     try {
-        status = process::Child::spawn({whisper->program.string(),
-                                        {"-m", whisper->model.string(), "-f", wav.path().string(), "-l", "en",
-                                         "--no-prints", "-otxt", "-of", base.string()},
-                                        {}})
+        status = process::Child::spawn({.program = whisper->program.string(),
+                                        .args = {"-m", whisper->model.string(), "-f", wav.path().string(), "-l",
+                                                 "en", "--no-prints", "-otxt", "-of", base.string()},
+                                        .lifetime = process::Lifetime::EndsWithProgram})
                      .wait();
     } catch (const process::Error& e) {
         throw CommandError(text::fill(kWhisperNoStart, {e.what()}));

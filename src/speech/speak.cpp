@@ -52,12 +52,13 @@ bool has_sound(const std::filesystem::path& wav) {
 
 void speak_with_kokoro(const std::string& spoken, const Kokoro& kokoro, const SpeechTicket& ticket) {
     StageWav wav;
-    process::Invocation invocation{
-        kokoro.program.string(),
-        {"-s", "af_heart", "-p", "0.92", "text", "--output", wav.path().string(), spoken},
-        {{"ESPEAK_DATA_PATH", kokoro.folder.string()}},
+    const process::Invocation invocation{
+        .program = kokoro.program.string(),
+        .args = {"-s", "af_heart", "-p", "0.92", "text", "--output", wav.path().string(), "--", spoken},
+        .env = {{"ESPEAK_DATA_PATH", kokoro.folder.string()}},
+        .cwd = kokoro.folder,
+        .lifetime = process::Lifetime::EndsWithProgram,
     };
-    invocation.cwd = kokoro.folder;
     int status = 0;
     try {
         status = process::Child::spawn(invocation).wait();
@@ -71,12 +72,12 @@ void speak_with_kokoro(const std::string& spoken, const Kokoro& kokoro, const Sp
 
 void speak_with_piper(const std::string& spoken, const Piper& piper, const SpeechTicket& ticket) {
     StageWav wav;
-    process::Invocation invocation{
-        piper.program.string(),
-        {"--model", piper.model.string(), "--output_file", wav.path().string()},
-        {},
+    const process::Invocation invocation{
+        .program = piper.program.string(),
+        .args = {"--model", piper.model.string(), "--output_file", wav.path().string()},
+        .input = spoken,
+        .lifetime = process::Lifetime::EndsWithProgram,
     };
-    invocation.input = spoken;
     process::Output output;
     try {
         output = process::run(invocation);
@@ -100,8 +101,12 @@ std::chrono::milliseconds spd_say_limit(std::string_view spoken) {
 void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
     SpeakerEnd end;
     try {
-        end = run_speaker({"spd-say", {"-w", "-l", "en", "-r", "-10", "--", spoken}, {}}, ticket,
-                          spd_say_limit(spoken));
+        // Its speech server, which spd-say starts when none runs, lives on apart from it and would go on
+        // speaking what it was given: should the program end meanwhile, it is told to stop.
+        end = run_speaker({.program = "spd-say",
+                           .args = {"-w", "-l", "en", "-r", "-10", "--", spoken},
+                           .at_program_end = {"spd-say", "-S"}},
+                          ticket, spd_say_limit(spoken));
     } catch (const process::Error& e) {
         throw CommandError(text::fill(kNoEngine, {e.what()}));
     }

@@ -12,7 +12,8 @@ namespace orvane::speech {
 // system's reason when it cannot be made.
 std::filesystem::path new_wav_file(std::string_view prefix);
 
-// Deletes the file if it is there, ignoring every error.
+// Deletes the file if it is there, ignoring every error. A private folder with a random name (made because
+// the usual name was taken) goes with its last file.
 void remove_quietly(const std::filesystem::path& path);
 
 }  // namespace orvane::speech

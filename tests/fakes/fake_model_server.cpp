@@ -63,6 +63,12 @@ FakeReply FakeReply::dropped() {
     return reply;
 }
 
+FakeReply FakeReply::never_ending(int status) {
+    FakeReply reply{status, R"({"model":"fake","message":{"role":"assistant","content":")"};
+    reply.endless = true;
+    return reply;
+}
+
 FakeReply FakeReply::after(std::chrono::milliseconds wait) const {
     FakeReply copy = *this;
     copy.delay = wait;
@@ -84,7 +90,19 @@ FakeModelServer::FakeModelServer(int port)
             return;
         }
         response.status = reply.status;
-        response.set_content(reply.body, reply.content_type.c_str());
+        if (!reply.endless) {
+            response.set_content(reply.body, reply.content_type.c_str());
+            return;
+        }
+        response.set_chunked_content_provider(reply.content_type, [this, head = reply.body](size_t offset, httplib::DataSink& sink) {
+            static const std::string text(64 * 1024, 'a');
+            if (offset == 0 && !sink.write(head.data(), head.size())) return false;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) return false;
+            }
+            return sink.write(text.data(), text.size());
+        });
     };
     server_->Post(R"(.*/api/chat)", [this, answer](const httplib::Request& request, httplib::Response& response) {
         record({request.method, request.target, request.get_header_value("Content-Type"), request.body});

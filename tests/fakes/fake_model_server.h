@@ -28,6 +28,7 @@ struct FakeReply {
     std::string content_type = "application/json";
     std::chrono::milliseconds delay{0};  // waited before answering
     bool drop = false;                   // close the connection without answering at all
+    bool endless = false;                // after `body`, send text without end, as fast as the client reads
 
     // A chat reply whose answer is `content`, shaped as the server sends it.
     static FakeReply chat(const std::string& content);
@@ -36,6 +37,8 @@ struct FakeReply {
     // Any status with any body.
     static FakeReply http(int status, std::string body, std::string content_type = "text/plain; charset=utf-8");
     static FakeReply dropped();
+    // A reply with this status that opens like a chat answer and never ends.
+    static FakeReply never_ending(int status = 200);
     FakeReply after(std::chrono::milliseconds wait) const;
 };
 

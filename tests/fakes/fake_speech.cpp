@@ -121,6 +121,8 @@ std::vector<FakeCall> FakeSpeech::calls() const {
         if (fs::exists(dir / "espeak")) call.espeak_data_path = slurp(dir / "espeak");
         call.input = slurp(dir / "stdin");
         call.finished = fs::exists(dir / "done");
+        const std::string id = dir.filename().string();  // "{nanoseconds}-{pid}"
+        call.pid = std::stoi(id.substr(id.find('-') + 1));
         calls.push_back(std::move(call));
     }
     return calls;

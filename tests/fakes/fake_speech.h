@@ -35,6 +35,7 @@ struct FakeCall {
     std::optional<std::string> espeak_data_path;
     std::string input;  // standard input, when the fake reads it
     bool finished = false;  // it reached its end (was not killed)
+    int pid = 0;            // the fake's own process
 };
 
 class FakeSpeech {

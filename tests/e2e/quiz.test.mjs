@@ -104,7 +104,11 @@ describe('a student takes a quiz the model wrote', () => {
   it('lists the attempt in the quiz history', async () => {
     await window.click(await button(window, 'Back to Quizzes'));
     await window.waitFor(`return location.pathname === '/student/quizzes';`, { what: 'the quizzes screen' });
-    await window.click(await byXPath(window, "//button[@role='tab'][normalize-space()='Quiz History']"));
+    const historyTab = "//button[@role='tab'][normalize-space()='Quiz History']";
+    await window.waitFor(
+      `return !!document.evaluate(${JSON.stringify(historyTab)}, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue;`,
+      { what: 'the history tab' });
+    await window.click(await byXPath(window, historyTab));
     const card = await window.waitFor(
       `const card = document.querySelector('[data-testid="attempt"]'); return card && card.innerText;`,
       { what: 'the attempt card' });

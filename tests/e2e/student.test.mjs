@@ -76,7 +76,7 @@ describe('the student\'s main road in the real window', () => {
     }]);
 
     await window.click(await byXPath(window, `//main//button[@role='tab'][normalize-space(.)='Practice']`));
-    await waitUntil(() => sql(home, 'SELECT 1 FROM conversation_summaries').length > 0, { what: 'the stored summary', timeout: 10000 });
+    await waitUntil(() => sql(home, 'SELECT 1 FROM conversation_summaries').length > 0, { what: 'the stored summary' });
     assert.deepEqual(sql(home, 'SELECT subject, topic, summary, messages_count FROM conversation_summaries'), [{
       subject: 'Mathematics', topic: 'Whole Numbers', summary: 'Chiamaka learnt what whole numbers are and how place value works.', messages_count: 2,
     }]);

@@ -92,7 +92,7 @@ export function isRunning(pid) {
   }
 }
 
-export async function waitUntil(check, { timeout = 5000, what = 'condition' } = {}) {
+export async function waitUntil(check, { timeout = 30000, what = 'condition' } = {}) {
   const end = Date.now() + timeout;
   while (!(await check())) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);

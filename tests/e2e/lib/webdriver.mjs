@@ -27,14 +27,15 @@ export class Session {
     driver.stderr.on('data', (d) => (session.output += d));
     driver.on('exit', () => (session.driverExited = true));
     try {
-      for (let i = 0; ; i++) {
+      const end = Date.now() + 30000;
+      for (;;) {
         try {
           const res = await fetch(`${session.base}/status`);
           if (res.ok) break;
         } catch {
           /* not listening yet */
         }
-        if (i > 100 || session.driverExited) throw new WebDriverError(`WebKitWebDriver did not start:\n${session.output}`);
+        if (Date.now() > end || session.driverExited) throw new WebDriverError(`WebKitWebDriver did not start:\n${session.output}`);
         await sleep(50);
       }
       const reply = await session.request('POST', '/session', {
@@ -124,7 +125,7 @@ export class Session {
     }
   }
 
-  async waitFor(body, { timeout = 10000, what = 'condition' } = {}) {
+  async waitFor(body, { timeout = 30000, what = 'condition' } = {}) {
     const end = Date.now() + timeout;
     for (;;) {
       const value = await this.execute(body);

@@ -7,6 +7,8 @@ import { fileURLToPath } from 'node:url';
 // The desktop shell serves ui/dist from app://localhost/ under a strict content
 // security policy: no inline script, and fonts refused when inlined as data:
 // addresses. So every asset is emitted as its own file.
+const TEST_TIME_LIMIT = 60_000;
+
 export default defineConfig({
   base: '/',
   plugins: [react(), tailwindcss()],
@@ -22,5 +24,11 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['src/**/*.test.{ts,tsx}'],
     restoreMocks: true,
+    // The one time limit of every test. The tests wait for states, never for times; this only ends a
+    // test that hangs, and is long enough that a loaded machine (CI may have two cores) never reaches it.
+    // The setup file gives the waits for the page their share of it.
+    testTimeout: TEST_TIME_LIMIT,
+    provide: { testTimeLimit: TEST_TIME_LIMIT },
+    setupFiles: ['src/test-setup.ts'],
   },
 });

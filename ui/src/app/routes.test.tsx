@@ -1,6 +1,6 @@
-import { cleanup, render, screen } from '@testing-library/react';
+import { cleanup, render, screen, waitFor } from '@testing-library/react';
 import { MemoryRouter, useLocation, useParams } from 'react-router-dom';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { useAuthStore } from '@/stores/auth-store';
 import type { User } from '@/lib/types';
 import { AppRoutes } from './AppRoutes';
@@ -42,11 +42,30 @@ function Where() {
   return <output data-testid="path">{useLocation().pathname}</output>;
 }
 
-async function visit(path: string, role?: string) {
-  if (role !== undefined) {
-    const user: User = { id: 'u', username: 'u', full_name: 'Ada Obi', role, student_id: 's1', created_at: '' };
-    useAuthStore.getState().login(user);
+function signIn(role: string) {
+  const user: User = { id: 'u', username: 'u', full_name: 'Ada Obi', role, student_id: 's1', created_at: '' };
+  useAuthStore.getState().login(user);
+}
+
+// A screen is loaded the first time it is drawn, and React, having shown nothing in its place, then
+// holds the reveal back a moment. All at once here, rather than once in each test.
+beforeAll(async () => {
+  const screens = {
+    teacher: ['/dashboard', '/prepare', '/prepare/lesson-planner', '/teach', '/assess', '/assess/q', '/monitor', '/enroll',
+      '/curriculum-library', '/curriculum', '/curriculum/p'],
+    student: ['/student', '/student/subjects', '/student/quizzes', '/student/progress', '/student/subjects/s/topics/t'],
+  };
+  for (const [role, paths] of Object.entries(screens)) {
+    signIn(role);
+    render(paths.map((path) => <MemoryRouter key={path} initialEntries={[path]}><AppRoutes /></MemoryRouter>));
+    await waitFor(() => expect(screen.getAllByRole('heading', { level: 1 })).toHaveLength(paths.length));
+    cleanup();
+    useAuthStore.getState().logout();
   }
+});
+
+async function visit(path: string, role?: string) {
+  if (role !== undefined) signIn(role);
   render(
     <MemoryRouter initialEntries={[path]}>
       <AppRoutes />

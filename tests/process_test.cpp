@@ -102,17 +102,24 @@ TEST(Process, TimeoutKillsTheWholeGroupAndReturnsPromptly) {
         const auto hold = dir.path() / "hold";
         std::ofstream(hold) << "";
         const std::string script = "(while [ -e '" + hold.string() + "' ]; do sleep 0.02; done) & echo $!; wait";
-        auto running = std::async(std::launch::async, [&] { return process::run(shell(script, lifetime), 300ms); });
-        const bool returned = running.wait_for(test::kWaitLimit) == std::future_status::ready;
-        std::filesystem::remove(hold);
-        ASSERT_TRUE(returned) << "the run waited for the grandchild, " << name(lifetime);
-
-        const process::Output output = running.get();
-        EXPECT_TRUE(output.timed_out);
-        EXPECT_FALSE(output.success());
-        EXPECT_EQ(output.status, 128 + SIGKILL);
+        // On a busy machine the shell may be killed before it has started the grandchild; the run is then
+        // tried again with a longer time-out until the grandchild's pid arrives.
+        process::Output output;
+        for (auto timeout = 300ms; output.out.empty() && timeout < test::kWaitLimit; timeout *= 2) {
+            auto running = std::async(std::launch::async, [&] { return process::run(shell(script, lifetime), timeout); });
+            const bool returned = running.wait_for(test::kWaitLimit) == std::future_status::ready;
+            if (!returned) std::filesystem::remove(hold);
+            ASSERT_TRUE(returned) << "the run waited for the grandchild, " << name(lifetime);
+            output = running.get();
+            EXPECT_TRUE(output.timed_out);
+            EXPECT_FALSE(output.success());
+            EXPECT_EQ(output.status, 128 + SIGKILL);
+        }
+        ASSERT_FALSE(output.out.empty()) << "the shell never started the grandchild, " << name(lifetime);
+        // Checked while the hold file is still there: a grandchild that outlived the kill keeps running.
         const pid_t grandchild = pid_t(std::stol(output.out));
         EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << "the grandchild outlived the timeout, " << name(lifetime);
+        std::filesystem::remove(hold);
     }
 }
 

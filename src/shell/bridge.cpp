@@ -142,7 +142,8 @@ struct Bridge::Call {
 Bridge::Bridge() = default;
 Bridge::~Bridge() = default;
 
-void Bridge::install(WebKitUserContentManager* content) {
+void Bridge::install(WebKitUserContentManager* content, Automation automation) {
+    automation_ = automation;
     std::string source = kBridgeScript;
     source.replace(source.find("@KEY@"), 5, call_key());
     // Only the app's own page gets the bridge.
@@ -171,10 +172,28 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
         return_error(reply, problem);
         return TRUE;
     }
+    if (bridge.echo(*call, reply, jsc_value_get_context(message))) return TRUE;
     call->pending = new PendingReply(reply, jsc_value_get_context(message));
     if (bridge.dispatcher_ == nullptr) bridge.waiting_.push_back(std::move(call));
     else bridge.dispatch(std::move(call));
     return TRUE;
+}
+
+bool Bridge::echo(const Call& call, WebKitScriptMessageReply* reply, JSCContext* context) {
+    if (automation_ != Automation::On || (call.name != "__echo_keep" && call.name != "__echo")) return false;
+    auto* pending = new PendingReply(reply, context);
+    try {
+        if (call.name == "__echo_keep") {
+            echo_texts_ = call.args.at("texts").get<std::vector<std::string>>();
+            pending->outcome = {true, std::to_string(echo_texts_.size())};
+        } else {
+            pending->outcome = {true, echo_texts_.at(call.args.at("index").get<std::size_t>())};
+        }
+    } catch (const std::exception& e) {
+        pending->outcome = {false, e.what()};
+    }
+    PendingReply::send_and_free(pending);
+    return true;
 }
 
 void Bridge::dispatch(std::unique_ptr<Call> call) {

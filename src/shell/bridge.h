@@ -3,11 +3,15 @@
 #include <webkit2/webkit2.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dispatch/dispatcher.h"
 
 namespace orvane::shell {
+
+// Whether WebKitWebDriver may drive the window.
+enum class Automation { Off, On };
 
 // Carries the page's command calls to the dispatcher. Injects window.__ORVANE__.invoke(name, args)
 // into the top frame of the app's own page at document start; its promise resolves with the command's
@@ -27,7 +31,10 @@ public:
     Bridge& operator=(const Bridge&) = delete;
 
     // Installs the page's side and the message handler into `content`, which the bridge must outlive.
-    void install(WebKitUserContentManager* content);
+    // Under automation the bridge also answers two calls of its own, for measuring its transport:
+    // `__echo_keep` {texts} keeps a list of reply texts, and `__echo` {index} answers with one of them
+    // as if a command had given it.
+    void install(WebKitUserContentManager* content, Automation automation = Automation::Off);
 
     // Commands can run: dispatches the calls that waited, in order, and every later call at once.
     // `dispatcher` must outlive the bridge's use.
@@ -39,8 +46,11 @@ private:
     static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                gpointer bridge);
     void dispatch(std::unique_ptr<Call> call);
+    bool echo(const Call& call, WebKitScriptMessageReply* reply, JSCContext* context);
 
     Dispatcher* dispatcher_ = nullptr;
+    Automation automation_ = Automation::Off;
+    std::vector<std::string> echo_texts_;
     std::vector<std::unique_ptr<Call>> waiting_;
 };
 

@@ -126,18 +126,19 @@ try {
     rounds.push(round);
   }
   const ms = (x) => `${Math.round(x)} ms`.padStart(8);
-  console.log(`${ROUNDS} rounds: best, median; median CPU time and page faults of the program and of the web process`);
+  const count = (x) => String(x).padStart(7);
+  const of = (way, pick) => rounds.map((r) => pick(r[way]));
+  const best = (way) => Math.min(...of(way, (w) => w.ms));
+  const middle = (way) => median(of(way, (w) => w.ms));
+  console.log(`${ROUNDS} rounds: best and median; median CPU time and page faults of the program and of its web process`);
   for (const way of ways) {
-    const of = (pick) => rounds.map((r) => pick(r[way]));
-    const values = of((w) => w.ms);
-    console.log(`  ${way.padEnd(7)}${ms(Math.min(...values))} ${ms(median(values))}   CPU ${ms(median(of((w) => w.cpu[0])))} ${ms(median(of((w) => w.cpu[1])))}` +
-      `   faults ${String(median(of((w) => w.faults[0]))).padStart(7)} ${String(median(of((w) => w.faults[1]))).padStart(7)}`);
+    console.log(`  ${way.padEnd(7)}${ms(best(way))} ${ms(middle(way))}   CPU ${ms(median(of(way, (w) => w.cpu[0])))} ` +
+      `${ms(median(of(way, (w) => w.cpu[1])))}   faults ${count(median(of(way, (w) => w.faults[0])))} ${count(median(of(way, (w) => w.faults[1])))}`);
+  }
+  for (const way of ['bridge', 'floor']) {
+    console.log(`  ${way} / parse: best ${(best(way) / best('parse')).toFixed(1)}×, median ${(middle(way) / middle('parse')).toFixed(1)}×`);
   }
   console.log(`  each round, bridge/parse/floor ms: ${rounds.map((r) => ways.map((w) => Math.round(r[w].ms)).join('/')).join(', ')}`);
-  for (const way of ['bridge', 'floor']) {
-    const ratios = rounds.map((r) => r[way].ms / r.parse.ms);
-    console.log(`  ${way} / parse, same round: best ${Math.min(...ratios).toFixed(1)}×, median ${median(ratios).toFixed(1)}×`);
-  }
   console.log(`load average at the end ${load()}`);
 } finally {
   await closeWithModel(opened);

@@ -46,7 +46,7 @@ struct App {
     std::unique_ptr<AiRuntimeState> runtime;
     WorkerPool pool;
     std::unique_ptr<Dispatcher> dispatcher;
-    shell::Bridge bridge;
+    shell::Bridge bridge{command_table()};
     std::thread setup;
 };
 

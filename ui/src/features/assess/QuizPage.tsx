@@ -7,9 +7,9 @@ import { readQuizLink } from '@/lib/quiz/link';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { tutorDraftState } from '@/lib/tutor-draft';
 import { useAuthStore } from '@/stores/auth-store';
-import { useQuizStore } from '@/stores/quiz-store';
 import { QuizResultsView } from './components/QuizResultsView';
 import { QuizRunner } from './components/QuizRunner';
+import { useQuizStore } from './stores/quiz-store';
 import { GENERATING } from './texts';
 import { SUBJECTS_PATH, tutorDraftFor, tutorTopicPath } from './tutor-topic';
 

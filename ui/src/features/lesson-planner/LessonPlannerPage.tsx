@@ -69,7 +69,7 @@ export function LessonPlannerPage() {
       if (found.objectives !== null) setObjectives(found.objectives);
       if (found.activities.length > 0) setActivities(found.activities);
     } catch (e) {
-      setError(T.generationFailed(typeof e === 'string' ? e : e instanceof Error ? e.message : String(e)));
+      setError(T.generationFailed(failureText(e)));
     } finally {
       setGenerating(false);
     }

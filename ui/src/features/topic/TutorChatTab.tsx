@@ -3,6 +3,7 @@ import { Bot, LoaderCircle, Send, Sparkles, User, Volume2, VolumeX } from 'lucid
 import { Button } from '@/components/ui/Button';
 import { aiAgentChat, generateConversationSummary } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { failureText } from '@/lib/failure';
 import { asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import { useAuthStore } from '@/stores/auth-store';
@@ -25,10 +26,6 @@ export interface TutorChatTabProps {
   classLevel: string;
   /** A message to open with, in the box and unsent; the chat view then shows from the start. */
   draft?: string;
-}
-
-function errorText(error: unknown): string {
-  return typeof error === 'string' ? error : error instanceof Error ? error.message : String(error);
 }
 
 /** The chat with Nyela. One conversation per student, topic and UTC day; a summary is asked for on leaving it. */
@@ -91,7 +88,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
       const reply = await aiAgentChat({ studentId, message: text, subject, topic, classLevel, conversationId });
       answer = { role: 'assistant', content: asText(reply?.message), messageId: asText(reply?.message_id) || undefined, userContent: text };
     } catch (error) {
-      answer = { role: 'assistant', content: CHAT_TEXT.failure(errorText(error)) };
+      answer = { role: 'assistant', content: CHAT_TEXT.failure(failureText(error)) };
     }
     busy.current = false;
     if (!alive.current) return; // the view has closed: the answer is stored, not shown

@@ -4,6 +4,7 @@ import { Button } from '@/components/ui/Button';
 import { aiAgentChat, generateConversationSummary } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { failureText } from '@/lib/failure';
+import { useShown } from '@/lib/late-replies';
 import { asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import { useAuthStore } from '@/stores/auth-store';
@@ -42,7 +43,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
   const [reading, setReading] = useState<number | null>(null);
   const column = useRef<HTMLDivElement>(null);
   const busy = useRef(false);
-  const alive = useRef(true);
+  const shown = useShown();
 
   // Leaving a conversation (closing the view, or its id changing) asks once for its summary, when the
   // view holds at least two messages. Refs, not state: the request must not wait for a drawing.
@@ -64,9 +65,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
     inUse.current = conversationId;
   }, [conversationId, leave]);
   useEffect(() => {
-    alive.current = true;
     return () => {
-      alive.current = false;
       if (inUse.current !== null) leave(inUse.current);
     };
   }, [leave]);
@@ -91,7 +90,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
       answer = { role: 'assistant', content: CHAT_TEXT.failure(failureText(error)) };
     }
     busy.current = false;
-    if (!alive.current) return; // the view has closed: the answer is stored, not shown
+    if (!shown()) return; // the view has closed: the answer is stored, not shown
     setMessages((m) => [...m, answer]);
     setWaiting(false);
   }

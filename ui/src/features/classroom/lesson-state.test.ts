@@ -54,14 +54,11 @@ describe('lessonReducer', () => {
       classLevel: 'JSS2',
       projector: true,
       error: 'Nyela could not evaluate the answer.',
-      plan: null,
-      segment: null,
-      questionLog: [],
-      lessonNote: null,
-      greeting: '',
-      elapsed: 0,
-      preloaded: false,
     });
+    // The lesson itself is gone: as before the first start.
+    for (const field of ['plan', 'segment', 'questionLog', 'lessonNote', 'greeting', 'elapsed', 'preloaded'] as const) {
+      expect(ended[field]).toEqual(INITIAL_LESSON[field]);
+    }
   });
 
   it('a segment that cannot be had shows its failure and keeps the lesson until the next start', () => {

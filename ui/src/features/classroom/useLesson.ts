@@ -68,6 +68,7 @@ export function useLesson() {
 
   const current = (mine: Run) => shown() && run.current === mine;
 
+  // Leaving the screen silences Nyela.
   useEffect(() => () => void cancelSpeech(), []);
 
   /** Stops Nyela, including the narration in progress (whose own stop is then not sent twice). */

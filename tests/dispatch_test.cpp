@@ -6,8 +6,8 @@
 #include <latch>
 #include <set>
 
+#include "commands/table.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/table.h"
 #include "support.h"
 
 namespace orvane {

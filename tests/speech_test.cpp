@@ -10,7 +10,7 @@
 #include "fakes/fake_model_server.h"
 #include "fakes/fake_speech.h"
 #include "ai/provider.h"
-#include "dispatch/table.h"
+#include "commands/table.h"
 #include "log_capture.h"
 #include "platform/process.h"
 #include "speech/recorder.h"

@@ -1,7 +1,7 @@
 #include "ai/provider.h"
 
 #include "ai/json.h"
-#include "commands/settings.h"
+#include "db/settings.h"
 #include "platform/text.h"
 
 namespace orvane {

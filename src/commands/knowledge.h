@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/args.h"
 #include "commands/curriculum_pack.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {

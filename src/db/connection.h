@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <list>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/guarded.h"
 
 namespace orvane {
 
@@ -181,39 +181,9 @@ private:
     bool done_ = false;
 };
 
-inline constexpr const char* kPoisonedLock = "poisoned lock: another task failed inside";
-
-// The program's one connection behind a mutex. A piece of database work runs inside with(); when a
-// failure that is not a CommandError escapes it (a programming fault, not an SQL error), the state is
-// marked poisoned for the rest of the run and every later use fails with kPoisonedLock.
-class DbState {
-public:
-    explicit DbState(Db db) : db_(std::move(db)) {}
-
-    template <class F>
-    decltype(auto) with(F&& work) {
-        std::lock_guard lock(mutex_);
-        if (poisoned_) throw CommandError(kPoisonedLock);
-        try {
-            return std::forward<F>(work)(db_);
-        } catch (const CommandError&) {
-            throw;
-        } catch (...) {
-            poisoned_ = true;
-            throw;
-        }
-    }
-
-    bool poisoned() const {
-        std::lock_guard lock(mutex_);
-        return poisoned_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    bool poisoned_ = false;
-    Db db_;
-};
+// The program's one connection. A piece of database work runs inside with(); a failure that is not a
+// CommandError (a programming fault, not an SQL error) poisons it for the rest of the run.
+using DbState = Guarded<Db>;
 
 // Opens "orvane.db" in the directory, creating the directory first. Failures read
 // "Failed to open database: " and SQLite's message.

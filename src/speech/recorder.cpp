@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "db/connection.h"
 #include "platform/error.h"
+#include "platform/guarded.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "speech/engines.h"
@@ -57,29 +57,9 @@ struct Recording {
     fs::path wav;
 };
 
-// The recording in progress. Work inside with() that fails unexpectedly (anything but a message for the
-// user) marks the slot broken for the rest of the run, as the database lock is.
-class RecordingSlot {
-public:
-    template <class F>
-    decltype(auto) with(F&& work) {
-        std::lock_guard lock(mutex_);
-        if (poisoned_) throw CommandError(kPoisonedLock);
-        try {
-            return work(recording_);
-        } catch (const CommandError&) {
-            throw;
-        } catch (...) {
-            poisoned_ = true;
-            throw;
-        }
-    }
-
-private:
-    std::mutex mutex_;
-    bool poisoned_ = false;
-    std::optional<Recording> recording_;
-};
+// The recording in progress. Work on it that fails unexpectedly (anything but a message for the user)
+// marks the slot broken for the rest of the run, as it does the database.
+using RecordingSlot = Guarded<std::optional<Recording>>;
 
 RecordingSlot& recording_slot() {
     static RecordingSlot instance;

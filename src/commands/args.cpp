@@ -1,4 +1,4 @@
-#include "dispatch/args.h"
+#include "commands/args.h"
 
 #include <charconv>
 #include <limits>

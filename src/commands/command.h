@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {

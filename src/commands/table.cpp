@@ -1,4 +1,4 @@
-#include "dispatch/table.h"
+#include "commands/table.h"
 
 #include "commands/ai.h"
 #include "commands/ai_lessons.h"

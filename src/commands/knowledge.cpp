@@ -1,17 +1,14 @@
 #include "commands/knowledge.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
 
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/json_reader.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/uuid.h"
 
@@ -57,7 +54,7 @@ constexpr const char* kSelectPackLessons = "SELECT rowid, topic, content FROM ge
 
 constexpr const char* kCurriculum = "nigerian";
 constexpr const char* kPastQuestions = "past_questions";
-constexpr const char* kPacksFolder = ".local/share/com.kelvaro.orvane/packs";
+constexpr const char* kPacksFolder = "packs";
 
 // ---- Chunking ----------------------------------------------------------------------------------------
 
@@ -194,39 +191,9 @@ std::string file_name_version(std::string_view version) {
 }
 
 std::filesystem::path packs_folder() {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || !text::is_valid_utf8(home)) throw CommandError(kNoHome);
-    return std::filesystem::path(home) / kPacksFolder;
-}
-
-// Writes the text to a temporary file beside the target and renames it into place, so the target is
-// either the old file or the whole new one.
-void write_file_replacing(const std::filesystem::path& target, std::string_view text) {
-    const std::filesystem::path temporary = target.parent_path() / (".orvane-pack-" + new_uuid() + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) throw CommandError(os_error_text(errno));
-    auto give_up = [&](int code) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw CommandError(os_error_text(code));
-    };
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) give_up(errno);
-        written += std::size_t(n);
-    }
-    if (::fsync(fd) != 0) give_up(errno);
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        throw CommandError(os_error_text(code));
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        throw CommandError(os_error_text(code));
-    }
+    const auto folder = paths::home_data_dir();
+    if (!folder) throw CommandError(kNoHome);
+    return *folder / kPacksFolder;
 }
 
 [[noreturn]] void unreadable(const char* what, const std::string& name, const std::string& reason) {
@@ -440,7 +407,11 @@ Json export_curriculum_pack(DbState& state, const Args& args) {
     const std::string file_name = file_name_stem(name) + "-" + file_name_version(version) + ".json";
     const std::filesystem::path target = folder / file_name;
     if (target.parent_path() != folder || target.filename() != file_name) throw CommandError(kNameLeavesFolder);
-    write_file_replacing(target, text);
+    try {
+        files::write_replacing(target, text);
+    } catch (const files::Error& e) {
+        throw CommandError(os_error_text(e.code()));
+    }
     return target.string();
 }
 

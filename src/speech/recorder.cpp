@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/guarded.h"
-#include "platform/paths.h"
+#include "platform/test_hook.h"
 #include "platform/text.h"
 #include "speech/engines.h"
 #include "speech/player.h"
@@ -66,8 +67,7 @@ RecordingSlot& recording_slot() {
     return instance;
 }
 
-std::mutex g_meminfo_mutex;
-fs::path g_meminfo_path = "/proc/meminfo";  // guarded by g_meminfo_mutex
+TestHook<fs::path> g_meminfo_path{"/proc/meminfo"};
 
 std::mutex g_failed_mutex;  // one failed transcription logged at a time
 
@@ -151,18 +151,10 @@ double memory_gb_from_meminfo(const std::optional<std::string>& meminfo) {
 }
 
 double available_memory_gb() {
-    fs::path path;
-    {
-        std::lock_guard lock(g_meminfo_mutex);
-        path = g_meminfo_path;
-    }
-    return memory_gb_from_meminfo(paths::read_file(path));
+    return memory_gb_from_meminfo(files::read_or_none(g_meminfo_path.get()));
 }
 
-void set_meminfo_path(fs::path path) {
-    std::lock_guard lock(g_meminfo_mutex);
-    g_meminfo_path = std::move(path);
-}
+void set_meminfo_path(fs::path path) { g_meminfo_path.set(std::move(path)); }
 
 void start_recording() {
     if (!find_whisper()) throw CommandError(kNotInstalled);
@@ -220,7 +212,7 @@ std::string stop_recording() {
     }
 
     std::string words;
-    if (const auto text = paths::read_file(transcript); text && text::is_valid_utf8(*text)) words = collapse_white_space(*text);
+    if (const auto text = files::read_or_none(transcript); text && text::is_valid_utf8(*text)) words = collapse_white_space(*text);
     remove_quietly(transcript);
     if (words.empty()) {
         log_failed_transcription(wav.path(), "empty_transcription");

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/generated_lesson.h"
-#include "commands/curriculum_pack.h"
+#include "knowledge/generated_lesson.h"
+#include "knowledge/pack.h"
 
 namespace orvane {
 namespace {

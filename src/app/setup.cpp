@@ -1,8 +1,8 @@
 #include "app/setup.h"
 
-#include "commands/knowledge.h"
 #include "db/schema.h"
 #include "db/seed.h"
+#include "knowledge/pack.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ai/provider.h"
-#include "ai/rag.h"
+#include "knowledge/search.h"
 #include "platform/error.h"
 #include "platform/text.h"
 

@@ -1,9 +1,9 @@
 #include "commands/classroom.h"
 
 #include "ai/classroom.h"
-#include "ai/generated_lesson.h"
 #include "ai/provider.h"
-#include "ai/rag.h"
+#include "knowledge/generated_lesson.h"
+#include "knowledge/search.h"
 #include "platform/text.h"
 
 namespace orvane {

@@ -1,7 +1,7 @@
 #include "commands/term_plans.h"
 
 #include "ai/provider.h"
-#include "ai/rag.h"
+#include "knowledge/search.h"
 #include "platform/clock.h"
 #include "platform/json_reader.h"
 #include "platform/text.h"

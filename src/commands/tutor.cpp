@@ -2,7 +2,7 @@
 
 #include "ai/nyela.h"
 #include "ai/provider.h"
-#include "ai/rag.h"
+#include "ai/tutor_context.h"
 #include "platform/uuid.h"
 
 namespace orvane {

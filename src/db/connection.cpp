@@ -211,6 +211,19 @@ void Transaction::commit() {
     done_ = true;
 }
 
+// ---- like_contains ----------------------------------------------------------------------------------
+
+std::string like_contains(std::string_view text) {
+    std::string pattern = "%";
+    pattern.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
+
 // ---- open_database ----------------------------------------------------------------------------------
 
 Db open_database(const std::filesystem::path& data_dir) {

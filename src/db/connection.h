@@ -121,6 +121,10 @@ void for_each_readable_row(Stmt& stmt, Read&& read) {
     }
 }
 
+// "%text%" for a LIKE ... ESCAPE '\' test of containment: the text's own "%", "_" and "\" are escaped
+// with a backslash, so they match only themselves.
+std::string like_contains(std::string_view text);
+
 // One SQLite connection with a small cache of prepared statements.
 class Db {
 public:

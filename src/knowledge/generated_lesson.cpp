@@ -1,4 +1,4 @@
-#include "ai/generated_lesson.h"
+#include "knowledge/generated_lesson.h"
 
 #include "platform/uuid.h"
 

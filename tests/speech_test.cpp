@@ -736,7 +736,7 @@ TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
     server.set_chat_default(test::FakeReply::chat("slow answer").after(5s));
 
     std::vector<Command> table(command_table().begin(), command_table().end());
-    table.push_back({"slow_model_call", Kind::Async, false, {}, PlainHandler(slow_model_call)});
+    table.push_back({"slow_model_call", Kind::Async, {}, PlainHandler(slow_model_call)});
     test::TempDir dir;
     DbState db(open_database(dir.path()));
     WorkerPool pool(2);

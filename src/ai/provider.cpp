@@ -70,11 +70,6 @@ std::string chat_with_history(const std::string& model, const std::string& syste
     return post_chat(model, std::move(messages), num_predict, ReplyFormat::Text);
 }
 
-std::string complete_text(const std::string& model, const std::string& system, const std::string& user,
-                          uint32_t num_predict) {
-    return chat(model, system, user, num_predict);
-}
-
 std::string chat_json(const std::string& model, const std::string& system, const std::string& user,
                       uint32_t num_predict) {
     std::string last_error;

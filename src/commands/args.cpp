@@ -161,10 +161,4 @@ std::optional<int64_t> Args::opt_i64(std::string_view key) const {
     return std::get<int64_t>(v);
 }
 
-std::optional<double> Args::opt_num(std::string_view key) const {
-    const Value& v = at(key, ArgType::Number);
-    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
-    return std::get<double>(v);
-}
-
 }  // namespace orvane

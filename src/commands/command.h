@@ -25,7 +25,6 @@ enum class Kind { Sync, Async };
 struct Command {
     std::string_view name;
     Kind kind;
-    bool db;
     std::vector<ArgSpec> args;  // in reading order
     Handler handler;
 };

@@ -354,7 +354,7 @@ Json suggest_term_topics(DbState& state, const Args& args) {
     }
     const std::string prompt = text::fill(kSuggestUser, {std::to_string(weeks), std::to_string(args.i64("term")),
                                                          class_level, subject, std::to_string(weeks), known_line});
-    return read_topic_suggestions(complete_text(model, kSuggestSystem, prompt, kSuggestTokens));
+    return read_topic_suggestions(chat(model, kSuggestSystem, prompt, kSuggestTokens));
 }
 
 Json generate_plan_topic_ai(DbState& state, const Args& args) {
@@ -377,8 +377,7 @@ Json generate_plan_topic_ai(DbState& state, const Args& args) {
     const std::string model = choose_model(state);
     const std::string prompt = text::fill(
         kContentUser, {topic_name, subject, class_level, std::to_string(args.i64("durationMinutes")), context});
-    const LessonContent content =
-        read_lesson_content(complete_text(model, kContentSystem, prompt, kContentTokens));
+    const LessonContent content = read_lesson_content(chat(model, kContentSystem, prompt, kContentTokens));
 
     return state.with([&](Db& db) {
         db.execute(kStoreContent, content.lesson_notes, content.objectives, content.activities, plan_topic_id);

@@ -60,8 +60,6 @@ Stmt& Stmt::reset() {
     return *this;
 }
 
-int Stmt::column_count() const { return sqlite3_column_count(stmt_); }
-
 bool Stmt::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 // How a refused value names its column: " at index: 2, name: score".
@@ -114,11 +112,6 @@ std::optional<int64_t> Stmt::opt_i64(int column) const {
 std::optional<double> Stmt::opt_f64(int column) const {
     if (is_null(column)) return std::nullopt;
     return f64(column);
-}
-
-std::optional<bool> Stmt::opt_flag(int column) const {
-    if (is_null(column)) return std::nullopt;
-    return flag(column);
 }
 
 // ---- Db ---------------------------------------------------------------------------------------------

@@ -71,7 +71,6 @@ public:
     // Makes the statement ready to be bound and run again.
     Stmt& reset();
 
-    int column_count() const;
     bool is_null(int column) const;
     // Typed reads. A value of another storage class fails with DbError, as a row the caller cannot read:
     // text reads TEXT, i64, i32 and flag read INTEGER, f64 reads REAL or INTEGER.
@@ -89,7 +88,6 @@ public:
         return i32(column);
     }
     std::optional<double> opt_f64(int column) const;
-    std::optional<bool> opt_flag(int column) const;
 
     sqlite3_stmt* raw() const { return stmt_; }
 

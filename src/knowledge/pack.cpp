@@ -147,7 +147,7 @@ Json CurriculumPack::to_json() const {
                 {"lessons", std::move(lesson_list)}};
 }
 
-std::string write_pack(const CurriculumPack& pack) { return pretty_json(pack.to_json()); }
+std::string write_pack(const CurriculumPack& pack) { return to_indented(pack.to_json()); }
 
 CurriculumPack read_pack(std::string_view text) { return json::Reader(text).whole(read_whole_pack); }
 

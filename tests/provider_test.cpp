@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ai/json.h"
-#include "ai/provider.h"
+#include "ai/answer_json.h"
+#include "ai/model_client.h"
 #include "fakes/fake_model_server.h"
 #include "support.h"
 

@@ -9,7 +9,7 @@
 
 #include "fakes/fake_model_server.h"
 #include "fakes/fake_speech.h"
-#include "ai/provider.h"
+#include "ai/model_client.h"
 #include "commands/table.h"
 #include "log_capture.h"
 #include "platform/process.h"

@@ -1,7 +1,7 @@
 #include "ai/classroom.h"
 
+#include "ai/model_client.h"
 #include "ai/nyela.h"
-#include "ai/provider.h"
 #include "platform/error.h"
 #include "platform/text.h"
 

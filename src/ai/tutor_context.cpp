@@ -79,7 +79,7 @@ std::vector<std::string> section_lines(Db& db, std::string_view sql, Format&& fo
     try {
         Stmt stmt = db.prepare(sql);
         stmt.bind_all(params...);
-        for_each_readable_row(stmt, [&](Stmt& row) { lines.push_back(format(row)); });
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) { lines.push_back(format(row)); });
     } catch (const DbError&) {
     }
     return lines;

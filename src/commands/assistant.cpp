@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "ai/provider.h"
+#include "ai/model_client.h"
 #include "knowledge/search.h"
 #include "platform/error.h"
 #include "platform/text.h"

@@ -1,10 +1,10 @@
 #include "commands/table.h"
 
-#include "commands/ai.h"
 #include "commands/ai_lessons.h"
 #include "commands/assistant.h"
 #include "commands/auth.h"
 #include "commands/classroom.h"
+#include "commands/connectivity.h"
 #include "commands/feedback.h"
 #include "commands/knowledge.h"
 #include "commands/progress.h"

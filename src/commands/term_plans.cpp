@@ -1,6 +1,6 @@
 #include "commands/term_plans.h"
 
-#include "ai/provider.h"
+#include "ai/model_client.h"
 #include "knowledge/search.h"
 #include "platform/clock.h"
 #include "platform/json_reader.h"
@@ -231,7 +231,7 @@ std::vector<std::string> known_topic_names(Db& db, std::string_view subject, std
     try {
         auto stmt = db.prepare(kKnownTopicNames);
         stmt.bind_all(like_contains(subject), class_level);
-        for_each_readable_row(stmt, [&](Stmt& row) { names.push_back(row.text(0)); });
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) { names.push_back(row.text(0)); });
     } catch (const DbError&) {
     }
     return names;
@@ -263,7 +263,7 @@ Json get_term_plans(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectPlans);
     stmt.bind_all(args.opt_str("subjectId"), args.opt_str("classLevel"));
     Json plans = Json::array();
-    for_each_readable_row(stmt, [&](Stmt& row) { plans.push_back(read_term_plan(row).to_json()); });
+    for_each_row_skipping_bad(stmt, [&](Stmt& row) { plans.push_back(read_term_plan(row).to_json()); });
     return plans;
 }
 
@@ -309,7 +309,7 @@ Json get_plan_topics(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectTopics);
     stmt.bind(1, args.str("planId"));
     Json topics = Json::array();
-    for_each_readable_row(stmt, [&](Stmt& row) { topics.push_back(read_plan_topic(row).to_json()); });
+    for_each_row_skipping_bad(stmt, [&](Stmt& row) { topics.push_back(read_plan_topic(row).to_json()); });
     return topics;
 }
 

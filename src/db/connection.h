@@ -102,10 +102,19 @@ private:
     std::size_t key_;
 };
 
-// Steps through the rows of a list read, handing each to `read`. A row that `read` cannot read (it throws
-// DbError) is skipped; a failure while stepping ends the walk, keeping what was read before it.
+// The two ways to walk the rows of a list read, named for what a row that cannot be read does to it.
+
+// Hands each row to `read`. A row that `read` cannot read (it throws DbError), like a failure while
+// stepping, fails the whole read.
 template <class Read>
-void for_each_readable_row(Stmt& stmt, Read&& read) {
+void for_each_row_or_fail(Stmt& stmt, Read&& read) {
+    while (stmt.step()) read(stmt);
+}
+
+// Hands each row to `read`, skipping a row that `read` cannot read (it throws DbError); a failure while
+// stepping ends the walk, keeping what was read before it.
+template <class Read>
+void for_each_row_skipping_bad(Stmt& stmt, Read&& read) {
     for (;;) {
         try {
             if (!stmt.step()) return;

@@ -166,40 +166,39 @@ CurriculumPack build_pack(Db& db, std::string_view name, std::string_view versio
     std::unordered_map<std::string, std::size_t> by_id;  // document id → its place in the pack
     {
         Stmt rows = db.prepare(kSelectPackDocuments);
-        while (rows.step()) {
+        for_each_row_or_fail(rows, [&](const Stmt& row) {
             try {
-                by_id.emplace(rows.text(1), pack.documents.size());
-                pack.documents.push_back(
-                    PackDocument{rows.text(2), rows.opt_text(3), rows.opt_text(4), rows.text(5), {}});
+                by_id.emplace(row.text(1), pack.documents.size());
+                pack.documents.push_back(PackDocument{row.text(2), row.opt_text(3), row.opt_text(4), row.text(5), {}});
             } catch (const DbError& e) {
-                unreadable(kUnreadableDocument, row_name(rows, 2, 0), e.what());
+                unreadable(kUnreadableDocument, row_name(row, 2, 0), e.what());
             }
-        }
+        });
     }
     {
         // One pass over the index in insertion order gives every document its chunks in chunk order.
         Stmt rows = db.prepare(kSelectPackChunks);
-        while (rows.step()) {
-            if (sqlite3_column_type(rows.raw(), 0) != SQLITE_TEXT) continue;  // a row of no document
-            const auto document = by_id.find(rows.text(0));
-            if (document == by_id.end()) continue;
+        for_each_row_or_fail(rows, [&](const Stmt& row) {
+            if (sqlite3_column_type(row.raw(), 0) != SQLITE_TEXT) return;  // a row of no document
+            const auto document = by_id.find(row.text(0));
+            if (document == by_id.end()) return;
             PackDocument& target = pack.documents[document->second];
             try {
-                target.chunks.push_back(rows.text(1));
+                target.chunks.push_back(row.text(1));
             } catch (const DbError& e) {
                 unreadable(kUnreadablePassage, "\"" + target.title + "\"", e.what());
             }
-        }
+        });
     }
     {
         Stmt rows = db.prepare(kSelectPackLessons);
-        while (rows.step()) {
+        for_each_row_or_fail(rows, [&](const Stmt& row) {
             try {
-                pack.lessons.push_back(read_generated_lesson(rows.text(2)));
+                pack.lessons.push_back(read_generated_lesson(row.text(2)));
             } catch (const std::exception& e) {
-                unreadable(kUnreadableLesson, row_name(rows, 1, 0), e.what());
+                unreadable(kUnreadableLesson, row_name(row, 1, 0), e.what());
             }
-        }
+        });
     }
     return pack;
 }

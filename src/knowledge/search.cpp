@@ -211,14 +211,14 @@ std::string build_curriculum_context(Db& db, std::string_view topic, std::string
     {
         Stmt stmt = db.prepare(kTopicsSql);
         stmt.bind_all(topic_pattern, like_contains(subject), class_level);
-        for_each_readable_row(stmt, [&](Stmt& row) {
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) {
             blocks.push_back("Topic: " + row.text(0) + " (" + row.text(2) + ")\n" + row.opt_text(1).value_or(""));
         });
     }
     {
         Stmt stmt = db.prepare(kLessonsSql);
         stmt.bind_all(topic_pattern, class_level);
-        for_each_readable_row(stmt, [&](Stmt& row) {
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) {
             blocks.push_back("Lesson: " + row.text(0) + "\n" + row.opt_text(1).value_or(""));
         });
     }

@@ -67,9 +67,10 @@ std::string add_document(Db& db, const NewDocument& document, const std::vector<
 std::vector<CurriculumDocument> list_documents(Db& db) {
     Stmt rows = db.prepare(kSelectDocuments);
     std::vector<CurriculumDocument> documents;
-    while (rows.step())
-        documents.push_back(CurriculumDocument{rows.text(0), rows.text(1), rows.opt_text(2), rows.opt_text(3),
-                                               rows.text(4), rows.i64(5), rows.text(6)});
+    for_each_row_or_fail(rows, [&](const Stmt& row) {
+        documents.push_back(CurriculumDocument{row.text(0), row.text(1), row.opt_text(2), row.opt_text(3),
+                                               row.text(4), row.i64(5), row.text(6)});
+    });
     return documents;
 }
 

@@ -1,6 +1,6 @@
-#include "ai/provider.h"
+#include "ai/model_client.h"
 
-#include "ai/json.h"
+#include "ai/answer_json.h"
 #include "db/settings.h"
 #include "platform/text.h"
 

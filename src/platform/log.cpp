@@ -10,7 +10,7 @@
 namespace orvane::log {
 namespace {
 
-TestHook<Sink> g_sink{nullptr};
+constinit TestHook<Sink> g_sink{nullptr};  // ready before any other static object logs
 
 void stderr_sink(Level level, std::string_view target, std::string_view message) {
     static const bool enabled = env::get("ORVANE_LOG").has_value();

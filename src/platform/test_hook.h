@@ -10,7 +10,7 @@ namespace orvane {
 template <class T>
 class TestHook {
 public:
-    explicit TestHook(T value) : value_(std::move(value)) {}
+    constexpr explicit TestHook(T value) : value_(std::move(value)) {}
     TestHook(const TestHook&) = delete;
     TestHook& operator=(const TestHook&) = delete;
 

@@ -14,8 +14,8 @@
 
 #include "ai/runtime.h"
 #include "app/setup.h"
+#include "commands/table.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/table.h"
 #include "platform/env_file.h"
 #include "platform/paths.h"
 #include "platform/worker_pool.h"

@@ -7,11 +7,11 @@
 
 #include <random>
 
-#include "ai/rag.h"
+#include "commands/table.h"
 #include "curriculum_corpus.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/table.h"
 #include "fakes/fake_model_server.h"
+#include "knowledge/search.h"
 #include "support.h"
 
 namespace orvane {

@@ -9,7 +9,7 @@
 
 #include "app/setup.h"
 #include "commands/feedback.h"
-#include "dispatch/table.h"
+#include "commands/table.h"
 #include "support.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "commands/knowledge.h"
+#include "knowledge/pack.h"
 #include "support.h"
 
 namespace orvane {

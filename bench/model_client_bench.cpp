@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ai/model_client.h"
 #include "ai/ollama.h"
-#include "ai/provider.h"
 #include "fakes/fake_model_server.h"
 
 namespace orvane {

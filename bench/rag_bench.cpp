@@ -7,9 +7,9 @@
 #include <map>
 #include <random>
 
-#include "ai/rag.h"
 #include "curriculum_corpus.h"
 #include "db/schema.h"
+#include "knowledge/search.h"
 #include "platform/text.h"
 #include "support.h"
 

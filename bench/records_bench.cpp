@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 #include "app/setup.h"
 #include "commands/progress.h"
+#include "school.h"
 #include "support.h"
 
 namespace orvane {
@@ -37,29 +37,7 @@ struct School {
     test::TempDir dir;
     Db db = prepare_database(dir.path(), kResources);
 
-    explicit School(int classes) {
-        std::mt19937 random(42);
-        std::uniform_real_distribution<double> score(0, 100);
-        std::vector<std::string> topics;
-        {
-            auto stmt = db.prepare("SELECT id FROM topics");
-            while (stmt.step()) topics.push_back(stmt.text(0));
-        }
-        Transaction transaction(db);
-        for (int i = 0; i < 2000; ++i) {
-            const std::string id = "bench-" + std::to_string(i);
-            db.execute("INSERT INTO students (id, full_name, class_level) VALUES (?1, ?2, ?3)", id,
-                       "Student " + std::to_string(i), kClassLevels[i % classes]);
-            for (const std::string& topic : topics) {
-                const double s = score(random);
-                db.execute("INSERT INTO student_progress (id, student_id, topic_id, status, score, mastery_level, "
-                           "last_accessed) VALUES (?1, ?2, ?3, 'completed', ?4, ?5, datetime('now'))",
-                           id + "-" + topic, id, topic, s, mastery_level(s));
-            }
-        }
-        transaction.commit();
-        db.exec("ANALYZE");
-    }
+    explicit School(int classes) { bench::add_school(db, 2000, 150, std::span(kClassLevels, classes)); }
 };
 
 void BM_ClassOverview(benchmark::State& state) {

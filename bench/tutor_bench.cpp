@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "ai/rag.h"
+#include "ai/tutor_context.h"
 #include "commands/tutor.h"
 #include "curriculum_corpus.h"
 #include "dispatch/dispatcher.h"

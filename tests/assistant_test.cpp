@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ai/rag.h"
 #include "commands/assistant.h"
 #include "fakes/fake_model_server.h"
+#include "knowledge/search.h"
 #include "records_support.h"
 #include "support.h"
 

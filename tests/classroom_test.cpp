@@ -7,7 +7,7 @@
 
 #include "ai/classroom.h"
 #include "ai/nyela.h"
-#include "ai/rag.h"
+#include "knowledge/search.h"
 #include "fakes/fake_model_server.h"
 #include "platform/text.h"
 #include "support.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/generated_lesson.h"
-#include "commands/curriculum_pack.h"
+#include "knowledge/generated_lesson.h"
+#include "knowledge/pack.h"
 
 namespace orvane {
 namespace {
@@ -25,40 +25,19 @@ std::string pack_reason(std::string_view text) {
     return "read";
 }
 
-TEST(GeneratedLesson, WritesCompactAndIndentedForms) {
+TEST(GeneratedLesson, WritesItsCompactForm) {
     const GeneratedLesson lesson = sample_lesson();
     EXPECT_EQ(lesson.to_compact_text(),
               R"({"subject":"Mathematics","class_level":"JSS1","topic":"Fractions","title":"Sharing a loaf",)"
               R"("segments":[{"title":"Halves","board_steps":[{"action":"equation","content":"\\frac{1}{2}",)"
               R"("narration":"One of two parts."}],"check_question":"What is half of ₦500?"},)"
               R"({"title":"Recap","board_steps":[],"check_question":"Any questions?"}]})");
-    const GeneratedLesson small{"S", "C", "T", "L", {GeneratedSegment{"G", {BoardStep{"a", "b", "c"}}, "Q"}}};
-    EXPECT_EQ(small.to_pretty_text(1),
-              "{\n"
-              "    \"subject\": \"S\",\n"
-              "    \"class_level\": \"C\",\n"
-              "    \"topic\": \"T\",\n"
-              "    \"title\": \"L\",\n"
-              "    \"segments\": [\n"
-              "      {\n"
-              "        \"title\": \"G\",\n"
-              "        \"board_steps\": [\n"
-              "          {\n"
-              "            \"action\": \"a\",\n"
-              "            \"content\": \"b\",\n"
-              "            \"narration\": \"c\"\n"
-              "          }\n"
-              "        ],\n"
-              "        \"check_question\": \"Q\"\n"
-              "      }\n"
-              "    ]\n"
-              "  }");
 }
 
 TEST(GeneratedLesson, ReadsBackWhatItWritesAndRefusesShortRecords) {
     const GeneratedLesson lesson = sample_lesson();
     EXPECT_EQ(read_generated_lesson(lesson.to_compact_text()), lesson);
-    EXPECT_EQ(read_generated_lesson(" \n" + lesson.to_pretty_text(3) + "\t"), lesson);
+    EXPECT_EQ(read_generated_lesson(" \n" + to_indented(lesson.to_json()) + "\t"), lesson);
 
     struct Case {
         const char* text;

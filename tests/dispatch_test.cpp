@@ -6,8 +6,8 @@
 #include <latch>
 #include <set>
 
+#include "commands/table.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/table.h"
 #include "support.h"
 
 namespace orvane {
@@ -23,22 +23,16 @@ TEST(CommandTable, HasEveryCommandOnceWithItsKindAndState) {
         EXPECT_GE(c.name.size(), 5u) << c.name;
         EXPECT_LE(c.name.size(), 31u) << c.name;
         (c.kind == Kind::Sync ? sync : async)++;
-        if (c.db) with_db++;
-        else without_db.insert(c.name);
         // The handler's shape must agree with where the command runs and what it receives.
         if (std::holds_alternative<LockedHandler>(c.handler)) {
-            EXPECT_TRUE(c.kind == Kind::Sync && c.db) << c.name;
+            EXPECT_EQ(c.kind, Kind::Sync) << c.name;
         }
-        if (std::holds_alternative<StateHandler>(c.handler)) {
-            // Asynchronous, or synchronous with a check that must come before the lock.
-            EXPECT_TRUE(c.db) << c.name;
-            if (c.kind == Kind::Sync) {
-                EXPECT_EQ(c.name, "set_student_status");
-            }
+        if (std::holds_alternative<StateHandler>(c.handler) && c.kind == Kind::Sync) {
+            // Synchronous with a check that must come before the lock.
+            EXPECT_EQ(c.name, "set_student_status");
         }
-        if (std::holds_alternative<PlainHandler>(c.handler)) {
-            EXPECT_FALSE(c.db) << c.name;
-        }
+        if (std::holds_alternative<PlainHandler>(c.handler)) without_db.insert(c.name);
+        else with_db++;
     }
     EXPECT_EQ(table.size(), 78u);
     EXPECT_EQ(sync, 37);
@@ -205,8 +199,8 @@ Json slow_async(const Args&) {
 
 TEST(Dispatcher, SlowAsyncCommandsDoNotHoldUpSyncCommands) {
     const std::vector<Command> table = {
-        {"slow_async", Kind::Async, false, {}, PlainHandler(slow_async)},
-        {"quick_sync", Kind::Sync, true, {}, LockedHandler(quick_sync)},
+        {"slow_async", Kind::Async, {}, PlainHandler(slow_async)},
+        {"quick_sync", Kind::Sync, {}, LockedHandler(quick_sync)},
     };
     test::TempDir dir;
     DbState db(open_database(dir.path()));
@@ -234,8 +228,8 @@ TEST(Dispatcher, SlowAsyncCommandsDoNotHoldUpSyncCommands) {
 
 TEST(Dispatcher, AFaultInsideTheLockPoisonsItForGood) {
     const std::vector<Command> table = {
-        {"faulty_sync", Kind::Sync, true, {}, LockedHandler(faulty_sync)},
-        {"quick_sync", Kind::Sync, true, {}, LockedHandler(quick_sync)},
+        {"faulty_sync", Kind::Sync, {}, LockedHandler(faulty_sync)},
+        {"quick_sync", Kind::Sync, {}, LockedHandler(quick_sync)},
     };
     test::TempDir dir;
     DbState db(open_database(dir.path()));

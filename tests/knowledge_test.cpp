@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "ai/rag.h"
-#include "commands/knowledge.h"
 #include "db/schema.h"
+#include "knowledge/chunk.h"
+#include "knowledge/pack.h"
+#include "knowledge/search.h"
+#include "knowledge/store.h"
 #include "support.h"
 
 namespace orvane {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "commands/curriculum_pack.h"
 #include "db/schema.h"
+#include "knowledge/pack.h"
 #include "records_support.h"
 #include "support.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <future>
 #include <latch>
@@ -7,7 +9,9 @@
 
 #include "platform/clock.h"
 #include "platform/env_file.h"
+#include "platform/files.h"
 #include "platform/json.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/uuid.h"
 #include "platform/worker_pool.h"
@@ -174,10 +178,56 @@ TEST(Paths, AppDataFollowsXdgThenHome) {
         test::ScopedEnv xdg("XDG_DATA_HOME", std::nullopt), home("HOME", "/home/ada");
         EXPECT_EQ(paths::app_data_dir(), "/home/ada/.local/share/com.kelvaro.orvane");
     }
-    {
-        test::ScopedEnv xdg("XDG_DATA_HOME", "relative"), home("HOME", std::nullopt);
+    for (const std::optional<std::string>& home_value : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                           std::optional<std::string>("relative")}) {
+        test::ScopedEnv xdg("XDG_DATA_HOME", "relative"), home("HOME", home_value);
         EXPECT_THROW(paths::app_data_dir(), CommandError);
-        EXPECT_THROW(paths::home_dir(), CommandError);
+    }
+}
+
+TEST(Files, WholeFilesAndTheirFailures) {
+    test::TempDir dir;
+    const auto file = dir.path() / "a.txt";
+    files::write(file, "a longer first text");
+    files::write(file, "two");
+    EXPECT_EQ(files::read(file), "two");
+    files::write_replacing(file, "three");
+    EXPECT_EQ(files::read_or_none(file), "three");
+
+    try {
+        files::read(dir.path() / "missing");
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const files::Error& e) {
+        EXPECT_EQ(e.code(), ENOENT);
+        EXPECT_STREQ(e.what(), "No such file or directory");
+    }
+    EXPECT_EQ(files::read_or_none(dir.path()), std::nullopt);  // a folder
+    EXPECT_THROW(files::write_replacing(dir.path() / "missing" / "b.txt", "x"), files::Error);
+    std::filesystem::create_directory(dir.path() / "folder");
+    EXPECT_THROW(files::write_replacing(dir.path() / "folder", "x"), files::Error);  // the rename fails
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "folder"})) << "no temporary file stays";
+}
+
+// One rule finds the home folder, for the speech engines and exported packs as for the data directory.
+TEST(Paths, HomeIsHomeWhenSetAndUtf8) {
+    struct Case {
+        std::optional<std::string> home;
+        std::optional<std::filesystem::path> found;
+    };
+    const Case cases[] = {
+        {"/home/ada", "/home/ada"},
+        {"", ""},  // the working folder
+        {std::nullopt, std::nullopt},
+        {"/home/\xFF", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        test::ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(paths::home_dir(), c.found) << c.home.value_or("(unset)");
+        EXPECT_EQ(paths::home_data_dir(),
+                  c.found ? std::optional(*c.found / ".local/share/com.kelvaro.orvane") : std::nullopt);
     }
 }
 

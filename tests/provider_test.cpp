@@ -2,8 +2,8 @@
 
 #include <future>
 
-#include "ai/json.h"
-#include "ai/provider.h"
+#include "ai/answer_json.h"
+#include "ai/model_client.h"
 #include "fakes/fake_model_server.h"
 #include "support.h"
 
@@ -74,22 +74,20 @@ TEST_F(ProviderTest, ModelChoiceFallsBackWhenTheServerIsDownAndIgnoresAPoisonedL
 }
 
 TEST_F(ProviderTest, ChatOperationsSendTheSystemPromptFirst) {
-    server.script_chat({FakeReply::chat("one"), FakeReply::chat("two"), FakeReply::chat("three")});
+    server.script_chat({FakeReply::chat("one"), FakeReply::chat("two")});
     EXPECT_EQ(chat("m", "sys", "question", 100), "one");
-    EXPECT_EQ(complete_text("m", "sys", "question", 100), "two");
     EXPECT_EQ(chat_with_history("m", "sys", {{"user", "q1"}, {"assistant", "a1"}, {"tool", "odd"}, {"user", "q2"}}, 7),
-              "three");
+              "two");
 
     const auto bodies = server.chat_bodies();
-    ASSERT_EQ(bodies.size(), 3u);
-    EXPECT_EQ(bodies[0], bodies[1]);
+    ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(Json::parse(bodies[0])["messages"],
               Json::parse(R"([{"role":"system","content":"sys"},{"role":"user","content":"question"}])"));
-    EXPECT_EQ(Json::parse(bodies[2])["messages"],
+    EXPECT_EQ(Json::parse(bodies[1])["messages"],
               Json::parse(R"([{"role":"system","content":"sys"},{"role":"user","content":"q1"},)"
                           R"({"role":"assistant","content":"a1"},{"role":"tool","content":"odd"},)"
                           R"({"role":"user","content":"q2"}])"));
-    EXPECT_FALSE(Json::parse(bodies[2]).contains("format"));
+    EXPECT_FALSE(Json::parse(bodies[1]).contains("format"));
 }
 
 TEST_F(ProviderTest, ChatJsonMakesTwoIdenticalAttemptsAndNamesTheLastError) {

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ai/rag.h"
+#include "knowledge/search.h"
 #include "support.h"
 
 namespace orvane {

@@ -3,8 +3,9 @@
 
 #include <random>
 
-#include "ai/rag.h"
+#include "ai/tutor_context.h"
 #include "db/schema.h"
+#include "knowledge/search.h"
 #include "support.h"
 
 namespace orvane {

@@ -180,7 +180,7 @@ protected:
         auto stmt = db().prepare(sql);
         while (stmt.step()) {
             std::vector<std::string> row;
-            for (int i = 0; i < stmt.column_count(); ++i) {
+            for (int i = 0; i < sqlite3_column_count(stmt.raw()); ++i) {
                 auto value = sqlite3_column_text(stmt.raw(), i);
                 row.push_back(value ? reinterpret_cast<const char*>(value) : "NULL");
             }

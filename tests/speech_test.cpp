@@ -9,8 +9,8 @@
 
 #include "fakes/fake_model_server.h"
 #include "fakes/fake_speech.h"
-#include "ai/provider.h"
-#include "dispatch/table.h"
+#include "ai/model_client.h"
+#include "commands/table.h"
 #include "log_capture.h"
 #include "platform/process.h"
 #include "speech/recorder.h"
@@ -748,7 +748,7 @@ TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
     server.set_chat_default(test::FakeReply::chat("slow answer").held());
 
     std::vector<Command> table(command_table().begin(), command_table().end());
-    table.push_back({"slow_model_call", Kind::Async, false, {}, PlainHandler(slow_model_call)});
+    table.push_back({"slow_model_call", Kind::Async, {}, PlainHandler(slow_model_call)});
     test::TempDir dir;
     DbState db(open_database(dir.path()));
     WorkerPool pool(2);

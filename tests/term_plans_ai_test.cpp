@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "ai/rag.h"
 #include "commands/term_plans.h"
 #include "fakes/fake_model_server.h"
+#include "knowledge/search.h"
 #include "records_support.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/nyela.h"
-#include "ai/rag.h"
+#include "ai/tutor_context.h"
 #include "commands/tutor.h"
 #include "fakes/fake_model_server.h"
 #include "records_support.h"

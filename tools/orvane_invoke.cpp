@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/setup.h"
+#include "commands/table.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/table.h"
 #include "platform/env_file.h"
 #include "platform/paths.h"
 

@@ -1,7 +1,7 @@
 #include "ai/classroom.h"
 
+#include "ai/model_client.h"
 #include "ai/nyela.h"
-#include "ai/provider.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -376,8 +376,8 @@ std::string explain_for_class(const std::string& model, const ClassTopic& lesson
     } else {
         instruction = kExplainWholeClass;
     }
-    return complete_text(model, classroom_system(text::fill(kExplainBlock, {lesson.class_level, instruction})),
-                         concat(topic_lines(lesson), reference(kExplainReference, context)), kExplainTokens);
+    return chat(model, classroom_system(text::fill(kExplainBlock, {lesson.class_level, instruction})),
+                concat(topic_lines(lesson), reference(kExplainReference, context)), kExplainTokens);
 }
 
 ClassQuiz generate_class_quiz(const std::string& model, const ClassTopic& lesson, std::string_view context) {

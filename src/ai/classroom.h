@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/generated_lesson.h"
+#include "knowledge/generated_lesson.h"
 #include "platform/json.h"
 #include "platform/json_reader.h"
 

@@ -1,6 +1,6 @@
 #include "ai/nyela.h"
 
-#include "ai/provider.h"
+#include "ai/model_client.h"
 
 namespace orvane {
 

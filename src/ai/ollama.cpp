@@ -4,11 +4,11 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <set>
 
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -69,9 +69,8 @@ size_t refuse_body(char*, size_t, size_t, void*) { return 0; }
 // libcurl reads the lower-case http_proxy only: the upper-case one is ignored by design, a hazard for
 // CGI programs that a desktop program does not have. Honour it as other HTTP clients do.
 std::string upper_case_http_proxy(std::string_view url) {
-    if (!text::to_lower(url.substr(0, 7)).starts_with("http://") || std::getenv("http_proxy") != nullptr) return {};
-    const char* proxy = std::getenv("HTTP_PROXY");
-    return proxy ? proxy : "";
+    if (!text::to_lower(url.substr(0, 7)).starts_with("http://") || env::get("http_proxy")) return {};
+    return env::get("HTTP_PROXY").value_or("");
 }
 
 struct CurlDeleter {
@@ -292,9 +291,9 @@ std::string with_default_port(std::string_view address) {
 Json OllamaMessage::to_json() const { return Json{{"role", role}, {"content", content}}; }
 
 std::string ollama_base_url() {
-    const char* value = std::getenv("OLLAMA_HOST");
-    if (value == nullptr || *value == '\0' || !text::is_valid_utf8(value)) return kDefaultBaseUrl;
-    const std::string_view address = value;
+    const std::optional<std::string> value = env::get("OLLAMA_HOST");
+    if (!value || value->empty() || !text::is_valid_utf8(*value)) return kDefaultBaseUrl;
+    const std::string_view address = *value;
     if (address.find("://") != std::string_view::npos) return std::string(address);
     return "http://" + with_default_port(address);
 }

@@ -6,15 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "ai/ollama.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
@@ -98,25 +96,9 @@ process::Invocation server_command(const std::string& program, const std::option
 
 // The file's text; on failure the system's error text is thrown.
 std::string read_text(const fs::path& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) throw std::runtime_error(std::strerror(errno));
-    std::string content;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
-    const int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) throw std::runtime_error(std::strerror(error));
+    std::string content = files::read(path);
     if (!text::is_valid_utf8(content)) throw std::runtime_error("stream did not contain valid UTF-8");
     return content;
-}
-
-void write_text(const fs::path& path, std::string_view content) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) throw std::runtime_error(std::strerror(errno));
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const int error = errno;
-    if (std::fclose(file) != 0 || !written) throw std::runtime_error(std::strerror(written ? errno : error));
 }
 
 // The shipped Modelfile with its FROM lines pointing at `weights`: lines end at a line feed (a carriage
@@ -153,7 +135,7 @@ std::optional<fs::path> choose_modelfile(const std::optional<fs::path>& modelfil
     }
     const fs::path generated = *data_dir / kGeneratedModelfile;
     try {
-        write_text(generated, rewrite_modelfile(shipped, weights));
+        files::write(generated, rewrite_modelfile(shipped, weights));
     } catch (const std::exception& e) {
         log_error(text::fill(kCouldNotWrite, {e.what()}));
         return std::nullopt;

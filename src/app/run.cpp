@@ -14,8 +14,8 @@
 
 #include "ai/runtime.h"
 #include "app/setup.h"
+#include "commands/table.h"
 #include "dispatch/dispatcher.h"
-#include "dispatch/table.h"
 #include "platform/env_file.h"
 #include "platform/paths.h"
 #include "platform/worker_pool.h"
@@ -46,7 +46,7 @@ struct App {
     std::unique_ptr<AiRuntimeState> runtime;
     WorkerPool pool;
     std::unique_ptr<Dispatcher> dispatcher;
-    shell::Bridge bridge;
+    shell::Bridge bridge{command_table()};
     std::thread setup;
 };
 

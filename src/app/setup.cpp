@@ -1,10 +1,10 @@
 #include "app/setup.h"
 
-#include "commands/knowledge.h"
 #include "db/schema.h"
 #include "db/seed.h"
+#include "knowledge/pack.h"
+#include "platform/files.h"
 #include "platform/log.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace orvane {
@@ -12,7 +12,7 @@ namespace {
 
 void load_default_pack(Db& db, const std::filesystem::path& resource_dir) {
     // A file that is not UTF-8 throughout cannot be read as text, whatever parts of it the importer reads.
-    const auto text = paths::read_file(resource_dir / "default_curriculum_pack.json");
+    const auto text = files::read_or_none(resource_dir / "default_curriculum_pack.json");
     if (!text || !text::is_valid_utf8(*text)) return;
     try {
         const PackImportResult result = import_bundled_pack(db, *text);

@@ -41,12 +41,12 @@ Json save_ai_lesson(Db& db, const Args& args) {
 Json get_ai_lesson_history(Db& db, const Args&) {
     auto stmt = db.prepare(kSelectLessons);
     Json lessons = Json::array();
-    while (stmt.step()) {
-        lessons.push_back(AiLesson{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.opt_text(3), stmt.text(4),
-                                   stmt.text(5), stmt.opt_i32(6),
-                                   stmt.text(7)}
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        lessons.push_back(AiLesson{row.text(0), row.text(1), row.opt_text(2), row.opt_text(3), row.text(4),
+                                   row.text(5), row.opt_i32(6),
+                                   row.text(7)}
                               .to_json());
-    }
+    });
     return lessons;
 }
 

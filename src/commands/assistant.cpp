@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "ai/provider.h"
-#include "ai/rag.h"
+#include "ai/model_client.h"
+#include "knowledge/search.h"
 #include "platform/error.h"
 #include "platform/text.h"
 

@@ -154,9 +154,9 @@ Json enroll_students(Db& db, const Args& args) {
 Json get_all_users(Db& db, const Args&) {
     Json users = Json::array();
     auto stmt = db.prepare(kSelectUsers);
-    while (stmt.step())
-        users.push_back(
-            User{stmt.text(0), stmt.text(1), stmt.text(2), stmt.text(3), stmt.opt_text(4), stmt.text(5)}.to_json());
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        users.push_back(User{row.text(0), row.text(1), row.text(2), row.text(3), row.opt_text(4), row.text(5)}.to_json());
+    });
     return users;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {

@@ -1,9 +1,9 @@
 #include "commands/classroom.h"
 
 #include "ai/classroom.h"
-#include "ai/generated_lesson.h"
-#include "ai/provider.h"
-#include "ai/rag.h"
+#include "ai/model_client.h"
+#include "knowledge/generated_lesson.h"
+#include "knowledge/search.h"
 #include "platform/text.h"
 
 namespace orvane {
@@ -146,11 +146,11 @@ Json list_generated_lessons(DbState& state, const Args&) {
     return state.with([](Db& db) {
         Stmt rows = db.prepare(kListLessons);
         Json lessons = Json::array();
-        while (rows.step()) {
-            lessons.push_back(GeneratedLessonSummary{rows.text(0), rows.text(1), rows.text(2), rows.opt_text(3),
-                                                     count_occurrences(rows.text(4), kCheckQuestionKey), rows.text(5)}
+        for_each_row_or_fail(rows, [&](const Stmt& row) {
+            lessons.push_back(GeneratedLessonSummary{row.text(0), row.text(1), row.text(2), row.opt_text(3),
+                                                     count_occurrences(row.text(4), kCheckQuestionKey), row.text(5)}
                                   .to_json());
-        }
+        });
         return lessons;
     });
 }

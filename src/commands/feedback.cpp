@@ -160,7 +160,7 @@ Json process_feedback_batch(DbState& state, const Args&) {
             std::vector<ThumbsUp> selected;
             {
                 Stmt stmt = db.prepare(kNewThumbsUpSql);
-                for_each_readable_row(stmt, [&](Stmt& row) {
+                for_each_row_skipping_bad(stmt, [&](Stmt& row) {
                     selected.push_back({row.text(0), row.text(1), row.text(2),
                                         row.opt_f64(3).value_or(kDefaultGoldenScore)});
                 });
@@ -181,7 +181,7 @@ Json process_feedback_batch(DbState& state, const Args&) {
             std::vector<std::string> problem_topics;
             {
                 Stmt stmt = db.prepare(kProblemTopicsSql);
-                for_each_readable_row(stmt, [&](Stmt& row) { problem_topics.push_back(row.text(0)); });
+                for_each_row_skipping_bad(stmt, [&](Stmt& row) { problem_topics.push_back(row.text(0)); });
             }
             // A topic that meets the thresholds counts, whether or not it has teaching notes to raise.
             for (const std::string& topic_id : problem_topics) {
@@ -204,7 +204,7 @@ Json get_golden_explanations(DbState& state, const Args& args) {
         Stmt stmt = db.prepare(kGoldenExplanationsSql);
         stmt.bind_all(args.str("topicId"), args.i64("limit"));
         Json list = Json::array();
-        for_each_readable_row(stmt, [&](Stmt& row) {
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) {
             list.push_back(GoldenExplanation{row.text(0), row.text(1), row.text(2), row.text(3), row.f64(4),
                                              row.i64(5), row.text(6)}
                                .to_json());
@@ -222,7 +222,7 @@ Json get_topic_health(DbState& state, const Args& args) {
         Stmt stmt = db.prepare(sql);
         if (filtered) stmt.bind(1, *subject);
         Json list = Json::array();
-        for_each_readable_row(stmt, [&](Stmt& row) {
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) {
             list.push_back(TopicHealth{row.text(0), row.text(1), row.text(2), row.opt_i64(3).value_or(0),
                                        row.opt_i64(4).value_or(0), row.opt_f64(5)}
                                .to_json());

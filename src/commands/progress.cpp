@@ -118,10 +118,11 @@ Json get_student_progress(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectProgress);
     stmt.bind(1, args.str("studentId"));
     Json rows = Json::array();
-    while (stmt.step())
-        rows.push_back(StudentProgress{stmt.text(0), stmt.text(1), stmt.text(2), stmt.text(3), stmt.f64(4),
-                                       stmt.i32(5), stmt.opt_text(6), stmt.text(7)}
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        rows.push_back(StudentProgress{row.text(0), row.text(1), row.text(2), row.text(3), row.f64(4),
+                                       row.i32(5), row.opt_text(6), row.text(7)}
                            .to_json());
+    });
     return rows;
 }
 
@@ -149,12 +150,12 @@ Json get_quiz_attempts(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectAttempts);
     stmt.bind(1, args.str("studentId"));
     Json attempts = Json::array();
-    while (stmt.step()) {
-        attempts.push_back(QuizAttempt{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.opt_text(3), stmt.text(4),
-                                       stmt.i32(5), stmt.i32(6), stmt.f64(7), stmt.opt_i32(8),
-                                       stmt.opt_text(9), stmt.text(10)}
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        attempts.push_back(QuizAttempt{row.text(0), row.text(1), row.opt_text(2), row.opt_text(3), row.text(4),
+                                       row.i32(5), row.i32(6), row.f64(7), row.opt_i32(8),
+                                       row.opt_text(9), row.text(10)}
                                .to_json());
-    }
+    });
     return attempts;
 }
 

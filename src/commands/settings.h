@@ -1,23 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
-namespace orvane {
+namespace orvane::commands {
 
-// The value of a settings key, or nothing when the key has no row.
-std::optional<std::string> read_setting(Db& db, std::string_view key);
-// Inserts the key or replaces its value.
-void write_setting(Db& db, std::string_view key, std::string_view value);
-
-namespace commands {
 Json get_setting(Db& db, const Args& args);
 Json set_setting(Db& db, const Args& args);
-}  // namespace commands
 
-}  // namespace orvane
+}  // namespace orvane::commands

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/settings.h"
+#include "db/settings.h"
 #include "platform/process.h"
 #include "speech/engines.h"
 #include "speech/player.h"

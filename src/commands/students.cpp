@@ -67,7 +67,7 @@ Json get_student(Db& db, const Args& args) {
 Json get_all_students(Db& db, const Args&) {
     Json students = Json::array();
     auto stmt = db.prepare(kSelectStudents);
-    while (stmt.step()) students.push_back(read_student(stmt).to_json());
+    for_each_row_or_fail(stmt, [&](const Stmt& row) { students.push_back(read_student(row).to_json()); });
     return students;
 }
 

@@ -55,9 +55,9 @@ Json get_subjects(Db& db, const Args& args) {
     auto stmt = db.prepare(class_level ? kSelectSubjectsOfClass : kSelectSubjects);
     if (class_level) stmt.bind(1, *class_level);
     Json subjects = Json::array();
-    while (stmt.step())
-        subjects.push_back(
-            Subject{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.text(3), stmt.opt_text(4)}.to_json());
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        subjects.push_back(Subject{row.text(0), row.text(1), row.opt_text(2), row.text(3), row.opt_text(4)}.to_json());
+    });
     return subjects;
 }
 
@@ -65,10 +65,11 @@ Json get_topics(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectTopics);
     stmt.bind(1, args.str("subjectId"));
     Json topics = Json::array();
-    while (stmt.step())
-        topics.push_back(Topic{stmt.text(0), stmt.text(1), stmt.text(2), stmt.opt_text(3), stmt.i32(4),
-                               stmt.flag(5), stmt.flag(6), stmt.i32(7)}
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        topics.push_back(Topic{row.text(0), row.text(1), row.text(2), row.opt_text(3), row.i32(4),
+                               row.flag(5), row.flag(6), row.i32(7)}
                              .to_json());
+    });
     return topics;
 }
 
@@ -90,10 +91,11 @@ Json get_questions(Db& db, const Args& args) {
     stmt.bind(1, args.str("topicId"));
     if (difficulty) stmt.bind(2, *difficulty);
     Json questions = Json::array();
-    while (stmt.step())
-        questions.push_back(Question{stmt.text(0), stmt.text(1), stmt.text(2), stmt.text(3), stmt.opt_text(4),
-                                     stmt.text(5), stmt.opt_text(6), stmt.i32(7)}
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        questions.push_back(Question{row.text(0), row.text(1), row.text(2), row.text(3), row.opt_text(4),
+                                     row.text(5), row.opt_text(6), row.i32(7)}
                                 .to_json());
+    });
     return questions;
 }
 

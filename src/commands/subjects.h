@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {

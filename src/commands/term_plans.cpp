@@ -1,7 +1,7 @@
 #include "commands/term_plans.h"
 
-#include "ai/provider.h"
-#include "ai/rag.h"
+#include "ai/model_client.h"
+#include "knowledge/search.h"
 #include "platform/clock.h"
 #include "platform/json_reader.h"
 #include "platform/text.h"
@@ -231,7 +231,7 @@ std::vector<std::string> known_topic_names(Db& db, std::string_view subject, std
     try {
         auto stmt = db.prepare(kKnownTopicNames);
         stmt.bind_all(like_contains(subject), class_level);
-        for_each_readable_row(stmt, [&](Stmt& row) { names.push_back(row.text(0)); });
+        for_each_row_skipping_bad(stmt, [&](Stmt& row) { names.push_back(row.text(0)); });
     } catch (const DbError&) {
     }
     return names;
@@ -263,7 +263,7 @@ Json get_term_plans(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectPlans);
     stmt.bind_all(args.opt_str("subjectId"), args.opt_str("classLevel"));
     Json plans = Json::array();
-    for_each_readable_row(stmt, [&](Stmt& row) { plans.push_back(read_term_plan(row).to_json()); });
+    for_each_row_skipping_bad(stmt, [&](Stmt& row) { plans.push_back(read_term_plan(row).to_json()); });
     return plans;
 }
 
@@ -309,7 +309,7 @@ Json get_plan_topics(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectTopics);
     stmt.bind(1, args.str("planId"));
     Json topics = Json::array();
-    for_each_readable_row(stmt, [&](Stmt& row) { topics.push_back(read_plan_topic(row).to_json()); });
+    for_each_row_skipping_bad(stmt, [&](Stmt& row) { topics.push_back(read_plan_topic(row).to_json()); });
     return topics;
 }
 
@@ -354,7 +354,7 @@ Json suggest_term_topics(DbState& state, const Args& args) {
     }
     const std::string prompt = text::fill(kSuggestUser, {std::to_string(weeks), std::to_string(args.i64("term")),
                                                          class_level, subject, std::to_string(weeks), known_line});
-    return read_topic_suggestions(complete_text(model, kSuggestSystem, prompt, kSuggestTokens));
+    return read_topic_suggestions(chat(model, kSuggestSystem, prompt, kSuggestTokens));
 }
 
 Json generate_plan_topic_ai(DbState& state, const Args& args) {
@@ -377,8 +377,7 @@ Json generate_plan_topic_ai(DbState& state, const Args& args) {
     const std::string model = choose_model(state);
     const std::string prompt = text::fill(
         kContentUser, {topic_name, subject, class_level, std::to_string(args.i64("durationMinutes")), context});
-    const LessonContent content =
-        read_lesson_content(complete_text(model, kContentSystem, prompt, kContentTokens));
+    const LessonContent content = read_lesson_content(chat(model, kContentSystem, prompt, kContentTokens));
 
     return state.with([&](Db& db) {
         db.execute(kStoreContent, content.lesson_notes, content.objectives, content.activities, plan_topic_id);

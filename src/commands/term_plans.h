@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {

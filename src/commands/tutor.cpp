@@ -1,8 +1,8 @@
 #include "commands/tutor.h"
 
+#include "ai/model_client.h"
 #include "ai/nyela.h"
-#include "ai/provider.h"
-#include "ai/rag.h"
+#include "ai/tutor_context.h"
 #include "platform/uuid.h"
 
 namespace orvane {
@@ -139,7 +139,7 @@ std::vector<ChatMessage> load_chat_history(Db& db, std::string_view student_id, 
     Stmt stmt = db.prepare(end == HistoryEnd::Oldest ? kSelectOldestMessages : kSelectLatestMessages);
     stmt.bind_all(student_id, conversation_id, limit);
     std::vector<ChatMessage> messages;
-    for_each_readable_row(stmt, [&](const Stmt& row) { messages.push_back(read_chat_message(row)); });
+    for_each_row_skipping_bad(stmt, [&](const Stmt& row) { messages.push_back(read_chat_message(row)); });
     return messages;
 }
 

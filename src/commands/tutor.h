@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ai/ollama.h"
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {

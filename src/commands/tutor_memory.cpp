@@ -1,7 +1,7 @@
 // What the tutor remembers between conversations: summaries of finished conversations, the learning
 // profile and the student's recurring mistakes.
 
-#include "ai/provider.h"
+#include "ai/model_client.h"
 #include "commands/tutor.h"
 #include "platform/text.h"
 #include "platform/uuid.h"
@@ -125,7 +125,7 @@ Json get_conversation_summaries(DbState& state, const Args& args) {
         Stmt stmt = db.prepare(kSelectSummaries);
         stmt.bind_all(args.str("studentId"), args.i64("limit"));
         Json summaries = Json::array();
-        for_each_readable_row(stmt, [&](const Stmt& row) {
+        for_each_row_skipping_bad(stmt, [&](const Stmt& row) {
             summaries.push_back(ConversationSummary{row.text(0), row.text(1), row.text(2), row.opt_text(3), row.text(4),
                                                     row.opt_text(5), row.opt_i64(6), row.text(7)}
                                     .to_json());
@@ -189,7 +189,7 @@ Json get_student_mistakes(DbState& state, const Args& args) {
         Stmt stmt = db.prepare(kSelectOpenMistakes);
         stmt.bind(1, args.str("studentId"));
         Json mistakes = Json::array();
-        for_each_readable_row(stmt, [&](const Stmt& row) {
+        for_each_row_skipping_bad(stmt, [&](const Stmt& row) {
             mistakes.push_back(StudentMistake{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
                                               row.i64(5), row.text(6), row.flag(7)}
                                    .to_json());

@@ -45,10 +45,11 @@ Json get_topic_videos(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectVideos);
     stmt.bind_all(args.str("subject"), args.str("topic"));
     Json videos = Json::array();
-    while (stmt.step())
-        videos.push_back(TopicVideo{stmt.text(0), stmt.text(1), stmt.opt_text(2), stmt.text(3), stmt.opt_text(4),
-                                    stmt.opt_text(5), stmt.opt_i32(6), stmt.opt_text(7), stmt.text(8), stmt.text(9)}
+    for_each_row_or_fail(stmt, [&](const Stmt& row) {
+        videos.push_back(TopicVideo{row.text(0), row.text(1), row.opt_text(2), row.text(3), row.opt_text(4),
+                                    row.opt_text(5), row.opt_i32(6), row.opt_text(7), row.text(8), row.text(9)}
                              .to_json());
+    });
     return videos;
 }
 

@@ -60,8 +60,6 @@ Stmt& Stmt::reset() {
     return *this;
 }
 
-int Stmt::column_count() const { return sqlite3_column_count(stmt_); }
-
 bool Stmt::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 // How a refused value names its column: " at index: 2, name: score".
@@ -114,11 +112,6 @@ std::optional<int64_t> Stmt::opt_i64(int column) const {
 std::optional<double> Stmt::opt_f64(int column) const {
     if (is_null(column)) return std::nullopt;
     return f64(column);
-}
-
-std::optional<bool> Stmt::opt_flag(int column) const {
-    if (is_null(column)) return std::nullopt;
-    return flag(column);
 }
 
 // ---- Db ---------------------------------------------------------------------------------------------
@@ -209,6 +202,19 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     db_.exec("COMMIT");
     done_ = true;
+}
+
+// ---- like_contains ----------------------------------------------------------------------------------
+
+std::string like_contains(std::string_view text) {
+    std::string pattern = "%";
+    pattern.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
 }
 
 // ---- open_database ----------------------------------------------------------------------------------

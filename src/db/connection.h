@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <list>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/guarded.h"
 
 namespace orvane {
 
@@ -71,7 +71,6 @@ public:
     // Makes the statement ready to be bound and run again.
     Stmt& reset();
 
-    int column_count() const;
     bool is_null(int column) const;
     // Typed reads. A value of another storage class fails with DbError, as a row the caller cannot read:
     // text reads TEXT, i64, i32 and flag read INTEGER, f64 reads REAL or INTEGER.
@@ -89,7 +88,6 @@ public:
         return i32(column);
     }
     std::optional<double> opt_f64(int column) const;
-    std::optional<bool> opt_flag(int column) const;
 
     sqlite3_stmt* raw() const { return stmt_; }
 
@@ -104,10 +102,19 @@ private:
     std::size_t key_;
 };
 
-// Steps through the rows of a list read, handing each to `read`. A row that `read` cannot read (it throws
-// DbError) is skipped; a failure while stepping ends the walk, keeping what was read before it.
+// The two ways to walk the rows of a list read, named for what a row that cannot be read does to it.
+
+// Hands each row to `read`. A row that `read` cannot read (it throws DbError), like a failure while
+// stepping, fails the whole read.
 template <class Read>
-void for_each_readable_row(Stmt& stmt, Read&& read) {
+void for_each_row_or_fail(Stmt& stmt, Read&& read) {
+    while (stmt.step()) read(stmt);
+}
+
+// Hands each row to `read`, skipping a row that `read` cannot read (it throws DbError); a failure while
+// stepping ends the walk, keeping what was read before it.
+template <class Read>
+void for_each_row_skipping_bad(Stmt& stmt, Read&& read) {
     for (;;) {
         try {
             if (!stmt.step()) return;
@@ -120,6 +127,10 @@ void for_each_readable_row(Stmt& stmt, Read&& read) {
         }
     }
 }
+
+// "%text%" for a LIKE ... ESCAPE '\' test of containment: the text's own "%", "_" and "\" are escaped
+// with a backslash, so they match only themselves.
+std::string like_contains(std::string_view text);
 
 // One SQLite connection with a small cache of prepared statements.
 class Db {
@@ -181,39 +192,9 @@ private:
     bool done_ = false;
 };
 
-inline constexpr const char* kPoisonedLock = "poisoned lock: another task failed inside";
-
-// The program's one connection behind a mutex. A piece of database work runs inside with(); when a
-// failure that is not a CommandError escapes it (a programming fault, not an SQL error), the state is
-// marked poisoned for the rest of the run and every later use fails with kPoisonedLock.
-class DbState {
-public:
-    explicit DbState(Db db) : db_(std::move(db)) {}
-
-    template <class F>
-    decltype(auto) with(F&& work) {
-        std::lock_guard lock(mutex_);
-        if (poisoned_) throw CommandError(kPoisonedLock);
-        try {
-            return std::forward<F>(work)(db_);
-        } catch (const CommandError&) {
-            throw;
-        } catch (...) {
-            poisoned_ = true;
-            throw;
-        }
-    }
-
-    bool poisoned() const {
-        std::lock_guard lock(mutex_);
-        return poisoned_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    bool poisoned_ = false;
-    Db db_;
-};
+// The program's one connection. A piece of database work runs inside with(); a failure that is not a
+// CommandError (a programming fault, not an SQL error) poisons it for the rest of the run.
+using DbState = Guarded<Db>;
 
 // Opens "orvane.db" in the directory, creating the directory first. Failures read
 // "Failed to open database: " and SQLite's message.

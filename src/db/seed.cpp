@@ -1,10 +1,10 @@
 #include "db/seed.h"
 
-#include <cstdlib>
 #include <future>
 #include <string>
 
 #include "db/seed_data.h"
+#include "platform/environment.h"
 #include "platform/json.h"
 #include "platform/password.h"
 
@@ -32,8 +32,8 @@ constexpr const char* kInsertSetting = "INSERT OR IGNORE INTO settings (key, val
 
 // A setting from the environment (where start-up has loaded .env), or its default when unset or empty.
 std::string setting(const char* variable, const char* fallback) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0' ? value : fallback;
+    const std::optional<std::string> value = env::get(variable);
+    return value && !value->empty() ? *value : fallback;
 }
 
 // The five demo students as one multi-row insert.
@@ -112,8 +112,8 @@ DemoPasswords demo_passwords() {
 
 DemoPasswords take_demo_passwords() {
     DemoPasswords passwords = demo_passwords();
-    ::unsetenv(seed_data::kTeacherPasswordVariable);
-    ::unsetenv(seed_data::kStudentPasswordVariable);
+    env::unset(seed_data::kTeacherPasswordVariable);
+    env::unset(seed_data::kStudentPasswordVariable);
     return passwords;
 }
 

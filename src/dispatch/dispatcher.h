@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "dispatch/command.h"
+#include "commands/command.h"
 #include "platform/worker_pool.h"
 
 namespace orvane {

@@ -15,6 +15,11 @@ inline std::string to_compact(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Indented JSON text, two spaces a level, as packs are written. Invalid UTF-8 is replaced, never fatal.
+inline std::string to_indented(const Json& value) {
+    return value.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
 // A nullable column as a record writes it: the value, or null.
 template <class T>
 Json nullable(const std::optional<T>& value) {

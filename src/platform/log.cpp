@@ -1,18 +1,19 @@
 #include "platform/log.h"
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
+
+#include "platform/environment.h"
+#include "platform/test_hook.h"
 
 namespace orvane::log {
 namespace {
 
-std::atomic<Sink> g_sink{nullptr};
+constinit TestHook<Sink> g_sink{nullptr};  // ready before any other static object logs
 
 void stderr_sink(Level level, std::string_view target, std::string_view message) {
-    static const bool enabled = std::getenv("ORVANE_LOG") != nullptr;
+    static const bool enabled = env::get("ORVANE_LOG").has_value();
     if (!enabled) return;
     static std::mutex mutex;
     const char* name = level == Level::Info ? "INFO" : level == Level::Warn ? "WARN" : "ERROR";
@@ -24,10 +25,10 @@ void stderr_sink(Level level, std::string_view target, std::string_view message)
 }  // namespace
 
 void write(Level level, std::string_view target, std::string_view message) {
-    Sink sink = g_sink.load();
+    Sink sink = g_sink.get();
     (sink ? sink : stderr_sink)(level, target, message);
 }
 
-void set_sink(Sink sink) { g_sink.store(sink); }
+void set_sink(Sink sink) { g_sink.set(sink); }
 
 }  // namespace orvane::log

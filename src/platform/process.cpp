@@ -18,6 +18,8 @@ extern "C" {
 #include <sys/pidfd.h>  // the header lacks C++ linkage guards
 }
 
+#include "platform/environment.h"
+
 extern char** environ;
 
 namespace orvane::process {
@@ -545,9 +547,9 @@ int Child::wait() {
 }
 
 std::optional<std::filesystem::path> find_on_path(std::string_view name) {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr || name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-    std::string_view rest(path);
+    const std::optional<std::string> path = env::get("PATH");
+    if (!path || name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+    std::string_view rest(*path);
     while (true) {
         const std::size_t colon = rest.find(':');
         const std::string_view dir = rest.substr(0, colon);

@@ -86,6 +86,15 @@ std::string_view first_chars(std::string_view s, std::size_t max_chars) {
     return s.substr(0, pos);
 }
 
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values) {
     std::string out;
     auto value = values.begin();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-8 and Unicode helpers. Sizes and limits are counted in UTF-8 bytes throughout the program; the
 // character properties (White_Space, Alphabetic, Numeric) and lower-casing are Unicode's, through ICU.
@@ -34,6 +35,9 @@ std::string_view first_chars(std::string_view s, std::size_t max_chars);
 
 // The message with each "{}" replaced by the next of `values`, in order ("{}" beyond them stays).
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values);
+
+// The parts with the separator between each two.
+std::string join(const std::vector<std::string>& parts, std::string_view separator);
 
 // The class key of the curriculum index for a class level: "Pry 5" → "primary5", "JSS2" → "jss2",
 // "SS1" → "ss1". A level of any other form is kept, lower-cased.

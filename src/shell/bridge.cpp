@@ -1,6 +1,9 @@
 #include "shell/bridge.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/uuid.h"
@@ -11,23 +14,25 @@ namespace {
 
 constexpr const char* kHandlerName = "orvane";
 
-// The refusals of calls the bridge cannot take.
+// The refusals of messages the bridge cannot take.
 constexpr const char* kNotText = "The command call is not text.";
-constexpr const char* kTooDeep = "The command call nests arrays and objects more than 127 deep.";
 constexpr const char* kNotFromPage = "The command call did not come from the app's page.";
-constexpr const char* kNoName = "The command call is not a JSON object with a name.";
 
 // The page's side of the bridge, injected into the app's top frame only. The message channel exists in
-// every frame of the page, so each call carries a key made at start-up that only this script knows; the
-// script keeps its own references to what it uses, so that later page script cannot see the key.
-// Errors travel as JSON text, so that every character of them survives; WebKit rejects a failed call
-// with an Error, which is unwrapped to the command's own text.
+// every frame of the page, so each message carries a key made at start-up that only this script knows;
+// the script keeps its own references to what it uses, so that later page script cannot see the key.
+// The calls made in one task are sent together, up to 64 in a message, one call per line (JSON.stringify
+// writes no line breaks). The reply is JSON text: for each call in order, whether it succeeded and its
+// reply or its error text, so that every character of an error survives. A message the bridge refuses
+// as a whole fails with an Error, which is unwrapped to the refusal's own text.
 constexpr const char* kBridgeScript = R"js(
 (() => {
   const channel = window.webkit.messageHandlers.orvane;
   const post = channel.postMessage.bind(channel);
+  const atTaskEnd = queueMicrotask.bind(window);
   const { stringify, parse } = JSON;
   const key = '@KEY@';
+  const answeredLater = new Set(@LATER@);
   const errorText = (message) => {
     try {
       const text = parse(message);
@@ -35,14 +40,56 @@ constexpr const char* kBridgeScript = R"js(
     } catch {}
     return message;
   };
-  async function invoke(name, args) {
-    let reply;
+  const reason = (error) => (error instanceof Error ? errorText(error.message) : String(error));
+
+  async function send(calls) {
+    let message = key;
+    for (let i = 0; i < calls.length; i++) message += (i > 0 ? '\n' : '') + calls[i].text;
+    let outcomes;
     try {
-      reply = await post(key + stringify({ name, args: args ?? {} }));
+      outcomes = parse(await post(message));
     } catch (error) {
-      throw error instanceof Error ? errorText(error.message) : String(error);
+      for (let i = 0; i < calls.length; i++) calls[i].reject(reason(error));
+      return;
     }
-    return parse(reply);
+    for (let i = 0; i < calls.length; i++) {
+      const settle = outcomes[2 * i] ? calls[i].resolve : calls[i].reject;
+      settle(outcomes[2 * i + 1]);
+    }
+  }
+
+  // The calls made so far in this task, sent at its end or once there are perMessage of them: a few large
+  // messages cost far less than many small ones, and a message of many large replies more than several.
+  const perMessage = 64;
+  let waiting = null;
+  const sendWaiting = () => {
+    const calls = waiting;
+    waiting = null;
+    if (calls) send(calls);
+  };
+
+  function invoke(name, args) {
+    return new Promise((resolve, reject) => {
+      let text;
+      try {
+        text = stringify({ name, args: args ?? {} });
+      } catch (error) {
+        reject(reason(error));
+        return;
+      }
+      const call = { text, resolve, reject };
+      if (answeredLater.has(name)) {
+        // Alone, so that it holds back no other reply; the calls made before it go first.
+        sendWaiting();
+        send([call]);
+      } else if (waiting && waiting.length < perMessage) {
+        waiting.push(call);
+      } else {
+        sendWaiting();
+        waiting = [call];
+        atTaskEnd(sendWaiting);
+      }
+    });
   }
   Object.defineProperty(window, '__ORVANE__', { value: Object.freeze({ invoke }) });
 })();
@@ -71,80 +118,88 @@ void return_error(WebKitScriptMessageReply* reply, const std::string& text) {
     webkit_script_message_reply_return_error_message(reply, to_compact(Json(text)).c_str());
 }
 
-// One call waiting for its outcome. Owns references to WebKit objects, so it is only ever finished
-// and freed on the main thread.
-struct PendingReply {
+}  // namespace
+
+// One message from the page until every one of its calls has its outcome; then the reply goes back and
+// the message frees itself. Owns references to WebKit objects, so it is only ever answered on the main
+// thread.
+struct Bridge::Message {
     WebKitScriptMessageReply* reply;
     JSCContext* context;
-    Outcome outcome;
+    std::vector<MessageCall> calls;
+    std::vector<Outcome> outcomes;
+    // One more than the calls without an outcome while the message is being dispatched, so that an
+    // outcome given during dispatch cannot free it.
+    std::size_t unanswered;
 
-    PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
-        : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))) {}
-    ~PendingReply() {
+    Message(WebKitScriptMessageReply* r, JSCContext* c, std::vector<MessageCall> read)
+        : reply(webkit_script_message_reply_ref(r)),
+          context(JSC_CONTEXT(g_object_ref(c))),
+          calls(std::move(read)),
+          outcomes(calls.size()),
+          unanswered(calls.size() + 1) {}
+    ~Message() {
         webkit_script_message_reply_unref(reply);
         g_object_unref(context);
     }
 
-    // The reply travels as JSON text, parsed by the page.
-    void send() {
-        if (outcome.ok) {
-            JSCValue* value = jsc_value_new_string(context, outcome.text.c_str());
-            webkit_script_message_reply_return_value(reply, value);
-            g_object_unref(value);
-        } else {
-            return_error(reply, outcome.text);
-        }
+    void answer(std::size_t index, Outcome outcome) {
+        outcomes[index] = std::move(outcome);
+        settle();
     }
 
-    static gboolean send_and_free(gpointer data) {
-        auto* pending = static_cast<PendingReply*>(data);
-        pending->send();
-        delete pending;
+    void settle() {
+        if (--unanswered > 0) return;
+        const std::string text = reply_text(outcomes);
+        GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+        JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
+        webkit_script_message_reply_return_value(reply, value);
+        g_object_unref(value);
+        g_bytes_unref(bytes);
+        delete this;
+    }
+};
+
+namespace {
+
+// An outcome from the worker pool, on its way to the main thread.
+struct LaterOutcome {
+    Bridge::Message* message;
+    std::size_t index;
+    Outcome outcome;
+
+    static gboolean deliver(gpointer data) {
+        std::unique_ptr<LaterOutcome> later(static_cast<LaterOutcome*>(data));
+        later->message->answer(later->index, std::move(later->outcome));
         return G_SOURCE_REMOVE;
     }
 };
 
-// The call {name, args} the page posted after the key, or the reason it is refused.
-bool read_call(JSCValue* message, std::string& name, Json& args, std::string& problem) {
-    if (!jsc_value_is_string(message)) {
-        problem = kNotText;
-        return false;
-    }
-    char* raw = jsc_value_to_string(message);
-    const std::string text = raw;
-    g_free(raw);
-    if (nests_too_deep(text)) {
-        problem = kTooDeep;
-        return false;
-    }
-    if (!starts_with_key(text)) {
-        problem = kNotFromPage;
-        return false;
-    }
-    Json call = Json::parse(std::string_view(text).substr(call_key().size()), nullptr, false);
-    if (!call.is_object() || !call.contains("name") || !call["name"].is_string()) {
-        problem = kNoName;
-        return false;
-    }
-    name = call["name"].get<std::string>();
-    args = call.contains("args") ? std::move(call["args"]) : Json::object();
-    return true;
+// Where a command's outcome goes: into its message at once on the main thread (a synchronous command),
+// through the main loop from a worker (an asynchronous one).
+Respond respond_to(Bridge::Message* message, std::size_t index) {
+    return [message, index](Outcome outcome) {
+        if (g_main_context_is_owner(g_main_context_default()))
+            message->answer(index, std::move(outcome));
+        else
+            g_idle_add_full(G_PRIORITY_DEFAULT, LaterOutcome::deliver,
+                            new LaterOutcome{message, index, std::move(outcome)}, nullptr);
+    };
 }
 
 }  // namespace
 
-struct Bridge::Call {
-    std::string name;
-    Json args;
-    PendingReply* pending;
-};
-
-Bridge::Bridge() = default;
+Bridge::Bridge(std::span<const Command> table) {
+    for (const Command& command : table)
+        if (command.kind == Kind::Async) answered_later_.emplace_back(command.name);
+}
 Bridge::~Bridge() = default;
 
-void Bridge::install(WebKitUserContentManager* content) {
+void Bridge::install(WebKitUserContentManager* content, Automation automation) {
+    automation_ = automation;
     std::string source = kBridgeScript;
     source.replace(source.find("@KEY@"), 5, call_key());
+    source.replace(source.find("@LATER@"), 7, to_compact(Json(answered_later_)));
     // Only the app's own page gets the bridge.
     const std::string pages = std::string(kStartUrl) + "*";
     const char* const allow[] = {pages.c_str(), nullptr};
@@ -159,36 +214,56 @@ void Bridge::install(WebKitUserContentManager* content) {
 
 void Bridge::open(Dispatcher& dispatcher) {
     dispatcher_ = &dispatcher;
-    for (std::unique_ptr<Call>& call : std::exchange(waiting_, {})) dispatch(std::move(call));
+    for (std::unique_ptr<Message>& message : std::exchange(waiting_, {})) dispatch(std::move(message));
 }
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                             gpointer data) {
     auto& bridge = *static_cast<Bridge*>(data);
-    auto call = std::make_unique<Call>();
-    std::string problem;
-    if (!read_call(message, call->name, call->args, problem)) {
-        return_error(reply, problem);
+    if (!jsc_value_is_string(message)) {
+        return_error(reply, kNotText);
         return TRUE;
     }
-    call->pending = new PendingReply(reply, jsc_value_get_context(message));
-    if (bridge.dispatcher_ == nullptr) bridge.waiting_.push_back(std::move(call));
-    else bridge.dispatch(std::move(call));
+    const std::unique_ptr<char, decltype(&g_free)> text(jsc_value_to_string(message), g_free);
+    const std::string_view calls(text.get());
+    if (!starts_with_key(calls)) {
+        return_error(reply, kNotFromPage);
+        return TRUE;
+    }
+    auto read = std::make_unique<Message>(reply, jsc_value_get_context(message),
+                                          read_calls(calls.substr(call_key().size())));
+    if (bridge.dispatcher_ == nullptr) bridge.waiting_.push_back(std::move(read));
+    else bridge.dispatch(std::move(read));
     return TRUE;
 }
 
-void Bridge::dispatch(std::unique_ptr<Call> call) {
-    PendingReply* pending = call->pending;
-    const bool handled = dispatcher_->dispatch(call->name, std::move(call->args), [pending](Outcome outcome) {
-        pending->outcome = std::move(outcome);
-        // Synchronous commands answer here on the main thread; asynchronous ones from a worker.
-        if (g_main_context_is_owner(g_main_context_default())) PendingReply::send_and_free(pending);
-        else g_idle_add(PendingReply::send_and_free, pending);
-    });
-    if (!handled) {
-        pending->outcome = {false, command_not_found(call->name)};
-        PendingReply::send_and_free(pending);
+// Under automation only: the bridge's own calls, for measuring its transport (see install()).
+std::optional<Outcome> Bridge::echo(const MessageCall& call) {
+    if (automation_ != Automation::On || (call.name != "__echo_keep" && call.name != "__echo")) return std::nullopt;
+    try {
+        if (call.name == "__echo_keep") {
+            echo_texts_ = call.args.at("texts").get<std::vector<std::string>>();
+            return Outcome{true, std::to_string(echo_texts_.size())};
+        }
+        return Outcome{true, echo_texts_.at(call.args.at("index").get<std::size_t>())};
+    } catch (const std::exception& e) {
+        return Outcome{false, e.what()};
     }
+}
+
+void Bridge::dispatch(std::unique_ptr<Message> owned) {
+    Message* message = owned.release();  // it frees itself once answered
+    for (std::size_t index = 0; index < message->calls.size(); ++index) {
+        MessageCall& call = message->calls[index];
+        if (!call.refusal.empty()) {
+            message->answer(index, {false, std::move(call.refusal)});
+        } else if (std::optional<Outcome> echoed = echo(call)) {
+            message->answer(index, std::move(*echoed));
+        } else if (!dispatcher_->dispatch(call.name, std::move(call.args), respond_to(message, index))) {
+            message->answer(index, {false, command_not_found(call.name)});
+        }
+    }
+    message->settle();
 }
 
 }  // namespace orvane::shell

@@ -81,7 +81,7 @@ void open_main_window(const AppContext& app, Bridge& bridge, const WindowOptions
     // Both live as long as the program.
     WebKitWebContext* context = make_web_context(app, options);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    bridge.install(content);
+    bridge.install(content, options.automation);
     if (automation) webkit_web_context_set_automation_allowed(context, TRUE);
 
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",

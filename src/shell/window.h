@@ -7,9 +7,6 @@
 
 namespace orvane::shell {
 
-// Whether WebKitWebDriver may drive the window.
-enum class Automation { Off, On };
-
 struct WindowOptions {
     Automation automation = Automation::Off;
     std::filesystem::path web_data_dir;   // the web view's own storage (the interface's local storage)

@@ -1,6 +1,5 @@
 #include "speech/engines.h"
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> speech_dir(std::string_view name) {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0' || !text::is_valid_utf8(home)) return std::nullopt;
-    return fs::path(home) / ".local/share" / paths::kIdentifier / name;
+    auto folder = paths::home_data_dir();
+    if (!folder) return std::nullopt;
+    return *folder / name;
 }
 
 bool present(const fs::path& path) {

@@ -7,7 +7,7 @@
 // two folders under the user's home: nothing here creates or changes them.
 namespace orvane::speech {
 
-// $HOME/.local/share/com.kelvaro.orvane/tts and …/stt; nothing when HOME is unset, empty or not UTF-8.
+// "tts" and "stt" in paths::home_data_dir(); nothing without a home folder.
 std::optional<std::filesystem::path> tts_dir();
 std::optional<std::filesystem::path> stt_dir();
 

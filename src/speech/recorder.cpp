@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "db/connection.h"
 #include "platform/error.h"
-#include "platform/paths.h"
+#include "platform/files.h"
+#include "platform/guarded.h"
+#include "platform/test_hook.h"
 #include "platform/text.h"
 #include "speech/engines.h"
 #include "speech/player.h"
@@ -57,37 +58,16 @@ struct Recording {
     fs::path wav;
 };
 
-// The recording in progress. Work inside with() that fails unexpectedly (anything but a message for the
-// user) marks the slot broken for the rest of the run, as the database lock is.
-class RecordingSlot {
-public:
-    template <class F>
-    decltype(auto) with(F&& work) {
-        std::lock_guard lock(mutex_);
-        if (poisoned_) throw CommandError(kPoisonedLock);
-        try {
-            return work(recording_);
-        } catch (const CommandError&) {
-            throw;
-        } catch (...) {
-            poisoned_ = true;
-            throw;
-        }
-    }
-
-private:
-    std::mutex mutex_;
-    bool poisoned_ = false;
-    std::optional<Recording> recording_;
-};
+// The recording in progress. Work on it that fails unexpectedly (anything but a message for the user)
+// marks the slot broken for the rest of the run, as it does the database.
+using RecordingSlot = Guarded<std::optional<Recording>>;
 
 RecordingSlot& recording_slot() {
     static RecordingSlot instance;
     return instance;
 }
 
-std::mutex g_meminfo_mutex;
-fs::path g_meminfo_path = "/proc/meminfo";  // guarded by g_meminfo_mutex
+TestHook<fs::path> g_meminfo_path{"/proc/meminfo"};
 
 std::mutex g_failed_mutex;  // one failed transcription logged at a time
 
@@ -171,18 +151,10 @@ double memory_gb_from_meminfo(const std::optional<std::string>& meminfo) {
 }
 
 double available_memory_gb() {
-    fs::path path;
-    {
-        std::lock_guard lock(g_meminfo_mutex);
-        path = g_meminfo_path;
-    }
-    return memory_gb_from_meminfo(paths::read_file(path));
+    return memory_gb_from_meminfo(files::read_or_none(g_meminfo_path.get()));
 }
 
-void set_meminfo_path(fs::path path) {
-    std::lock_guard lock(g_meminfo_mutex);
-    g_meminfo_path = std::move(path);
-}
+void set_meminfo_path(fs::path path) { g_meminfo_path.set(std::move(path)); }
 
 void start_recording() {
     if (!find_whisper()) throw CommandError(kNotInstalled);
@@ -240,7 +212,7 @@ std::string stop_recording() {
     }
 
     std::string words;
-    if (const auto text = paths::read_file(transcript); text && text::is_valid_utf8(*text)) words = collapse_white_space(*text);
+    if (const auto text = files::read_or_none(transcript); text && text::is_valid_utf8(*text)) words = collapse_white_space(*text);
     remove_quietly(transcript);
     if (words.empty()) {
         log_failed_transcription(wav.path(), "empty_transcription");

@@ -1,6 +1,5 @@
 #include "speech/speak.h"
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/log.h"
 #include "platform/process.h"
+#include "platform/test_hook.h"
 #include "platform/text.h"
 #include "speech/engines.h"
 #include "speech/player.h"
@@ -89,13 +89,13 @@ void speak_with_piper(const std::string& spoken, const Piper& piper, const Speec
     play_wav(wav.path(), ticket);
 }
 
-std::atomic<std::chrono::milliseconds> spd_say_margin{std::chrono::seconds(10)};
+TestHook<std::chrono::milliseconds> spd_say_margin{std::chrono::seconds(10)};
 
 // spd-say speaks through the speech server and, with -w, ends when the speech has. A speech server with
 // no sound device never ends it, so spd-say is given the time a slow voice would take (150 ms a byte)
 // and the margin.
 std::chrono::milliseconds spd_say_limit(std::string_view spoken) {
-    return spd_say_margin.load() + std::chrono::milliseconds(150 * static_cast<long long>(spoken.size()));
+    return spd_say_margin.get() + std::chrono::milliseconds(150 * static_cast<long long>(spoken.size()));
 }
 
 void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
@@ -116,7 +116,7 @@ void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
 
 }  // namespace
 
-void set_spd_say_margin(std::chrono::milliseconds margin) { spd_say_margin = margin; }
+void set_spd_say_margin(std::chrono::milliseconds margin) { spd_say_margin.set(margin); }
 
 void speak(std::string_view text) {
     const std::string spoken = speech_text(text);

@@ -1,6 +1,7 @@
 // Start-up figures of the real window, beside the same built interface in headless Chromium.
 // Run under Xvfb with the framebuffer in a file (scripts/measure-startup does both):
 //   node measure.mjs FRAMEBUFFER_FILE [RUNS]
+// The window's runs and Chromium's alternate, and each pair's ratio is printed beside the medians.
 // For orvanedesk, on a first start with an empty HOME and on a later start with the same HOME: when its
 // window first shows on screen, when the sign-in screen is painted (the "Sign In" button's green is on
 // screen), and the total PSS of all its processes on the sign-in screen. For Chromium: the same page from
@@ -141,18 +142,25 @@ const stripped = join(mkdtempSync(join(tmpdir(), 'orvane-strip-')), 'orvanedesk'
 execFileSync('strip', ['-o', stripped, BINARY]);
 const binaryMiB = statSync(stripped).size / 2 ** 20;
 
-const starts = [];
-for (let i = 0; i < RUNS; i++) starts.push(await measureWindow());
+// The window and Chromium take turns, run by run (each pair in the other order from the last), so that
+// a change of the machine's load between runs falls on both alike.
 const server = await serveDist();
 const url = `http://127.0.0.1:${server.address().port}/`;
+const starts = [];
 const browser = [];
-for (let i = 0; i < RUNS; i++) browser.push(await measureChromium(url));
+for (let i = 0; i < RUNS; i++) {
+  const pair = [async () => starts.push(await measureWindow()), async () => browser.push(await measureChromium(url))];
+  if (i % 2) pair.reverse();
+  for (const run of pair) await run();
+}
 server.close();
 
 const ms = (x) => `${Math.round(x)} ms`;
 const mb = (kib) => `${(kib / 1024).toFixed(0)} MB`;
 const row = (label, values, format) =>
   console.log(`  ${label.padEnd(21)}${format(median(values))}   (runs: ${values.map((v) => Math.round(v)).join(', ')})`);
+const ratios = (label, values) =>
+  console.log(`  ${label.padEnd(21)}${median(values).toFixed(2)}×   (pairs: ${values.map((v) => v.toFixed(2)).join(', ')})`);
 const load = readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
 console.log(`orvanedesk (${RUNS} runs, median; WEBKIT_DISABLE_DMABUF_RENDERER=${process.env.WEBKIT_DISABLE_DMABUF_RENDERER ?? ''}; load average at the end ${load})`);
 for (const kind of ['first', 'later']) {
@@ -167,3 +175,6 @@ console.log(`  stripped binary      ${binaryMiB.toFixed(1)} MiB`);
 console.log(`headless Chromium ${execFileSync('/usr/bin/chromium', ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim()}, same ui/dist (${RUNS} runs, median)`);
 row('sign-in painted', browser.map((b) => b.painted), ms);
 console.log(`  PSS, all processes   ${mb(median(browser.map((b) => b.pss)))}   (${browser[0].processes} processes)`);
+console.log('sign-in painted, window / Chromium of the same pair (median)');
+ratios('first start', starts.map((s, i) => s.first.painted / browser[i].painted));
+ratios('later start', starts.map((s, i) => s.later.painted / browser[i].painted));

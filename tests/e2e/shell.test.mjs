@@ -130,34 +130,37 @@ describe('the window as a boundary', () => {
     assert.equal(await window.execute('return typeof window.__ORVANE__?.invoke;'), 'function');
   });
 
-  it('survives a call nested 200,000 deep, refuses deep calls, and answers the next ones', async () => {
+  it('survives a call nested 200,000 deep, refuses deep calls alone, and answers the next ones', async () => {
     // The page's JSON.stringify gives up long before 200,000 levels: the text goes straight to the channel,
-    // as any script of the page could send it.
+    // as any script of the page could send it, and is refused unread.
     const raw = await window.executeAsync(`
       const done = arguments[0];
       const depth = 200000;
       const text = JSON.stringify({ name: 'get_setting', args: { key: '@' } })
         .replace('"@"', '['.repeat(depth) + ']'.repeat(depth) + ',"x":1');
       window.webkit.messageHandlers.orvane.postMessage(text).then(() => done('answered'), (e) => done(e.message));`);
-    assert.equal(raw, '"The command call nests arrays and objects more than 127 deep."');
-    // Through the bridge: the call is the first level, its arguments the second; 127 levels in all pass.
-    const tooDeep = await window.executeAsync(`
-      const [depth, done] = arguments;
-      let key = [];
-      for (let i = 1; i < depth; i++) key = [key];
-      window.__ORVANE__.invoke('get_setting', { key, x: 1 }).then((value) => done({ value }), (error) => done({ error }));`, 126);
-    assert.deepEqual(tooDeep, { error: 'The command call nests arrays and objects more than 127 deep.' });
-    const deepest = await window.executeAsync(`
-      const [depth, done] = arguments;
-      let key = [];
-      for (let i = 1; i < depth; i++) key = [key];
-      window.__ORVANE__.invoke('get_setting', { key }).then((value) => done({ value }), (error) => done({ error }));`, 125);
-    assert.match(deepest.error, /^invalid args `key` for command `get_setting`: invalid type: sequence/);
+    assert.equal(raw, '"The command call did not come from the app\'s page."');
+    // Through the bridge, calls made together travel together, and a deep one is refused on its own. The
+    // call is the first level, its arguments the second; 127 levels in all pass.
+    const answers = await window.executeAsync(`
+      const done = arguments[0];
+      const nested = (depth) => { let key = []; for (let i = 1; i < depth; i++) key = [key]; return key; };
+      const invoke = window.__ORVANE__.invoke;
+      Promise.allSettled([
+        invoke('get_setting', { key: 'school_name' }),
+        invoke('get_setting', { key: nested(2000), x: 1 }),
+        invoke('get_setting', { key: nested(126), x: 1 }),
+        invoke('get_setting', { key: nested(125) }),
+        invoke('get_student', {}),
+      ]).then((results) => done(results.map((r) => r.value ?? r.reason)));`);
+    assert.deepEqual(answers.slice(0, 3), [
+      'Orvane Demo School',
+      'The command call nests arrays and objects more than 127 deep.',
+      'The command call nests arrays and objects more than 127 deep.',
+    ]);
+    assert.match(answers[3], /^invalid args `key` for command `get_setting`: invalid type: sequence/);
+    assert.equal(answers[4], 'invalid args `studentId` for command `get_student`: command get_student missing required key studentId');
     assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
-    assert.deepEqual(await invoke(window, 'get_student', {}), {
-      error: 'invalid args `studentId` for command `get_student`: command get_student missing required key studentId',
-      type: 'string',
-    });
   });
 
   it('names the whole command in the refusal of a name holding NUL', async () => {

@@ -136,7 +136,8 @@ export async function fakeOllama(home) {
 // A stand-in for the local model server on a loopback port; point the program at it with
 // `home.env.OLLAMA_HOST = model.url`. GET /api/tags lists `models`; each POST /api/chat takes the next
 // queued answer (a text, or {status, body} for a failure), and once the queue is empty answers
-// `fallback`. Every chat request body is kept, parsed, in `chats`.
+// `fallback`. A queued answer may also be a promise of one: the reply waits until it settles. Every chat
+// request body is kept, parsed, in `chats`.
 export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'ok' } = {}) {
   const queue = [];
   const chats = [];
@@ -153,18 +154,19 @@ export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'o
       if (req.method === 'POST' && req.url === '/api/chat') {
         const request = JSON.parse(body);
         chats.push(request);
-        const next = queue.length ? queue.shift() : fallback;
-        if (typeof next === 'object') {
-          res.statusCode = next.status;
-          res.end(next.body ?? '');
-          return;
-        }
-        res.end(JSON.stringify({
-          model: request.model,
-          created_at: new Date().toISOString(),
-          message: { role: 'assistant', content: next },
-          done: true,
-        }));
+        Promise.resolve(queue.length ? queue.shift() : fallback).then((next) => {
+          if (typeof next === 'object') {
+            res.statusCode = next.status;
+            res.end(next.body ?? '');
+            return;
+          }
+          res.end(JSON.stringify({
+            model: request.model,
+            created_at: new Date().toISOString(),
+            message: { role: 'assistant', content: next },
+            done: true,
+          }));
+        });
         return;
       }
       res.statusCode = 404;
@@ -215,6 +217,14 @@ export async function signIn(window, username, password) {
 export async function saveScreenshot(window, name) {
   await mkdir(ARTIFACTS, { recursive: true });
   await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
+}
+
+// Writes into the home's database before the program starts: the database as the program's first start
+// makes it (through the command-line tool beside the program), then `statements` run by sqlite3.
+export function seedDatabase(home, statements) {
+  execFileSync(join(dirname(BINARY), 'orvane-invoke'), ['--data-dir', home.dataDir, 'get_setting', '{"key":"school_name"}'],
+    { env: home.env, stdio: 'ignore' });
+  execFileSync('sqlite3', [join(home.dataDir, 'orvane.db')], { input: statements });
 }
 
 // Rows of a query on the program's database (read-only), through the sqlite3 command-line shell.

@@ -7,6 +7,7 @@ import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { Spinner } from '@/components/ui/Spinner';
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { useLatestLoad } from '@/lib/late-replies';
 import { questionCountSteps } from '@/lib/quiz/bank';
 import { countForSlider, sliderForCount } from '@/lib/quiz/link';
 import type { CustomQuizRequest, QuizDifficulty, TopicMode } from '@/lib/quiz/types';
@@ -40,13 +41,15 @@ export function CustomQuizForm({ onGenerate }: { onGenerate: (request: CustomQui
   const [difficulty, setDifficulty] = useState<QuizDifficulty>('medium');
   const [questionCount, setQuestionCount] = useState(10);
   const ids = useId();
+  const beginSubjects = useLatestLoad();
+  const beginTopics = useLatestLoad();
 
   // Subjects of one name exist once per class level: the first of each name stands for it.
   useEffect(() => {
-    let live = true;
+    const current = beginSubjects();
     getSubjects(null)
       .then((list) => {
-        if (!live) return;
+        if (!current()) return;
         const firsts = new Map<string, string>();
         for (const s of list) if (!firsts.has(s.name)) firsts.set(s.name, s.id);
         setSubjectIds(firsts);
@@ -54,29 +57,26 @@ export function CustomQuizForm({ onGenerate }: { onGenerate: (request: CustomQui
         setSubject([...firsts.keys()][0] ?? '');
       })
       .catch(() => {
-        if (!live) return;
+        if (!current()) return;
         setSubjectOptions(T.FALLBACK_SUBJECTS.map((name) => ({ label: name, value: name })));
         setSubject(T.FALLBACK_SUBJECTS[0]);
       })
       .finally(() => {
-        if (live) setSubjectsLoading(false);
+        if (current()) setSubjectsLoading(false);
       });
-    return () => {
-      live = false;
-    };
-  }, []);
+  }, [beginSubjects]);
 
   useEffect(() => {
+    const current = beginTopics();
     const subjectId = subjectIds.get(subject);
     if (!subject || !subjectId) return;
-    let live = true;
     setTopicsLoading(true);
     setTopics([]);
     setSingleTopic('');
     setPicked([]);
     getTopics(subjectId)
       .then((list) => {
-        if (!live) return;
+        if (!current()) return;
         const names = list.map((t) => t.name);
         setTopics(names);
         setSingleTopic(names[0] ?? '');
@@ -85,12 +85,9 @@ export function CustomQuizForm({ onGenerate }: { onGenerate: (request: CustomQui
         // The subject simply shows no topics.
       })
       .finally(() => {
-        if (live) setTopicsLoading(false);
+        if (current()) setTopicsLoading(false);
       });
-    return () => {
-      live = false;
-    };
-  }, [subject, subjectIds]);
+  }, [beginTopics, subject, subjectIds]);
 
   const chosen = chosenTopics(topicMode, singleTopic, picked, topics);
   const valid = chosen.length > 0 && questionCount >= MIN_COUNT && questionCount <= MAX_COUNT && !topicsLoading;

@@ -5,8 +5,8 @@ import { CustomQuizForm } from '@/components/quiz/CustomQuizForm';
 import { SegmentedTabs } from '@/components/ui/SegmentedTabs';
 import { PageTitle } from '@/components/ui/PageTitle';
 import { GENERATED_QUIZ_PREFIX, quizLink } from '@/lib/quiz/link';
-import { useQuizStore } from '@/stores/quiz-store';
 import { QuizCard } from './components/QuizCard';
+import { useQuizStore } from './stores/quiz-store';
 import * as T from './texts';
 
 type AssessTab = keyof typeof T.TAB_LABELS;

@@ -2,14 +2,15 @@ import { useEffect, useMemo, useState } from 'react';
 import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
 import { TypingDots } from '@/components/ui/TypingDots';
 import { cn } from '@/lib/cn';
+import { useLatestLoad } from '@/lib/late-replies';
 import { buildQuiz, studentClassLevel } from '@/lib/quiz/engine';
 import { readQuizLink } from '@/lib/quiz/link';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { tutorDraftState } from '@/lib/tutor-draft';
 import { useAuthStore } from '@/stores/auth-store';
-import { useQuizStore } from '@/stores/quiz-store';
 import { QuizResultsView } from './components/QuizResultsView';
 import { QuizRunner } from './components/QuizRunner';
+import { useQuizStore } from './stores/quiz-store';
 import { GENERATING } from './texts';
 import { SUBJECTS_PATH, tutorDraftFor, tutorTopicPath } from './tutor-topic';
 
@@ -32,6 +33,7 @@ export function QuizPage() {
   const [classLevel, setClassLevel] = useState<string | undefined>();
   // Each retake builds the quiz again.
   const [round, setRound] = useState(0);
+  const begin = useLatestLoad();
 
   const quiz = useMemo(
     () => readQuizLink(quizId, new URLSearchParams(query), availableQuizzes),
@@ -43,21 +45,18 @@ export function QuizPage() {
 
   useEffect(() => {
     // A build that ends after the screen has moved on starts nothing.
-    let live = true;
+    const current = begin();
     setLoading(true);
     setShowResults(false);
     void (async () => {
       const level = await studentClassLevel(user);
       const questions = await buildQuiz(quiz.count, quiz.difficulty, quiz.subject, quiz.topic, level);
-      if (!live) return;
+      if (!current()) return;
       setClassLevel(level);
       startQuiz(questions);
       setLoading(false);
     })();
-    return () => {
-      live = false;
-    };
-  }, [quiz, round, user, startQuiz]);
+  }, [begin, quiz, round, user, startQuiz]);
 
   // The tutor chat lives on a topic page of the student's own class; it opens with the missed
   // question in its box. The subject list has no chat, so nothing is handed to it.

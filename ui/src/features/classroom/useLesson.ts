@@ -1,7 +1,9 @@
 // The classroom's lesson: from the teacher's topic to the greeting, the segments taught on the board with
-// narration, the check questions, and the summary. All of it lives as long as the screen.
+// narration, the check questions, and the summary. All of it lives as long as the screen. What the screen
+// shows changes in lesson-state.ts alone; this hook sends the commands and the speech, and reports each
+// outcome there.
 
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useReducer, useRef } from 'react';
 import {
   bakeLesson,
   classroomEvaluateAnswer,
@@ -12,13 +14,13 @@ import {
 } from '@/lib/bridge/commands';
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
+import { useShown } from '@/lib/late-replies';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
-import type { AnswerEvaluation, GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
+import type { GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
 import { toBoardElements } from './board';
-import { classSummaryText, coveredSegments, summaryFileName, type QuestionLogEntry } from './summary';
-import { BAKE, ERRORS, SPOKEN, bakedLine, greetingText } from './texts';
-
-export type Phase = 'setup' | 'greeting' | 'loading' | 'teaching' | 'question' | 'done';
+import { INITIAL_LESSON, lessonReducer, type Edit } from './lesson-state';
+import { classSummaryText, coveredSegments, summaryFileName } from './summary';
+import { ERRORS, SPOKEN, bakedLine, greetingText } from './texts';
 
 /** The one segment being fetched ahead of time; its promise yields null when the fetch failed. */
 interface Prefetch {
@@ -26,6 +28,22 @@ interface Prefetch {
   promise: Promise<TeachingSegment | null>;
 }
 
+/**
+ * What the steps of the running lesson read after a wait. Every start and every end of a class makes a new
+ * one, so a reply checks that its lesson is still the running one by identity.
+ */
+interface Run {
+  /** The lesson's command arguments. */
+  args: LessonTopic;
+  plan: LessonPlan | null;
+  stored: GeneratedLesson | null;
+  prefetch: Prefetch | null;
+  /** Set once the first segment has been asked for, by the greeting's end or by the teacher. */
+  started: boolean;
+  startTime: number | null;
+}
+
+const newRun = (args: LessonTopic): Run => ({ args, plan: null, stored: null, prefetch: null, started: false, startTime: null });
 
 // Replies are checked for the fields the lesson cannot go on without; a reply without them counts as a
 // failure of its step. Missing texts inside are read as empty.
@@ -41,50 +59,17 @@ function checkedSegment(reply: TeachingSegment | null): TeachingSegment {
 }
 
 export function useLesson() {
-  const [subject, setSubject] = useState('Mathematics');
-  const [classLevel, setClassLevel] = useState('JSS1');
-  const [topic, setTopic] = useState('');
-  const [phase, setPhase] = useState<Phase>('setup');
-  const [error, setError] = useState('');
-  const [plan, setPlan] = useState<LessonPlan | null>(null);
-  const [segmentIndex, setSegmentIndex] = useState(0);
-  const [segment, setSegment] = useState<TeachingSegment | null>(null);
-  const [stepIndex, setStepIndex] = useState(0);
-  const [playing, setPlaying] = useState(true);
-  const [projector, setProjector] = useState(false);
-  const [greeting, setGreeting] = useState('');
-  const [answer, setAnswer] = useState('');
-  const [checking, setChecking] = useState(false);
-  const [evaluation, setEvaluation] = useState<AnswerEvaluation | null>(null);
-  const [lessonNote, setLessonNote] = useState<LessonNote | null>(null);
-  const [elapsed, setElapsed] = useState(0);
-  const [preloaded, setPreloaded] = useState(false);
-  const [baking, setBaking] = useState(false);
-  const [bakeStatus, setBakeStatus] = useState('');
-  const [questionLog, setQuestionLog] = useState<(QuestionLogEntry | undefined)[]>([]);
-
-  const mounted = useRef(true);
-  const started = useRef(false);
-  const startTime = useRef<number | null>(null);
-  const stored = useRef<GeneratedLesson | null>(null);
-  const prefetch = useRef<Prefetch | null>(null);
-  // Which lesson a reply belongs to: every start and every end of a class makes a new one.
-  const lessonId = useRef(0);
-  // What async steps read after a wait: the running lesson's plan and its command arguments.
-  const planRef = useRef<LessonPlan | null>(null);
-  const args = useRef<LessonTopic>({ subject: '', topic: '', classLevel: '' });
+  const [state, dispatch] = useReducer(lessonReducer, INITIAL_LESSON);
+  const { subject, classLevel, topic, phase, plan, segmentIndex, segment, stepIndex, playing, lessonNote } = state;
+  const shown = useShown();
+  const run = useRef<Run>(newRun({ subject: '', topic: '', classLevel: '' }));
   // The narration being spoken, so that a stop sent by a button is not sent again when it is superseded.
   const narration = useRef<{ over: boolean } | null>(null);
 
-  const current = (id: number) => mounted.current && lessonId.current === id;
+  const current = (mine: Run) => shown() && run.current === mine;
 
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-      void cancelSpeech();
-    };
-  }, []);
+  // Leaving the screen silences Nyela.
+  useEffect(() => () => void cancelSpeech(), []);
 
   /** Stops Nyela, including the narration in progress (whose own stop is then not sent twice). */
   const silence = useCallback(() => {
@@ -92,140 +77,102 @@ export function useLesson() {
     void cancelSpeech();
   }, []);
 
-  const fetchSegment = (k: number): Promise<TeachingSegment> => {
-    const titles = planRef.current?.segment_titles ?? [];
+  const fetchSegment = (mine: Run, k: number): Promise<TeachingSegment> => {
+    const titles = mine.plan?.segment_titles ?? [];
     return classroomTeachSegment({
-      ...args.current,
+      ...mine.args,
       segmentTitle: titles[k] ?? '',
       segmentIndex: k + 1,
       totalSegments: titles.length,
     }).then(checkedSegment);
   };
 
-  const fetchAhead = (j: number) => {
-    const titles = planRef.current?.segment_titles ?? [];
-    if (j >= titles.length || prefetch.current?.index === j) return;
-    prefetch.current = { index: j, promise: fetchSegment(j).catch(() => null) };
+  const fetchAhead = (mine: Run, j: number) => {
+    const titles = mine.plan?.segment_titles ?? [];
+    if (j >= titles.length || mine.prefetch?.index === j) return;
+    mine.prefetch = { index: j, promise: fetchSegment(mine, j).catch(() => null) };
   };
 
-  const teach = (k: number, next: TeachingSegment) => {
-    setSegment(next);
-    setSegmentIndex(k);
-    setPlaying(true);
-    setPhase('teaching');
-  };
+  const goToSegment = async (k: number, mine: Run) => {
+    const lesson = mine.stored;
+    const slot = mine.prefetch;
+    const waitsForPrefetch = slot !== null && slot.index === k;
+    dispatch({ type: 'goToSegment', fetching: !lesson && !waitsForPrefetch });
 
-  const goToSegment = async (k: number, id: number) => {
-    setError('');
-    setEvaluation(null);
-    setAnswer('');
-    setStepIndex(0);
-
-    const lesson = stored.current;
     if (lesson) {
       const next = lesson.segments[k];
-      if (next) teach(k, { board_steps: next.board_steps, check_question: next.check_question });
+      if (next) dispatch({ type: 'teach', index: k, segment: { board_steps: next.board_steps, check_question: next.check_question } });
       return;
     }
 
-    const slot = prefetch.current;
     let next: TeachingSegment | null;
-    if (slot && slot.index === k) {
+    if (waitsForPrefetch) {
       next = await slot.promise;
       // Ended, or another click already took this segment: the reply is not ours any more.
-      if (!current(id) || prefetch.current !== slot) return;
+      if (!current(mine) || mine.prefetch !== slot) return;
       if (!next) {
-        setError(ERRORS.noSegment);
-        setPhase('setup');
+        dispatch({ type: 'fail', error: ERRORS.noSegment });
         return;
       }
     } else {
-      setPhase('loading');
       try {
-        next = await fetchSegment(k);
+        next = await fetchSegment(mine, k);
       } catch (failure) {
-        if (!current(id)) return;
-        setError(failureText(failure, ERRORS.noSegment));
-        setPhase('setup');
+        if (current(mine)) dispatch({ type: 'fail', error: failureText(failure, ERRORS.noSegment) });
         return;
       }
-      if (!current(id)) return;
+      if (!current(mine)) return;
     }
-    prefetch.current = null;
-    teach(k, next);
-    fetchAhead(k + 1);
+    mine.prefetch = null;
+    dispatch({ type: 'teach', index: k, segment: next });
+    fetchAhead(mine, k + 1);
   };
 
-  const greet = (lessonPlan: LessonPlan, id: number) => {
-    planRef.current = lessonPlan;
-    setPlan(lessonPlan);
-    setSegmentIndex(0);
-    startTime.current = Date.now();
-    const text = greetingText(args.current.subject, lessonPlan.title || args.current.topic);
-    setGreeting(text);
-    setPhase('greeting');
-    started.current = false;
+  const greet = (lessonPlan: LessonPlan, mine: Run) => {
+    mine.plan = lessonPlan;
+    mine.startTime = Date.now();
+    mine.started = false;
+    const text = greetingText(mine.args.subject, lessonPlan.title || mine.args.topic);
+    dispatch({ type: 'greet', plan: lessonPlan, greeting: text, preloaded: mine.stored !== null });
     void speakAloud(text).then((outcome) => {
-      if (outcome === 'cancelled' || !current(id) || started.current) return;
-      started.current = true;
-      void goToSegment(0, id);
+      if (outcome === 'cancelled' || !current(mine) || mine.started) return;
+      mine.started = true;
+      void goToSegment(0, mine);
     });
-  };
-
-  // Everything of a lesson but the teacher's own choices (subject, class, topic, projector) and the error.
-  const dropLesson = () => {
-    lessonId.current += 1;
-    planRef.current = null;
-    setPlan(null);
-    setSegment(null);
-    startTime.current = null;
-    stored.current = null;
-    prefetch.current = null;
-    setQuestionLog([]);
-    setLessonNote(null);
-    setGreeting('');
-    setElapsed(0);
-    setPreloaded(false);
   };
 
   const startClass = async () => {
     const trimmed = topic.trim();
     if (!trimmed) {
-      setError(ERRORS.noTopic);
+      dispatch({ type: 'error', error: ERRORS.noTopic });
       void speakAloud(SPOKEN.whatTopic);
       return;
     }
-    dropLesson();
-    const id = lessonId.current;
-    args.current = { subject, topic: trimmed, classLevel };
-    setPhase('loading');
-    setError('');
+    const mine = newRun({ subject, topic: trimmed, classLevel });
+    run.current = mine;
+    dispatch({ type: 'start' });
     try {
-      const found = await getGeneratedLesson(args.current);
-      if (!current(id)) return;
+      const found = await getGeneratedLesson(mine.args);
+      if (!current(mine)) return;
       if (found && Array.isArray(found.segments) && found.segments.length > 0) {
-        stored.current = found;
-        setPreloaded(true);
-        greet({ title: found.title, segment_titles: found.segments.map((s) => s.title) }, id);
+        mine.stored = found;
+        greet({ title: found.title, segment_titles: found.segments.map((s) => s.title) }, mine);
         return;
       }
-      stored.current = null;
-      setPreloaded(false);
-      const reply = await classroomPlanLesson(args.current);
-      if (!current(id)) return;
-      greet(checkedPlan(reply), id);
+      const reply = await classroomPlanLesson(mine.args);
+      if (!current(mine)) return;
+      greet(checkedPlan(reply), mine);
     } catch (failure) {
-      if (!current(id)) return;
-      setError(failureText(failure, ERRORS.noPlan));
-      setPhase('setup');
+      if (current(mine)) dispatch({ type: 'fail', error: failureText(failure, ERRORS.noPlan) });
     }
   };
 
   const startTeaching = () => {
-    if (!planRef.current || started.current) return;
-    started.current = true;
+    const mine = run.current;
+    if (!mine.plan || mine.started) return;
+    mine.started = true;
     silence();
-    void goToSegment(0, lessonId.current);
+    void goToSegment(0, mine);
   };
 
   // Narration drives the board: each step is spoken, and when the voice has finished the board moves on.
@@ -235,7 +182,7 @@ export function useLesson() {
     const step = steps[stepIndex];
     if (!step) {
       // A segment with nothing to write goes straight to its question.
-      if (steps.length === 0) setPhase('question');
+      if (steps.length === 0) dispatch({ type: 'askQuestion' });
       return;
     }
     const mine = { over: false };
@@ -243,9 +190,9 @@ export function useLesson() {
     let superseded = false;
     void speakAloud(step.narration || step.content).then((outcome) => {
       mine.over = true;
-      if (superseded || !mounted.current || outcome === 'cancelled') return;
-      if (stepIndex < steps.length - 1) setStepIndex(stepIndex + 1);
-      else setPhase('question');
+      if (superseded || !shown() || outcome === 'cancelled') return;
+      if (stepIndex < steps.length - 1) dispatch({ type: 'nextStep', index: stepIndex + 1 });
+      else dispatch({ type: 'askQuestion' });
     });
     return () => {
       superseded = true;
@@ -254,14 +201,15 @@ export function useLesson() {
         void cancelSpeech();
       }
     };
-  }, [phase, segment, stepIndex, playing]);
+  }, [phase, segment, stepIndex, playing, shown]);
 
   // The lesson clock ticks from the greeting until the lesson is done, pauses and questions included.
   const clockRuns = phase !== 'setup' && phase !== 'done';
   useEffect(() => {
     if (!clockRuns) return;
     const tick = window.setInterval(() => {
-      if (startTime.current !== null) setElapsed(Math.floor((Date.now() - startTime.current) / 1000));
+      const { startTime } = run.current;
+      if (startTime !== null) dispatch({ type: 'tick', elapsed: Math.floor((Date.now() - startTime) / 1000) });
     }, 1000);
     return () => window.clearInterval(tick);
   }, [clockRuns]);
@@ -277,119 +225,107 @@ export function useLesson() {
 
   const togglePlaying = () => {
     silence();
-    setPlaying((p) => !p);
+    dispatch({ type: 'togglePlaying' });
   };
 
   const skipToQuestion = () => {
     silence();
-    setPhase('question');
+    dispatch({ type: 'askQuestion' });
   };
 
   const check = async () => {
-    const studentAnswer = answer.trim();
+    const studentAnswer = state.answer.trim();
     if (!segment || !studentAnswer) return;
-    const id = lessonId.current;
+    const mine = run.current;
     const index = segmentIndex;
     const question = segment.check_question;
     silence();
-    setChecking(true);
-    setEvaluation(null);
+    dispatch({ type: 'checkBegun' });
     try {
-      const reply = await classroomEvaluateAnswer({ subject: args.current.subject, topic: args.current.topic, question, studentAnswer });
-      if (!current(id)) return;
+      const reply = await classroomEvaluateAnswer({ subject: mine.args.subject, topic: mine.args.topic, question, studentAnswer });
+      if (!current(mine)) return;
       if (!reply || typeof reply !== 'object') throw new Error('not an evaluation');
-      setEvaluation(reply);
-      setQuestionLog((log) => {
-        const next = [...log];
-        next[index] = { question, correct: reply.is_correct === true };
-        return next;
-      });
+      dispatch({ type: 'evaluated', index, question, evaluation: reply });
       void speakAloud([reply.feedback, reply.remediation].filter((t) => typeof t === 'string' && t).join('. '));
     } catch (failure) {
-      if (current(id)) setError(failureText(failure, ERRORS.noEvaluation));
+      if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
     } finally {
-      if (mounted.current) setChecking(false);
+      if (shown()) dispatch({ type: 'checkEnded' });
     }
   };
 
-  /** A transcript from the voice widget follows what was typed, after one blank. */
-  const addTranscript = (text: string) => setAnswer((typed) => (typed ? `${typed} ${text}` : text));
-
   const continueLesson = () => {
     silence();
-    const lessonPlan = planRef.current;
-    if (!lessonPlan) return;
-    if (segment) {
-      const question = segment.check_question;
-      const index = segmentIndex;
-      setQuestionLog((log) => {
-        if (log[index]) return log;
-        const next = [...log];
-        next[index] = { question, correct: null };
-        return next;
-      });
-    }
-    if (segmentIndex + 1 < lessonPlan.segment_titles.length) {
-      void goToSegment(segmentIndex + 1, lessonId.current);
+    const mine = run.current;
+    if (!mine.plan) return;
+    dispatch({ type: 'leaveQuestion' });
+    if (segmentIndex + 1 < mine.plan.segment_titles.length) {
+      void goToSegment(segmentIndex + 1, mine);
     } else {
-      setPhase('done');
+      dispatch({ type: 'finish' });
       void speakAloud(SPOKEN.closing);
     }
   };
 
   const endClass = () => {
     silence();
-    setPhase('setup');
-    dropLesson();
+    // The arguments stay with the new, empty run: only a new start replaces them.
+    run.current = newRun(run.current.args);
+    dispatch({ type: 'end' });
   };
 
   const preGenerate = async () => {
     const trimmed = topic.trim();
     if (!trimmed) {
-      setError(ERRORS.noBakeTopic);
+      dispatch({ type: 'error', error: ERRORS.noBakeTopic });
       return;
     }
-    setBaking(true);
-    setError('');
-    setBakeStatus(BAKE.running);
+    dispatch({ type: 'bakeBegun' });
     try {
       const baked = await bakeLesson({ subject, topic: trimmed, classLevel });
-      setBakeStatus(bakedLine(baked.title, Array.isArray(baked.segments) ? baked.segments.length : 0));
+      dispatch({ type: 'baked', status: bakedLine(baked.title, Array.isArray(baked.segments) ? baked.segments.length : 0) });
     } catch (failure) {
-      setBakeStatus('');
-      setError(failureText(failure, ERRORS.noBake));
+      dispatch({ type: 'bakeFailed', error: failureText(failure, ERRORS.noBake) });
     } finally {
-      setBaking(false);
+      dispatch({ type: 'bakeEnded' });
     }
   };
 
   // The tools row opened a dialog: the lesson waits, silent, until the teacher plays it again.
   const onToolOpen = () => {
     silence();
-    setPlaying(false);
+    dispatch({ type: 'pause' });
   };
 
-  const titles = plan?.segment_titles ?? [];
-  const covered = coveredSegments(titles, segmentIndex, questionLog);
+  const covered = coveredSegments(plan?.segment_titles ?? [], segmentIndex, state.questionLog);
 
   const saveSummary = () => {
+    const { args } = run.current;
     const text = classSummaryText({
-      title: plan?.title || args.current.topic,
-      subject: args.current.subject,
-      classLevel: args.current.classLevel,
+      title: plan?.title || args.topic,
+      subject: args.subject,
+      classLevel: args.classLevel,
       date: new Date().toLocaleDateString(),
       covered,
       homework: lessonNote ? (Array.isArray(lessonNote.homework) ? lessonNote.homework : []) : null,
     });
-    downloadTextFile(summaryFileName(args.current.topic), text);
+    downloadTextFile(summaryFileName(args.topic), text);
   };
 
+  const edit = (change: Edit) => dispatch({ type: 'edit', change });
+
   return {
-    subject, setSubject, classLevel, setClassLevel, topic, setTopic,
-    phase, error, plan, segmentIndex, segment, stepIndex, playing, projector, setProjector,
-    greeting, answer, setAnswer, checking, evaluation, lessonNote, setLessonNote, elapsed, preloaded,
-    baking, bakeStatus, covered,
-    startClass, startTeaching, togglePlaying, skipToQuestion, check, addTranscript, continueLesson, endClass,
+    ...state,
+    covered,
+    setSubject: (value: string) => edit({ subject: value }),
+    setClassLevel: (value: string) => edit({ classLevel: value }),
+    setTopic: (value: string) => edit({ topic: value }),
+    setProjector: (value: boolean) => edit({ projector: value }),
+    setAnswer: (value: string) => edit({ answer: value }),
+    setLessonNote: (value: LessonNote | null) => edit({ lessonNote: value }),
+    /** A transcript from the voice widget follows what was typed, after one blank. */
+    addTranscript: (text: string) => dispatch({ type: 'transcript', text }),
+    startClass, startTeaching, togglePlaying, skipToQuestion, check, continueLesson, endClass,
     preGenerate, onToolOpen, saveSummary,
   };
 }

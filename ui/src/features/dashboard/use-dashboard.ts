@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { getAllStudents, getClassOverview, getStudentProgress } from '@/lib/bridge/commands';
-import { useLatestLoad } from '@/lib/latest-load';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList } from '@/lib/reply';
 import type { ClassOverview, Student, StudentProgress } from '@/lib/types';
 import { LOG } from './texts';

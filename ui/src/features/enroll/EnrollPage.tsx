@@ -5,7 +5,7 @@ import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { Dropdown } from '@/components/ui/Dropdown';
 import { PageTitle } from '@/components/ui/PageTitle';
 import { deleteUser, enrollStudents, getAllUsers, getSetting } from '@/lib/bridge/commands';
-import { useLatestLoad } from '@/lib/latest-load';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList, asText } from '@/lib/reply';
 import { readStoredTime } from '@/lib/stored-time';
 import { PASSWORD_TOO_SHORT, passwordTooShort } from '@/lib/password-rule';
@@ -37,6 +37,7 @@ export function EnrollPage() {
   const passwordTyped = useRef(false);
   const pending = useRef(false);
   const begin = useLatestLoad();
+  const beginPasswordRead = useLatestLoad();
 
   const loadAccounts = useCallback(async () => {
     const current = begin();
@@ -56,17 +57,14 @@ export function EnrollPage() {
 
   // The field starts with the school's default student password, unless the teacher has typed first.
   useEffect(() => {
-    let shown = true;
+    const current = beginPasswordRead();
     getSetting(DEFAULT_PASSWORD_SETTING).then(
       (value) => {
-        if (shown && !passwordTyped.current && typeof value === 'string') setPassword(value);
+        if (current() && !passwordTyped.current && typeof value === 'string') setPassword(value);
       },
       (failure) => console.error(LOG.password, failure),
     );
-    return () => {
-      shown = false;
-    };
-  }, []);
+  }, [beginPasswordRead]);
 
   const editRow = (index: number, change: Partial<EntryRow>) =>
     setRows((all) => all.map((row, i) => (i === index ? { ...row, ...change } : row)));

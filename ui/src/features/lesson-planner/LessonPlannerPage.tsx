@@ -8,6 +8,7 @@ import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { askAiTutor, getSubjects, saveAiLesson } from '@/lib/bridge/commands';
 import { failureText } from '@/lib/failure';
+import { useLatestLoad } from '@/lib/late-replies';
 import { readAnswer } from './answer';
 import { INITIAL_ACTIVITIES, lessonData, totalMinutes, type PlannerActivity } from './plan';
 import * as T from './texts';
@@ -32,11 +33,12 @@ export function LessonPlannerPage() {
   const [saving, setSaving] = useState(false);
   const [error, setError] = useState('');
   const [saveError, setSaveError] = useState('');
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let live = true;
+    const current = begin();
     const offer = (names: string[]) => {
-      if (!live) return;
+      if (!current()) return;
       setSubjects(nameOptions(names));
       if (names.length > 0) setSubject((chosen) => chosen || names[0]);
     };
@@ -44,10 +46,7 @@ export function LessonPlannerPage() {
       (rows) => offer([...new Set(rows.map((s) => s.name))].sort()),
       () => offer(T.FALLBACK_SUBJECTS),
     );
-    return () => {
-      live = false;
-    };
-  }, []);
+  }, [begin]);
 
   const hasTopic = topic.trim() !== '';
 
@@ -69,7 +68,7 @@ export function LessonPlannerPage() {
       if (found.objectives !== null) setObjectives(found.objectives);
       if (found.activities.length > 0) setActivities(found.activities);
     } catch (e) {
-      setError(T.generationFailed(typeof e === 'string' ? e : e instanceof Error ? e.message : String(e)));
+      setError(T.generationFailed(failureText(e)));
     } finally {
       setGenerating(false);
     }

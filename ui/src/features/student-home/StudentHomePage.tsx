@@ -3,6 +3,7 @@ import { Link } from 'react-router-dom';
 import { ArrowRight, BookOpen, Brain, ClipboardCheck, Flame, Target, TrendingUp, Trophy } from 'lucide-react';
 import { firstName } from '@/components/layout/StudentHeader';
 import { getStudent, getStudentProgress } from '@/lib/bridge/commands';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList, asNumber, asText } from '@/lib/reply';
 import type { Student, StudentProgress } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
@@ -22,23 +23,21 @@ export function StudentHomePage() {
   const studentId = useAuthStore((s) => s.user?.student_id ?? null);
   const [student, setStudent] = useState<Student | null>(null);
   const [progress, setProgress] = useState<StudentProgress[]>([]);
+  const begin = useLatestLoad();
 
   // Two independent loads; a failure leaves the defaults without a word.
   useEffect(() => {
+    const current = begin();
     if (!studentId) return;
-    let current = true;
     getStudent(studentId).then(
-      (s) => current && setStudent(s ?? null),
+      (s) => current() && setStudent(s ?? null),
       () => {},
     );
     getStudentProgress(studentId).then(
-      (rows) => current && setProgress(asList<StudentProgress>(rows).filter(Boolean)),
+      (rows) => current() && setProgress(asList<StudentProgress>(rows).filter(Boolean)),
       () => {},
     );
-    return () => {
-      current = false;
-    };
-  }, [studentId]);
+  }, [begin, studentId]);
 
   const streak = asNumber(student?.streak_days);
   const points = asNumber(student?.total_points);

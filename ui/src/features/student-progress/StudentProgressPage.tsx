@@ -2,6 +2,7 @@ import { useEffect, useState, type ReactNode } from 'react';
 import { Award, BookOpen, ChartColumn, Target, TrendingUp } from 'lucide-react';
 import { PageTitle } from '@/components/ui/PageTitle';
 import { getStudentProgress } from '@/lib/bridge/commands';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList } from '@/lib/reply';
 import type { StudentProgress } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
@@ -13,9 +14,10 @@ export function StudentProgressPage() {
   const user = useAuthStore((s) => s.user);
   const [rows, setRows] = useState<StudentProgress[]>([]);
   const [loading, setLoading] = useState(true);
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let live = true;
+    const current = begin();
     const studentId = user?.student_id;
     if (!studentId) {
       setLoading(false);
@@ -23,16 +25,13 @@ export function StudentProgressPage() {
     }
     getStudentProgress(studentId)
       .then((list) => {
-        if (live) setRows(asList(list));
+        if (current()) setRows(asList(list));
       })
       .catch((error: unknown) => console.error(T.PROGRESS_FAILED, error))
       .finally(() => {
-        if (live) setLoading(false);
+        if (current()) setLoading(false);
       });
-    return () => {
-      live = false;
-    };
-  }, [user]);
+  }, [begin, user]);
 
   if (loading) {
     return <p className="flex min-h-[50vh] items-center justify-center p-6 text-text-secondary">{T.LOADING_PROGRESS}</p>;

@@ -6,6 +6,7 @@ import { SegmentedTabs } from '@/components/ui/SegmentedTabs';
 import { Spinner } from '@/components/ui/Spinner';
 import { PageTitle } from '@/components/ui/PageTitle';
 import { getQuizAttempts } from '@/lib/bridge/commands';
+import { useLatestLoad } from '@/lib/late-replies';
 import { quizLink, SELF_QUIZ_PREFIX } from '@/lib/quiz/link';
 import { asList } from '@/lib/reply';
 import type { QuizAttempt } from '@/lib/types';
@@ -24,23 +25,21 @@ export function StudentQuizzesPage() {
   const [tab, setTab] = useState<QuizzesTab>('self-assess');
   const [attempts, setAttempts] = useState<QuizAttempt[]>([]);
   const [loading, setLoading] = useState(false);
+  const begin = useLatestLoad();
 
   useEffect(() => {
+    const current = begin();
     if (!studentId) return;
-    let live = true;
     setLoading(true);
     getQuizAttempts(studentId)
       .then((list) => {
-        if (live) setAttempts(asList(list));
+        if (current()) setAttempts(asList(list));
       })
       .catch((error: unknown) => console.error(T.HISTORY_FAILED, error))
       .finally(() => {
-        if (live) setLoading(false);
+        if (current()) setLoading(false);
       });
-    return () => {
-      live = false;
-    };
-  }, [studentId]);
+  }, [begin, studentId]);
 
   return (
     <div className="space-y-6 p-6">

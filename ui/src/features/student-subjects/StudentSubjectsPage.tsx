@@ -4,6 +4,7 @@ import {
   ArrowRight, Check, ChevronLeft, ChevronRight, CircleCheck, Clock, Layers, LoaderCircle, Lock, Play, Sparkles,
 } from 'lucide-react';
 import { getStudent, getStudentProgress, getSubjects, getTopics } from '@/lib/bridge/commands';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList, asNumber, asText } from '@/lib/reply';
 import type { StudentProgress, Subject, Topic, User } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
@@ -59,18 +60,16 @@ export function StudentSubjectsPage() {
   const [selectedId, setSelectedId] = useState<string | null>(typeof expandSubject === 'string' ? expandSubject : null);
   const [data, setData] = useState<Loaded>(NOTHING);
   const [loading, setLoading] = useState(true);
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let current = true;
+    const current = begin();
     setData(NOTHING);
     setLoading(true);
-    loadSubjects(user, (partial) => current && setData((d) => ({ ...d, ...partial }))).finally(
-      () => current && setLoading(false),
+    loadSubjects(user, (partial) => current() && setData((d) => ({ ...d, ...partial }))).finally(
+      () => current() && setLoading(false),
     );
-    return () => {
-      current = false;
-    };
-  }, [user]);
+  }, [begin, user]);
 
   if (loading) {
     return (

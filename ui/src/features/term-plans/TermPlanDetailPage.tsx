@@ -29,6 +29,7 @@ import {
   updatePlanTopic,
 } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { useLatestLoad } from '@/lib/late-replies';
 import type { PlanTopic, TermPlan } from '@/lib/types';
 import { LessonNotesEditor } from './LessonNotesEditor';
 import { hasNotes, nextWeekNumber, notesPreview } from './plans';
@@ -52,21 +53,19 @@ export function TermPlanDetailPage() {
   const [newName, setNewName] = useState('');
   const [renamingId, setRenamingId] = useState<string | null>(null);
   const [renameText, setRenameText] = useState('');
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let live = true;
+    const current = begin();
     void Promise.all([getTermPlans(), getPlanTopics(planId)])
       .then(([plans, planTopics]) => {
-        if (!live) return;
+        if (!current()) return;
         setPlan(plans.find((p) => p.id === planId) ?? null);
         setTopics(planTopics);
       })
       .catch((e) => console.error(T.LOAD_PLAN_FAILED_LOG, e))
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [planId]);
+      .finally(() => current() && setLoading(false));
+  }, [begin, planId]);
 
   const nextWeek = nextWeekNumber(topics);
   const taught = topics.filter((t) => t.is_taught).length;

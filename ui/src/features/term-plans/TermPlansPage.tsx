@@ -5,6 +5,7 @@ import { Button } from '@/components/ui/Button';
 import { Dropdown } from '@/components/ui/Dropdown';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { createTermPlan, deleteTermPlan, getSubjects, getTermPlans } from '@/lib/bridge/commands';
+import { useLatestLoad } from '@/lib/late-replies';
 import type { Subject, TermPlan } from '@/lib/types';
 import { firstOfEachName, subjectRowFor } from './plans';
 import * as T from './texts';
@@ -22,13 +23,14 @@ export function TermPlansPage() {
   const [classLevel, setClassLevel] = useState('JSS1');
   const [term, setTerm] = useState('1');
   const [academicYear, setAcademicYear] = useState('2024/2025');
+  const begin = useLatestLoad();
 
   const subjects = firstOfEachName(subjectRows);
 
   useEffect(() => {
-    let live = true;
+    const current = begin();
     void Promise.allSettled([getSubjects(null), getTermPlans()]).then(([subjectReply, planReply]) => {
-      if (!live) return;
+      if (!current()) return;
       if (subjectReply.status === 'fulfilled') {
         setSubjectRows(subjectReply.value);
         const first = firstOfEachName(subjectReply.value)[0];
@@ -40,10 +42,7 @@ export function TermPlansPage() {
       else console.error(T.LOAD_PLANS_FAILED_LOG, planReply.reason);
       setLoading(false);
     });
-    return () => {
-      live = false;
-    };
-  }, []);
+  }, [begin]);
 
   const create = async () => {
     const chosen = subjects.find((s) => s.id === subjectId);

@@ -5,6 +5,7 @@ import { ProgressBar } from '@/components/ui/ProgressBar';
 import { getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionBesideBadge, optionLetter } from '@/lib/format';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
 import { exactPercent, optionsOf } from './questions';
@@ -20,20 +21,18 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
   const [answered, setAnswered] = useState(false);
   const [correct, setCorrect] = useState(0);
   const [finished, setFinished] = useState(false);
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let live = true;
+    const latest = begin();
     setLoading(true);
     getQuestions(topicId, 10)
       .then(
-        (list) => live && setQuestions(asList<Question>(list).filter(Boolean)),
+        (list) => latest() && setQuestions(asList<Question>(list).filter(Boolean)),
         (error) => console.error(PRACTICE_TEXT.loadFailed, error),
       )
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [topicId]);
+      .finally(() => latest() && setLoading(false));
+  }, [begin, topicId]);
 
   if (loading) {
     return (

@@ -4,6 +4,7 @@ import { BookOpen, Brain, ChevronRight, ClipboardCheck, LoaderCircle, Video } fr
 import { Button } from '@/components/ui/Button';
 import { getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList, asText } from '@/lib/reply';
 import { tutorDraftOf } from '@/lib/tutor-draft';
 import type { Subject, Topic } from '@/lib/types';
@@ -38,10 +39,11 @@ export function TopicPage() {
   // A message handed with the address for the chat's box. It goes to the chat view that opens first
   // and no other: choosing a tab drops it.
   const [draft, setDraft] = useState('');
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let current = true;
-    const keep = (partial: Partial<Found>) => current && setFound((f) => ({ ...f, ...partial }));
+    const current = begin();
+    const keep = (partial: Partial<Found>) => current() && setFound((f) => ({ ...f, ...partial }));
     setLoading(true);
     setTab('learn');
     setDraft('');
@@ -65,11 +67,8 @@ export function TopicPage() {
       } catch (error) {
         console.error(PAGE_TEXT.loadFailed, error);
       }
-    })().finally(() => current && setLoading(false));
-    return () => {
-      current = false;
-    };
-  }, [subjectId, topicId, user]);
+    })().finally(() => current() && setLoading(false));
+  }, [begin, subjectId, topicId, user]);
 
   // Declared after the load, so a draft that comes with a new address outlives that load's reset.
   // It is taken out of the history entry at once: back, forward or a reload never bring it again.

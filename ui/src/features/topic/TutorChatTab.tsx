@@ -3,6 +3,8 @@ import { Bot, LoaderCircle, Send, Sparkles, User, Volume2, VolumeX } from 'lucid
 import { Button } from '@/components/ui/Button';
 import { aiAgentChat, generateConversationSummary } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
+import { failureText } from '@/lib/failure';
+import { useShown } from '@/lib/late-replies';
 import { asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import { useAuthStore } from '@/stores/auth-store';
@@ -27,10 +29,6 @@ export interface TutorChatTabProps {
   draft?: string;
 }
 
-function errorText(error: unknown): string {
-  return typeof error === 'string' ? error : error instanceof Error ? error.message : String(error);
-}
-
 /** The chat with Nyela. One conversation per student, topic and UTC day; a summary is asked for on leaving it. */
 export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }: TutorChatTabProps) {
   const studentId = useAuthStore((s) => s.user?.student_id) ?? '';
@@ -45,7 +43,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
   const [reading, setReading] = useState<number | null>(null);
   const column = useRef<HTMLDivElement>(null);
   const busy = useRef(false);
-  const alive = useRef(true);
+  const shown = useShown();
 
   // Leaving a conversation (closing the view, or its id changing) asks once for its summary, when the
   // view holds at least two messages. Refs, not state: the request must not wait for a drawing.
@@ -67,9 +65,7 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
     inUse.current = conversationId;
   }, [conversationId, leave]);
   useEffect(() => {
-    alive.current = true;
     return () => {
-      alive.current = false;
       if (inUse.current !== null) leave(inUse.current);
     };
   }, [leave]);
@@ -91,10 +87,10 @@ export function TutorChatTab({ subject, topic, topicId, classLevel, draft = '' }
       const reply = await aiAgentChat({ studentId, message: text, subject, topic, classLevel, conversationId });
       answer = { role: 'assistant', content: asText(reply?.message), messageId: asText(reply?.message_id) || undefined, userContent: text };
     } catch (error) {
-      answer = { role: 'assistant', content: CHAT_TEXT.failure(errorText(error)) };
+      answer = { role: 'assistant', content: CHAT_TEXT.failure(failureText(error)) };
     }
     busy.current = false;
-    if (!alive.current) return; // the view has closed: the answer is stored, not shown
+    if (!shown()) return; // the view has closed: the answer is stored, not shown
     setMessages((m) => [...m, answer]);
     setWaiting(false);
   }

@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react';
 import { Clock, ExternalLink, LoaderCircle, Play, Search, Video, X } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { getTopicVideos } from '@/lib/bridge/commands';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList } from '@/lib/reply';
 import type { TopicVideo } from '@/lib/types';
 import { VIDEO_TEXT } from './texts';
@@ -13,21 +14,19 @@ export function VideosTab({ subject, topic, classLevel }: { subject: string; top
   const [loading, setLoading] = useState(true);
   const [playing, setPlaying] = useState<string | null>(null);
   const [query, setQuery] = useState('');
+  const begin = useLatestLoad();
 
   useEffect(() => {
-    let live = true;
+    const current = begin();
     setLoading(true);
     setStored([]);
     getTopicVideos(subject, topic)
       .then(
-        (list) => live && setStored(asList<TopicVideo>(list).filter(Boolean)),
+        (list) => current() && setStored(asList<TopicVideo>(list).filter(Boolean)),
         (error) => console.error(VIDEO_TEXT.loadFailed, error),
       )
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [subject, topic]);
+      .finally(() => current() && setLoading(false));
+  }, [begin, subject, topic]);
 
   if (loading) {
     return (

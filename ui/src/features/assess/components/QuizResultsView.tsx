@@ -2,8 +2,8 @@ import { Bot, CircleCheck, CircleX, Clock, RotateCcw, Trophy } from 'lucide-reac
 import type { ReactNode } from 'react';
 import { Button } from '@/components/ui/Button';
 import type { QuizQuestion } from '@/lib/quiz/types';
-import { percentOf } from '@/stores/quiz-store';
 import { formatElapsed } from '../quiz-text';
+import { percentOf } from '../stores/quiz-store';
 import * as T from '../texts';
 
 export interface QuizResults {

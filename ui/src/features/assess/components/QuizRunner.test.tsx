@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { browserSpeech, type SpeechOutcome } from '@/lib/speech';
-import { useQuizStore } from '@/stores/quiz-store';
+import { useQuizStore } from '../stores/quiz-store';
 import { QuizRunner } from './QuizRunner';
 
 const question = (id: string, text: string, explanation = ''): QuizQuestion => ({

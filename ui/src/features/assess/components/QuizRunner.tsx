@@ -3,8 +3,8 @@ import { ChevronLeft, ChevronRight, CircleX, Clock, Lightbulb, Volume2, VolumeX 
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { browserSpeech } from '@/lib/speech';
-import { useQuizStore } from '@/stores/quiz-store';
 import { formatElapsed, hintFor, readAloudText } from '../quiz-text';
+import { useQuizStore } from '../stores/quiz-store';
 import * as T from '../texts';
 import { QuestionView } from './QuestionView';
 

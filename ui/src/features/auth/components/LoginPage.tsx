@@ -1,55 +1,35 @@
-import { useEffect, useRef, useState, type FormEvent } from 'react';
+import { useEffect, useState, type FormEvent } from 'react';
 import { GraduationCap, Lock, LogIn, User } from 'lucide-react';
-import { Link, useNavigate } from 'react-router-dom';
+import { Link } from 'react-router-dom';
 import { Button } from '@/components/ui/Button';
 import { login } from '@/lib/bridge/commands';
 import { DEMO_STUDENT_PASSWORD, DEMO_TEACHER_PASSWORD, SAMPLE_STUDENTS } from '@/lib/bridge/sample-data';
 import { inDesktopShell } from '@/lib/bridge/shell';
-import { homePathFor, useAuthStore } from '@/stores/auth-store';
+import { useAuthStore } from '@/stores/auth-store';
 import { AuthField, RevealButton } from './AuthField';
 import { AuthScreen, CardTitle, ErrorBox } from './AuthScreen';
+import { useSignIn } from '../use-sign-in';
 
 export const LOGIN_FAILED = 'Login failed. Please try again.';
 
 const DEMO_STUDENT_USERNAME = SAMPLE_STUDENTS[0].full_name.split(' ')[0].toLowerCase();
 
 export function LoginPage() {
-  const storeLogin = useAuthStore((s) => s.login);
   const storeLogout = useAuthStore((s) => s.logout);
-  const navigate = useNavigate();
   const [username, setUsername] = useState('');
   const [password, setPassword] = useState('');
   const [passwordShown, setPasswordShown] = useState(false);
-  const [error, setError] = useState('');
-  const [busy, setBusy] = useState(false);
-  const pending = useRef(false);
+  const { error, busy, signIn } = useSignIn(LOGIN_FAILED);
 
   // Nobody is signed in while the sign-in form shows.
   useEffect(() => {
     storeLogout();
   }, [storeLogout]);
 
-  const submit = async (event: FormEvent) => {
+  const submit = (event: FormEvent) => {
     event.preventDefault();
-    if (pending.current) return;
-    pending.current = true;
-    setError('');
-    setBusy(true);
-    try {
-      // The user name goes exactly as typed: sign-in is case-sensitive.
-      const reply = await login(username, password);
-      if (reply.success) {
-        storeLogin(reply.user);
-        navigate(homePathFor(reply.user.role));
-      } else {
-        setError(reply.message);
-      }
-    } catch {
-      setError(LOGIN_FAILED);
-    } finally {
-      pending.current = false;
-      setBusy(false);
-    }
+    // The user name goes exactly as typed: sign-in is case-sensitive.
+    void signIn(() => login(username, password));
   };
 
   return (

@@ -1,14 +1,14 @@
-import { useRef, useState, type FormEvent } from 'react';
+import { useState, type FormEvent } from 'react';
 import { BookOpen, GraduationCap, Lock, User, UserPlus } from 'lucide-react';
-import { Link, useNavigate } from 'react-router-dom';
+import { Link } from 'react-router-dom';
 import { Button } from '@/components/ui/Button';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { register } from '@/lib/bridge/commands';
-import { homePathFor, useAuthStore } from '@/stores/auth-store';
 import { AuthField, RevealButton } from './AuthField';
 import { AuthScreen, CardTitle, ErrorBox } from './AuthScreen';
 import { normaliseUsername, signupProblem } from '../signup-rules';
+import { useSignIn } from '../use-sign-in';
 
 export const REGISTRATION_FAILED = 'Registration failed. Please try again.';
 
@@ -18,8 +18,6 @@ const ROLE_OPTIONS: DropdownOption[] = [
 ];
 
 export function SignupPage() {
-  const storeLogin = useAuthStore((s) => s.login);
-  const navigate = useNavigate();
   const [fullName, setFullName] = useState('');
   const [username, setUsername] = useState('');
   const [password, setPassword] = useState('');
@@ -27,41 +25,14 @@ export function SignupPage() {
   const [role, setRole] = useState('student');
   const [classLevel, setClassLevel] = useState('Pry 5');
   const [passwordShown, setPasswordShown] = useState(false);
-  const [error, setError] = useState('');
-  const [busy, setBusy] = useState(false);
-  const pending = useRef(false);
+  const { error, busy, signIn } = useSignIn(REGISTRATION_FAILED);
 
-  const submit = async (event: FormEvent) => {
+  const submit = (event: FormEvent) => {
     event.preventDefault();
-    if (pending.current) return;
-    setError('');
-    const problem = signupProblem(password, confirmation);
-    if (problem) {
-      setError(problem);
-      return;
-    }
-    pending.current = true;
-    setBusy(true);
-    try {
-      const reply = await register({
-        username,
-        password,
-        fullName,
-        role,
-        classLevel: role === 'student' ? classLevel : null,
-      });
-      if (reply.success) {
-        storeLogin(reply.user);
-        navigate(homePathFor(reply.user.role));
-      } else {
-        setError(reply.message);
-      }
-    } catch {
-      setError(REGISTRATION_FAILED);
-    } finally {
-      pending.current = false;
-      setBusy(false);
-    }
+    void signIn(
+      () => register({ username, password, fullName, role, classLevel: role === 'student' ? classLevel : null }),
+      signupProblem(password, confirmation),
+    );
   };
 
   return (

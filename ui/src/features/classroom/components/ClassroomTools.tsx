@@ -7,6 +7,7 @@ import { classroomClassQuiz, classroomExplain, classroomLessonNote } from '@/lib
 import { cn } from '@/lib/cn';
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
+import { useShown } from '@/lib/late-replies';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { ClassQuiz, LessonNote } from '@/lib/types';
 import { formatLessonNote, lessonNoteFileName } from '../lesson-note';
@@ -50,13 +51,7 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
   const noteTo = useRef(onNote);
   noteTo.current = onNote;
   // Replies that arrive after the lesson view has gone are dropped: nothing to show, nobody to speak to.
-  const mounted = useRef(true);
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-    };
-  }, []);
+  const shown = useShown();
 
   const silence = () => {
     reading.current += 1;
@@ -94,22 +89,22 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
     try {
       if (tool === 'quiz') {
         const reply = record(await classroomClassQuiz(lesson));
-        if (!mounted.current) return;
+        if (!shown()) return;
         setQuiz(reply);
         void readQuiz(Array.isArray(reply?.questions) ? reply.questions : []);
       } else if (tool === 'note') {
         const reply = record(await classroomLessonNote(lesson));
-        if (!mounted.current) return;
+        if (!shown()) return;
         setNote(reply);
         noteTo.current(reply);
       } else {
         const reply = await classroomExplain({ ...lesson, mode: EXPLAIN_MODES[tool], studentName: name });
-        if (!mounted.current) return;
+        if (!shown()) return;
         setExplanation(typeof reply === 'string' ? reply : '');
         void speakAloud(reply);
       }
     } catch (failure) {
-      if (mounted.current) setError(failureText(failure, TOOLS.failed));
+      if (shown()) setError(failureText(failure, TOOLS.failed));
     } finally {
       setLoading(false);
     }

@@ -3,6 +3,7 @@ import { Loader2, Mic, Square } from 'lucide-react';
 import { sttAvailable, sttCancel, sttStart, sttStop } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { failureText } from '@/lib/failure';
+import { useLatestLoad, useShown } from '@/lib/late-replies';
 import { VOICE } from '../texts';
 
 /** The longest recording, in seconds. */
@@ -35,21 +36,21 @@ export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonPr
   const busy = useRef(false);
   const recordingRef = useRef(false);
   const transcribingRef = useRef(false);
-  const mounted = useRef(true);
+  const shown = useShown();
+  const beginCheck = useLatestLoad();
   const transcriptTo = useRef(onTranscript);
   transcriptTo.current = onTranscript;
 
   useEffect(() => {
-    mounted.current = true;
+    const current = beginCheck();
     sttAvailable().then(
-      (yes) => mounted.current && setAvailable(yes === true),
-      () => mounted.current && setAvailable(false),
+      (yes) => current() && setAvailable(yes === true),
+      () => current() && setAvailable(false),
     );
     return () => {
-      mounted.current = false;
       if (recordingRef.current || busy.current) void sttCancel().catch(() => {});
     };
-  }, []);
+  }, [beginCheck]);
 
   const start = useCallback(async () => {
     if (busy.current) return;
@@ -57,13 +58,13 @@ export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonPr
     setMessage('');
     try {
       await sttStart();
-      if (!mounted.current) return;
+      if (!shown()) return;
       secondsRef.current = RECORDING_LIMIT_S;
       setSecondsLeft(RECORDING_LIMIT_S);
       recordingRef.current = true;
       setRecording(true);
     } catch (error) {
-      if (mounted.current) setMessage(failureText(error, VOICE.startFailed));
+      if (shown()) setMessage(failureText(error, VOICE.startFailed));
     } finally {
       busy.current = false;
     }
@@ -78,15 +79,15 @@ export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonPr
     setTranscribing(true);
     try {
       const transcript = await sttStop();
-      if (!mounted.current) return;
+      if (!shown()) return;
       transcriptTo.current(transcript);
       setMessage('');
     } catch (error) {
-      if (mounted.current) setMessage(failureText(error, VOICE.stopFailed));
+      if (shown()) setMessage(failureText(error, VOICE.stopFailed));
     } finally {
       transcribingRef.current = false;
       busy.current = false;
-      if (mounted.current) setTranscribing(false);
+      if (shown()) setTranscribing(false);
     }
   }, []);
 

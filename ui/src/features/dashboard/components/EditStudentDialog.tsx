@@ -4,6 +4,7 @@ import { Button } from '@/components/ui/Button';
 import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { Dropdown } from '@/components/ui/Dropdown';
 import { updateStudent } from '@/lib/bridge/commands';
+import { failureText } from '@/lib/failure';
 import { TEXTS } from '../texts';
 import type { EditTarget } from './ProficiencyTable';
 
@@ -35,7 +36,7 @@ export function EditStudentDialog({ student, onClose, onSaved }: EditStudentDial
       await updateStudent({ studentId: student.id, fullName: trimmed, classLevel });
       onSaved();
     } catch (failure) {
-      setError(typeof failure === 'string' ? failure : TEXTS.updateFailed);
+      setError(failureText(failure, TEXTS.updateFailed));
     } finally {
       setSaving(false);
     }

@@ -6,7 +6,7 @@ import { Dropdown, type DropdownOption } from '@/components/ui/Dropdown';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { Spinner } from '@/components/ui/Spinner';
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
-import { useLatestLoad } from '@/lib/latest-load';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList } from '@/lib/reply';
 import type { Subject } from '@/lib/types';
 import { subjectIcon } from '../subject-icons';

@@ -5,7 +5,7 @@ import { Button } from '@/components/ui/Button';
 import { Spinner } from '@/components/ui/Spinner';
 import { getSubjects, getTopics, markTopicTaught } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { useLatestLoad } from '@/lib/latest-load';
+import { useLatestLoad } from '@/lib/late-replies';
 import { asList } from '@/lib/reply';
 import type { Subject, Topic } from '@/lib/types';
 import { LOG, TEXTS } from '../texts';

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "commands/args.h"
 #include "db/connection.h"
-#include "dispatch/args.h"
 #include "platform/json.h"
 
 namespace orvane {
@@ -25,7 +25,6 @@ enum class Kind { Sync, Async };
 struct Command {
     std::string_view name;
     Kind kind;
-    bool db;
     std::vector<ArgSpec> args;  // in reading order
     Handler handler;
 };

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "db/connection.h"
 
-// Prompt context from the school's own records: what the curriculum says about a topic, how to teach it,
-// and who the student is. Every function here only reads, and runs under the database lock that its
-// caller holds for the whole call.
+// The curriculum search: passages of the full-text index ranked for a topic, and what the curriculum
+// says about a topic as one block of prompt text. Every function here only reads, and runs under the
+// database lock that its caller holds for the whole call.
 namespace orvane {
 
 // One curriculum passage found by the full-text search: its negated bm25 score (larger is better) and
@@ -21,10 +20,6 @@ struct Hit {
 
 // Which passages a full-text search looks at: ordinary curriculum text or the exam bank (past questions).
 enum class Passages { Ordinary, ExamBank };
-
-// "%text%" for a LIKE ... ESCAPE '\' test of containment: the text's own "%", "_" and "\" are escaped
-// with a backslash, so they match only themselves.
-std::string like_contains(std::string_view text);
 
 // The quoted, lower-cased full-text terms of a topic, in order: each run of letters and digits longer
 // than 2 bytes. Joined by " OR " they always form a valid MATCH expression, whatever the topic holds.
@@ -41,15 +36,5 @@ std::vector<Hit> search_curriculum_fts(Db& db, std::string_view match_expression
 // statement cannot be prepared or bound; a failing full-text search only drops the passages.
 std::string build_curriculum_context(Db& db, std::string_view topic, std::string_view subject,
                                      std::string_view class_level);
-
-// How to teach a topic: its curriculum context, teaching notes, best-rated explanations and, given a
-// student, that student's open mistakes on it. "" when there is none of these. Never fails.
-std::string build_teaching_context(Db& db, std::string_view topic, std::string_view subject,
-                                   std::string_view class_level, std::optional<std::string_view> student_id);
-
-// Who the student is: the profile, the last three conversation summaries and quiz results, and the five
-// most frequent open mistakes. Always starts with the profile heading, name and class. Never fails.
-std::string build_learner_context(Db& db, std::string_view student_id, std::string_view student_name,
-                                  std::string_view class_level);
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "commands/ai.h"
+#include "commands/connectivity.h"
 
 #include "ai/ollama.h"
 

@@ -1,4 +1,4 @@
-#include "ai/json.h"
+#include "ai/answer_json.h"
 
 #include "platform/text.h"
 

@@ -46,9 +46,6 @@ struct GeneratedLesson {
     Json to_json() const;
     // One line of JSON without white space, as the lesson is stored.
     std::string to_compact_text() const;
-    // Indented by two spaces a level, for a lesson whose keys stand at `level` + 1: its opening brace
-    // where the caller places it, its closing brace at `level`.
-    std::string to_pretty_text(int level) const;
     static GeneratedLesson read(json::Reader& reader);
     bool operator==(const GeneratedLesson&) const = default;
 };
@@ -60,8 +57,5 @@ GeneratedLesson read_generated_lesson(std::string_view text);
 // new id, or the stored row's title and content replaced and its time renewed, its id kept. `content` is
 // the lesson's compact text. Throws DbError.
 void store_generated_lesson(Db& db, const GeneratedLesson& lesson, const std::string& content);
-
-// Indented JSON text of a value whose members stand at `level` + 1, two spaces a level.
-std::string pretty_json(const Json& value, int level = 0);
 
 }  // namespace orvane

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "dispatch/command.h"
+#include "commands/command.h"
 
 namespace orvane {
 

@@ -48,7 +48,6 @@ public:
     std::optional<int64_t> opt_i64(std::string_view key) const;
     uint64_t u64(std::string_view key) const { return std::get<uint64_t>(at(key, ArgType::UInt64)); }
     double num(std::string_view key) const { return std::get<double>(at(key, ArgType::Number)); }
-    std::optional<double> opt_num(std::string_view key) const;
     bool flag(std::string_view key) const { return std::get<bool>(at(key, ArgType::Bool)); }
     const std::vector<Triple>& triples(std::string_view key) const {
         return std::get<std::vector<Triple>>(at(key, ArgType::Triples));

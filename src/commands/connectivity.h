@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatch/args.h"
+#include "commands/args.h"
 #include "platform/json.h"
 
 namespace orvane::commands {

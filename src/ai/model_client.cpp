@@ -1,7 +1,7 @@
-#include "ai/provider.h"
+#include "ai/model_client.h"
 
-#include "ai/json.h"
-#include "commands/settings.h"
+#include "ai/answer_json.h"
+#include "db/settings.h"
 #include "platform/text.h"
 
 namespace orvane {
@@ -68,11 +68,6 @@ std::string chat_with_history(const std::string& model, const std::string& syste
     messages.push_back({"system", system});
     for (OllamaMessage& m : history) messages.push_back(std::move(m));
     return post_chat(model, std::move(messages), num_predict, ReplyFormat::Text);
-}
-
-std::string complete_text(const std::string& model, const std::string& system, const std::string& user,
-                          uint32_t num_predict) {
-    return chat(model, system, user, num_predict);
 }
 
 std::string chat_json(const std::string& model, const std::string& system, const std::string& user,

@@ -6,7 +6,7 @@ vi.mock('@/lib/bridge/commands', () => ({ saveQuizAttempt: vi.fn() }));
 
 const { saveQuizAttempt } = vi.mocked(await import('@/lib/bridge/commands'));
 const { useQuizStore } = await import('./quiz-store');
-const { useAuthStore } = await import('./auth-store');
+const { useAuthStore } = await import('@/stores/auth-store');
 
 const question = (id: string, correctAnswer: number): QuizQuestion => ({
   id,

@@ -34,10 +34,6 @@ std::string chat(const std::string& model, const std::string& system, const std:
 std::string chat_with_history(const std::string& model, const std::string& system, std::vector<OllamaMessage> history,
                               uint32_t num_predict);
 
-// The same as chat().
-std::string complete_text(const std::string& model, const std::string& system, const std::string& user,
-                          uint32_t num_predict);
-
 // A JSON answer: asks in JSON mode, extracts the JSON text and checks that it is one JSON value. Two
 // attempts; after two failures, throws "The AI could not produce valid JSON ({last error}). Try a more
 // capable model (e.g. qwen2.5:7b-instruct)." Returns the extracted text itself, not re-serialised.

@@ -1,4 +1,4 @@
-#include "dispatch/args.h"
+#include "commands/args.h"
 
 #include <charconv>
 #include <limits>
@@ -159,12 +159,6 @@ std::optional<int64_t> Args::opt_i64(std::string_view key) const {
     const Value& v = at(key, ArgType::Int64);
     if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
     return std::get<int64_t>(v);
-}
-
-std::optional<double> Args::opt_num(std::string_view key) const {
-    const Value& v = at(key, ArgType::Number);
-    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
-    return std::get<double>(v);
 }
 
 }  // namespace orvane

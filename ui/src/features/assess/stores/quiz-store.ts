@@ -3,7 +3,7 @@ import { saveQuizAttempt } from '@/lib/bridge/commands';
 import { AVAILABLE_QUIZZES } from '@/lib/quiz/bank';
 import { GENERATED_QUIZ_PREFIX } from '@/lib/quiz/link';
 import type { AvailableQuiz, QuizQuestion } from '@/lib/quiz/types';
-import { useAuthStore } from './auth-store';
+import { useAuthStore } from '@/stores/auth-store';
 
 // The quiz in progress and the quizzes finished since the page was loaded.
 // Kept in memory only.

@@ -1,4 +1,4 @@
-#include "ai/generated_lesson.h"
+#include "knowledge/generated_lesson.h"
 
 #include "platform/uuid.h"
 
@@ -16,20 +16,6 @@ constexpr const char* kUpsertLesson =
     "DO UPDATE SET title = ?5, content = ?6, created_at = datetime('now')";
 
 }  // namespace
-
-std::string pretty_json(const Json& value, int level) {
-    const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
-    if (level == 0) return text;
-    // Strings never hold a raw line feed, so every line feed starts a line to shift.
-    const std::string shift(std::size_t(level) * 2, ' ');
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        out += c;
-        if (c == '\n') out += shift;
-    }
-    return out;
-}
 
 Json BoardStep::to_json() const {
     return Json{{"action", action}, {"content", content}, {"narration", narration}};
@@ -52,8 +38,6 @@ Json GeneratedLesson::to_json() const {
 }
 
 std::string GeneratedLesson::to_compact_text() const { return to_compact(to_json()); }
-
-std::string GeneratedLesson::to_pretty_text(int level) const { return pretty_json(to_json(), level); }
 
 BoardStep BoardStep::read(json::Reader& reader) {
     BoardStep step;

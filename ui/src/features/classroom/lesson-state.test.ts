@@ -1,0 +1,77 @@
+import { describe, expect, it } from 'vitest';
+import type { AnswerEvaluation, LessonNote, TeachingSegment } from '@/lib/types';
+import { INITIAL_LESSON, lessonReducer, type LessonEvent, type LessonState } from './lesson-state';
+
+const plan = { title: 'Fractions', segment_titles: ['Halves', 'Quarters'] };
+const segment = (question: string): TeachingSegment => ({
+  board_steps: [{ action: 'write', content: 'x', narration: '' }],
+  check_question: question,
+});
+const evaluation = (correct: boolean): AnswerEvaluation => ({ is_correct: correct, feedback: 'f', remediation: '' });
+const note = { homework: ['Page 4'] } as unknown as LessonNote;
+
+const after = (events: LessonEvent[], from: LessonState = INITIAL_LESSON) => events.reduce(lessonReducer, from);
+
+// A live lesson in its second segment's question: the first was checked wrong, a note was made.
+const inSecondQuestion = after([
+  { type: 'edit', change: { subject: 'Maths ', topic: 'Fractions', classLevel: 'JSS2', projector: true } },
+  { type: 'start' },
+  { type: 'greet', plan, greeting: 'Good day', preloaded: false },
+  { type: 'goToSegment', fetching: true },
+  { type: 'teach', index: 0, segment: segment('Q1') },
+  { type: 'askQuestion' },
+  { type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(false) },
+  { type: 'edit', change: { lessonNote: note } },
+  { type: 'leaveQuestion' },
+  { type: 'goToSegment', fetching: false },
+  { type: 'teach', index: 1, segment: segment('Q2') },
+  { type: 'nextStep', index: 1 },
+  { type: 'askQuestion' },
+  { type: 'tick', elapsed: 600 },
+]);
+
+describe('lessonReducer', () => {
+  it('continuing keeps a checked answer and logs an unchecked question as not answered', () => {
+    expect(inSecondQuestion.questionLog).toEqual([{ question: 'Q1', correct: false }]);
+    expect(after([{ type: 'leaveQuestion' }], inSecondQuestion).questionLog).toEqual([
+      { question: 'Q1', correct: false },
+      { question: 'Q2', correct: null },
+    ]);
+  });
+
+  it('a check that comes back late is logged for the segment it asked about', () => {
+    const late = after([{ type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(true) }], inSecondQuestion);
+    expect(late.questionLog).toEqual([{ question: 'Q1', correct: true }]);
+    expect(late.segmentIndex).toBe(1);
+  });
+
+  it('ending the class drops the lesson and keeps the teacher’s choices and the error', () => {
+    const ended = after([{ type: 'error', error: 'Nyela could not evaluate the answer.' }, { type: 'end' }], inSecondQuestion);
+    expect(ended).toMatchObject({
+      phase: 'setup',
+      subject: 'Maths ',
+      topic: 'Fractions',
+      classLevel: 'JSS2',
+      projector: true,
+      error: 'Nyela could not evaluate the answer.',
+    });
+    // The lesson itself is gone: as before the first start.
+    for (const field of ['plan', 'segment', 'questionLog', 'lessonNote', 'greeting', 'elapsed', 'preloaded'] as const) {
+      expect(ended[field]).toEqual(INITIAL_LESSON[field]);
+    }
+  });
+
+  it('a segment that cannot be had shows its failure and keeps the lesson until the next start', () => {
+    const failed = after([{ type: 'goToSegment', fetching: true }, { type: 'fail', error: 'Ollama error 500' }], inSecondQuestion);
+    expect(failed).toMatchObject({ phase: 'setup', error: 'Ollama error 500', plan, lessonNote: note, elapsed: 600 });
+    expect(failed.questionLog).toHaveLength(1);
+    const restarted = after([{ type: 'start' }], failed);
+    expect(restarted).toMatchObject({ phase: 'loading', error: '', plan: null, lessonNote: null, questionLog: [], elapsed: 0 });
+  });
+
+  it('a transcript follows what was typed after one blank', () => {
+    const typed = after([{ type: 'transcript', text: 'four' }]);
+    expect(typed.answer).toBe('four');
+    expect(after([{ type: 'transcript', text: 'quarters' }], typed).answer).toBe('four quarters');
+  });
+});

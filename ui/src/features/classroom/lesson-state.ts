@@ -1,0 +1,205 @@
+// What the classroom shows, and every change to it in one place. The lesson runs through the phases
+// setup → loading → greeting → (loading →) teaching → question → … → done, and back to setup at the end of a
+// class or on a failure. The commands and the speech that drive it live in useLesson; each of their outcomes
+// arrives here as one event.
+//
+// The fields are not cut per phase on purpose: a lesson's plan, question log, note and clock outlive a failed
+// segment until the next start, and a reply to a check still lands when the class has moved on.
+
+import type { AnswerEvaluation, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
+import type { QuestionLogEntry } from './summary';
+import { BAKE } from './texts';
+
+export type Phase = 'setup' | 'greeting' | 'loading' | 'teaching' | 'question' | 'done';
+
+export interface LessonState {
+  // The teacher's choices; they outlive every lesson.
+  subject: string;
+  classLevel: string;
+  topic: string;
+  projector: boolean;
+  /** Shown by the set-up view only. */
+  error: string;
+  phase: Phase;
+  plan: LessonPlan | null;
+  /** The current segment, from 0. */
+  segmentIndex: number;
+  segment: TeachingSegment | null;
+  /** The board step being taught. */
+  stepIndex: number;
+  /** False while the teacher has paused. */
+  playing: boolean;
+  greeting: string;
+  /** The student's answer in the question card. */
+  answer: string;
+  checking: boolean;
+  evaluation: AnswerEvaluation | null;
+  /** The last note made with the tools row: the homework of the summary. */
+  lessonNote: LessonNote | null;
+  /** The lesson clock, in whole seconds. */
+  elapsed: number;
+  /** The running lesson came from a stored pre-generated lesson. */
+  preloaded: boolean;
+  baking: boolean;
+  bakeStatus: string;
+  /** Indexed by segment. */
+  questionLog: (QuestionLogEntry | undefined)[];
+}
+
+export const INITIAL_LESSON: LessonState = {
+  subject: 'Mathematics',
+  classLevel: 'JSS1',
+  topic: '',
+  projector: false,
+  error: '',
+  phase: 'setup',
+  plan: null,
+  segmentIndex: 0,
+  segment: null,
+  stepIndex: 0,
+  playing: true,
+  greeting: '',
+  answer: '',
+  checking: false,
+  evaluation: null,
+  lessonNote: null,
+  elapsed: 0,
+  preloaded: false,
+  baking: false,
+  bakeStatus: '',
+  questionLog: [],
+};
+
+/** The fields the teacher edits directly. */
+export type Edit = Partial<Pick<LessonState, 'subject' | 'classLevel' | 'topic' | 'projector' | 'answer' | 'lessonNote'>>;
+
+export type LessonEvent =
+  | { type: 'edit'; change: Edit }
+  /** A transcript from the voice widget, added to what was typed. */
+  | { type: 'transcript'; text: string }
+  /** A failure that leaves the phase as it is: a refused start or pre-generation, a failed check. */
+  | { type: 'error'; error: string }
+  /** Start Class with a topic: the previous lesson goes, the plan is on its way. */
+  | { type: 'start' }
+  | { type: 'greet'; plan: LessonPlan; greeting: string; preloaded: boolean }
+  /** The plan or a segment could not be had: back to the set-up view with the failure. */
+  | { type: 'fail'; error: string }
+  /** Going to a segment; `fetching` when it must be fetched now, not taken from a stored lesson or the prefetch. */
+  | { type: 'goToSegment'; fetching: boolean }
+  | { type: 'teach'; index: number; segment: TeachingSegment }
+  /** The narration of a step ended and a later step follows. */
+  | { type: 'nextStep'; index: number }
+  | { type: 'askQuestion' }
+  | { type: 'togglePlaying' }
+  /** A dialog of the tools row opened: the lesson waits until the teacher plays it again. */
+  | { type: 'pause' }
+  | { type: 'checkBegun' }
+  /** The check of segment `index`'s question came back, whatever segment is current by now. */
+  | { type: 'evaluated'; index: number; question: string; evaluation: AnswerEvaluation }
+  | { type: 'checkEnded' }
+  /** Continue lesson: the current segment's question counts as not answered unless it was checked. */
+  | { type: 'leaveQuestion' }
+  | { type: 'finish' }
+  /** End class, or Teach another topic. */
+  | { type: 'end' }
+  | { type: 'bakeBegun' }
+  | { type: 'baked'; status: string }
+  | { type: 'bakeFailed'; error: string }
+  | { type: 'bakeEnded' }
+  | { type: 'tick'; elapsed: number };
+
+/** Everything of a lesson but the teacher's own choices (subject, class, topic, projector) and the error. */
+const DROPPED_LESSON = {
+  plan: null,
+  segment: null,
+  questionLog: [],
+  lessonNote: null,
+  greeting: '',
+  elapsed: 0,
+  preloaded: false,
+} satisfies Partial<LessonState>;
+
+function withEntry(log: LessonState['questionLog'], index: number, entry: QuestionLogEntry): LessonState['questionLog'] {
+  const next = [...log];
+  next[index] = entry;
+  return next;
+}
+
+export function lessonReducer(state: LessonState, event: LessonEvent): LessonState {
+  switch (event.type) {
+    case 'edit':
+      return { ...state, ...event.change };
+    case 'transcript':
+      return { ...state, answer: state.answer ? `${state.answer} ${event.text}` : event.text };
+    case 'error':
+      return { ...state, error: event.error };
+    case 'start':
+      return { ...state, ...DROPPED_LESSON, phase: 'loading', error: '' };
+    case 'greet':
+      return {
+        ...state,
+        plan: event.plan,
+        preloaded: event.preloaded,
+        segmentIndex: 0,
+        greeting: event.greeting,
+        phase: 'greeting',
+      };
+    case 'fail':
+      return { ...state, error: event.error, phase: 'setup' };
+    case 'goToSegment':
+      return {
+        ...state,
+        error: '',
+        evaluation: null,
+        answer: '',
+        stepIndex: 0,
+        phase: event.fetching ? 'loading' : state.phase,
+      };
+    case 'teach':
+      return { ...state, segment: event.segment, segmentIndex: event.index, playing: true, phase: 'teaching' };
+    case 'nextStep':
+      return { ...state, stepIndex: event.index };
+    case 'askQuestion':
+      return { ...state, phase: 'question' };
+    case 'togglePlaying':
+      return { ...state, playing: !state.playing };
+    case 'pause':
+      return { ...state, playing: false };
+    case 'checkBegun':
+      return { ...state, checking: true, evaluation: null };
+    case 'evaluated':
+      return {
+        ...state,
+        evaluation: event.evaluation,
+        questionLog: withEntry(state.questionLog, event.index, {
+          question: event.question,
+          correct: event.evaluation.is_correct === true,
+        }),
+      };
+    case 'checkEnded':
+      return { ...state, checking: false };
+    case 'leaveQuestion':
+      if (!state.segment || state.questionLog[state.segmentIndex]) return state;
+      return {
+        ...state,
+        questionLog: withEntry(state.questionLog, state.segmentIndex, {
+          question: state.segment.check_question,
+          correct: null,
+        }),
+      };
+    case 'finish':
+      return { ...state, phase: 'done' };
+    case 'end':
+      return { ...state, ...DROPPED_LESSON, phase: 'setup' };
+    case 'bakeBegun':
+      return { ...state, baking: true, error: '', bakeStatus: BAKE.running };
+    case 'baked':
+      return { ...state, bakeStatus: event.status };
+    case 'bakeFailed':
+      return { ...state, bakeStatus: '', error: event.error };
+    case 'bakeEnded':
+      return { ...state, baking: false };
+    case 'tick':
+      return { ...state, elapsed: event.elapsed };
+  }
+}

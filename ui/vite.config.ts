@@ -21,7 +21,8 @@ export default defineConfig({
   },
   server: { host: '127.0.0.1', port: 5173, strictPort: true },
   test: {
-    environment: 'jsdom',
+    // Logic runs in plain Node; a test file that needs a page says so in its first line (@vitest-environment jsdom).
+    environment: 'node',
     include: ['src/**/*.test.{ts,tsx}'],
     restoreMocks: true,
     // The one time limit of every test. The tests wait for states, never for times; this only ends a

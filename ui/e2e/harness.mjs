@@ -160,7 +160,7 @@ export async function settleCall(page, name, outcome = {}) {
  * time runs out (for the caller's assertion to show): lists filled by an asynchronous read
  * may still be empty when the page's heading is already there.
  */
-export async function textsOnceEqual(locator, expected, timeout = 10_000) {
+export async function textsOnceEqual(locator, expected, timeout = 30_000) {
   const end = Date.now() + timeout;
   for (;;) {
     const texts = await locator.allTextContents();

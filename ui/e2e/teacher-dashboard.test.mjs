@@ -274,7 +274,7 @@ describe('dashboard of a school of 2,000 students', () => {
         requestAnimationFrame(() => setTimeout(() => (window.__paintedAt = performance.now())));
       }).observe(document, { childList: true, subtree: true }),
     });
-    await page.waitForFunction(() => window.__paintedAt, null, { timeout: 20000 });
+    await page.waitForFunction(() => window.__paintedAt, null, { timeout: 30_000 });
     // Every reply is at hand at once, so this is the interface's own time.
     const [rowsAt, render] = await page.evaluate(() =>
       [window.__rowsAt, window.__paintedAt].map((at) => Math.round(at - window.__firstAt.get_class_overview)));

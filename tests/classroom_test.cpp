@@ -412,26 +412,29 @@ TEST_F(ClassroomTest, AnswersOfAnyShapeEndInTheirSentence) {
     struct Case {
         std::string answer;
         std::string error;
+        bool both = true;  // sent to both commands; huge ones go to the bake alone, which reads the plan alike
     };
     const Case cases[] = {
         {R"({"title": "T", "segment_titles": ["a", "b")", not_json},
-         {std::string(3 << 20, 'x'), not_json},  // near the 4 MiB a reply may hold
-         {"{\"title\": \"T\", \"segment_titles\": " + deep + "}",
-          "Could not understand the lesson plan: invalid type: sequence, expected a string at line 1 column 34"},
-         {"{\"title\": \"T\", \"notes\": " + deep + ", \"segment_titles\": []}",
-          "Could not understand the lesson plan: recursion limit exceeded at line 1 column 151"},
-         {"[\"T\", [\"a\"], " + deep + "]",
-          "Could not understand the lesson plan: trailing characters at line 1 column 14"},
-         {R"({"title": 7, "segment_titles": []})",
-          "Could not understand the lesson plan: invalid type: integer `7`, expected a string at line 1 column 11"},
-         {R"({"title": "T", "segment_titles": [1.5]})",
-          "Could not understand the lesson plan: invalid type: floating point `1.5`, expected a string at line 1 column "
-          "37"},
+        {std::string(3 << 20, 'x'), not_json, false},  // near the 4 MiB a reply may hold
+        {"{\"title\": \"T\", \"segment_titles\": " + deep + "}",
+         "Could not understand the lesson plan: invalid type: sequence, expected a string at line 1 column 34", false},
+        {"{\"title\": \"T\", \"notes\": " + deep + ", \"segment_titles\": []}",
+         "Could not understand the lesson plan: recursion limit exceeded at line 1 column 151", false},
+        {"[\"T\", [\"a\"], " + deep + "]",
+         "Could not understand the lesson plan: trailing characters at line 1 column 14", false},
+        {R"({"title": 7, "segment_titles": []})",
+         "Could not understand the lesson plan: invalid type: integer `7`, expected a string at line 1 column 11"},
+        {R"({"title": "T", "segment_titles": [1.5]})",
+         "Could not understand the lesson plan: invalid type: floating point `1.5`, expected a string at line 1 column "
+         "37"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.substr(0, 60));
         server.set_chat_default(FakeReply::chat(c.answer));
-        EXPECT_EQ(app.err("classroom_plan_lesson", kQuiet), c.error);
+        if (c.both) {
+            EXPECT_EQ(app.err("classroom_plan_lesson", kQuiet), c.error);
+        }
         EXPECT_EQ(app.err("bake_lesson", kQuiet), c.error);
     }
     EXPECT_EQ(lesson_rows(), 0);

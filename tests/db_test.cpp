@@ -170,17 +170,17 @@ TEST_F(SchemaTest, EnforcesReferencesAndUniqueLessons) {
                "generated_lessons.topic");
 }
 
-TEST(OpenDatabase, ReportsAFolderThatCannotBeWritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+// A data folder that cannot be made: under a regular file, where not even root can make one.
+TEST(OpenDatabase, ReportsAFolderThatCannotBeMade) {
     test::TempDir dir;
-    ::chmod(dir.path().c_str(), 0500);
+    const auto file = dir.path() / "file";
+    std::ofstream(file) << "x";
     try {
-        open_database(dir.path() / "data");
+        open_database(file / "data");
         ADD_FAILURE() << "opened";
     } catch (const DbError& e) {
         EXPECT_EQ(std::string(e.what()), "Failed to open database: unable to open database file");
     }
-    ::chmod(dir.path().c_str(), 0700);
 }
 
 TEST(OpenDatabase, OnlyTheOwnerCanReadTheData) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support.h"
 
 namespace orvane::test {
 
@@ -41,7 +42,7 @@ public:
     }
 
     // Waits until a line with exactly this message has been logged.
-    bool wait_for(const std::string& message, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+    bool wait_for(const std::string& message, std::chrono::milliseconds timeout = kWaitLimit) const {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         do {
             for (const Line& line : lines())

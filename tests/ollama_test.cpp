@@ -103,12 +103,12 @@ TEST_F(OllamaClientTest, EachFailureHasItsSentence) {
         {FakeReply::http(200, "<html>busy</html>", "text/html"),
          "Failed to parse Ollama response: error decoding response body"},
         {FakeReply::dropped(), unreachable, "Empty reply from server"},
-        {FakeReply::chat("late").after(2s), unreachable, "timed out"},
+        {FakeReply::chat("late").held(), unreachable, "timed out"},
     };
     for (const Case& c : cases) {
         server.script_chat({c.reply});
-        // Only the late reply is waited for briefly; on a loaded machine the others may take longer.
-        const std::string error = chat_error(c.reply.delay > 0ms ? 300ms : kChatTimeout);
+        // The held reply never comes while the client waits: it gives up after the time it is given.
+        const std::string error = chat_error(c.reply.hold ? 300ms : kChatTimeout);
         if (c.detail == nullptr) {
             EXPECT_EQ(error, c.error);
         } else {
@@ -156,12 +156,11 @@ TEST_F(OllamaClientTest, RepliesAreReadUpToALimitAndErrorBodiesQuotedInPart) {
 TEST(OllamaClient, StoppedServerIsNamedWithTheAddressTried) {
     test::QuietPort port;
     test::ModelServerAddress address(port.base_url());
-    const auto started = std::chrono::steady_clock::now();
-    const std::string error = chat_error();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
-    EXPECT_THAT(error, StartsWith("Could not reach Ollama at " + port.base_url() +
-                                  " — is `ollama serve` running? (Failed to connect to 127.0.0.1 port " +
-                                  std::to_string(port.port())));
+    // The refusal itself is reported, not a time-out.
+    EXPECT_THAT(chat_error(test::kWaitLimit),
+                StartsWith("Could not reach Ollama at " + port.base_url() +
+                           " — is `ollama serve` running? (Failed to connect to 127.0.0.1 port " +
+                           std::to_string(port.port())));
 }
 
 TEST(OllamaClient, BaseAddressIsOllamaHostWithPlainHttpWhenItNamesNoScheme) {

@@ -321,7 +321,7 @@ TEST(WorkerPool, ATaskNeverQueuesBehindBusyWorkers) {
     pool.post([&] { release.wait(); });
     std::promise<void> ran;
     pool.post([&] { ran.set_value(); });
-    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(ran.get_future().wait_for(test::kWaitLimit), std::future_status::ready);
     EXPECT_EQ(pool.size(), 2u);
     release.count_down();
 }

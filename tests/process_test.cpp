@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -95,17 +96,30 @@ TEST(Process, ChildGetsItsOwnVariablesStdinFromDevNullAndNoOtherDescriptor) {
 
 TEST(Process, TimeoutKillsTheWholeGroupAndReturnsPromptly) {
     for (const process::Lifetime lifetime : kLifetimes) {
-        // The grandchild keeps the output pipe open; the run must not wait for it.
-        const auto started = std::chrono::steady_clock::now();
-        const process::Output output = process::run(shell("sleep 30 & echo $!; wait", lifetime), 300ms);
-        const auto took = std::chrono::steady_clock::now() - started;
-
-        EXPECT_TRUE(output.timed_out);
-        EXPECT_FALSE(output.success());
-        EXPECT_EQ(output.status, 128 + SIGKILL);
-        EXPECT_LT(took, 3s);
+        // The grandchild keeps the output pipe open for as long as the test holds it; the run must not
+        // wait for it.
+        test::TempDir dir;
+        const auto hold = dir.path() / "hold";
+        std::ofstream(hold) << "";
+        const std::string script = "(while [ -e '" + hold.string() + "' ]; do sleep 0.02; done) & echo $!; wait";
+        // On a busy machine the shell may be killed before it has started the grandchild; the run is then
+        // tried again with a longer time-out until the grandchild's pid arrives.
+        process::Output output;
+        for (auto timeout = 300ms; output.out.empty() && timeout < test::kWaitLimit; timeout *= 2) {
+            auto running = std::async(std::launch::async, [&] { return process::run(shell(script, lifetime), timeout); });
+            const bool returned = running.wait_for(test::kWaitLimit) == std::future_status::ready;
+            if (!returned) std::filesystem::remove(hold);
+            ASSERT_TRUE(returned) << "the run waited for the grandchild, " << name(lifetime);
+            output = running.get();
+            EXPECT_TRUE(output.timed_out);
+            EXPECT_FALSE(output.success());
+            EXPECT_EQ(output.status, 128 + SIGKILL);
+        }
+        ASSERT_FALSE(output.out.empty()) << "the shell never started the grandchild, " << name(lifetime);
+        // Checked while the hold file is still there: a grandchild that outlived the kill keeps running.
         const pid_t grandchild = pid_t(std::stol(output.out));
-        EXPECT_TRUE(gone_within(grandchild, 5s)) << "the grandchild outlived the timeout, " << name(lifetime);
+        EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << "the grandchild outlived the timeout, " << name(lifetime);
+        std::filesystem::remove(hold);
     }
 }
 
@@ -142,7 +156,7 @@ TEST(Process, ProgramsAreFoundOnPathOrFailWithTheSystemsText) {
 // The number written to the file once it is there, 0 when it did not come within the safety bound.
 pid_t read_pid(const std::filesystem::path& file) {
     pid_t pid = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
          pid == 0 && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms))
         std::ifstream(file) >> pid;
     return pid;
@@ -163,7 +177,7 @@ TEST(Process, SpawnedChildRunsDetachedUntilKilled) {
         child.kill();
         EXPECT_EQ(child.wait(), 128 + SIGKILL);
         EXPECT_EQ(child.wait(), 128 + SIGKILL);
-        EXPECT_TRUE(gone_within(grandchild, 5s)) << name(lifetime);
+        EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << name(lifetime);
         child.kill();  // after the wait: nothing to do, and no stray signal
     }
 }
@@ -199,9 +213,9 @@ TEST(Process, FeedsInputInTheWorkingDirectoryWhileDrainingOutput) {
 TEST(Process, WaitForExitLeavesTheChildToBeReaped) {
     for (const process::Lifetime lifetime : kLifetimes) {
         process::Child child = process::Child::spawn(shell("sleep 30 & wait", lifetime));
-        EXPECT_FALSE(child.wait_for_exit(100ms));
+        EXPECT_FALSE(child.wait_for_exit(100ms));  // it gives up after the time it is given
         child.terminate();
-        EXPECT_TRUE(child.wait_for_exit(5s));
+        EXPECT_TRUE(child.wait_for_exit(test::kWaitLimit));
         // Ended but not reaped: its pid stays reserved until wait().
         EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(child.pid())));
         EXPECT_EQ(child.wait(), 128 + SIGTERM) << name(lifetime);

@@ -40,10 +40,11 @@ void write_file(const fs::path& path, const std::string& text) {
 // PATH with only the fake's folder and the system's own (so `sh`, `sleep` and `cat` are found).
 std::string path_with(const fs::path& dir) { return dir.string() + ":/usr/bin:/bin"; }
 
-// The signal that ended a child of this process, waiting up to 5 s for it to end; -1 if it did not.
+// The signal that ended a child of this process, waiting for it to end; -1 if it did not.
 int reaped_signal(pid_t pid) {
     int status = 0;
-    for (int i = 0; i < 500; ++i) {
+    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
+         std::chrono::steady_clock::now() < deadline;) {
         if (::waitpid(pid, &status, WNOHANG) == pid) return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
         std::this_thread::sleep_for(10ms);
     }
@@ -173,7 +174,6 @@ TEST(Runtime, AServerProgramThatCannotStartIsLoggedAndNotSeeded) {
 
     auto state = start_ai_runtime(resources.path(), std::nullopt);
     EXPECT_FALSE(state->started_server());
-    std::this_thread::sleep_for(100ms);  // a seeding thread, if one had started, would log nothing sooner
     EXPECT_THAT(logs.messages(),
                 ElementsAre("Starting bundled Ollama (" + (resources.path() / "runtime" / "ollama").string() + ")",
                             "Could not start Ollama: Permission denied"));

@@ -79,6 +79,8 @@ const FakeBehaviour kPiper{.wav_after = "--output_file", .wav_bytes = 2000, .rea
 const FakeBehaviour kQuick{};
 const FakeBehaviour kFails{.exit_code = 1};
 const FakeBehaviour kLong{.sleep_seconds = 30};
+// Plays, or speaks, until stopped or until the test releases it.
+const FakeBehaviour kHeld{.held = true};
 
 const FakeCall* first_call(const std::vector<FakeCall>& calls, const std::string& program) {
     for (const FakeCall& call : calls)
@@ -154,7 +156,7 @@ TEST_F(SpeechTest, AFolderPlantedUnderTheTemporaryNameIsNotUsed) {
         expect_private_file(wav, fresh.tmp());
         // Once the speech is over, the folder made for want of the usual one goes; the planted one stays.
         EXPECT_EQ(app.ok("stop_speaking"), nullptr);
-        ASSERT_TRUE(speaking.ready(10s));
+        ASSERT_TRUE(speaking.ready(test::kWaitLimit));
         EXPECT_FALSE(fs::exists(wav.parent_path()));
         EXPECT_TRUE(fs::exists(stable));
     }
@@ -269,9 +271,9 @@ TEST_F(SpeechTest, StopEndsThePlayerAndNothingFollows) {
 
     Pending speaking(app.dispatcher(), "speak_text", {{"text", "a long story"}});
     ASSERT_TRUE(fakes.wait_for("paplay"));
-    EXPECT_FALSE(speaking.ready(200ms));
+    ASSERT_FALSE(speaking.ready(0ms));  // still playing: the reply waits for the player (see above)
     EXPECT_EQ(app.ok("stop_speaking"), nullptr);
-    ASSERT_TRUE(speaking.ready(5s));
+    ASSERT_TRUE(speaking.ready(test::kWaitLimit));
     EXPECT_EQ(speaking.get().text, "null");
 
     const auto calls = fakes.calls();
@@ -289,14 +291,18 @@ TEST_F(SpeechTest, StopEndsThePlayerAndNothingFollows) {
 }
 
 TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
-    // As a speech server without a sound device behaves: spd-say -w never ends, and neither does -S.
-    fakes.program("spd-say", kLong);
+    // As a speech server without a sound device behaves: spd-say -w never ends, and neither does -S;
+    // here neither ends before the test is over.
+    fakes.program("spd-say", kHeld);
     Pending speaking(app.dispatcher(), "speak_text", {{"text", "hello"}});
     ASSERT_TRUE(fakes.wait_for("spd-say"));
-    const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s);
-    ASSERT_TRUE(speaking.ready(1s));
+    Pending stopping(app.dispatcher(), "stop_speaking");
+    const bool stopped = stopping.ready(test::kWaitLimit);
+    const bool ended = speaking.ready(test::kWaitLimit);
+    fakes.release();
+    ASSERT_TRUE(stopped) << "stop_speaking waited for spd-say -S to end";
+    EXPECT_EQ(stopping.get().text, "null");
+    ASSERT_TRUE(ended);
     EXPECT_EQ(speaking.get().text, "null");
     const auto calls = fakes.calls();
     ASSERT_EQ(calls.size(), 2u);
@@ -305,15 +311,21 @@ TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
 }
 
 TEST_F(SpeechTest, SpdSayThatNeverFinishesFailsAfterItsTime) {
-    // A speech server without a sound device: spd-say -w never ends. The narration waiting on it must.
-    fakes.program("spd-say", kLong);
+    // A speech server without a sound device: spd-say -w never ends (here not before the test is over).
+    // The narration waiting on it must, once a slow voice would have said the text.
+    fakes.program("spd-say", kHeld);
     speech::set_spd_say_margin(200ms);
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(app.err("speak_text", {{"text", "Good day"}}), "Speech engine returned an error.");
+    Pending speaking(app.dispatcher(), "speak_text", {{"text", "Good day"}});
+    const bool ended = speaking.ready(test::kWaitLimit);
     const auto took = std::chrono::steady_clock::now() - asked;
+    fakes.release();
     speech::set_spd_say_margin(10s);
+    ASSERT_TRUE(ended) << "the narration waited for spd-say to end";
+    const Outcome outcome = speaking.get();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.text, "Speech engine returned an error.");
     EXPECT_GE(took, 200ms + 8 * 150ms);
-    EXPECT_LT(took, 10s);
 }
 
 // The processes of the group that have not ended (a zombie has).
@@ -344,12 +356,12 @@ TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
         void (*install)(test::FakeSpeech&);
     };
     const Case cases[] = {
-        {"spd-say", [](test::FakeSpeech& f) { f.program("spd-say", kLong); }},
-        {"koko", [](test::FakeSpeech& f) { f.kokoro(kLong); }},
-        {"piper", [](test::FakeSpeech& f) { f.piper({.sleep_seconds = 30, .read_stdin = true}); }},
+        {"spd-say", [](test::FakeSpeech& f) { f.program("spd-say", kHeld); }},
+        {"koko", [](test::FakeSpeech& f) { f.kokoro(kHeld); }},
+        {"piper", [](test::FakeSpeech& f) { f.piper({.read_stdin = true, .held = true}); }},
         {"paplay", [](test::FakeSpeech& f) {
              f.kokoro(kKoko);
-             f.program("paplay", kLong);
+             f.program("paplay", kHeld);
          }},
     };
     for (const Case& c : cases) {
@@ -359,7 +371,7 @@ TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
         test::TempDir data;
         process::Child program = process::Child::spawn(
             {ORVANE_INVOKE, {"--data-dir", data.path().string(), "speak_text", R"({"text":"Good morning, class."})"}});
-        ASSERT_TRUE(fakes.wait_for(c.speaking, 1, 60s));
+        ASSERT_TRUE(fakes.wait_for(c.speaking));
         const auto started = fakes.calls();
         const pid_t speaker = first_call(started, c.speaking)->pid;
         const pid_t group = group_of(speaker);
@@ -368,7 +380,7 @@ TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
 
         ::kill(program.pid(), SIGKILL);
         EXPECT_EQ(program.wait(), 128 + SIGKILL);
-        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
              !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
             std::this_thread::sleep_for(10ms);
         EXPECT_EQ(live_members(group), std::vector<pid_t>{}) << "still running after the program was killed";
@@ -391,12 +403,12 @@ TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {
     fakes.program("paplay", kLong);
     Pending second(app.dispatcher(), "speak_text", {{"text", "second"}});
     ASSERT_TRUE(fakes.wait_for("paplay", 2));
-    ASSERT_TRUE(first.ready(5s));
+    ASSERT_TRUE(first.ready(test::kWaitLimit));
     EXPECT_EQ(first.get().text, "null");
-    EXPECT_FALSE(second.ready(100ms));
+    ASSERT_FALSE(second.ready(0ms));  // its player runs on
 
     EXPECT_EQ(app.ok("stop_speaking"), nullptr);
-    ASSERT_TRUE(second.ready(5s));
+    ASSERT_TRUE(second.ready(test::kWaitLimit));
     EXPECT_EQ(second.get().text, "null");
 
     const auto calls = fakes.calls();
@@ -415,8 +427,8 @@ TEST_F(SpeechTest, StopReachesEveryPlayerThatIsPlaying) {
     Pending two(app.dispatcher(), "speak_text", {{"text", "two"}});
     ASSERT_TRUE(fakes.wait_for("paplay", 2));
     EXPECT_EQ(app.ok("stop_speaking"), nullptr);
-    EXPECT_TRUE(one.ready(5s));
-    EXPECT_TRUE(two.ready(5s));
+    EXPECT_TRUE(one.ready(test::kWaitLimit));
+    EXPECT_TRUE(two.ready(test::kWaitLimit));
 }
 
 TEST_F(SpeechTest, TextReachesEnginesAsOneArgumentUntouchedByAnyShell) {
@@ -472,7 +484,7 @@ TEST_F(SpeechTest, PiperThatStopsReadingEarlyFailsOverInsteadOfKillingTheProgram
 
 // Waits until the recorder has written this many bytes.
 bool wait_for_size(const fs::path& file, std::size_t bytes) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
     std::error_code error;
     while (fs::file_size(file, error) != bytes || error) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -622,7 +634,7 @@ TEST_F(SpeechInputTest, StartStopsSpeechFirst) {
     Pending speaking(app.dispatcher(), "speak_text", {{"text", "a long story"}});
     ASSERT_TRUE(fakes.wait_for("paplay"));
     EXPECT_EQ(app.ok("stt_start"), nullptr);
-    EXPECT_TRUE(speaking.ready(5s));
+    EXPECT_TRUE(speaking.ready(test::kWaitLimit));
     EXPECT_EQ(app.ok("stt_cancel"), nullptr);
 }
 
@@ -724,16 +736,16 @@ TEST_F(SpeechTest, SettingsReadWithDefaultsAndWriteAllFour) {
               R"({"voice":"Ezinne","speed":"1.0","azure_key":"","azure_region":"westeurope"})");
 }
 
-// A model call through the real client that the fake server answers slowly.
+// A model call through the real client, answered once the test lets the fake server reply.
 Json slow_model_call(const Args&) { return chat("qwen2.5:7b-instruct", "system", "user", 16); }
 
 TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
     test::FakeSpeech fakes;
     fakes.kokoro(kKoko);
-    fakes.program("paplay", kLong);
+    fakes.program("paplay", kHeld);
     test::FakeModelServer server;
     test::ModelServerAddress address(server.base_url());
-    server.set_chat_default(test::FakeReply::chat("slow answer").after(5s));
+    server.set_chat_default(test::FakeReply::chat("slow answer").held());
 
     std::vector<Command> table(command_table().begin(), command_table().end());
     table.push_back({"slow_model_call", Kind::Async, {}, PlainHandler(slow_model_call)});
@@ -745,21 +757,21 @@ TEST(SpeechWorkers, StopAnswersWhileSpeechAndAModelCallHoldEveryWorker) {
     Pending speaking(dispatcher, "speak_text", {{"text", "a long story"}});
     Pending thinking(dispatcher, "slow_model_call");
     ASSERT_TRUE(fakes.wait_for("paplay"));
-    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
-         server.chat_bodies().empty() && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(server.wait_for_requests(1));
     ASSERT_EQ(server.chat_bodies().size(), 1u);
     ASSERT_FALSE(speaking.ready(0ms));
     ASSERT_FALSE(thinking.ready(0ms));
 
-    const auto asked = std::chrono::steady_clock::now();
+    // Neither worker comes free before the test lets the player and the model reply go.
     Pending stopping(dispatcher, "stop_speaking");
-    ASSERT_TRUE(stopping.ready(2s)) << "stop_speaking waited for a worker";
+    const bool stopped = stopping.ready(test::kWaitLimit);
+    server.release_held();
+    fakes.release();
+    ASSERT_TRUE(stopped) << "stop_speaking waited for a worker";
     EXPECT_EQ(stopping.get().text, "null");
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
-    ASSERT_TRUE(speaking.ready(5s));
+    ASSERT_TRUE(speaking.ready(test::kWaitLimit));
     EXPECT_EQ(speaking.get().text, "null");
-    ASSERT_TRUE(thinking.ready(10s));
+    ASSERT_TRUE(thinking.ready(test::kWaitLimit));
     EXPECT_EQ(thinking.get().text, "\"slow answer\"");
     EXPECT_EQ(pool.size(), 3u);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,10 @@
 #include "platform/paths.h"
 
 namespace orvane::test {
+
+// How long a test waits for something that must happen before it calls it a failure. It only ends a test
+// that would otherwise hang: a passing test never waits it out, and no loaded machine comes near it.
+inline constexpr std::chrono::seconds kWaitLimit{60};
 
 // A fresh folder under the system's temporary directory, removed with everything in it at the end.
 class TempDir {

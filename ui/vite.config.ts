@@ -7,6 +7,8 @@ import { fileURLToPath } from 'node:url';
 // The desktop shell serves ui/dist from app://localhost/ under a strict content
 // security policy: no inline script, and fonts refused when inlined as data:
 // addresses. So every asset is emitted as its own file.
+const TEST_TIME_LIMIT = 60_000;
+
 export default defineConfig({
   base: '/',
   plugins: [react(), tailwindcss()],
@@ -19,8 +21,15 @@ export default defineConfig({
   },
   server: { host: '127.0.0.1', port: 5173, strictPort: true },
   test: {
-    environment: 'jsdom',
+    // Logic runs in plain Node; a test file that needs a page says so in its first line (@vitest-environment jsdom).
+    environment: 'node',
     include: ['src/**/*.test.{ts,tsx}'],
     restoreMocks: true,
+    // The one time limit of every test. The tests wait for states, never for times; this only ends a
+    // test that hangs, and is long enough that a loaded machine (CI may have two cores) never reaches it.
+    // The setup file gives the waits for the page their share of it.
+    testTimeout: TEST_TIME_LIMIT,
+    provide: { testTimeLimit: TEST_TIME_LIMIT },
+    setupFiles: ['src/test-setup.ts'],
   },
 });

@@ -94,9 +94,10 @@ describe('the window as a boundary', () => {
     try {
       const address = `https://127.0.0.1:${listener.port}/results?search_query=Fractions+lesson`;
       await clickLink(window, address, '_blank');
+      // The link is handed over in the very step that refuses it in the app: once the browser has it,
+      // the app has decided.
       await waitUntil(async () => (await browserOpened()).length > 0, { what: 'the default browser' });
       assert.deepEqual(await browserOpened(), [address]);
-      await sleep(500);
       assert.equal(listener.connections(), 0);
       assert.match(await window.url(), /^app:\/\/localhost\//);
       assert.deepEqual(await window.cmd('GET', '/window/handles').then((h) => h.length), 1);
@@ -220,8 +221,11 @@ describe('commands sent while start-up still prepares the database', () => {
         const bridge = window.__ORVANE__;
         bridge.invoke('get_setting', { key: 'school_name' }).then(note('school'), note('refused'));
         bridge.invoke('login', { username: 'teacher', password: 'mentor4821' }).then((r) => note('login')(r.success), note('refused'));
-        bridge.invoke('get_student', {}).then(note('unexpected'), note('student'));`);
-      await sleep(700);
+        bridge.invoke('get_student', {}).then(note('unexpected'), note('student'));
+        // A message without the page's key is refused at once, ready or not: once that refusal is back,
+        // the three calls before it have reached the program.
+        window.webkit.messageHandlers.orvane.postMessage('{}').then(note('marker'), () => (window.__refused = true));`);
+      await window.waitFor('return window.__refused === true;', { what: 'the refusal' });
       assert.deepEqual(await window.execute('return window.__answers;'), []);
       assert.doesNotMatch(window.output, /Seeded \d+ curriculum documents/);
 

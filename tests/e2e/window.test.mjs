@@ -17,17 +17,20 @@ describe('first start with an empty home', () => {
   let home;
   let window;
   let slowServer;
+  let holding = false;
+  const held = [];
+  const answerModels = (res) => res.setHeader('Content-Type', 'application/json').end('{"models":[]}');
   before(async () => {
-    // The model server address answers its model list slowly, so the connectivity check is a slow
-    // asynchronous command.
-    slowServer = await startServer((req, res) =>
-      setTimeout(() => res.setHeader('Content-Type', 'application/json').end('{"models":[]}'), 1500));
+    // The model server address answers its model list at once, or, while a test holds it, when the test
+    // lets it go: the connectivity check is then an asynchronous command in flight.
+    slowServer = await startServer((req, res) => (holding ? held.push(res) : answerModels(res)));
     home = await makeHome();
     home.env.OLLAMA_HOST = slowServer.url;
     window = await openWindow(home);
   });
   after(async () => {
     await window?.close();
+    held.splice(0).forEach(answerModels);
     await slowServer?.close();
     await home?.cleanup();
   });
@@ -72,20 +75,22 @@ describe('first start with an empty home', () => {
   });
 
   it('answers a sync call while two slow async calls are in flight', async () => {
-    const timings = await window.executeAsync(`
-      const done = arguments[0];
-      const start = performance.now();
-      const since = () => Math.round(performance.now() - start);
-      const settle = (call) => call.then((v) => ({ v, at: since() }), (error) => ({ error, at: since() }));
-      const slow = [1, 2].map(() => settle(window.__ORVANE__.invoke('check_connectivity')));
-      settle(window.__ORVANE__.invoke('get_setting', { key: 'school_name' })).then(async ({ v, at }) =>
-        done({ name: v, syncAt: at, slow: await Promise.all(slow) }));`);
-    assert.equal(timings.name, 'Orvane Demo School');
-    for (const { v, error, at } of timings.slow) {
-      assert.equal(v, true, error);
-      assert.ok(at >= 1400, `the connectivity check answered after ${at} ms, before the server did`);
-    }
-    assert.ok(timings.syncAt < 500, `the sync call waited ${timings.syncAt} ms`);
+    holding = true;
+    const before = slowServer.requests.length;
+    await window.execute(`
+      window.__order = [];
+      const note = (label) => (value) => window.__order.push([label, value]);
+      [1, 2].forEach(() => window.__ORVANE__.invoke('check_connectivity').then(note('slow'), note('slow failed')));
+      window.__ORVANE__.invoke('get_setting', { key: 'school_name' }).then(note('sync'), note('sync failed'));`);
+    // Both checks wait at the model server, and the sync call is answered meanwhile. (Each check gives up
+    // after its 3 s, so the replies are let go as soon as that is seen.)
+    await waitUntil(() => slowServer.requests.length >= before + 2, { what: 'the two checks at the model server' });
+    await window.waitFor('return window.__order.length > 0;', { what: 'the sync answer' });
+    holding = false;
+    held.splice(0).forEach(answerModels);
+    await window.waitFor('return window.__order.length === 3;', { what: 'the checks\' answers' });
+    assert.deepEqual(await window.execute('return window.__order;'),
+      [['sync', 'Orvane Demo School'], ['slow', true], ['slow', true]]);
   });
 
   it('serves the page at any route, with the content security policy, also on reload', async () => {

@@ -69,9 +69,9 @@ FakeReply FakeReply::never_ending(int status) {
     return reply;
 }
 
-FakeReply FakeReply::after(std::chrono::milliseconds wait) const {
+FakeReply FakeReply::held() const {
     FakeReply copy = *this;
-    copy.delay = wait;
+    copy.hold = true;
     return copy;
 }
 
@@ -84,7 +84,7 @@ FakeModelServer::FakeModelServer(int port)
     server_->set_tcp_nodelay(true);
 
     auto answer = [this](const httplib::Request& request, httplib::Response& response, const FakeReply& reply) {
-        if (reply.delay.count() > 0 && !pause(reply.delay)) return;
+        if (reply.hold && !wait_for_release()) return;
         if (reply.drop) {
             drop_connection(port_, request.remote_port);
             return;
@@ -129,7 +129,7 @@ FakeModelServer::~FakeModelServer() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    stopping_cv_.notify_all();
+    changed_.notify_all();
     server_->stop();
     thread_.join();
 }
@@ -177,13 +177,31 @@ FakeReply FakeModelServer::tags() const {
 }
 
 void FakeModelServer::record(RecordedRequest request) {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(std::move(request));
+    }
+    changed_.notify_all();
 }
 
-bool FakeModelServer::pause(std::chrono::milliseconds wait) {
+bool FakeModelServer::wait_for_requests(std::size_t count) const {
     std::unique_lock lock(mutex_);
-    return !stopping_cv_.wait_for(lock, wait, [this] { return stopping_; });
+    return changed_.wait_for(lock, kWaitLimit, [&] { return requests_.size() >= count; });
+}
+
+void FakeModelServer::release_held() {
+    {
+        std::lock_guard lock(mutex_);
+        ++releases_;
+    }
+    changed_.notify_all();
+}
+
+bool FakeModelServer::wait_for_release() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t seen = releases_;
+    changed_.wait(lock, [&] { return stopping_ || releases_ != seen; });
+    return !stopping_;
 }
 
 QuietPort::QuietPort() {

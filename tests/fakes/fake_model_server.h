@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -26,7 +27,7 @@ struct FakeReply {
     int status = 200;
     std::string body;
     std::string content_type = "application/json";
-    std::chrono::milliseconds delay{0};  // waited before answering
+    bool hold = false;                   // answered only once the test releases it (see release_held)
     bool drop = false;                   // close the connection without answering at all
     bool endless = false;                // after `body`, send text without end, as fast as the client reads
 
@@ -39,7 +40,8 @@ struct FakeReply {
     static FakeReply dropped();
     // A reply with this status that opens like a chat answer and never ends.
     static FakeReply never_ending(int status = 200);
-    FakeReply after(std::chrono::milliseconds wait) const;
+    // The same reply, held back until FakeModelServer::release_held(): a reply as late as the test wants.
+    FakeReply held() const;
 };
 
 struct RecordedRequest {
@@ -69,21 +71,27 @@ public:
 
     std::vector<RecordedRequest> requests() const;
     std::vector<std::string> chat_bodies() const;
+    // Waits until `count` requests have come, up to the tests' wait limit.
+    bool wait_for_requests(std::size_t count) const;
+    // Lets every reply held so far go; replies held later wait for the next release. Replies still
+    // held when the server stops are never sent.
+    void release_held();
 
 private:
     FakeReply next_chat();
     FakeReply tags() const;
     void record(RecordedRequest request);
-    // Waits, cut short when the server stops. False when it is stopping.
-    bool pause(std::chrono::milliseconds wait);
+    // Waits for the next release. False when the server stops first.
+    bool wait_for_release();
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
 
     mutable std::mutex mutex_;
-    std::condition_variable stopping_cv_;
+    mutable std::condition_variable changed_;  // a request came, a release, or the server stops
     bool stopping_ = false;
+    std::uint64_t releases_ = 0;
     std::deque<FakeReply> chat_script_;
     FakeReply chat_default_;
     FakeReply tags_;

@@ -37,8 +37,7 @@ public:
     std::vector<Call> calls() const;
 
     // The first call whose first argument is `command`, waiting for it up to `timeout`.
-    std::optional<Call> wait_for(const std::string& command,
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    std::optional<Call> wait_for(const std::string& command, std::chrono::milliseconds timeout = kWaitLimit) const;
 
 private:
     TempDir dir_;

@@ -22,7 +22,7 @@ std::string slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string script(const std::string& name, const fs::path& log, const FakeBehaviour& b) {
+std::string script(const std::string& name, const fs::path& log, const fs::path& hold, const FakeBehaviour& b) {
     std::ostringstream s;
     s << "#!/bin/sh\n"
       << "PATH=/usr/bin:/bin\n"
@@ -52,6 +52,8 @@ std::string script(const std::string& name, const fs::path& log, const FakeBehav
           << "printf '%s' " << quoted(*b.transcript) << " > \"$base.txt\"\n";
     }
     if (b.sleep_seconds > 0) s << "sleep " << b.sleep_seconds << "\n";
+    // Gone with the test's folder too, so that a held fake never outlives the test.
+    if (b.held) s << "while [ -e " << quoted(hold.string()) << " ]; do sleep 0.02; done\n";
     s << "touch \"$call/done\"\n"
       << "exit " << b.exit_code << "\n";
     return s.str();
@@ -64,11 +66,15 @@ FakeSpeech::FakeSpeech()
       bin_(dir_.path() / "bin"),
       tmp_(dir_.path() / "tmp"),
       log_(dir_.path() / "calls"),
+      hold_(dir_.path() / "hold"),
       home_env_("HOME", home_.string()),
       path_env_("PATH", bin_.string()),
       tmp_env_("TMPDIR", tmp_.string()) {
     for (const fs::path& dir : {home_, bin_, tmp_, log_, tts(), stt()}) fs::create_directories(dir);
+    std::ofstream(hold_) << "";
 }
+
+void FakeSpeech::release() { fs::remove(hold_); }
 
 fs::path FakeSpeech::tts() const { return home_ / ".local/share/com.kelvaro.orvane/tts"; }
 fs::path FakeSpeech::stt() const { return home_ / ".local/share/com.kelvaro.orvane/stt"; }
@@ -78,7 +84,7 @@ void FakeSpeech::install(const fs::path& path, const FakeBehaviour& behaviour) {
     // Written aside and renamed over the old one: a running copy keeps its file, and no one executes
     // a file that is still open for writing.
     const fs::path draft = path.string() + ".draft";
-    std::ofstream(draft) << script(path.filename().string(), log_, behaviour);
+    std::ofstream(draft) << script(path.filename().string(), log_, hold_, behaviour);
     fs::permissions(draft, fs::perms::owner_all);
     fs::rename(draft, path);
 }

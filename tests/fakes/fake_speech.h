@@ -2,7 +2,7 @@
 
 // Stand-ins for the speech engines, players and recorders: small shell scripts that log each call
 // (argv, working directory, ESPEAK_DATA_PATH, what they read on stdin), may write a WAV of N bytes or a
-// transcript, sleep, and exit with a chosen status. FakeSpeech makes a temporary HOME (with its tts and
+// transcript, sleep or wait until the test releases them, and exit with a chosen status. FakeSpeech makes a temporary HOME (with its tts and
 // stt folders), a bin folder that is the whole PATH, and a TMPDIR, for its life.
 
 #include <chrono>
@@ -26,6 +26,8 @@ struct FakeBehaviour {
     // Written to "{argument after -of}.txt".
     std::optional<std::string> transcript = std::nullopt;
     bool read_stdin = false;
+    // Last of all, before it ends: waits until FakeSpeech::release(), however long that takes.
+    bool held = false;
 };
 
 struct FakeCall {
@@ -63,12 +65,13 @@ public:
     std::vector<FakeCall> calls() const;
     std::vector<std::string> programs() const;  // the same, by name
     // Waits until `count` calls of `program` have started.
-    bool wait_for(const std::string& program, std::size_t count = 1,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    bool wait_for(const std::string& program, std::size_t count = 1, std::chrono::milliseconds timeout = kWaitLimit) const;
+    // Lets every held fake go on to its end, those that start later included.
+    void release();
 
 private:
     TempDir dir_;
-    std::filesystem::path home_, bin_, tmp_, log_;
+    std::filesystem::path home_, bin_, tmp_, log_, hold_;
     ScopedEnv home_env_, path_env_, tmp_env_;
 };
 

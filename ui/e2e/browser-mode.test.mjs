@@ -94,6 +94,51 @@ describe('browser mode', () => {
     assert.equal(await stored(), '{"state":{"rate":"+5%","pitch":"0%"},"version":0}');
   });
 
+  // The unit tests check the address table and the role gate against stand-in screens; here every
+  // address opens its whole screen.
+  for (const [role, user, password, home, screens] of [
+    ['teacher', 'teacher', 'mentor4821', '/dashboard', [
+      ['/prepare', 'Prepare Lessons'],
+      ['/prepare/lesson-planner', 'Create Lesson Plan'],
+      ['/prepare/maths-jss2', 'Mathematics'],
+      ['/monitor', 'Student Monitoring'],
+      ['/teach', 'Teach a Class'],
+      ['/enroll', 'Enroll Students'],
+      ['/classroom', 'Teach a Class'],
+      ['/assess', 'Assessments'],
+      ['/assess/custom', 'Mathematics · Custom Quiz'],
+      ['/curriculum', 'Curriculum Planner'],
+      ['/curriculum/p1', 'Plan not found.'],
+      ['/curriculum-library', 'Curriculum Library'],
+      ['/dashboard', 'Dashboard'],
+    ]],
+    ['student', 'chiamaka', 'pupil07465', '/student', [
+      ['/student/subjects', 'My Subjects'],
+      ['/assess/custom', 'Mathematics · Custom Quiz'],
+      ['/student/quizzes', 'Quizzes'],
+      ['/student/progress', 'My Progress'],
+      ['/student/subjects/maths-jss2/topics/maths-jss2-t4', 'Linear Equations'],
+      ['/student', 'Welcome back, Chiamaka!'],
+    ]],
+  ]) {
+    it(`each ${role} address opens its screen`, async () => {
+      const { page, problems } = await harness.newPage();
+      await page.goto(`${harness.url}/login`);
+      await signIn(page, user, password);
+      await page.waitForURL(`**${home}`);
+      for (const [path, heading] of screens) {
+        // Moving inside the page: loading an address anew would sign out.
+        await page.evaluate((to) => {
+          history.pushState(null, '', to);
+          dispatchEvent(new PopStateEvent('popstate'));
+        }, path);
+        await page.getByRole('heading', { level: 1, name: heading, exact: true }).waitFor();
+        assert.equal(new URL(page.url()).pathname, path);
+      }
+      assert.deepEqual(problems, []);
+    });
+  }
+
   it('a new student signs up and lands on the student home', async () => {
     const { page } = await harness.newPage();
     await page.goto(`${harness.url}/signup`);

@@ -43,7 +43,7 @@ function shownWhole(n) {
   return r.top >= document.querySelector('header').getBoundingClientRect().bottom - 1 && r.bottom <= innerHeight + 1;
 }
 const waitShown = (page, n, what) =>
-  page.waitForFunction(shownWhole, n, { timeout: 10_000 }).catch(async () => {
+  page.waitForFunction(shownWhole, n, { timeout: 30_000 }).catch(async () => {
     const where = await page.evaluate(() => ({ scrollY, height: document.documentElement.scrollHeight }));
     assert.fail(`${what} did not come into view (${JSON.stringify(where)})`);
   });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, settleCall, startHarness } from './harness.mjs';
+import { screenshot, settleCall, settled, startHarness, stillness } from './harness.mjs';
 import {
   PLAN, SEGMENTS_BY_INDEX, SIGN_IN, STORED_LESSON, classroomCalls, openClassroom, startClass, step,
 } from './classroom-fixtures.mjs';
@@ -51,10 +51,11 @@ describe('a stored lesson', () => {
     assert.deepEqual(await kinds(page), ['heading', 'write', 'equation', 'highlight']);
     assert.equal(await page.locator('[data-kind="equation"] .katex').count(), 1);
     assert.ok(!(await page.locator('[data-testid="whiteboard"]').innerText()).includes('$'));
-    await page.waitForTimeout(1400); // the highlight finishes writing and its stroke is drawn
+    await stillness(page, '[data-testid="whiteboard"]'); // the highlight is written and its stroke drawn
     await screenshot(page, 'classroom-board');
     await page.getByRole('button', { name: 'Projector mode — large text, readable from the back row' }).click();
-    await page.waitForTimeout(300);
+    await page.getByRole('button', { name: 'Projector mode — large text, readable from the back row', pressed: true }).waitFor();
+    await stillness(page, '[data-testid="whiteboard"]');
     await screenshot(page, 'classroom-board-projector');
     await page.getByRole('button', { name: 'Projector mode — large text, readable from the back row' }).click();
 
@@ -148,7 +149,7 @@ describe('a live lesson', () => {
     ]);
     // The greeting was cut short by the click: its late end starts nothing a second time.
     await settleCall(page, 'speak_text');
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.equal((await calls()).filter((c) => c.name === 'classroom_teach_segment').length, 2);
 
     // Pause: silence and wait; play: the same step from its start.
@@ -163,7 +164,7 @@ describe('a live lesson', () => {
       { name: 'speak_text', args: { text: 'Today we add fractions.' } },
     ]);
     await settleCall(page, 'speak_text'); // the narration cut off by the pause ends late: ignored
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.deepEqual(await kinds(page), ['heading']);
     await settleCall(page, 'speak_text');
     await page.waitForFunction(() => document.querySelectorAll('[data-kind]').length === 2);
@@ -186,7 +187,7 @@ describe('a live lesson', () => {
     assert.equal(await page.getByPlaceholder('Topic — e.g. Adding fractions').inputValue(), '  Adding Fractions ');
     const before = (await calls()).length;
     while (await page.evaluate(() => window.__deferred.length)) await settleCall(page, 'speak_text');
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.equal(await page.getByRole('heading', { name: 'Teach a Class' }).count(), 1);
     assert.equal((await calls()).length, before);
     assert.deepEqual(problems, []);

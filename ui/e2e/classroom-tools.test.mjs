@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, describe, it } from 'node:test';
-import { countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, settleCall, startHarness } from './harness.mjs';
+import {
+  countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, settleCall, settled, startHarness,
+} from './harness.mjs';
 import { SIGN_IN, STORED_LESSON, openClassroom, startClass } from './classroom-fixtures.mjs';
 
 let harness;
@@ -120,7 +122,7 @@ describe('the tools row', () => {
       { name: 'speak_text', args: { text: QUIZ.questions[0].question } },
     ]);
     await settleAll(page, 'speak_text');
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.deepEqual(
       (await since(calls, from)).filter((c) => c.name === 'speak_text').map((c) => c.args.text),
       [QUIZ.questions[0].question, QUIZ.questions[1].question, QUIZ.questions[2].question, QUIZ.questions[0].question],

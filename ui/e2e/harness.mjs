@@ -50,6 +50,7 @@ export async function startHarness() {
     async newPage({ bridge, viewport = { width: 1280, height: 800 }, context: contextOptions = {} } = {}) {
       const context = await browser.newContext({ viewport, ...contextOptions });
       const page = await context.newPage();
+      await page.addInitScript(countPostedMessages);
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
       page.on('console', (message) => {
@@ -80,6 +81,63 @@ export async function startHarness() {
 }
 
 /**
+ * Counts the messages posted through a MessageChannel and not yet handled. React renders, and runs
+ * the effects of a render, in tasks it posts itself that way; so when none is waiting, the page has
+ * done all it will do about what has happened so far. Run before the page's own script.
+ */
+function countPostedMessages() {
+  const Native = window.MessageChannel;
+  const onmessage = Object.getOwnPropertyDescriptor(MessagePort.prototype, 'onmessage');
+  window.__postedMessages = 0;
+  window.MessageChannel = function MessageChannel() {
+    const channel = new Native();
+    for (const port of [channel.port1, channel.port2]) {
+      const post = port.postMessage.bind(port);
+      port.postMessage = (...args) => {
+        window.__postedMessages += 1;
+        post(...args);
+      };
+      let handler = null;
+      Object.defineProperty(port, 'onmessage', {
+        get: () => handler,
+        set(listener) {
+          handler = listener;
+          onmessage.set.call(port, listener && ((event) => {
+            try {
+              return listener.call(port, event);
+            } finally {
+              window.__postedMessages -= 1;
+            }
+          }));
+        },
+      });
+    }
+    return channel;
+  };
+}
+
+/**
+ * Waits until the page has done all it will do about what has happened so far: the replies settled
+ * and the clicks made have had every effect they are going to have (a command sent, a screen
+ * changed). A check that something did not happen waits for this, never for a time. Replies still
+ * held back by the test are, of course, not waited for.
+ */
+export async function settled(page) {
+  await page.waitForFunction(() => window.__postedMessages === 0);
+}
+
+/**
+ * Waits until nothing under the selector moves any more: its animations and transitions have all
+ * ended (an endless one, a blinking cursor say, must be gone). For a screenshot of a still picture.
+ */
+export async function stillness(page, selector) {
+  await page.waitForFunction(
+    (s) => document.querySelector(s)?.getAnimations({ subtree: true }).every((a) => a.playState === 'finished'),
+    selector,
+  );
+}
+
+/**
  * Settles the oldest waiting call of a { deferred: true } command: with
  * { resolve: value } (null when left out) or { reject: text }. Waits for the
  * call to be made first.
@@ -102,7 +160,7 @@ export async function settleCall(page, name, outcome = {}) {
  * time runs out (for the caller's assertion to show): lists filled by an asynchronous read
  * may still be empty when the page's heading is already there.
  */
-export async function textsOnceEqual(locator, expected, timeout = 10_000) {
+export async function textsOnceEqual(locator, expected, timeout = 30_000) {
   const end = Date.now() + timeout;
   for (;;) {
     const texts = await locator.allTextContents();

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { callsOf, openAsTeacher, screenshot, startHarness, teacherBridge } from './harness.mjs';
+import { callsOf, openAsTeacher, screenshot, settleCall, settled, startHarness, teacherBridge } from './harness.mjs';
 
 const DOCX = {
   name: 'fractions.docx',
@@ -262,31 +262,17 @@ describe('one term plan', () => {
   });
 
   it('"Generate All Notes" writes notes for the topics without any, one after the other', async () => {
-    const { page, calls } = await open('/curriculum/plan-1', {
-      ...PLAN_TABLE,
-      generate_plan_topic_ai: { lookup: { arg: 'planTopicId', values: { t2: generated(TOPICS[1]), t3: generated(TOPICS[2]) } } },
-    });
-    // Each generation takes a moment; count how many run at once.
-    await page.evaluate(() => {
-      const invoke = window.__ORVANE__.invoke;
-      let running = 0;
-      window.__mostAtOnce = 0;
-      window.__ORVANE__.invoke = async (name, args) => {
-        if (name !== 'generate_plan_topic_ai') return invoke(name, args);
-        running += 1;
-        window.__mostAtOnce = Math.max(window.__mostAtOnce, running);
-        try {
-          await new Promise((resolve) => setTimeout(resolve, 150));
-          return await invoke(name, args);
-        } finally {
-          running -= 1;
-        }
-      };
-    });
+    const { page, calls } = await open('/curriculum/plan-1', { ...PLAN_TABLE, generate_plan_topic_ai: { deferred: true } });
     await page.getByRole('button', { name: 'Generate All Notes' }).click();
+    // While a topic's notes are being written, the next topic waits.
+    for (const t of [TOPICS[1], TOPICS[2]]) {
+      await page.waitForFunction(() => window.__deferred.length > 0);
+      await settled(page);
+      assert.equal(await page.evaluate(() => window.__deferred.length), 1);
+      await settleCall(page, 'generate_plan_topic_ai', { resolve: generated(t) });
+    }
     await page.getByText('3/3 have notes').waitFor();
     assert.equal(await page.getByRole('button', { name: 'Generate All Notes' }).isDisabled(), true);
-    assert.equal(await page.evaluate(() => window.__mostAtOnce), 1);
     assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai'), [
       ['generate_plan_topic_ai', { planTopicId: 't2', topicName: 'Fractions and Decimals', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 35 }],
       ['generate_plan_topic_ai', { planTopicId: 't3', topicName: 'Algebraic Expressions', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 40 }],

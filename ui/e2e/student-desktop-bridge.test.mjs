@@ -3,7 +3,9 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, settleCall, signIn, startHarness } from './harness.mjs';
+import {
+  countOneSecondIntervals, oneSecondIntervals, oneSecondIntervalStarted, screenshot, settleCall, settled, signIn, startHarness,
+} from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -165,7 +167,7 @@ describe('tutor chat with the desktop shell', () => {
     await page.getByRole('tab', { name: 'Nyela' }).click();
     await page.getByRole('button', { name: 'Start Learning with Nyela' }).waitFor();
     await settleCall(page, 'ai_agent_chat', { resolve: { message: 'Late answer', conversation_id: 'x', message_id: 'm1' } });
-    await page.waitForTimeout(300);
+    await settled(page);
     assert.equal(await page.getByText('Late answer').count(), 0);
     assert.equal(await page.getByRole('button', { name: 'Start Learning with Nyela' }).count(), 1);
     assert.deepEqual(await sent('generate_conversation_summary'), []);

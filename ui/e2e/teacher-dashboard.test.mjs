@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, signIn, startHarness } from './harness.mjs';
+import { screenshot, settled, signIn, startHarness } from './harness.mjs';
 import { teacherPage } from './teacher-bridge.mjs';
 
 let harness;
@@ -152,7 +152,7 @@ describe('dashboard with the desktop shell', () => {
     await page.waitForFunction(() => window.__calls.some((c) => c.name === 'set_student_status'));
     assert.deepEqual(asked, ['Reactivate Ngozi Eze?']);
     assert.deepEqual(await sent('set_student_status'), [['set_student_status', { studentId: 's9', status: 'active' }]]);
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.equal((await sent('get_all_students')).length, 1);
     assert.deepEqual(problems, ['console error: Failed to update student status: database is locked']);
   });
@@ -220,8 +220,8 @@ describe('dashboard with the desktop shell', () => {
     await settle('get_class_overview', 1, overview({ total_students: 1, average_score: 40, total_work_assigned: 12 }));
     await page.getByText('Total students: 1').waitFor();
     await settle('get_class_overview', 0, overview({ total_students: 2, average_score: 90, total_work_assigned: 8 }));
-    // Give the old reply every chance to land.
-    await page.waitForTimeout(200);
+    // Everything the old reply would change has been done.
+    await settled(page);
     const card = (await page.locator('section').filter({ hasText: 'Overall Class Score' }).innerText()).replace(/\s+/g, ' ');
     assert.equal(card, 'Overall Class Score 40% Grade average: 42% Work Assigned 12 Total students: 1');
     assert.equal(await page.locator('.animate-pulse').count(), 0, 'the newer load has ended');
@@ -274,7 +274,7 @@ describe('dashboard of a school of 2,000 students', () => {
         requestAnimationFrame(() => setTimeout(() => (window.__paintedAt = performance.now())));
       }).observe(document, { childList: true, subtree: true }),
     });
-    await page.waitForFunction(() => window.__paintedAt, null, { timeout: 20000 });
+    await page.waitForFunction(() => window.__paintedAt, null, { timeout: 30_000 });
     // Every reply is at hand at once, so this is the interface's own time.
     const [rowsAt, render] = await page.evaluate(() =>
       [window.__rowsAt, window.__paintedAt].map((at) => Math.round(at - window.__firstAt.get_class_overview)));

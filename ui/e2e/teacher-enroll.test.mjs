@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, signIn, startHarness } from './harness.mjs';
+import { screenshot, settled, signIn, startHarness } from './harness.mjs';
 import { TEACHER, teacherPage } from './teacher-bridge.mjs';
 
 let harness;
@@ -116,7 +116,7 @@ describe('enrolment with the desktop shell', () => {
     page.on('dialog', (dialog) => void dialog.accept());
     await page.getByRole('button', { name: 'Remove Ada Obi' }).click();
     await page.waitForFunction(() => window.__calls.some((c) => c.name === 'delete_user'));
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.equal((await page.evaluate(() => window.__calls.filter((c) => c.name === 'get_all_users'))).length, 1);
     assert.deepEqual(problems, ['console error: Failed to delete user: database is locked']);
   });

@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, signIn, startHarness } from './harness.mjs';
+import { screenshot, settled, signIn, startHarness } from './harness.mjs';
 import { teacherPage } from './teacher-bridge.mjs';
 
 let harness;
@@ -125,7 +125,7 @@ describe('prepare with the desktop shell', () => {
     await settle('get_subjects', 1, [SUBJECTS[1]]);
     await page.getByText('Mathematics').waitFor();
     await settle('get_subjects', 0, SUBJECTS);
-    await page.waitForTimeout(200);
+    await settled(page);
     assert.deepEqual(await cards(page), ['Mathematics 3 topics 33% 1/3 taught']);
   });
 
@@ -158,7 +158,7 @@ describe('prepare with the desktop shell', () => {
     await script('mark_topic_taught', { reject: 'database is locked' });
     await page.getByRole('switch', { name: 'Fractions' }).click();
     await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'mark_topic_taught').length === 3);
-    await page.waitForTimeout(100);
+    await settled(page);
     assert.equal(await page.getByRole('switch', { name: 'Fractions' }).getAttribute('aria-checked'), 'false');
     await page.getByText('1/3 topics taught').waitFor();
     assert.deepEqual(problems, ['console error: Failed to toggle taught status: database is locked']);

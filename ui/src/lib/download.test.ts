@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, expect, it, vi } from 'vitest';
 import { DOWNLOAD_URL_LIFETIME_MS, downloadTextFile } from './download';
 

@@ -6,26 +6,18 @@ import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
+import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
 import { REPO, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Adding fractions'] };
 // Nine steps that outgrow the view (shared with the browser test of the same behaviour).
 const SEGMENT = JSON.parse(await readFile(join(REPO, 'ui/e2e/fixtures/nine-step-segment.json'), 'utf8'));
 
-// Whether the newest board element (the n-th, from 0) or the question card (n = 'card') stands wholly in
-// the view, below the sticky header; as a script for the window.
-const placed = (n) => `
-  const n = ${JSON.stringify(n)};
-  const elements = document.querySelectorAll('[data-kind]');
-  const el = n === 'card'
-    ? [...document.querySelectorAll('section')].find((s) => s.textContent.startsWith('Nyela asks the class'))
-    : elements.length === n + 1 && elements[n];
-  if (!el) return false;
-  const r = el.getBoundingClientRect();
-  return r.top >= document.querySelector('header').getBoundingClientRect().bottom - 1 && r.bottom <= innerHeight + 1;`;
+// Whether the newest board element or the question card stands wholly in the view, as a script for the window.
+const placed = (n) => `return (${shownWhole})(${JSON.stringify(n)});`;
 
 async function element(window, script) {
-  const found = await window.waitFor(script, { what: script, timeout: 15000 });
+  const found = await window.waitFor(script, { what: script });
   return Object.values(found)[0];
 }
 
@@ -66,7 +58,7 @@ done
   // Lets the n-th narration (the greeting is the first) end, once it has begun.
   const endNarration = async (n) => {
     const begun = async () => Number(await readFile(join(speech, 'count'), 'utf8').catch(() => '0')) >= n;
-    await waitUntil(begun, { timeout: 20000, what: `narration ${n} to begin` });
+    await waitUntil(begun, { what: `narration ${n} to begin` });
     await writeFile(join(speech, `end-${n}`), '');
   };
 
@@ -82,12 +74,12 @@ done
     await endNarration(1); // the greeting
     const last = SEGMENT.board_steps.length - 1;
     for (let i = 0; i <= last; i += 1) {
-      await window.waitFor(placed(i), { what: `step ${i + 1} in view`, timeout: 20000 });
+      await window.waitFor(placed(i), { what: `step ${i + 1} in view` });
       if (i === last) {
         // The last step is written to its end and stands in view.
         await window.waitFor(
           `return document.querySelectorAll('[data-kind]')[${i}].textContent === ${JSON.stringify(SEGMENT.board_steps[i].content)};`,
-          { what: 'the last step written', timeout: 20000 },
+          { what: 'the last step written' },
         );
         assert.ok(await window.execute(placed(i)), 'the last step, written, is in view');
         await saveScreenshot(window, 'window-classroom-newest-step');
@@ -96,7 +88,7 @@ done
     }
     assert.ok(await window.execute('return scrollY > 0;'), 'the board outgrew the view');
 
-    await window.waitFor(placed('card'), { what: 'the question card in view', timeout: 20000 });
+    await window.waitFor(placed('card'), { what: 'the question card in view' });
     await saveScreenshot(window, 'window-classroom-question-card');
   });
 });

@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ARTIFACTS, settleCall, startHarness } from './harness.mjs';
 import { SIGN_IN, openClassroom, startClass } from './classroom-fixtures.mjs';
+import { shownWhole } from './fixtures/shown-whole.mjs';
 
 const FIXTURES = join(dirname(fileURLToPath(import.meta.url)), 'fixtures');
 
@@ -31,17 +32,6 @@ after(async () => {
   await harness?.close();
 });
 
-// Whether the newest board element (the n-th, counted from 0) or the question card (n = 'card') stands
-// wholly inside the view, below the sticky header.
-function shownWhole(n) {
-  const elements = document.querySelectorAll('[data-kind]');
-  const el = n === 'card'
-    ? [...document.querySelectorAll('section')].find((s) => s.textContent.startsWith('Nyela asks the class'))
-    : elements.length === n + 1 && elements[n];
-  if (!el) return false;
-  const r = el.getBoundingClientRect();
-  return r.top >= document.querySelector('header').getBoundingClientRect().bottom - 1 && r.bottom <= innerHeight + 1;
-}
 const waitShown = (page, n, what) =>
   page.waitForFunction(shownWhole, n, { timeout: 30_000 }).catch(async () => {
     const where = await page.evaluate(() => ({ scrollY, height: document.documentElement.scrollHeight }));

@@ -223,6 +223,47 @@ describe('a live lesson', () => {
   });
 });
 
+describe('a late reply', () => {
+  it('a check that comes back after the teacher moved on is logged but neither shown nor spoken', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: STORED_LESSON },
+      speak_text: { deferred: true },
+      classroom_evaluate_answer: { deferred: true },
+    };
+    const { page, calls, problems } = await harness.newPage({ bridge });
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    await settleCall(page, 'speak_text'); // the greeting ends: the lesson starts by itself
+    await page.getByRole('button', { name: 'Skip to question' }).click();
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('2/5');
+    await page.getByRole('button', { name: 'Check' }).click();
+    await page.waitForFunction(() => window.__deferred.some((d) => d.name === 'classroom_evaluate_answer'));
+
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('Segment 2 of 2 · Different denominators').waitFor();
+    const spokenBefore = await spoken(calls);
+    await settleCall(page, 'classroom_evaluate_answer', {
+      resolve: { is_correct: false, feedback: 'Late feedback.', remediation: '' },
+    });
+    await settled(page);
+    assert.equal(await page.getByText('Late feedback.').count(), 0);
+    assert.equal(await page.getByText('Not quite').count(), 0);
+    assert.deepEqual(await spoken(calls), spokenBefore);
+
+    // The second question's card holds no verdict; the first question still counts as answered wrong.
+    await page.getByRole('button', { name: 'Skip to question' }).click();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    assert.equal(await page.getByText('Late feedback.').count(), 0);
+    assert.equal(await page.getByText('Not quite').count(), 0);
+    await page.getByRole('button', { name: 'Finish lesson' }).click();
+    await page.getByText('Lesson complete 🎉').waitFor();
+    assert.equal(await page.getByLabel('needs revision').count(), 1);
+    assert.deepEqual(problems, []);
+  });
+});
+
 describe('bad input', () => {
   const cases = [
     ['a plan with no titles', { classroom_plan_lesson: { resolve: { title: 'Empty', segment_titles: [] } } }, 'Nyela could not plan the lesson.'],

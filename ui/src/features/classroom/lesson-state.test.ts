@@ -43,6 +43,10 @@ describe('lessonReducer', () => {
     const late = after([{ type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(true) }], inSecondQuestion);
     expect(late.questionLog).toEqual([{ question: 'Q1', correct: true }]);
     expect(late.segmentIndex).toBe(1);
+    // The second question's card shows no verdict on the first one's answer.
+    expect(late.evaluation).toBeNull();
+    const onTime = after([{ type: 'evaluated', index: 1, question: 'Q2', evaluation: evaluation(true) }], inSecondQuestion);
+    expect(onTime.evaluation).toEqual(evaluation(true));
   });
 
   it('ending the class drops the lesson and keeps the teacher’s choices and the error', () => {

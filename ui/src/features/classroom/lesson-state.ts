@@ -170,7 +170,8 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
     case 'evaluated':
       return {
         ...state,
-        evaluation: event.evaluation,
+        // A check that comes back after the lesson moved on is logged, not shown on another question's card.
+        evaluation: state.phase === 'question' && state.segmentIndex === event.index ? event.evaluation : state.evaluation,
         questionLog: withEntry(state.questionLog, event.index, {
           question: event.question,
           correct: event.evaluation.is_correct === true,

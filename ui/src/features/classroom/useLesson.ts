@@ -67,6 +67,11 @@ export function useLesson() {
   const narration = useRef<{ over: boolean } | null>(null);
 
   const current = (mine: Run) => shown() && run.current === mine;
+  // The segment whose question is on screen, if any: a check's feedback is spoken only while it still is.
+  const questionOnScreen = useRef<number | null>(null);
+  useEffect(() => {
+    questionOnScreen.current = phase === 'question' ? segmentIndex : null;
+  }, [phase, segmentIndex]);
 
   // Leaving the screen silences Nyela.
   useEffect(() => () => void cancelSpeech(), []);
@@ -246,6 +251,7 @@ export function useLesson() {
       if (!current(mine)) return;
       if (!reply || typeof reply !== 'object') throw new Error('not an evaluation');
       dispatch({ type: 'evaluated', index, question, evaluation: reply });
+      if (questionOnScreen.current !== index) return;
       void speakAloud([reply.feedback, reply.remediation].filter((t) => typeof t === 'string' && t).join('. '));
     } catch (failure) {
       if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <latch>
@@ -11,6 +12,7 @@
 #include "platform/env_file.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/json_writer.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/uuid.h"
@@ -296,6 +298,29 @@ TEST(OutsideJson, RefusesNestingBeyond127LevelsWhereverItIs) {
         }
     }
     EXPECT_THROW(parse_outside_json("[1,"), Json::parse_error);
+}
+
+// Replies written straight into text must read byte for byte as the same values written by to_compact.
+TEST(JsonWriter, WritesWhatToCompactWrites) {
+    const std::string strings[] = {"", "2025-01-09 08:00:00", "say \"hi\"", "C:\\path", "line\nbreak\ttab\r\b\f",
+                                   std::string("nul\0byte", 8), "\x01\x1f\x7f", "delete \x7f", "Adébáyọ̀ — ₦500",
+                                   "bad \xff\xfe bytes", "cut \xc3", "\xe2\x82"};
+    const double numbers[] = {0.0, -0.0, 80.0, 82.5, -3.25, 0.1, 64.333333333333329, 1e-5, 1e15, 1e16, 1e21, 1e308,
+                              5e-324, std::nan(""), INFINITY, -INFINITY};
+    const int64_t integers[] = {0, -1, 42, INT64_MIN, INT64_MAX};
+    for (const std::string& text : strings) EXPECT_EQ(JsonWriter().string(text).take(), to_compact(Json(text))) << text;
+    for (const double number : numbers)
+        EXPECT_EQ(JsonWriter().number(number).take(), to_compact(Json(number))) << number;
+    for (const int64_t number : integers) EXPECT_EQ(JsonWriter().number(number).take(), to_compact(Json(number)));
+
+    JsonWriter writer;
+    writer.begin_array().begin_object().key("a").number(int64_t(1)).key("b").begin_array().end_array();
+    writer.key("c").begin_object().end_object().key("d").null().key("e \"").string("f").end_object();
+    writer.begin_array().number(2.5).begin_array().null().end_array().end_array().end_array();
+    const Json object = {{"a", 1}, {"b", Json::array()}, {"c", Json::object()}, {"d", nullptr}, {"e \"", "f"}};
+    const Json same = Json::array({object, Json::array({2.5, Json::array({nullptr})})});
+    EXPECT_EQ(writer.take(), to_compact(same));
+    EXPECT_EQ(writer.begin_array().end_array().take(), "[]");
 }
 
 // The command tool takes its arguments from the command line: a thread's stack of 2 MiB was enough to

@@ -60,6 +60,37 @@ TEST_F(ProgressTest, ASecondWriteOfAPairReplacesItInPlace) {
     EXPECT_EQ(app.ok("get_student_progress", {{"studentId", "nobody"}}), Json::array());
 }
 
+// The dashboard reads every student's rows, written straight from the table into the reply's text: it
+// must read as every other record, whatever the row holds.
+TEST_F(ProgressTest, ListsEachRowInItsRecordForm) {
+    test::exec(app, R"(INSERT INTO student_progress (id, student_id, topic_id, status, score, time_spent_seconds,
+        last_accessed, mastery_level) VALUES
+        ('p1', 's1', 'maths-pry5-t1', 'completed', 82.5, 0, '2025-01-09 08:00:00', 'mastered'),
+        ('p2', 's2', 'maths-pry5-t2', 'in "progress"' || char(10) || 'Adébáyọ̀', 80, 3600, NULL, 'mastered'),
+        ('p3', 's3', 'maths-pry6-t3', 'not_started', 1e21, 2147483647, 'then', 'needs_attention'))");
+    test::exec(app, "UPDATE student_progress SET status = status || CAST(X'FF' AS TEXT) WHERE id = 'p3'");
+    const std::pair<const char*, std::string> cases[] = {
+        {"s1", R"([{"id":"p1","student_id":"s1","topic_id":"maths-pry5-t1","status":"completed","score":82.5,)"
+               R"("time_spent_seconds":0,"last_accessed":"2025-01-09 08:00:00","mastery_level":"mastered"}])"},
+        {"s2", R"([{"id":"p2","student_id":"s2","topic_id":"maths-pry5-t2","status":"in \"progress\"\nAdébáyọ̀",)"
+               R"("score":80.0,"time_spent_seconds":3600,"last_accessed":null,"mastery_level":"mastered"}])"},
+        // The byte that is not UTF-8 reads as U+FFFD, as in every reply.
+        {"s3", R"([{"id":"p3","student_id":"s3","topic_id":"maths-pry6-t3",)"
+               R"("status":"not_started)" "\xEF\xBF\xBD" R"(","score":1e+21,"time_spent_seconds":2147483647,)"
+               R"("last_accessed":"then","mastery_level":"needs_attention"}])"},
+    };
+    for (const auto& [student, reply] : cases) {
+        const Outcome outcome = app.call("get_student_progress", {{"studentId", student}});
+        EXPECT_TRUE(outcome.ok);
+        EXPECT_EQ(outcome.text, reply) << student;
+    }
+
+    // A row the reply cannot carry fails the whole read, naming its column.
+    test::exec(app, "UPDATE student_progress SET time_spent_seconds = 'soon' WHERE id = 'p2'");
+    EXPECT_EQ(app.err("get_student_progress", {{"studentId", "s2"}}),
+              "Invalid column type Text at index: 5, name: time_spent_seconds");
+}
+
 TEST_F(ProgressTest, RefusesUnknownStudentsAndTopics) {
     for (const auto& [student, topic] : {std::pair{"s1", "no-topic"}, std::pair{"nobody", "maths-pry5-t1"}}) {
         EXPECT_EQ(app.err("update_student_progress",

@@ -1,4 +1,5 @@
 // Each record the school-records commands send, pinned key by key: order, JSON types, nulls and booleans.
+// A progress row is written straight into its reply's text; progress_test pins that reply.
 
 #include <gtest/gtest.h>
 
@@ -45,11 +46,6 @@ TEST(RecordJson, WritesEveryRecordInItsOrder) {
              .to_json(),
          R"({"id":"q1","topic_id":"maths-jss2-t4","question_text":"Solve for x: 2x + 5 = 15","question_type":"mcq",)"
          R"("options":"[\"x = 3\", \"x = 5\"]","correct_answer":"x = 5","explanation":null,"difficulty":2})"},
-        {"StudentProgress",
-         StudentProgress{"s1-bio-ss1-t1", "s1", "bio-ss1-t1", "completed", 82.5, 0, "2025-01-09 08:00:00", "mastered"}
-             .to_json(),
-         R"({"id":"s1-bio-ss1-t1","student_id":"s1","topic_id":"bio-ss1-t1","status":"completed","score":82.5,)"
-         R"("time_spent_seconds":0,"last_accessed":"2025-01-09 08:00:00","mastery_level":"mastered"})"},
         {"QuizAttempt",
          QuizAttempt{"a1", "s1", std::nullopt, "bio-ss1-t1", "practice", 5, 4, 80.0, 95, std::nullopt,
                      "2025-01-09 08:00:00"}

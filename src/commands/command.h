@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -12,13 +13,16 @@ namespace orvane {
 
 // A synchronous database command: the dispatcher holds the database lock for its whole run.
 using LockedHandler = Json (*)(Db&, const Args&);
+// A synchronous database command that writes its reply's JSON text itself (with a JsonWriter), for a
+// reply read at school scale, where building a JSON value first would cost more than the reading.
+using LockedWriter = std::string (*)(Db&, const Args&);
 // An asynchronous database command: it takes the lock itself for each piece of database work and
 // never holds it while waiting on the model server or a child process. A synchronous command uses this
 // shape only when it must check its arguments before it takes the lock.
 using StateHandler = Json (*)(DbState&, const Args&);
 // A command that needs nothing but its arguments.
 using PlainHandler = Json (*)(const Args&);
-using Handler = std::variant<LockedHandler, StateHandler, PlainHandler>;
+using Handler = std::variant<LockedHandler, LockedWriter, StateHandler, PlainHandler>;
 
 enum class Kind { Sync, Async };
 

@@ -1,6 +1,7 @@
 #include "commands/progress.h"
 
 #include "platform/clock.h"
+#include "platform/json_writer.h"
 #include "platform/uuid.h"
 
 namespace orvane {
@@ -58,17 +59,6 @@ const char* mastery_level(double score) {
     return "needs_attention";
 }
 
-Json StudentProgress::to_json() const {
-    return Json{{"id", id},
-                {"student_id", student_id},
-                {"topic_id", topic_id},
-                {"status", status},
-                {"score", score},
-                {"time_spent_seconds", time_spent_seconds},
-                {"last_accessed", nullable(last_accessed)},
-                {"mastery_level", mastery_level}};
-}
-
 Json QuizAttempt::to_json() const {
     return Json{{"id", id},
                 {"student_id", student_id},
@@ -114,16 +104,27 @@ Json update_student_progress(Db& db, const Args& args) {
     return nullptr;
 }
 
-Json get_student_progress(Db& db, const Args& args) {
+// A school's dashboard asks for every student's rows at once, so each row goes straight from SQLite
+// into the reply's text.
+std::string get_student_progress(Db& db, const Args& args) {
     auto stmt = db.prepare(kSelectProgress);
     stmt.bind(1, args.str("studentId"));
-    Json rows = Json::array();
+    JsonWriter rows;
+    rows.begin_array();
     for_each_row_or_fail(stmt, [&](const Stmt& row) {
-        rows.push_back(StudentProgress{row.text(0), row.text(1), row.text(2), row.text(3), row.f64(4),
-                                       row.i32(5), row.opt_text(6), row.text(7)}
-                           .to_json());
+        rows.begin_object()
+            .key("id").string(row.text_view(0))
+            .key("student_id").string(row.text_view(1))
+            .key("topic_id").string(row.text_view(2))
+            .key("status").string(row.text_view(3))
+            .key("score").number(row.f64(4))
+            .key("time_spent_seconds").number(int64_t(row.i32(5)))
+            .key("last_accessed");
+        if (row.is_null(6)) rows.null();
+        else rows.string(row.text_view(6));
+        rows.key("mastery_level").string(row.text_view(7)).end_object();
     });
-    return rows;
+    return rows.end_array().take();
 }
 
 Json save_quiz_attempt(Db& db, const Args& args) {

@@ -12,19 +12,6 @@
 
 namespace orvane {
 
-struct StudentProgress {
-    std::string id;
-    std::string student_id;
-    std::string topic_id;
-    std::string status;
-    double score = 0;
-    int32_t time_spent_seconds = 0;
-    std::optional<std::string> last_accessed;
-    std::string mastery_level;
-
-    Json to_json() const;
-};
-
 struct QuizAttempt {
     std::string id;
     std::string student_id;
@@ -61,7 +48,7 @@ ClassOverview read_class_overview(Db& db, const std::string& class_level);
 
 namespace commands {
 Json update_student_progress(Db& db, const Args& args);
-Json get_student_progress(Db& db, const Args& args);
+std::string get_student_progress(Db& db, const Args& args);
 Json save_quiz_attempt(Db& db, const Args& args);
 Json get_quiz_attempts(Db& db, const Args& args);
 Json get_class_overview(Db& db, const Args& args);

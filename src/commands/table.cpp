@@ -44,7 +44,7 @@ const std::vector<Command> kTable = {
     {"get_quiz_attempts", kSync, {req("studentId", String)}, LockedHandler(commands::get_quiz_attempts)},
     {"get_setting", kSync, {req("key", String)}, LockedHandler(commands::get_setting)},
     {"get_student", kSync, {req("studentId", String)}, LockedHandler(commands::get_student)},
-    {"get_student_progress", kSync, {req("studentId", String)}, LockedHandler(commands::get_student_progress)},
+    {"get_student_progress", kSync, {req("studentId", String)}, LockedWriter(commands::get_student_progress)},
     {"get_subjects", kSync, {opt("classLevel", String)}, LockedHandler(commands::get_subjects)},
     {"get_topic_videos", kSync, {req("subject", String), req("topic", String)},
      LockedHandler(commands::get_topic_videos)},

@@ -74,10 +74,12 @@ void Stmt::fail_type(int column) const {
     throw DbError(std::string("Invalid column type ") + kNames[type] + column_label(column));
 }
 
-std::string Stmt::text(int column) const {
+std::string Stmt::text(int column) const { return std::string(text_view(column)); }
+
+std::string_view Stmt::text_view(int column) const {
     if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) fail_type(column);
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return std::string(data, sqlite3_column_bytes(stmt_, column));
+    return std::string_view(data, sqlite3_column_bytes(stmt_, column));
 }
 
 int64_t Stmt::i64(int column) const {

@@ -75,6 +75,8 @@ public:
     // Typed reads. A value of another storage class fails with DbError, as a row the caller cannot read:
     // text reads TEXT, i64, i32 and flag read INTEGER, f64 reads REAL or INTEGER.
     std::string text(int column) const;
+    // The same text without a copy, valid until the statement steps on or is reset.
+    std::string_view text_view(int column) const;
     int64_t i64(int column) const;
     double f64(int column) const;
     bool flag(int column) const { return i64(column) != 0; }

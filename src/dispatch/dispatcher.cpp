@@ -8,15 +8,20 @@
 namespace orvane {
 namespace {
 
-Json run_handler(const Command& command, DbState* db, const Args& args) {
+// The reply's JSON text.
+std::string run_handler(const Command& command, DbState* db, const Args& args) {
     struct Visitor {
         DbState* db;
         const Args& args;
-        Json operator()(LockedHandler handler) const {
+        std::string operator()(LockedHandler handler) const {
+            const Json reply = db->with([&](Db& connection) { return handler(connection, args); });
+            return to_compact(reply);
+        }
+        std::string operator()(LockedWriter handler) const {
             return db->with([&](Db& connection) { return handler(connection, args); });
         }
-        Json operator()(StateHandler handler) const { return handler(*db, args); }
-        Json operator()(PlainHandler handler) const { return handler(args); }
+        std::string operator()(StateHandler handler) const { return to_compact(handler(*db, args)); }
+        std::string operator()(PlainHandler handler) const { return to_compact(handler(args)); }
     };
     return std::visit(Visitor{db, args}, command.handler);
 }
@@ -28,7 +33,7 @@ std::string command_not_found(std::string_view name) { return "Command " + std::
 Outcome run_command(const Command& command, DbState* db, const Json& args) {
     try {
         const Args read = Args::read(command.name, command.args, args);
-        return {true, to_compact(run_handler(command, db, read))};
+        return {true, run_handler(command, db, read)};
     } catch (const std::exception& e) {
         return {false, e.what()};
     } catch (...) {

@@ -26,28 +26,15 @@ void JsonWriter::before_value() {
     first_ = false;
 }
 
-JsonWriter& JsonWriter::begin_array() {
+JsonWriter& JsonWriter::open(char bracket) {
     before_value();
-    text_ += '[';
+    text_ += bracket;
     first_ = true;
     return *this;
 }
 
-JsonWriter& JsonWriter::end_array() {
-    text_ += ']';
-    first_ = false;
-    return *this;
-}
-
-JsonWriter& JsonWriter::begin_object() {
-    before_value();
-    text_ += '{';
-    first_ = true;
-    return *this;
-}
-
-JsonWriter& JsonWriter::end_object() {
-    text_ += '}';
+JsonWriter& JsonWriter::close(char bracket) {
+    text_ += bracket;
     first_ = false;
     return *this;
 }

@@ -11,10 +11,10 @@ namespace orvane {
 // a key before each member of an object, and every array and object closed.
 class JsonWriter {
 public:
-    JsonWriter& begin_array();
-    JsonWriter& end_array();
-    JsonWriter& begin_object();
-    JsonWriter& end_object();
+    JsonWriter& begin_array() { return open('['); }
+    JsonWriter& end_array() { return close(']'); }
+    JsonWriter& begin_object() { return open('{'); }
+    JsonWriter& end_object() { return close('}'); }
     // A member's name; the value written next is its value.
     JsonWriter& key(std::string_view name);
     JsonWriter& string(std::string_view text);
@@ -27,6 +27,8 @@ public:
 
 private:
     void before_value();
+    JsonWriter& open(char bracket);
+    JsonWriter& close(char bracket);
 
     std::string text_;
     bool first_ = true;  // nothing written yet in the open array or object

@@ -27,9 +27,13 @@ struct School {
 
     std::vector<Outcome> progress_of_all() {
         std::vector<Outcome> outcomes(students.size());
-        for (std::size_t i = 0; i < students.size(); ++i)
-            app.dispatcher().dispatch("get_student_progress", {{"studentId", students[i]}},
-                                      [&outcomes, i](Outcome o) { outcomes[i] = std::move(o); });
+        for (std::size_t at = 0; at < students.size(); at += 64) {
+            std::vector<Dispatcher::Call> message;
+            for (std::size_t i = at; i < std::min<std::size_t>(at + 64, students.size()); ++i)
+                message.push_back({"get_student_progress", {{"studentId", students[i]}},
+                                   [&outcomes, i](Outcome o) { outcomes[i] = std::move(o); }});
+            app.dispatcher().dispatch_all(std::move(message));
+        }
         return outcomes;
     }
 };

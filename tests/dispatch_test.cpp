@@ -8,6 +8,7 @@
 
 #include "commands/table.h"
 #include "dispatch/dispatcher.h"
+#include "records_support.h"
 #include "support.h"
 
 namespace orvane {
@@ -110,6 +111,52 @@ TEST_F(DispatchTest, ExpectedFailuresDoNotPoisonTheLock) {
     EXPECT_FALSE(app.db().poisoned());
     app.ok("set_setting", {{"key", "offline_mode"}, {"value", "true"}});
     EXPECT_EQ(app.ok("get_setting", {{"key", "offline_mode"}}), "true");
+}
+
+// The calls of one message go to the dispatcher together; a run of progress reads among them shares one
+// read transaction, yet each call is answered as it would be alone, in order.
+TEST_F(DispatchTest, CallsDispatchedTogetherAreAnsweredAsOneByOne) {
+    const auto progress = [](const char* student, const char* topic, int score) -> Json {
+        return {{"studentId", student}, {"topicId", topic}, {"score", score}, {"status", "completed"}};
+    };
+    app.ok("update_student_progress", progress("s1", "maths-pry5-t1", 40));
+    app.ok("update_student_progress", progress("s2", "maths-pry5-t1", 70));
+    app.ok("update_student_progress", progress("s3", "maths-pry5-t1", 55));
+    test::exec(app, "UPDATE student_progress SET time_spent_seconds = 'soon' WHERE student_id = 's3'");
+    const Outcome s1_before = app.call("get_student_progress", {{"studentId", "s1"}});
+
+    const std::pair<const char*, Json> calls[] = {
+        {"get_student_progress", {{"studentId", "s1"}}},
+        {"get_student_progress", {{"studentId", "s2"}}},
+        {"get_student_progress", {{"studentId", "s3"}}},  // a row that cannot be read
+        {"get_student_progress", Json::object()},
+        {"get_student_progress", {{"studentId", "nobody"}}},
+        {"get_student_progres", {{"studentId", "s1"}}},
+        {"update_student_progress", progress("s1", "maths-pry5-t2", 90)},
+        {"get_student_progress", {{"studentId", "s1"}}},  // sees the write before it
+        {"get_student_progress", {{"studentId", "s2"}}},
+    };
+    std::vector<Outcome> together(std::size(calls));
+    std::vector<Dispatcher::Call> message;
+    for (std::size_t i = 0; i < std::size(calls); ++i)
+        message.push_back({calls[i].first, calls[i].second, [&together, i](Outcome o) { together[i] = std::move(o); }});
+    app.dispatcher().dispatch_all(std::move(message));
+
+    EXPECT_TRUE(together[0].ok);
+    EXPECT_EQ(together[0].text, s1_before.text);
+    EXPECT_EQ(together[2].text, "Invalid column type Text at index: 5, name: time_spent_seconds");
+    EXPECT_EQ(together[5].text, "Command get_student_progres not found");
+    EXPECT_EQ(together[6].text, "null");
+    EXPECT_EQ(Json::parse(together[7].text).size(), 2u);
+    // The write is not run twice; every other call, run again alone now, answers the same.
+    for (std::size_t i = 1; i < std::size(calls); ++i) {
+        if (i == 6) continue;
+        const Outcome alone = app.call(calls[i].first, calls[i].second);
+        EXPECT_EQ(together[i].ok, alone.ok) << i;
+        EXPECT_EQ(together[i].text, alone.text) << i;
+    }
+    // The read transaction ended with the reads.
+    EXPECT_EQ(app.db().with([](Db& db) { return sqlite3_get_autocommit(db.handle()); }), 1);
 }
 
 // Reading arguments on their own, for the types the commands above do not reach.
@@ -224,6 +271,33 @@ TEST(Dispatcher, SlowAsyncCommandsDoNotHoldUpSyncCommands) {
     release.count_down();
     EXPECT_EQ(first.get_future().get().text, "\"slow\"");
     EXPECT_EQ(second.get_future().get().text, "\"slow\"");
+}
+
+std::string quick_read(Db&, const Args&) { return "[]"; }
+std::string faulty_read(Db&, const Args&) { throw std::logic_error("a bug"); }
+
+TEST(Dispatcher, AFaultInReadsDispatchedTogetherPoisonsTheLockForTheRest) {
+    const std::vector<Command> table = {
+        {"quick_read", Kind::Sync, {}, LockedWriter(quick_read)},
+        {"faulty_read", Kind::Sync, {}, LockedWriter(faulty_read)},
+        {"quick_sync", Kind::Sync, {}, LockedHandler(quick_sync)},
+    };
+    test::TempDir dir;
+    DbState db(open_database(dir.path()));
+    WorkerPool pool(1);
+    Dispatcher dispatcher(table, &db, pool);
+    const char* const names[] = {"quick_read", "faulty_read", "quick_read", "quick_sync"};
+    std::vector<Outcome> outcomes(std::size(names));
+    std::vector<Dispatcher::Call> message;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        message.push_back({names[i], Json::object(), [&outcomes, i](Outcome o) { outcomes[i] = std::move(o); }});
+    dispatcher.dispatch_all(std::move(message));
+    const std::pair<bool, std::string> expected[] = {
+        {true, "[]"}, {false, "a bug"}, {false, kPoisonedLock}, {false, kPoisonedLock}};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(outcomes[i].ok, expected[i].first) << i;
+        EXPECT_EQ(outcomes[i].text, expected[i].second) << i;
+    }
 }
 
 TEST(Dispatcher, AFaultInsideTheLockPoisonsItForGood) {

@@ -13,8 +13,9 @@ namespace orvane {
 
 // A synchronous database command: the dispatcher holds the database lock for its whole run.
 using LockedHandler = Json (*)(Db&, const Args&);
-// A synchronous database command that writes its reply's JSON text itself (with a JsonWriter), for a
-// reply read at school scale, where building a JSON value first would cost more than the reading.
+// A synchronous database read that writes its reply's JSON text itself (with a JsonWriter), for a reply
+// read at school scale, where building a JSON value first would cost more than the reading. It only
+// reads: the dispatcher runs several such calls in one read transaction.
 using LockedWriter = std::string (*)(Db&, const Args&);
 // An asynchronous database command: it takes the lock itself for each piece of database work and
 // never holds it while waiting on the model server or a child process. A synchronous command uses this

@@ -206,6 +206,23 @@ void Transaction::commit() {
     done_ = true;
 }
 
+// ---- ReadTransaction --------------------------------------------------------------------------------
+
+namespace {
+bool run_plain(sqlite3* handle, const char* sql) {
+    return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+}  // namespace
+
+ReadTransaction::ReadTransaction(Db& db)
+    : db_(db), begun_(sqlite3_get_autocommit(db.handle()) != 0 && run_plain(db.handle(), "BEGIN")) {}
+
+ReadTransaction::~ReadTransaction() {
+    // After some failures SQLite has already rolled the transaction back itself.
+    if (!begun_ || sqlite3_get_autocommit(db_.handle()) != 0) return;
+    if (!run_plain(db_.handle(), "COMMIT")) run_plain(db_.handle(), "ROLLBACK");
+}
+
 // ---- like_contains ----------------------------------------------------------------------------------
 
 std::string like_contains(std::string_view text) {

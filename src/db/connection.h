@@ -177,10 +177,10 @@ private:
     std::list<Cached> idle_;  // most recently returned first
 };
 
-// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran. Every transaction of the
-// program writes, so it takes the write lock at its start, where the busy timeout applies: a transaction
-// that read first and asked for the write lock later would get "database is locked" at once whenever
-// another program held it, since SQLite does not wait to upgrade a read lock it already holds.
+// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran. For every transaction of
+// the program that writes: it takes the write lock at its start, where the busy timeout applies: a
+// transaction that read first and asked for the write lock later would get "database is locked" at once
+// whenever another program held it, since SQLite does not wait to upgrade a read lock it already holds.
 class Transaction {
 public:
     explicit Transaction(Db& db);
@@ -192,6 +192,21 @@ public:
 private:
     Db& db_;
     bool done_ = false;
+};
+
+// A read transaction around several reads in a row, each of which would otherwise take the file's lock,
+// check the file for changes and drop the lock again: BEGIN on construction when no transaction is
+// open, COMMIT on destruction. It never throws; the reads work without it, only slower.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Db& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Db& db_;
+    bool begun_;
 };
 
 // The program's one connection. A piece of database work runs inside with(); a failure that is not a

@@ -2,6 +2,8 @@
 
 #include <future>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "platform/error.h"
 
@@ -26,6 +28,17 @@ std::string run_handler(const Command& command, DbState* db, const Args& args) {
     return std::visit(Visitor{db, args}, command.handler);
 }
 
+// The outcome of a command that failed with `error`: its text.
+Outcome failure(const Command& command, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return {false, e.what()};
+    } catch (...) {
+        return {false, std::string(command.name) + " failed unexpectedly."};
+    }
+}
+
 }  // namespace
 
 std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
@@ -34,10 +47,8 @@ Outcome run_command(const Command& command, DbState* db, const Json& args) {
     try {
         const Args read = Args::read(command.name, command.args, args);
         return {true, run_handler(command, db, read)};
-    } catch (const std::exception& e) {
-        return {false, e.what()};
     } catch (...) {
-        return {false, std::string(command.name) + " failed unexpectedly."};
+        return failure(command, std::current_exception());
     }
 }
 
@@ -61,6 +72,61 @@ bool Dispatcher::dispatch(std::string_view name, Json args, Respond respond) {
         });
     }
     return true;
+}
+
+void Dispatcher::dispatch_all(std::vector<Call> calls) {
+    const auto reads_itself = [this](const Call& call) {
+        const Command* command = find(call.name);
+        return command != nullptr && std::holds_alternative<LockedWriter>(command->handler);
+    };
+    for (std::size_t first = 0; first < calls.size();) {
+        std::size_t end = first;
+        while (end < calls.size() && reads_itself(calls[end])) ++end;
+        if (end - first > 1) {
+            read_together(std::span(calls).subspan(first, end - first));
+            first = end;
+            continue;
+        }
+        Call& call = calls[first++];
+        if (find(call.name) == nullptr) call.respond({false, command_not_found(call.name)});
+        else dispatch(call.name, std::move(call.args), std::move(call.respond));
+    }
+}
+
+// As run_command() for each call, but under one hold of the lock, in one read transaction.
+void Dispatcher::read_together(std::span<Call> calls) {
+    std::vector<const Command*> commands;
+    std::vector<std::optional<Args>> args(calls.size());
+    std::vector<Outcome> outcomes(calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        commands.push_back(find(calls[i].name));
+        try {
+            args[i].emplace(Args::read(commands[i]->name, commands[i]->args, calls[i].args));
+        } catch (...) {
+            outcomes[i] = failure(*commands[i], std::current_exception());
+        }
+    }
+    std::size_t next = 0;  // the first call not yet run
+    try {
+        db_->with([&](Db& db) {
+            ReadTransaction transaction(db);
+            for (; next < calls.size(); ++next) {
+                if (!args[next]) continue;
+                try {
+                    outcomes[next] = {true, std::get<LockedWriter>(commands[next]->handler)(db, *args[next])};
+                } catch (const CommandError& e) {
+                    outcomes[next] = {false, e.what()};
+                }
+            }
+        });
+    } catch (...) {
+        // The lock was poisoned before, or a fault in this call poisoned it: the call fails with that
+        // error, and each later one meets the poisoned lock on its own.
+        if (args[next]) outcomes[next] = failure(*commands[next], std::current_exception());
+        for (++next; next < calls.size(); ++next)
+            if (args[next]) outcomes[next] = run_command(*commands[next], db_, calls[next].args);
+    }
+    for (std::size_t i = 0; i < calls.size(); ++i) calls[i].respond(std::move(outcomes[i]));
 }
 
 Outcome Dispatcher::call(std::string_view name, Json args) {

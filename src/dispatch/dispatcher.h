@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "commands/command.h"
 #include "platform/worker_pool.h"
@@ -37,6 +38,18 @@ public:
     // False when the name is not in the table; respond is then never called.
     bool dispatch(std::string_view name, Json args, Respond respond);
 
+    struct Call {
+        std::string_view name;
+        Json args;
+        Respond respond;
+    };
+    // Dispatches the calls in order, as dispatch() would one after another, answering an unknown name
+    // with its not-found text. Consecutive reads that write their own replies (LockedWriter) run under
+    // one hold of the lock and in one read transaction, each still answered on its own: read alone,
+    // each would lock the file, check it for changes and unlock it again, which costs SQLite as much
+    // as a school's progress rows take to read.
+    void dispatch_all(std::vector<Call> calls);
+
     // Dispatches and waits for the outcome, wherever it is produced; an unknown name gives the
     // not-found text. For tools and tests.
     Outcome call(std::string_view name, Json args);
@@ -44,6 +57,8 @@ public:
     const Command* find(std::string_view name) const;
 
 private:
+    void read_together(std::span<Call> calls);
+
     std::unordered_map<std::string_view, const Command*> by_name_;
     DbState* db_;
     WorkerPool& pool_;

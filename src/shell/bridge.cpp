@@ -253,16 +253,18 @@ std::optional<Outcome> Bridge::echo(const MessageCall& call) {
 
 void Bridge::dispatch(std::unique_ptr<Message> owned) {
     Message* message = owned.release();  // it frees itself once answered
+    std::vector<Dispatcher::Call> commands;
     for (std::size_t index = 0; index < message->calls.size(); ++index) {
         MessageCall& call = message->calls[index];
         if (!call.refusal.empty()) {
             message->answer(index, {false, std::move(call.refusal)});
         } else if (std::optional<Outcome> echoed = echo(call)) {
             message->answer(index, std::move(*echoed));
-        } else if (!dispatcher_->dispatch(call.name, std::move(call.args), respond_to(message, index))) {
-            message->answer(index, {false, command_not_found(call.name)});
+        } else {
+            commands.push_back({call.name, std::move(call.args), respond_to(message, index)});
         }
     }
+    dispatcher_->dispatch_all(std::move(commands));
     message->settle();
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 #include <latch>
 #include <set>
+#include <span>
 
 #include "commands/table.h"
 #include "dispatch/dispatcher.h"
@@ -113,6 +114,16 @@ TEST_F(DispatchTest, ExpectedFailuresDoNotPoisonTheLock) {
     EXPECT_EQ(app.ok("get_setting", {{"key", "offline_mode"}}), "true");
 }
 
+// The outcomes of calls dispatched together, as the bridge dispatches the calls of one message.
+std::vector<Outcome> dispatch_together(Dispatcher& dispatcher, std::span<const std::pair<const char*, Json>> calls) {
+    std::vector<Outcome> outcomes(calls.size());
+    std::vector<Dispatcher::Call> message;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        message.push_back({calls[i].first, calls[i].second, [&outcomes, i](Outcome o) { outcomes[i] = std::move(o); }});
+    dispatcher.dispatch_all(std::move(message));
+    return outcomes;
+}
+
 // The calls of one message go to the dispatcher together; a run of progress reads among them shares one
 // read transaction, yet each call is answered as it would be alone, in order.
 TEST_F(DispatchTest, CallsDispatchedTogetherAreAnsweredAsOneByOne) {
@@ -136,11 +147,7 @@ TEST_F(DispatchTest, CallsDispatchedTogetherAreAnsweredAsOneByOne) {
         {"get_student_progress", {{"studentId", "s1"}}},  // sees the write before it
         {"get_student_progress", {{"studentId", "s2"}}},
     };
-    std::vector<Outcome> together(std::size(calls));
-    std::vector<Dispatcher::Call> message;
-    for (std::size_t i = 0; i < std::size(calls); ++i)
-        message.push_back({calls[i].first, calls[i].second, [&together, i](Outcome o) { together[i] = std::move(o); }});
-    app.dispatcher().dispatch_all(std::move(message));
+    const std::vector<Outcome> together = dispatch_together(app.dispatcher(), calls);
 
     EXPECT_TRUE(together[0].ok);
     EXPECT_EQ(together[0].text, s1_before.text);
@@ -236,6 +243,15 @@ Json slow_async(const Args&);
 Json quick_sync(Db&, const Args&) { return "quick"; }
 Json faulty_sync(Db&, const Args&) { throw std::logic_error("a bug"); }
 
+// A dispatcher over such a table, on an empty database.
+struct SmallTable {
+    SmallTable(const std::vector<Command>& table, std::size_t workers) : pool(workers), dispatcher(table, &db, pool) {}
+    test::TempDir dir;
+    DbState db{open_database(dir.path())};
+    WorkerPool pool;
+    Dispatcher dispatcher;
+};
+
 std::latch* g_release = nullptr;
 std::atomic<int> g_started{0};
 Json slow_async(const Args&) {
@@ -249,10 +265,8 @@ TEST(Dispatcher, SlowAsyncCommandsDoNotHoldUpSyncCommands) {
         {"slow_async", Kind::Async, {}, PlainHandler(slow_async)},
         {"quick_sync", Kind::Sync, {}, LockedHandler(quick_sync)},
     };
-    test::TempDir dir;
-    DbState db(open_database(dir.path()));
-    WorkerPool pool(4);
-    Dispatcher dispatcher(table, &db, pool);
+    SmallTable small(table, 4);
+    Dispatcher& dispatcher = small.dispatcher;
     std::latch release(1);
     g_release = &release;
     g_started = 0;
@@ -282,19 +296,16 @@ TEST(Dispatcher, AFaultInReadsDispatchedTogetherPoisonsTheLockForTheRest) {
         {"faulty_read", Kind::Sync, {}, LockedWriter(faulty_read)},
         {"quick_sync", Kind::Sync, {}, LockedHandler(quick_sync)},
     };
-    test::TempDir dir;
-    DbState db(open_database(dir.path()));
-    WorkerPool pool(1);
-    Dispatcher dispatcher(table, &db, pool);
-    const char* const names[] = {"quick_read", "faulty_read", "quick_read", "quick_sync"};
-    std::vector<Outcome> outcomes(std::size(names));
-    std::vector<Dispatcher::Call> message;
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        message.push_back({names[i], Json::object(), [&outcomes, i](Outcome o) { outcomes[i] = std::move(o); }});
-    dispatcher.dispatch_all(std::move(message));
+    SmallTable small(table, 1);
+    Dispatcher& dispatcher = small.dispatcher;
+    const std::pair<const char*, Json> calls[] = {{"quick_read", Json::object()},
+                                                  {"faulty_read", Json::object()},
+                                                  {"quick_read", Json::object()},
+                                                  {"quick_sync", Json::object()}};
+    const std::vector<Outcome> outcomes = dispatch_together(dispatcher, calls);
     const std::pair<bool, std::string> expected[] = {
         {true, "[]"}, {false, "a bug"}, {false, kPoisonedLock}, {false, kPoisonedLock}};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
         EXPECT_EQ(outcomes[i].ok, expected[i].first) << i;
         EXPECT_EQ(outcomes[i].text, expected[i].second) << i;
     }
@@ -305,10 +316,8 @@ TEST(Dispatcher, AFaultInsideTheLockPoisonsItForGood) {
         {"faulty_sync", Kind::Sync, {}, LockedHandler(faulty_sync)},
         {"quick_sync", Kind::Sync, {}, LockedHandler(quick_sync)},
     };
-    test::TempDir dir;
-    DbState db(open_database(dir.path()));
-    WorkerPool pool(1);
-    Dispatcher dispatcher(table, &db, pool);
+    SmallTable small(table, 1);
+    Dispatcher& dispatcher = small.dispatcher;
     EXPECT_EQ(dispatcher.call("quick_sync", Json::object()).text, "\"quick\"");
     const Outcome fault = dispatcher.call("faulty_sync", Json::object());
     EXPECT_FALSE(fault.ok);

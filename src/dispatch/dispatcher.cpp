@@ -64,42 +64,47 @@ const Command* Dispatcher::find(std::string_view name) const {
 bool Dispatcher::dispatch(std::string_view name, Json args, Respond respond) {
     const Command* command = find(name);
     if (command == nullptr) return false;
-    if (command->kind == Kind::Sync) {
-        respond(run_command(*command, db_, args));
-    } else {
-        pool_.post([command, db = db_, args = std::move(args), respond = std::move(respond)] {
-            respond(run_command(*command, db, args));
-        });
-    }
+    start(*command, std::move(args), std::move(respond));
     return true;
 }
 
+void Dispatcher::start(const Command& command, Json args, Respond respond) {
+    if (command.kind == Kind::Sync) {
+        respond(run_command(command, db_, args));
+    } else {
+        pool_.post([command = &command, db = db_, args = std::move(args), respond = std::move(respond)] {
+            respond(run_command(*command, db, args));
+        });
+    }
+}
+
 void Dispatcher::dispatch_all(std::vector<Call> calls) {
-    const auto reads_itself = [this](const Call& call) {
-        const Command* command = find(call.name);
-        return command != nullptr && std::holds_alternative<LockedWriter>(command->handler);
+    std::vector<const Command*> commands;
+    for (const Call& call : calls) commands.push_back(find(call.name));
+    const auto reads_itself = [&commands](std::size_t i) {
+        return commands[i] != nullptr && std::holds_alternative<LockedWriter>(commands[i]->handler);
     };
     for (std::size_t first = 0; first < calls.size();) {
         std::size_t end = first;
-        while (end < calls.size() && reads_itself(calls[end])) ++end;
+        while (end < calls.size() && reads_itself(end)) ++end;
         if (end - first > 1) {
-            read_together(std::span(calls).subspan(first, end - first));
+            read_together(std::span(calls).subspan(first, end - first),
+                          std::span(commands).subspan(first, end - first));
             first = end;
             continue;
         }
-        Call& call = calls[first++];
-        if (find(call.name) == nullptr) call.respond({false, command_not_found(call.name)});
-        else dispatch(call.name, std::move(call.args), std::move(call.respond));
+        Call& call = calls[first];
+        if (commands[first] == nullptr) call.respond({false, command_not_found(call.name)});
+        else start(*commands[first], std::move(call.args), std::move(call.respond));
+        ++first;
     }
 }
 
 // As run_command() for each call, but under one hold of the lock, in one read transaction.
-void Dispatcher::read_together(std::span<Call> calls) {
-    std::vector<const Command*> commands;
+void Dispatcher::read_together(std::span<Call> calls, std::span<const Command* const> commands) {
     std::vector<std::optional<Args>> args(calls.size());
     std::vector<Outcome> outcomes(calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        commands.push_back(find(calls[i].name));
         try {
             args[i].emplace(Args::read(commands[i]->name, commands[i]->args, calls[i].args));
         } catch (...) {

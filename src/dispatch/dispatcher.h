@@ -57,7 +57,9 @@ public:
     const Command* find(std::string_view name) const;
 
 private:
-    void read_together(std::span<Call> calls);
+    // Runs a command found in the table: at once when synchronous, on the worker pool otherwise.
+    void start(const Command& command, Json args, Respond respond);
+    void read_together(std::span<Call> calls, std::span<const Command* const> commands);
 
     std::unordered_map<std::string_view, const Command*> by_name_;
     DbState* db_;

@@ -132,7 +132,11 @@ Db Db::open(const std::filesystem::path& path) {
     // Debian's SQLite leaves foreign keys off by default; the schema relies on them being enforced.
     int enabled = 0;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_FKEY, 1, &enabled);
-    return Db(handle);
+    Db db(handle);
+    // Reads see the file through a memory map instead of copying each page in with a system call: the
+    // teacher's dashboard reads every student's progress rows at once. Writes still go through the journal.
+    db.exec("PRAGMA mmap_size = 268435456");
+    return db;
 }
 
 Db::Db(Db&& other) noexcept : handle_(other.handle_), idle_(std::move(other.idle_)) { other.handle_ = nullptr; }

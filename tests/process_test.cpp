@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -179,6 +180,46 @@ TEST(Process, SpawnedChildRunsDetachedUntilKilled) {
         EXPECT_EQ(child.wait(), 128 + SIGKILL);
         EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << name(lifetime);
         child.kill();  // after the wait: nothing to do, and no stray signal
+    }
+}
+
+TEST(Process, AKilledGuardianLeavesNothingOfItsGroupRunning) {
+    // The guardian of a child that ends with the program can be killed on its own (out of memory, or a
+    // kill of part of the process tree). The child and what it started must not run on without it.
+    struct Case {
+        const char* how;
+        std::function<int(const process::Invocation&, const std::function<void()>& kill_guardian)> run;
+    };
+    const Case cases[] = {
+        {"spawned and waited for",
+         [](const process::Invocation& invocation, const std::function<void()>& kill_guardian) {
+             process::Child child = process::Child::spawn(invocation);
+             kill_guardian();
+             return child.wait();
+         }},
+        {"run to its end",
+         [](const process::Invocation& invocation, const std::function<void()>& kill_guardian) {
+             auto running = std::async(std::launch::async, [&] { return process::run(invocation).status; });
+             kill_guardian();
+             return running.get();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        test::TempDir dir;
+        const auto guardian_file = dir.path() / "guardian", started = dir.path() / "started";
+        const auto invocation = shell("echo $PPID > " + guardian_file.string() + "; sleep 600 & echo $! > " +
+                                          started.string() + "; wait",
+                                      process::Lifetime::EndsWithProgram);
+        pid_t grandchild = 0;
+        const int status = c.run(invocation, [&] {
+            grandchild = read_pid(started);
+            const pid_t guardian = read_pid(guardian_file);
+            if (grandchild > 0 && guardian > 0) ::kill(guardian, SIGKILL);
+        });
+        EXPECT_EQ(status, 128 + SIGKILL);
+        ASSERT_GT(grandchild, 0);
+        EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << "what the child started runs on";
     }
 }
 

@@ -393,6 +393,31 @@ TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
     }
 }
 
+TEST(SpeechChildren, EndWhenTheirGuardianIsKilledBeforeTheProgram) {
+    // Part of the tree killed first: the guardian that would end the engine with the program (out of
+    // memory, or a kill of every process named like the program, which the guardian is a copy of), then
+    // the program itself. Nothing is left to end the engine but the engine's tie to its guardian.
+    test::FakeSpeech fakes;
+    fakes.program("spd-say", kHeld);
+    test::TempDir data;
+    process::Child program = process::Child::spawn(
+        {ORVANE_INVOKE, {"--data-dir", data.path().string(), "speak_text", R"({"text":"Good morning, class."})"}});
+    ASSERT_TRUE(fakes.wait_for("spd-say"));
+    const pid_t speaker = first_call(fakes.calls(), "spd-say")->pid;
+    const pid_t group = group_of(speaker);  // its guardian leads it
+    ASSERT_GT(group, 0);
+    ASSERT_NE(group, speaker);
+
+    ::kill(group, SIGKILL);
+    ::kill(program.pid(), SIGKILL);
+    EXPECT_EQ(program.wait(), 128 + SIGKILL);
+    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
+         !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(live_members(group), std::vector<pid_t>{}) << "the engine runs on without its guardian";
+    EXPECT_FALSE(first_call(fakes.calls(), "spd-say")->finished);
+}
+
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {
     fakes.kokoro(kKoko);
     fakes.program("paplay", {.sleep_seconds = 0.3});

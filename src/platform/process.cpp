@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -94,6 +95,17 @@ int reap(pid_t pid) {
     return decode_status(raw);
 }
 
+// Reaps a child that runs under a guardian (below). A guardian ended by a signal, killed from outside
+// or ending as its child did, may leave the rest of its group running with nobody to end it with the
+// program: the group is ended first, while the guardian's pid, which is the group's id, is still ours.
+int reap_guarded(pid_t pid) {
+    siginfo_t info{};
+    while (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    if (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED) ::kill(-pid, SIGKILL);
+    return reap(pid);
+}
+
 struct Started {
     pid_t pid;
     Fd pidfd;
@@ -177,9 +189,16 @@ void close_all_but(int keep_a, int keep_b) {
     ::close_range(unsigned(high + 1), ~0U, 0);
 }
 
-[[noreturn]] void exec_child(const GuardPlan& plan) {
+[[noreturn]] void exec_child(const GuardPlan& plan, pid_t guardian) {
     ::close(plan.lifeline_read);
     default_signals();
+    // Should the guardian be killed (out of memory, or along with the program), the child goes with it:
+    // nobody would be left to end it with the program.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+        write_errno(plan.report, errno);
+        ::_exit(127);
+    }
+    if (::getppid() != guardian) ::_exit(127);
     if (plan.cwd != nullptr && ::chdir(plan.cwd) != 0) {
         write_errno(plan.report, errno);
         ::_exit(127);
@@ -244,12 +263,13 @@ void close_all_but(int keep_a, int keep_b) {
     pollfd program{plan.lifeline_read, POLLIN, 0};
     if (::poll(&program, 1, 0) != 0) ::_exit(127);
 
+    const pid_t guardian = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
         write_errno(plan.report, errno);
         ::_exit(127);
     }
-    if (child == 0) exec_child(plan);
+    if (child == 0) exec_child(plan, guardian);
     const int child_fd = ::pidfd_open(child, 0);
     if (child_fd < 0) {
         write_errno(plan.report, errno);
@@ -484,24 +504,28 @@ Output run(const Invocation& invocation, std::optional<std::chrono::milliseconds
         }
     }
     if (!input.empty() && !output.input_error) output.input_error = std::strerror(EPIPE);
-    output.status = reap(child.pid);
+    output.status = invocation.lifetime == Lifetime::EndsWithProgram ? reap_guarded(child.pid) : reap(child.pid);
     return output;
 }
 
 Child Child::spawn(const Invocation& invocation) {
     if (invocation.input) throw std::invalid_argument("Child::spawn cannot feed an input");
     Started started = start(invocation, -1, -1, -1);
-    return Child(started.pid, started.pidfd.release());
+    return Child(started.pid, started.pidfd.release(), invocation.lifetime == Lifetime::EndsWithProgram);
 }
 
 Child::Child(Child&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)), pidfd_(std::exchange(other.pidfd_, -1)), status_(other.status_) {}
+    : pid_(std::exchange(other.pid_, -1)),
+      pidfd_(std::exchange(other.pidfd_, -1)),
+      guarded_(other.guarded_),
+      status_(other.status_) {}
 
 Child& Child::operator=(Child&& other) noexcept {
     if (this != &other) {
         close_handle();
         pid_ = std::exchange(other.pid_, -1);
         pidfd_ = std::exchange(other.pidfd_, -1);
+        guarded_ = other.guarded_;
         status_ = other.status_;
     }
     return *this;
@@ -542,7 +566,7 @@ bool Child::wait_for_exit(std::optional<std::chrono::milliseconds> timeout) {
 }
 
 int Child::wait() {
-    if (!status_) status_ = pid_ > 0 ? reap(pid_) : -1;
+    if (!status_) status_ = pid_ <= 0 ? -1 : guarded_ ? reap_guarded(pid_) : reap(pid_);
     return *status_;
 }
 

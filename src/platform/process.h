@@ -23,7 +23,9 @@ enum class Lifetime {
     Independent,
     // It ends with the program, however the program ends (killed included): its whole process group is
     // killed then. A small guardian process, the group's leader and the child's parent, waits for the
-    // program's end; the handle's pid is the guardian's, and its status is the child's own.
+    // program's end; the handle's pid is the guardian's, and its status is the child's own. Should the
+    // guardian itself be killed, the child is killed with it, and the rest of the group once the guardian
+    // is waited for.
     EndsWithProgram,
 };
 
@@ -97,12 +99,13 @@ public:
     int wait();
 
 private:
-    Child(pid_t pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
+    Child(pid_t pid, int pidfd, bool guarded) : pid_(pid), pidfd_(pidfd), guarded_(guarded) {}
     void close_handle();
     void signal_group(int signal);
 
     pid_t pid_ = -1;
     int pidfd_ = -1;
+    bool guarded_ = false;  // it runs under a guardian: it ends with the program
     std::optional<int> status_;
 };
 

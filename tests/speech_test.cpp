@@ -254,12 +254,34 @@ TEST_F(SpeechTest, PiperTakesTheFirstLowerCaseOnnxAndNeedsOne) {
     EXPECT_EQ(calls[1].args.at(1), (fakes.tts() / "b.onnx").string());
 }
 
-TEST_F(SpeechTest, WithoutHomeOnlySpdSayIsTried) {
+TEST_F(SpeechTest, WithoutAnAbsoluteHomeOnlySpdSayIsTried) {
+    // Engines installed under the fake home, which is also the working folder: a HOME that is empty or
+    // relative would find them there, so that whoever can write to the working folder picks what runs.
     fakes.kokoro(kKoko);
+    fakes.piper(kPiper);
+    fakes.whisper(kQuick);
+    fakes.program("pw-record", kQuick);
     fakes.program("spd-say", kQuick);
-    test::ScopedEnv no_home("HOME", std::nullopt);
-    EXPECT_EQ(app.ok("speak_text", {{"text", "a"}}), nullptr);
-    EXPECT_EQ(fakes.programs(), (std::vector<std::string>{"spd-say"}));
+    const fs::path before = fs::current_path();
+    fs::current_path(fakes.home().parent_path());
+    const std::pair<const char*, std::optional<std::string>> homes[] = {
+        {"unset", std::nullopt},
+        {"empty, in the home", ""},
+        {"relative", fakes.home().filename().string()},
+    };
+    for (const auto& [what, home] : homes) {
+        SCOPED_TRACE(what);
+        if (home && home->empty()) fs::current_path(fakes.home());
+        test::ScopedEnv home_env("HOME", home);
+        const std::size_t calls_before = fakes.calls().size();
+        EXPECT_EQ(app.ok("speak_text", {{"text", "a"}}), nullptr);
+        const auto programs = fakes.programs();
+        EXPECT_EQ(std::vector<std::string>(programs.begin() + long(calls_before), programs.end()),
+                  std::vector<std::string>{"spd-say"});
+        EXPECT_EQ(app.ok("stt_available"), false);
+        fs::current_path(fakes.home().parent_path());
+    }
+    fs::current_path(before);
 }
 
 TEST_F(SpeechTest, StopEndsThePlayerAndNothingFollows) {

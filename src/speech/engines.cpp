@@ -10,10 +10,12 @@ namespace orvane::speech {
 namespace fs = std::filesystem;
 namespace {
 
+// The engines found here are run: an empty or relative HOME, which would put them under the working
+// folder, is no home for them.
 std::optional<fs::path> speech_dir(std::string_view name) {
-    auto folder = paths::home_data_dir();
-    if (!folder) return std::nullopt;
-    return *folder / name;
+    const auto home = paths::home_dir();
+    if (!home || !home->is_absolute()) return std::nullopt;
+    return *paths::home_data_dir() / name;
 }
 
 bool present(const fs::path& path) {

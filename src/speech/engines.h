@@ -7,7 +7,8 @@
 // two folders under the user's home: nothing here creates or changes them.
 namespace orvane::speech {
 
-// "tts" and "stt" in paths::home_data_dir(); nothing without a home folder.
+// "tts" and "stt" in paths::home_data_dir(); nothing without a home folder, or when HOME is empty or
+// relative.
 std::optional<std::filesystem::path> tts_dir();
 std::optional<std::filesystem::path> stt_dir();
 

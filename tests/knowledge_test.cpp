@@ -394,6 +394,40 @@ TEST_F(KnowledgeTest, ExportNeedsAHomeAndReadableRows) {
 
 // ---- The default pack ----------------------------------------------------------------------------------
 
+TEST(DefaultPack, TwoFirstStartsAtOnceImportItOnce) {
+    // Two programs start together on a new data folder (a double click during a slow first start): both
+    // find the knowledge base empty, and the second waits for the write lock while the first imports.
+    test::TempDir dir;
+    Db first = open_database(dir.path());
+    create_schema(first);
+    Db second = open_database(dir.path());
+    struct FirstStart {
+        Db& db;
+        std::string pack;
+        bool imported = false;
+    } first_start{first, small_pack()};
+    // The first start takes the lock; the second, finding it taken, waits until the first has committed.
+    first.exec("BEGIN IMMEDIATE");
+    sqlite3_busy_handler(
+        second.handle(),
+        [](void* data, int) {
+            auto& start = *static_cast<FirstStart*>(data);
+            if (!start.imported) {
+                import_pack(start.db, read_pack(start.pack), false);
+                start.db.exec("COMMIT");
+                start.imported = true;
+            }
+            return 1;
+        },
+        &first_start);
+
+    EXPECT_EQ(import_bundled_pack(second, small_pack()), PackImportResult{});
+    EXPECT_TRUE(first_start.imported) << "the second start never waited for the first";
+    Stmt count = second.prepare("SELECT COUNT(*) FROM curriculum_documents");
+    count.require_row();
+    EXPECT_EQ(count.i64(0), 2) << "the default pack was imported twice";
+}
+
 TEST(DefaultPack, ImportsOnlyIntoAnEmptyKnowledgeBase) {
     test::App app;  // start-up has imported the shipped pack
     EXPECT_GT(app.ok("curriculum_stats")["documents"].get<int64_t>(), 0);

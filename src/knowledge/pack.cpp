@@ -248,19 +248,32 @@ PackImportResult import_pack(Db& db, const CurriculumPack& pack, bool replace) {
     return result;
 }
 
-PackImportResult import_bundled_pack(Db& db, std::string_view pack_text) {
+namespace {
+
+// Whether the knowledge base has documents. One that cannot be counted is offered the default pack all
+// the same.
+bool has_documents(Db& db) {
     try {
-        if (count_documents(db) > 0) return {};
+        return count_documents(db) > 0;
     } catch (const DbError&) {
-        // A knowledge base that cannot be counted is offered the default pack all the same.
+        return false;
     }
+}
+
+}  // namespace
+
+PackImportResult import_bundled_pack(Db& db, std::string_view pack_text) {
+    if (has_documents(db)) return {};
     CurriculumPack pack;
     try {
         pack = read_pack(pack_text);
     } catch (const json::ReadError& e) {
         throw CommandError(kInvalidBundledPack + std::string(e.what()));
     }
+    // Two programs starting at once on a new data folder both find it empty above: the one that takes the
+    // write lock second must see the other's documents, so the question is asked again under the lock.
     Transaction transaction(db);
+    if (has_documents(db)) return {};
     const PackImportResult result = import_pack(db, pack, false);
     transaction.commit();
     return result;

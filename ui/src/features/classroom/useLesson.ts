@@ -18,7 +18,7 @@ import { useShown } from '@/lib/late-replies';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
 import { toBoardElements } from './board';
-import { INITIAL_LESSON, lessonReducer, type Edit } from './lesson-state';
+import { INITIAL_LESSON, lessonReducer, questionOnScreen, type Edit } from './lesson-state';
 import { classSummaryText, coveredSegments, summaryFileName } from './summary';
 import { ERRORS, SPOKEN, bakedLine, greetingText } from './texts';
 
@@ -68,10 +68,12 @@ export function useLesson() {
 
   const current = (mine: Run) => shown() && run.current === mine;
   // The segment whose question is on screen, if any: a check's feedback is spoken only while it still is.
-  const questionOnScreen = useRef<number | null>(null);
+  const cardOnScreen = useRef<number | null>(null);
+  const onScreen = questionOnScreen(state);
   useEffect(() => {
-    questionOnScreen.current = phase === 'question' ? segmentIndex : null;
-  }, [phase, segmentIndex]);
+    cardOnScreen.current = onScreen;
+  }, [onScreen]);
+  const checks = useRef(0);
 
   // Leaving the screen silences Nyela.
   useEffect(() => () => void cancelSpeech(), []);
@@ -244,19 +246,20 @@ export function useLesson() {
     const mine = run.current;
     const index = segmentIndex;
     const question = segment.check_question;
+    const id = ++checks.current;
     silence();
-    dispatch({ type: 'checkBegun' });
+    dispatch({ type: 'checkBegun', id });
     try {
       const reply = await classroomEvaluateAnswer({ subject: mine.args.subject, topic: mine.args.topic, question, studentAnswer });
       if (!current(mine)) return;
       if (!reply || typeof reply !== 'object') throw new Error('not an evaluation');
       dispatch({ type: 'evaluated', index, question, evaluation: reply });
-      if (questionOnScreen.current !== index) return;
+      if (cardOnScreen.current !== index) return;
       void speakAloud([reply.feedback, reply.remediation].filter((t) => typeof t === 'string' && t).join('. '));
     } catch (failure) {
       if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
     } finally {
-      if (shown()) dispatch({ type: 'checkEnded' });
+      if (shown()) dispatch({ type: 'checkEnded', id });
     }
   };
 

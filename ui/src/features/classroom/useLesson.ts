@@ -20,7 +20,7 @@ import type { GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@
 import { toBoardElements } from './board';
 import { INITIAL_LESSON, lessonReducer, questionOnScreen, type Edit } from './lesson-state';
 import { classSummaryText, coveredSegments, summaryFileName } from './summary';
-import { ERRORS, SPOKEN, bakedLine, greetingText } from './texts';
+import { ERRORS, SPOKEN, bakedLine, greetingText, spokenFeedback } from './texts';
 
 /** The one segment being fetched ahead of time; its promise yields null when the fetch failed. */
 interface Prefetch {
@@ -255,7 +255,7 @@ export function useLesson() {
       if (!reply || typeof reply !== 'object') throw new Error('not an evaluation');
       dispatch({ type: 'evaluated', index, question, evaluation: reply });
       if (cardOnScreen.current !== index) return;
-      void speakAloud([reply.feedback, reply.remediation].filter((t) => typeof t === 'string' && t).join('. '));
+      void speakAloud(spokenFeedback(reply.feedback, reply.remediation));
     } catch (failure) {
       if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
     } finally {

@@ -15,7 +15,7 @@ import {
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
 import { useShown } from '@/lib/late-replies';
-import { cancelSpeech, speakAloud } from '@/lib/speech';
+import { cancelSpeech, speakAloud, type EngineMemory } from '@/lib/speech';
 import type { GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
 import { toBoardElements } from './board';
 import { INITIAL_LESSON, lessonReducer, questionOnScreen, type Edit } from './lesson-state';
@@ -41,9 +41,13 @@ interface Run {
   /** Set once the first segment has been asked for, by the greeting's end or by the teacher. */
   started: boolean;
   startTime: number | null;
+  /** Whether the speech engine failed in this lesson; the next lesson tries it again. */
+  voice: EngineMemory;
 }
 
-const newRun = (args: LessonTopic): Run => ({ args, plan: null, stored: null, prefetch: null, started: false, startTime: null });
+const newRun = (args: LessonTopic): Run => ({
+  args, plan: null, stored: null, prefetch: null, started: false, startTime: null, voice: { failed: false },
+});
 
 // Replies are checked for the fields the lesson cannot go on without; a reply without them counts as a
 // failure of its step. Missing texts inside are read as empty.
@@ -141,7 +145,7 @@ export function useLesson() {
     mine.started = false;
     const text = greetingText(mine.args.subject, lessonPlan.title || mine.args.topic);
     dispatch({ type: 'greet', plan: lessonPlan, greeting: text, preloaded: mine.stored !== null });
-    void speakAloud(text).then((outcome) => {
+    void speakAloud(text, mine.voice).then((outcome) => {
       if (outcome === 'cancelled' || !current(mine) || mine.started) return;
       mine.started = true;
       void goToSegment(0, mine);
@@ -195,7 +199,7 @@ export function useLesson() {
     const mine = { over: false };
     narration.current = mine;
     let superseded = false;
-    void speakAloud(step.narration || step.content).then((outcome) => {
+    void speakAloud(step.narration || step.content, run.current.voice).then((outcome) => {
       mine.over = true;
       if (superseded || !shown() || outcome === 'cancelled') return;
       if (stepIndex < steps.length - 1) dispatch({ type: 'nextStep', index: stepIndex + 1 });
@@ -255,7 +259,7 @@ export function useLesson() {
       if (!reply || typeof reply !== 'object') throw new Error('not an evaluation');
       dispatch({ type: 'evaluated', index, question, evaluation: reply });
       if (cardOnScreen.current !== index) return;
-      void speakAloud(spokenFeedback(reply.feedback, reply.remediation));
+      void speakAloud(spokenFeedback(reply.feedback, reply.remediation), mine.voice);
     } catch (failure) {
       if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
     } finally {
@@ -272,7 +276,7 @@ export function useLesson() {
       void goToSegment(segmentIndex + 1, mine);
     } else {
       dispatch({ type: 'finish' });
-      void speakAloud(SPOKEN.closing);
+      void speakAloud(SPOKEN.closing, mine.voice);
     }
   };
 

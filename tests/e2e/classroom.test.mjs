@@ -42,7 +42,8 @@ describe('a class taught in the window', () => {
   let model;
   before(async () => {
     // No speech engine that works: a speech server with no sound device, as on a test machine. The
-    // spd-say first on PATH fails at once, so each narration falls back to the web view.
+    // spd-say first on PATH fails at once, so the greeting falls back to the web view, and the rest of the
+    // lesson speaks there without asking the engine again.
     const prepare = async (home) => {
       const bin = join(home.root, 'bin');
       await mkdir(bin);

@@ -1,5 +1,6 @@
 // The teacher's main road in the real window: a class taught on a topic, the board filling step by step
-// with no speech engine and no voice on the machine, the check question, and an answer judged by Nyela.
+// with no speech engine and no voice on the machine, the check question, and an answer judged by Nyela, once
+// during the lesson and once more in the done view.
 // The model server is a fake with the plan, the segments and the evaluation queued in order.
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
@@ -21,6 +22,7 @@ const SEGMENT_2 = {
   check_question: 'What is 1/2 + 1/4?',
 };
 const EVALUATION = { is_correct: true, feedback: 'Well done! Three fifths.', remediation: null };
+const DONE_EVALUATION = { is_correct: false, feedback: 'Not yet.', remediation: 'Make the bottoms match first: 2/4 + 1/4.' };
 const GREETING =
   'Good day, class! I am Nyela. Today in Mathematics, we are learning about Adding Fractions. Sit up, listen well, and let us begin!';
 
@@ -40,7 +42,8 @@ describe('a class taught in the window', () => {
   let model;
   before(async () => {
     // No speech engine that works: a speech server with no sound device, as on a test machine. The
-    // spd-say first on PATH fails at once, so each narration falls back to the web view.
+    // spd-say first on PATH fails at once, so the greeting falls back to the web view, and the rest of the
+    // lesson speaks there without asking the engine again.
     const prepare = async (home) => {
       const bin = join(home.root, 'bin');
       await mkdir(bin);
@@ -48,7 +51,13 @@ describe('a class taught in the window', () => {
       home.env.PATH = `${bin}:${home.env.PATH}`;
     };
     ({ window, model, home } = await openWithModel({ prepare }));
-    model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT_1), JSON.stringify(SEGMENT_2), JSON.stringify(EVALUATION));
+    model.answer(
+      JSON.stringify(PLAN),
+      JSON.stringify(SEGMENT_1),
+      JSON.stringify(SEGMENT_2),
+      JSON.stringify(EVALUATION),
+      JSON.stringify(DONE_EVALUATION),
+    );
   });
   after(() => closeWithModel({ window, model, home }));
 
@@ -93,5 +102,15 @@ describe('a class taught in the window', () => {
     await shown(window, 'Lesson complete');
     await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
     await saveScreenshot(window, 'window-classroom-done');
+
+    // The last question stays on screen above the summary, and can still be checked.
+    await window.type(await window.find('input[placeholder^="Type or speak"]'), 'two sixths');
+    await window.click(await button(window, 'Check'));
+    await shown(window, 'Make the bottoms match first: 2/4 + 1/4.');
+    await shown(window, 'Not quite');
+    assert.equal(model.chats.length, 5);
+    assert.match(model.chats[4].messages.at(-1).content, /Question you asked: What is 1\/2 \+ 1\/4\?\nStudent's answer: two sixths/);
+    await window.execute(`[...document.querySelectorAll('p')].find((p) => p.textContent === 'Not quite').scrollIntoView({ block: 'center' });`);
+    await saveScreenshot(window, 'window-classroom-done-check');
   });
 });

@@ -72,7 +72,7 @@ describe('a stored lesson', () => {
     assert.deepEqual(evaluation.args, {
       subject: 'Mathematics', topic: 'Adding  Fractions', question: 'What is 1/5 + 2/5?', studentAnswer: '4/10',
     });
-    assert.equal((await spoken(calls)).at(-1), 'Good try!. Add only the tops.');
+    assert.equal((await spoken(calls)).at(-1), 'Good try! Add only the tops.');
 
     await page.getByRole('button', { name: 'Continue lesson' }).click();
     await page.getByText('Segment 2 of 2 · Different denominators').waitFor();
@@ -193,10 +193,10 @@ describe('a live lesson', () => {
     assert.deepEqual(problems, []);
   });
 
-  it('a narration the speech engine cannot speak still ends: the lesson reaches the question', async () => {
+  it('once the speech engine has failed, the rest of the lesson is spoken without it; the next lesson tries it again', async () => {
     const bridge = {
       ...live,
-      speak_text: { reject: 'Speech engine unavailable (install speech-dispatcher / espeak-ng): espeak-ng not found' },
+      speak_text: { reject: 'Speech engine returned an error.' },
     };
     const { page, calls, context } = await harness.newPage({ bridge });
     // No voice in the web view either: each narration takes its reading time.
@@ -206,25 +206,33 @@ describe('a live lesson', () => {
     await page.clock.install();
     await openClassroom(harness, page);
     await startClass(page, 'Adding Fractions');
-    // Each narration's reading time starts once its speak_text call has failed: the clock moves
-    // on only after that call.
-    const spokenSoFar = (n) => page.waitForFunction((k) => window.__calls.filter((c) => c.name === 'speak_text').length >= k, n);
+    // The greeting is the engine's one try: its reading time starts once its speak_text has failed.
     await page.getByRole('heading', { name: GREETING }).waitFor();
-    await spokenSoFar(1);
+    await page.waitForFunction(() => window.__calls.some((c) => c.name === 'speak_text'));
+    await settled(page);
     await page.clock.runFor(60 * GREETING.length);
     await page.getByText('Segment 1 of 3 · Same denominators').waitFor();
+    // Each later narration starts its reading time as its step comes on the board.
     for (const [i, { narration }] of SEGMENTS_BY_INDEX[1].board_steps.entries()) {
-      await spokenSoFar(i + 2);
+      await page.waitForFunction((n) => document.querySelectorAll('[data-kind]').length === n, i + 1);
+      await settled(page);
       await page.clock.runFor(Math.max(1500, 60 * narration.length));
     }
     await page.getByText('What is 1/5 + 2/5?').waitFor();
     assert.deepEqual(await kinds(page), ['heading', 'write', 'equation', 'highlight']);
-    assert.deepEqual(await spoken(calls), [GREETING, ...SEGMENTS_BY_INDEX[1].board_steps.map((s) => s.narration)]);
+    assert.deepEqual(await spoken(calls), [GREETING]);
+
+    // A new lesson asks the engine again.
+    await page.getByRole('button', { name: 'End class' }).click();
+    await startClass(page, 'Adding Fractions');
+    await page.getByRole('heading', { name: GREETING }).waitFor();
+    await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'speak_text').length === 2);
+    assert.deepEqual(await spoken(calls), [GREETING, GREETING]);
   });
 });
 
-describe('a late reply', () => {
-  it('a check that comes back after the teacher moved on is logged but neither shown nor spoken', async () => {
+describe('checks that outlive their moment', () => {
+  it('a check pending when the teacher moves on leaves the next Check free, and is logged but neither shown nor spoken', async () => {
     const bridge = {
       ...SIGN_IN,
       get_generated_lesson: { resolve: STORED_LESSON },
@@ -237,12 +245,20 @@ describe('a late reply', () => {
     await settleCall(page, 'speak_text'); // the greeting ends: the lesson starts by itself
     await page.getByRole('button', { name: 'Skip to question' }).click();
     await page.getByText('What is 1/5 + 2/5?').waitFor();
-    await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('2/5');
+    const answerField = page.getByPlaceholder("Type or speak (Space) a student's answer…");
+    await answerField.fill('2/5');
     await page.getByRole('button', { name: 'Check' }).click();
     await page.waitForFunction(() => window.__deferred.some((d) => d.name === 'classroom_evaluate_answer'));
 
+    // The next question can be checked while the first one's check is still out.
     await page.getByRole('button', { name: 'Continue lesson' }).click();
     await page.getByText('Segment 2 of 2 · Different denominators').waitFor();
+    await page.getByRole('button', { name: 'Skip to question' }).click();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    await answerField.fill('3/4');
+    assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), false);
+    assert.equal(await page.locator('button .animate-spin').count(), 0);
+
     const spokenBefore = await spoken(calls);
     await settleCall(page, 'classroom_evaluate_answer', {
       resolve: { is_correct: false, feedback: 'Late feedback.', remediation: '' },
@@ -251,14 +267,47 @@ describe('a late reply', () => {
     assert.equal(await page.getByText('Late feedback.').count(), 0);
     assert.equal(await page.getByText('Not quite').count(), 0);
     assert.deepEqual(await spoken(calls), spokenBefore);
+    assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), false);
 
-    // The second question's card holds no verdict; the first question still counts as answered wrong.
-    await page.getByRole('button', { name: 'Skip to question' }).click();
-    await page.getByText('What is 1/2 + 1/4?').waitFor();
-    assert.equal(await page.getByText('Late feedback.').count(), 0);
-    assert.equal(await page.getByText('Not quite').count(), 0);
+    // The first question still counts as answered wrong.
     await page.getByRole('button', { name: 'Finish lesson' }).click();
     await page.getByText('Lesson complete 🎉').waitFor();
+    assert.equal(await page.getByText('Late feedback.').count(), 0);
+    assert.equal(await page.getByLabel('needs revision').count(), 1);
+    assert.deepEqual(problems, []);
+  });
+
+  it('Check in the done view shows its result and speaks its feedback', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: STORED_LESSON },
+      speak_text: { resolve: null },
+      classroom_evaluate_answer: { deferred: true },
+    };
+    const { page, calls, problems } = await harness.newPage({ bridge });
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    // Every narration ends at once: each segment runs to its question by itself.
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    await page.getByRole('button', { name: 'Finish lesson' }).click();
+    await page.getByText('Lesson complete 🎉').waitFor();
+
+    await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('2/4');
+    await page.getByRole('button', { name: 'Check' }).click();
+    const evaluation = await page.waitForFunction(() => window.__calls.find((c) => c.name === 'classroom_evaluate_answer'));
+    assert.deepEqual((await evaluation.jsonValue()).args, {
+      subject: 'Mathematics', topic: 'Adding Fractions', question: 'What is 1/2 + 1/4?', studentAnswer: '2/4',
+    });
+    await settleCall(page, 'classroom_evaluate_answer', {
+      resolve: { is_correct: false, feedback: 'Not yet.', remediation: 'Make the bottoms match first.' },
+    });
+    await page.getByText('Not quite').waitFor();
+    assert.equal(await page.getByText('Make the bottoms match first.').count(), 1);
+    await page.waitForFunction(() => window.__calls.at(-1).name === 'speak_text');
+    assert.equal((await spoken(calls)).at(-1), 'Not yet. Make the bottoms match first.');
+    // The summary takes the verdict in.
     assert.equal(await page.getByLabel('needs revision').count(), 1);
     assert.deepEqual(problems, []);
   });

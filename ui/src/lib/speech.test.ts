@@ -224,6 +224,48 @@ describe('speakAloud and cancelSpeech inside the desktop shell', () => {
     expect(synth.spoken).toHaveLength(0);
   });
 
+  it('once the engine has failed, the rest of the lesson speaks in the web view\u2019s voice; a new lesson tries the engine again', async () => {
+    const lesson = { failed: false };
+    void speech.speakAloud('Good day, class!', lesson);
+    await until(() => calls.length === 1);
+    calls[0].settle('Speech engine returned an error.');
+    await until(() => synth.spoken.length === 1);
+
+    // The next narration of the lesson goes to the web view's voice at once: no speak_text.
+    void speech.speakAloud('Look at the denominators first.', lesson);
+    await until(() => synth.spoken.length === 2);
+    expect(calls).toHaveLength(1);
+    expect((synth.spoken[1] as unknown as FakeUtterance).text).toBe('Look at the denominators first.');
+
+    const nextLesson = { failed: false };
+    const nextGreeting = speech.speakAloud('Good day, class!', nextLesson);
+    await until(() => calls.length === 2);
+    expect([calls[1].name, calls[1].args]).toEqual(['speak_text', { text: 'Good day, class!' }]);
+    calls[1].settle();
+    await expect(nextGreeting).resolves.toBe('ended');
+  });
+
+  it('a speak_text that fails because Nyela was silenced does not count as the engine failing', async () => {
+    const lesson = { failed: false };
+    const greeting = speech.speakAloud('Good day, class!', lesson);
+    await until(() => calls.length === 1);
+    void speech.cancelSpeech();
+    await until(() => calls.length === 2);
+    calls[0].settle('Speech engine returned an error.');
+    await expect(greeting).resolves.toBe('cancelled');
+
+    // The engine is tried again, and only its own failure is remembered.
+    void speech.speakAloud('Today we add fractions.', lesson);
+    await until(() => calls.length === 3);
+    expect([calls[2].name, calls[2].args]).toEqual(['speak_text', { text: 'Today we add fractions.' }]);
+    expect(synth.spoken).toHaveLength(0);
+    calls[2].settle('Speech engine returned an error.');
+    await until(() => synth.spoken.length === 1);
+    void speech.speakAloud('Look at the denominators first.', lesson);
+    await until(() => synth.spoken.length === 2);
+    expect(calls).toHaveLength(3);
+  });
+
   it('cancelSpeech silences the web view\u2019s voice before stop_speaking answers, and ignores its failure', async () => {
     const outcomes: SpeechOutcome[] = [];
     speech.browserSpeech.speak('fallback narration', 0.95, (o) => outcomes.push(o));

@@ -146,21 +146,33 @@ async function speakInWebView(text: string): Promise<SpeechOutcome> {
 let cancels = 0;
 
 /**
+ * What the speech of one occasion (a lesson) has learnt of the speech engine. An engine that failed is
+ * missing or has no sound device, and stays so: a speech server without a sound device fails each text
+ * only after its time limit, so the rest of the occasion speaks in the web view's voice at once.
+ */
+export interface EngineMemory {
+  failed: boolean;
+}
+
+/**
  * Speaks a text as Nyela and completes when it has been spoken. Inside the
  * desktop shell the program's speech engine speaks it; when that fails (no
  * engine, no audio device) the web view's voice takes over, so a narration
- * always ends, unless Nyela was silenced meanwhile. Does not silence earlier
- * speech itself: call `cancelSpeech` first where that matters.
+ * always ends, unless Nyela was silenced meanwhile. With a `memory`, an engine
+ * failure is noted there and later texts of that memory skip the engine. Does
+ * not silence earlier speech itself: call `cancelSpeech` first where that matters.
  */
-export async function speakAloud(text: string | null | undefined): Promise<SpeechOutcome> {
+export async function speakAloud(text: string | null | undefined, memory?: EngineMemory): Promise<SpeechOutcome> {
   if (!text || !text.trim()) return 'ended';
-  if (inDesktopShell) {
+  if (inDesktopShell && !memory?.failed) {
     const cancelsBefore = cancels;
     try {
       await invokeCommand('speak_text', { text });
       return 'ended';
     } catch {
+      // Silenced while the engine was answering: that says nothing about the engine.
       if (cancels !== cancelsBefore) return 'cancelled';
+      if (memory) memory.failed = true;
       return speakInWebView(text);
     }
   }

@@ -49,6 +49,64 @@ describe('lessonReducer', () => {
     expect(onTime.evaluation).toEqual(evaluation(true));
   });
 
+  it('a check made or still pending when the lesson is finished shows its result in the done view', () => {
+    const checkedThere = after([{ type: 'finish' }, { type: 'checkBegun', id: 1 }], inSecondQuestion);
+    const checkedBefore = after([{ type: 'checkBegun', id: 1 }, { type: 'leaveQuestion' }, { type: 'finish' }], inSecondQuestion);
+    for (const pending of [checkedThere, checkedBefore]) {
+      const judged = after(
+        [{ type: 'evaluated', index: 1, question: 'Q2', evaluation: evaluation(true) }, { type: 'checkEnded', id: 1 }],
+        pending,
+      );
+      expect(judged).toMatchObject({ phase: 'done', evaluation: evaluation(true), checking: false });
+      expect(judged.questionLog[1]).toEqual({ question: 'Q2', correct: true });
+    }
+  });
+
+  it('continuing while a check is pending leaves the next question free to check; the late result stays with its own', () => {
+    const inFirstQuestion = after([
+      { type: 'start' },
+      { type: 'greet', plan, greeting: 'Good day', preloaded: true },
+      { type: 'goToSegment', fetching: false },
+      { type: 'teach', index: 0, segment: segment('Q1') },
+      { type: 'askQuestion' },
+      { type: 'edit', change: { answer: 'a half' } },
+      { type: 'checkBegun', id: 1 },
+      { type: 'leaveQuestion' },
+    ]);
+    const movedOn: [string, LessonEvent[]][] = [
+      // The next segment is at hand: taught at once.
+      ['at once', [{ type: 'goToSegment', fetching: false }, { type: 'teach', index: 1, segment: segment('Q2') }]],
+      // The next segment is still on its way: the first card stays until it comes, and the late result lands on it.
+      ['after a wait', [
+        { type: 'goToSegment', fetching: false },
+        { type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(false) },
+        { type: 'teach', index: 1, segment: segment('Q2') },
+      ]],
+    ];
+    for (const [how, events] of movedOn) {
+      const second = after([...events, { type: 'askQuestion' }], inFirstQuestion);
+      expect(second, how).toMatchObject({ phase: 'question', segmentIndex: 1, checking: false, evaluation: null });
+
+      // The teacher checks the second question; the first one's check then comes back, and ends.
+      const late = after(
+        [
+          { type: 'edit', change: { answer: 'three quarters' } },
+          { type: 'checkBegun', id: 2 },
+          { type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(false) },
+          { type: 'checkEnded', id: 1 },
+        ],
+        second,
+      );
+      expect(late, how).toMatchObject({ checking: true, evaluation: null });
+      expect(late.questionLog, how).toEqual([{ question: 'Q1', correct: false }]);
+      const judged = after(
+        [{ type: 'evaluated', index: 1, question: 'Q2', evaluation: evaluation(true) }, { type: 'checkEnded', id: 2 }],
+        late,
+      );
+      expect(judged, how).toMatchObject({ checking: false, evaluation: evaluation(true) });
+    }
+  });
+
   it('ending the class drops the lesson and keeps the teacher’s choices and the error', () => {
     const ended = after([{ type: 'error', error: 'Nyela could not evaluate the answer.' }, { type: 'end' }], inSecondQuestion);
     expect(ended).toMatchObject({

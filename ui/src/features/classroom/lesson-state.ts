@@ -33,6 +33,8 @@ export interface LessonState {
   /** The student's answer in the question card. */
   answer: string;
   checking: boolean;
+  /** The check `checking` waits for; the end of one the class has moved on from leaves it alone. */
+  checkId: number;
   evaluation: AnswerEvaluation | null;
   /** The last note made with the tools row: the homework of the summary. */
   lessonNote: LessonNote | null;
@@ -61,6 +63,7 @@ export const INITIAL_LESSON: LessonState = {
   greeting: '',
   answer: '',
   checking: false,
+  checkId: 0,
   evaluation: null,
   lessonNote: null,
   elapsed: 0,
@@ -93,10 +96,11 @@ export type LessonEvent =
   | { type: 'togglePlaying' }
   /** A dialog of the tools row opened: the lesson waits until the teacher plays it again. */
   | { type: 'pause' }
-  | { type: 'checkBegun' }
+  /** A check, numbered by the hook, of the question on screen. */
+  | { type: 'checkBegun'; id: number }
   /** The check of segment `index`'s question came back, whatever segment is current by now. */
   | { type: 'evaluated'; index: number; question: string; evaluation: AnswerEvaluation }
-  | { type: 'checkEnded' }
+  | { type: 'checkEnded'; id: number }
   /** Continue lesson: the current segment's question counts as not answered unless it was checked. */
   | { type: 'leaveQuestion' }
   | { type: 'finish' }
@@ -125,6 +129,11 @@ function withEntry(log: LessonState['questionLog'], index: number, entry: Questi
   return next;
 }
 
+/** The segment whose question card is on screen: in the question, and above the summary when the lesson is done. */
+export function questionOnScreen({ phase, segment, segmentIndex }: LessonState): number | null {
+  return (phase === 'question' || phase === 'done') && segment ? segmentIndex : null;
+}
+
 export function lessonReducer(state: LessonState, event: LessonEvent): LessonState {
   switch (event.type) {
     case 'edit':
@@ -147,16 +156,19 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
     case 'fail':
       return { ...state, error: event.error, phase: 'setup' };
     case 'goToSegment':
+      // A check still out belongs to the question being left: the next one can be checked at once.
       return {
         ...state,
         error: '',
         evaluation: null,
         answer: '',
+        checking: false,
         stepIndex: 0,
         phase: event.fetching ? 'loading' : state.phase,
       };
     case 'teach':
-      return { ...state, segment: event.segment, segmentIndex: event.index, playing: true, phase: 'teaching' };
+      // A check that came back while the segment was on its way stays on the card it was made on.
+      return { ...state, segment: event.segment, segmentIndex: event.index, playing: true, phase: 'teaching', evaluation: null };
     case 'nextStep':
       return { ...state, stepIndex: event.index };
     case 'askQuestion':
@@ -166,19 +178,19 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
     case 'pause':
       return { ...state, playing: false };
     case 'checkBegun':
-      return { ...state, checking: true, evaluation: null };
+      return { ...state, checking: true, checkId: event.id, evaluation: null };
     case 'evaluated':
       return {
         ...state,
         // A check that comes back after the lesson moved on is logged, not shown on another question's card.
-        evaluation: state.phase === 'question' && state.segmentIndex === event.index ? event.evaluation : state.evaluation,
+        evaluation: questionOnScreen(state) === event.index ? event.evaluation : state.evaluation,
         questionLog: withEntry(state.questionLog, event.index, {
           question: event.question,
           correct: event.evaluation.is_correct === true,
         }),
       };
     case 'checkEnded':
-      return { ...state, checking: false };
+      return event.id === state.checkId ? { ...state, checking: false } : state;
     case 'leaveQuestion':
       if (!state.segment || state.questionLog[state.segmentIndex]) return state;
       return {

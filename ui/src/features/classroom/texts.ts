@@ -76,6 +76,12 @@ export const SPOKEN = {
   closing: 'Well done, class. That is the end of our lesson today. Keep practising!',
 };
 
+/** What Nyela says after a check: the feedback, then the remediation as a sentence of its own. */
+export function spokenFeedback(feedback: unknown, remediation: unknown): string {
+  const said = [feedback, remediation].filter((t): t is string => typeof t === 'string' && t !== '');
+  return said.length === 2 ? `${endSentence(said[0])} ${said[1]}` : (said[0] ?? '');
+}
+
 /** What Nyela says, and the greeting view shows, before the lesson. */
 export function greetingText(subject: string, title: string): string {
   return `Good day, class! I am Nyela. Today in ${subject}, we are learning about ${endSentence(title)} Sit up, listen well, and let us begin!`;

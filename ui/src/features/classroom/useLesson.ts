@@ -15,12 +15,12 @@ import {
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
 import { useShown } from '@/lib/late-replies';
-import { cancelSpeech, speakAloud } from '@/lib/speech';
+import { cancelSpeech, speakAloud, type EngineMemory } from '@/lib/speech';
 import type { GeneratedLesson, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
 import { toBoardElements } from './board';
-import { INITIAL_LESSON, lessonReducer, type Edit } from './lesson-state';
+import { INITIAL_LESSON, lessonReducer, questionOnScreen, type Edit } from './lesson-state';
 import { classSummaryText, coveredSegments, summaryFileName } from './summary';
-import { ERRORS, SPOKEN, bakedLine, greetingText } from './texts';
+import { ERRORS, SPOKEN, bakedLine, greetingText, spokenFeedback } from './texts';
 
 /** The one segment being fetched ahead of time; its promise yields null when the fetch failed. */
 interface Prefetch {
@@ -41,9 +41,13 @@ interface Run {
   /** Set once the first segment has been asked for, by the greeting's end or by the teacher. */
   started: boolean;
   startTime: number | null;
+  /** Whether the speech engine failed in this lesson; the next lesson tries it again. */
+  voice: EngineMemory;
 }
 
-const newRun = (args: LessonTopic): Run => ({ args, plan: null, stored: null, prefetch: null, started: false, startTime: null });
+const newRun = (args: LessonTopic): Run => ({
+  args, plan: null, stored: null, prefetch: null, started: false, startTime: null, voice: { failed: false },
+});
 
 // Replies are checked for the fields the lesson cannot go on without; a reply without them counts as a
 // failure of its step. Missing texts inside are read as empty.
@@ -68,10 +72,12 @@ export function useLesson() {
 
   const current = (mine: Run) => shown() && run.current === mine;
   // The segment whose question is on screen, if any: a check's feedback is spoken only while it still is.
-  const questionOnScreen = useRef<number | null>(null);
+  const cardOnScreen = useRef<number | null>(null);
+  const onScreen = questionOnScreen(state);
   useEffect(() => {
-    questionOnScreen.current = phase === 'question' ? segmentIndex : null;
-  }, [phase, segmentIndex]);
+    cardOnScreen.current = onScreen;
+  }, [onScreen]);
+  const checks = useRef(0);
 
   // Leaving the screen silences Nyela.
   useEffect(() => () => void cancelSpeech(), []);
@@ -139,7 +145,7 @@ export function useLesson() {
     mine.started = false;
     const text = greetingText(mine.args.subject, lessonPlan.title || mine.args.topic);
     dispatch({ type: 'greet', plan: lessonPlan, greeting: text, preloaded: mine.stored !== null });
-    void speakAloud(text).then((outcome) => {
+    void speakAloud(text, mine.voice).then((outcome) => {
       if (outcome === 'cancelled' || !current(mine) || mine.started) return;
       mine.started = true;
       void goToSegment(0, mine);
@@ -193,7 +199,7 @@ export function useLesson() {
     const mine = { over: false };
     narration.current = mine;
     let superseded = false;
-    void speakAloud(step.narration || step.content).then((outcome) => {
+    void speakAloud(step.narration || step.content, run.current.voice).then((outcome) => {
       mine.over = true;
       if (superseded || !shown() || outcome === 'cancelled') return;
       if (stepIndex < steps.length - 1) dispatch({ type: 'nextStep', index: stepIndex + 1 });
@@ -244,19 +250,20 @@ export function useLesson() {
     const mine = run.current;
     const index = segmentIndex;
     const question = segment.check_question;
+    const id = ++checks.current;
     silence();
-    dispatch({ type: 'checkBegun' });
+    dispatch({ type: 'checkBegun', id });
     try {
       const reply = await classroomEvaluateAnswer({ subject: mine.args.subject, topic: mine.args.topic, question, studentAnswer });
       if (!current(mine)) return;
       if (!reply || typeof reply !== 'object') throw new Error('not an evaluation');
       dispatch({ type: 'evaluated', index, question, evaluation: reply });
-      if (questionOnScreen.current !== index) return;
-      void speakAloud([reply.feedback, reply.remediation].filter((t) => typeof t === 'string' && t).join('. '));
+      if (cardOnScreen.current !== index) return;
+      void speakAloud(spokenFeedback(reply.feedback, reply.remediation), mine.voice);
     } catch (failure) {
       if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
     } finally {
-      if (shown()) dispatch({ type: 'checkEnded' });
+      if (shown()) dispatch({ type: 'checkEnded', id });
     }
   };
 
@@ -269,7 +276,7 @@ export function useLesson() {
       void goToSegment(segmentIndex + 1, mine);
     } else {
       dispatch({ type: 'finish' });
-      void speakAloud(SPOKEN.closing);
+      void speakAloud(SPOKEN.closing, mine.voice);
     }
   };
 

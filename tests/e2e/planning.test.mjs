@@ -27,6 +27,36 @@ const ROWS_SHOWN = [
   ['Exit ticket', '10', 'Each pupil solves 3x - 4 = 11 and checks it.'],
 ];
 
+// A plan as models often write it in JSON mode: wrapped in one object, under close key names.
+const WRAPPED_PLAN = {
+  lesson_plan: {
+    topic: 'Linear Equations',
+    learning_objectives: ['Solve equations of the form x/a + b = c', 'Explain each step as undoing an operation'],
+    lesson_activities: [
+      { title: 'Balance warm-up', duration: '10 minutes', description: 'Bottle tops on a balance: what keeps it level?' },
+      { title: 'Worked examples', duration: 20, description: 'The teacher solves three equations, pupils explain each step.' },
+      { title: 'Exit ticket', duration: 10, description: 'Each pupil solves one equation alone.' },
+    ],
+  },
+};
+// The teaching assistant's own whiteboard lesson: headings, writing, formula steps, narration, milliseconds.
+const WHITEBOARD_LESSON = {
+  title: 'Linear Equations',
+  subject: 'Mathematics',
+  classLevel: 'JSS2',
+  mode: 'whiteboard',
+  steps: [
+    { action: 'heading', content: 'What is an equation?', narration: 'Today we solve equations.', duration: 4000 },
+    { action: 'write', content: 'An equation is a balance', narration: 'Both sides of an equation weigh the same.', duration: 8000 },
+    { action: 'equation', content: '\\frac{x}{2} + 3 = 7', narration: 'Here, x over two, plus three, makes seven.', duration: 6000 },
+    { action: 'heading', content: 'Undo each step', narration: 'We undo each step in turn.', duration: 4000 },
+    { action: 'equation', content: '\\frac{x}{2} = 4', narration: 'Take three from both sides.', duration: 10000 },
+    { action: 'equation', content: 'x = 8', narration: 'Multiply both sides by two: x is eight.', duration: 8000 },
+    { action: 'heading', content: 'Your turn', narration: 'Now try one yourselves.', duration: 4000 },
+    { action: 'write', content: 'Solve \\frac{y}{3} - 1 = 5', narration: 'Solve y over three, minus one, equals five.', duration: 16000 },
+  ],
+};
+
 describe('planning in the real window', () => {
   let home;
   let model;
@@ -44,6 +74,12 @@ describe('planning in the real window', () => {
     element(`return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
       ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
+  const form = () => window.execute(`return {
+    objectives: document.querySelector('#planner-objectives').value,
+    rows: [...document.querySelectorAll('li[aria-label^="Activity "]')].map((li) =>
+      [...li.querySelectorAll('input, textarea')].map((field) => field.value)),
+    alert: document.querySelector('[role=alert]')?.textContent ?? null,
+  };`);
 
   it('creates a plan, adds the suggested topics, writes notes with AI and saves an edit', async () => {
     await signIn(window, 'teacher', 'mentor4821');
@@ -110,12 +146,6 @@ describe('planning in the real window', () => {
     const chat = model.chats.at(-1);
     assert.equal(chat.format, 'json');
     assert.match(chat.messages.at(-1).content, /^Teacher command: "Create a detailed lesson plan for teaching "Linear Equations"/);
-    const form = () => window.execute(`return {
-      objectives: document.querySelector('#planner-objectives').value,
-      rows: [...document.querySelectorAll('li[aria-label^="Activity "]')].map((li) =>
-        [...li.querySelectorAll('input, textarea')].map((field) => field.value)),
-      alert: document.querySelector('[role=alert]')?.textContent ?? null,
-    };`);
     assert.deepEqual(await form(), { objectives: OBJECTIVES_SHOWN, rows: ROWS_SHOWN, alert: null });
     await saveScreenshot(window, 'window-lesson-planner');
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
@@ -143,5 +173,44 @@ describe('planning in the real window', () => {
     });
     assert.deepEqual([data.topic, data.duration, data.objectives, data.activities.map((a) => [a.title, a.duration, a.description])],
       ['Linear Equations', '40', OBJECTIVES_SHOWN, ROWS_SHOWN]);
+  });
+
+  it('the lesson planner reads a wrapped plan and a whiteboard lesson as a model writes them', async () => {
+    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
+    await window.click(await window.find('#planner-duration'));
+    await window.click(await button('40 minutes'));
+
+    model.answer(JSON.stringify(WRAPPED_PLAN, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the plan read from its wrapper' });
+    assert.deepEqual(await form(), {
+      objectives: '1. Solve equations of the form x/a + b = c\n2. Explain each step as undoing an operation',
+      rows: [
+        ['Balance warm-up', '10', 'Bottle tops on a balance: what keeps it level?'],
+        ['Worked examples', '20', 'The teacher solves three equations, pupils explain each step.'],
+        ['Exit ticket', '10', 'Each pupil solves one equation alone.'],
+      ],
+      alert: null,
+    });
+    // The objectives, the activities and their total in one view, below the page's header.
+    await window.execute(`scrollTo({ top: document.querySelector('#planner-objectives').getBoundingClientRect().top + scrollY - 75,
+      behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-wrapped-plan');
+
+    // The assistant's own lesson: its sections, titled by their headings, share the chosen hour.
+    await window.execute(`scrollTo({ top: 0, behavior: 'instant' });`);
+    await window.click(await window.find('#planner-duration'));
+    await window.click(await button('60 minutes'));
+    model.answer(JSON.stringify(WHITEBOARD_LESSON, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return ${has('Total: 60 minutes')};`, { what: 'the plan read from the whiteboard lesson' });
+    assert.deepEqual((await form()).rows, [
+      ['What is an equation?', '18', 'Today we solve equations.\nBoth sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
+      ['Undo each step', '22', 'We undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
+      ['Your turn', '20', 'Now try one yourselves.\nSolve y over three, minus one, equals five.'],
+    ]);
+    await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-whiteboard');
   });
 });

@@ -21,6 +21,20 @@ const ANSWER = [
   'ACTIVITY: Fraction wall | 30 minutes',
   'Pupils build a fraction wall with paper strips.',
 ].join('\n');
+// A whiteboard lesson, as the shell hands over the model's JSON: formula steps, and a first line before any heading.
+const WHITEBOARD = {
+  title: 'Area of a Rectangle',
+  subject: 'Mathematics',
+  classLevel: 'Pry 5',
+  mode: 'whiteboard',
+  steps: [
+    { action: 'write', content: '$A = l \\times b$', narration: 'How much floor does a mat cover?', duration: 6000 },
+    { action: 'heading', content: 'What is area?', narration: 'Area is the space a shape covers.', duration: 4000 },
+    { action: 'equation', content: '\\text{Area} = 4 \\times 3', narration: 'Count the squares: four rows of three.', duration: 16000 },
+    { action: 'heading', content: 'The formula', narration: 'Now the quick way.', duration: 4000 },
+    { action: 'equation', content: 'A = l \\times b = 12\\,\\text{cm}^2', narration: 'Length times breadth gives twelve square centimetres.', duration: 36000 },
+  ],
+};
 
 let harness;
 before(async () => {
@@ -36,6 +50,10 @@ async function planner(bridge) {
   await opened.page.getByRole('heading', { name: 'Create Lesson Plan' }).waitFor();
   return opened;
 }
+
+// Waits until the answer has filled the rows: the default rows also add up to 45 minutes.
+const firstTitle = (page, title) =>
+  page.waitForFunction((t) => document.querySelector('li[aria-label="Activity 1"] input')?.value === t, title);
 
 const activityRows = (page) =>
   page.getByRole('listitem', { name: /^Activity \d+$/ }).evaluateAll((rows) =>
@@ -173,18 +191,35 @@ describe('the lesson planner', () => {
     await other.page.getByLabel('Topic').fill('Fractions');
     await other.page.getByLabel('Learning Objectives').fill('My own objective');
     await other.page.getByRole('button', { name: 'Auto-generate with AI' }).click();
-    await other.page.getByText('Total: 3 minutes').waitFor();
+    // The slides share the chosen 45 minutes in proportion to their lengths.
+    await firstTitle(other.page, 'What is a fraction?');
+    await other.page.getByText('Total: 45 minutes').waitFor();
     assert.deepEqual(await activityRows(other.page), [
-      ['What is a fraction?', '1', 'A fraction is part of a whole.'],
-      ['Halves', '2', 'Two equal parts.'],
+      ['What is a fraction?', '3', 'A fraction is part of a whole.'],
+      ['Halves', '42', 'Two equal parts.'],
     ]);
     assert.equal(await other.page.getByLabel('Learning Objectives').inputValue(), 'My own objective');
   });
 
+  it('fills the rows from a whiteboard lesson: sections titled in words, minutes that fill the chosen duration', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: WHITEBOARD } });
+    await page.getByLabel('Topic').fill('Area of a rectangle');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await firstTitle(page, 'Area of a Rectangle');
+    await page.getByText('Total: 45 minutes').waitFor();
+    assert.deepEqual(await activityRows(page), [
+      ['Area of a Rectangle', '4', 'How much floor does a mat cover?'],
+      ['What is area?', '14', 'Area is the space a shape covers.\nCount the squares: four rows of three.'],
+      ['The formula', '27', 'Now the quick way.\nLength times breadth gives twelve square centimetres.'],
+    ]);
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '');
+    assert.equal(await page.getByRole('alert').count(), 0);
+    await screenshot(page, 'planning-lesson-planner-whiteboard');
+  });
+
   it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {
-    // JSON with the labels inside one of its texts is still no plan: none of it lands in the form.
-    const labelled = JSON.stringify({ lesson_plan: 'OBJECTIVES:\n1. Compare fractions\nACTIVITIES:\nACTIVITY: Drill | 5 minutes\nGo' });
-    for (const answer of ['{"title":"Fractions","mode":"whiteboard","steps":[]}', labelled]) {
+    const formulaOnly = { mode: 'whiteboard', steps: [{ action: 'equation', content: '\\frac{1}{2}', duration: 4000 }] };
+    for (const answer of ['{"title":"Fractions","mode":"whiteboard","steps":[]}', formulaOnly]) {
       const { page } = await planner({ ask_ai_tutor: { resolve: answer } });
       await page.getByLabel('Topic').fill('Fractions');
       await page.getByLabel('Learning Objectives').fill('My own objective');

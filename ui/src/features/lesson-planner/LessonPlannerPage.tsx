@@ -60,7 +60,7 @@ export function LessonPlannerPage() {
         classLevel,
         mode: T.TUTOR_MODE,
       });
-      const found = readAnswer(answer);
+      const found = readAnswer(answer, Number(duration));
       if (found.objectives === null && found.activities.length === 0) {
         setError(T.generationFailed(T.NO_PLAN_IN_ANSWER));
         return;

@@ -131,6 +131,11 @@ describe('the quiz screen with the desktop shell', () => {
         get_questions: { lookup: { arg: 'topicId', values: { 'maths-pry5-t9': stored } } },
       }),
     });
+    // The web view's voice is kept silent: what it is asked to say is written down.
+    await page.addInitScript(() => {
+      window.__spoken = [];
+      window.speechSynthesis.speak = (utterance) => window.__spoken.push(utterance.text);
+    });
     await startAlgebra(page);
     await page.getByText('Q 1/1').waitFor();
 
@@ -158,6 +163,12 @@ describe('the quiz screen with the desktop shell', () => {
     // Five options: each label that repeats its badge's letter is dropped; the fifth has no badge,
     // so its own label stays.
     assert.deepEqual(await optionButtons(page).allInnerTexts(), ['A\n2', 'B\n4', 'C\n6', 'D\n8', 'E) 10']);
+    // Read aloud, every option follows its letter, the fifth's too, so none of the labels is said again.
+    await page.getByRole('button', { name: 'Read Question' }).click();
+    await page.getByRole('button', { name: 'Stop' }).waitFor();
+    assert.deepEqual(await page.evaluate(() => window.__spoken), [
+      'Question 1. Pick ten. The options are: Option A: 2. Option B: 4. Option C: 6. Option D: 8. Option E: 10',
+    ]);
     await optionButtons(page).nth(4).click();
     await page.getByRole('button', { name: 'Submit Quiz' }).click();
     await page.getByText('Great job! Keep up the good work!').waitFor();

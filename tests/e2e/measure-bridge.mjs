@@ -21,6 +21,11 @@ const STUDENTS = Number(studentsArg ?? 2005);
 const ROWS = Number(rowsArg ?? 25);
 const INVOKE_TOOL = join(dirname(BINARY), 'orvane-invoke');
 
+// Each script in the page reaches every progress row of the school, the set-up most of all: it asks for
+// every reply and writes each one out. The time grows with the size asked and stretches on a busy
+// machine, so the scripts are allowed 0.2 ms a row, and never less than WebDriver's default of 30 s.
+const SCRIPT_LIMIT_MS = Math.max(30000, Math.ceil(STUDENTS * ROWS * 0.2));
+
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const load = () => readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
 
@@ -90,6 +95,7 @@ const opened = await openWithModel({
 });
 const { window } = opened;
 try {
+  await window.setScriptTimeout(SCRIPT_LIMIT_MS);
   // The reply texts, as the page writes them back from the replies, and the bridge keeps them for the floor.
   const bytes = await window.executeAsync(
     `const [ids, done] = arguments;

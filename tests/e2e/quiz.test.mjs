@@ -77,6 +77,15 @@ describe('a student takes a quiz the model wrote', () => {
     const request = model.chats.at(-1).messages.at(-1).content;
     assert.match(request, /^Generate 10 quiz questions for JSS1 students\.\nSubject: Mathematics\nTopic: Whole Numbers\nDifficulty: medium\n/);
     await saveScreenshot(window, 'window-quiz-runner');
+
+    // Read aloud, each option is said once, after its letter. The voice is kept silent: what it is
+    // asked to say is written down.
+    await window.execute('window.__spoken = []; speechSynthesis.speak = (utterance) => window.__spoken.push(utterance.text);');
+    await window.click(await button(window, 'Read Question'));
+    const spoken = await window.waitFor('return window.__spoken.length > 0 && window.__spoken;', { what: 'the question read aloud' });
+    assert.deepEqual(spoken, ['Question 1. What is 7 × 8? The options are: Option A: 54. Option B: 56. Option C: 58. Option D: 64']);
+    await window.click(await button(window, 'Stop'));
+    await showing(window, 'Read Question');
   });
 
   it('answers with real clicks and stores the attempt', async () => {

@@ -178,10 +178,10 @@ describe('the curriculum library with the desktop shell', () => {
     await screenshot(page, 'library-added');
   });
 
-  // The time is reported beside its aim of 200 ms; only a freeze of a second fails, since a timing depends
-  // on the machine and a busy CI machine must not fail the build. Laying the whole text out in the text
-  // area, the freeze this guards against, took seconds.
-  it('reads and counts a 2 MB .txt upload without freezing the page (time reported), and adds all of it', async (t) => {
+  // Laying the whole text out in the text area froze the page for seconds: the area is only ever given
+  // the start of it, read-only. The time from the file chosen to the count on screen is reported beside
+  // its aim of 200 ms, not judged, since it depends on the machine.
+  it('reads and counts a 2 MB .txt upload, shows only its start, and adds all of it (time reported)', async (t) => {
     const { page, calls } = await library({ ...LOADED, ingest_curriculum_text: { resolve: { document_id: 'doc-9', chunks: 900 } } });
     let text = '';
     for (let i = 1; text.length < 2 * 1024 * 1024; i += 1) {
@@ -190,6 +190,21 @@ describe('the curriculum library with the desktop shell', () => {
     text = text.slice(0, 2 * 1024 * 1024);
     const file = textFile('big-textbook.txt', text);
     const ready = `${text.trim().length.toLocaleString('en-US')} characters ready`;
+    // The longest text any text area is given, however briefly.
+    await page.evaluate(() => {
+      window.__longestInArea = 0;
+      for (const key of ['value', 'defaultValue']) {
+        const own = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, key);
+        Object.defineProperty(HTMLTextAreaElement.prototype, key, {
+          ...own,
+          set(value) {
+            window.__longestInArea = Math.max(window.__longestInArea, String(value).length);
+            own.set.call(this, value);
+          },
+        });
+      }
+    });
+    const area = page.getByLabel('Document text');
     const times = [];
     for (let i = 0; i < 3; i += 1) {
       // From the file chosen to the count on screen, timed in the page.
@@ -210,15 +225,15 @@ describe('the curriculum library with the desktop shell', () => {
       await documentInput(page).setInputFiles(file);
       times.push(await page.evaluate(() => window.__uploadTime));
       await page.getByText('Too long to edit here: the start is shown, and all of it will be added.').waitFor();
-      assert.equal((await page.getByLabel('Document text').inputValue()).length, 10_001);
+      assert.equal(await area.inputValue(), `${text.slice(0, 10_000)}…`);
+      assert.equal(await area.isEditable(), false);
       await page.getByRole('button', { name: 'Add to Library' }).click();
       await page.getByText('indexed 900 passages').waitFor();
     }
+    assert.equal(await page.evaluate(() => window.__longestInArea), 10_001);
     const sent = await page.evaluate(() => window.__calls.filter((c) => c.name === 'ingest_curriculum_text').map((c) => c.args.content.length));
     assert.deepEqual(sent, Array(3).fill(text.trim().length));
-    const best = Math.min(...times);
-    t.diagnostic(`2 MB .txt read and counted, ms: ${times.map((v) => v.toFixed(0)).join(' ')}; best ${best.toFixed(0)} (aim 200)`);
-    assert.ok(best < 1000, `a 2 MB upload took ${best.toFixed(0)} ms at best`);
+    t.diagnostic(`2 MB .txt read and counted, ms: ${times.map((v) => v.toFixed(0)).join(' ')}; best ${Math.min(...times).toFixed(0)} (aim 200)`);
   });
 
   it('shows a failed add unchanged and keeps the form', async () => {

@@ -54,6 +54,14 @@ export class Session {
     this.base = base;
     this.output = '';
     this.driverExited = false;
+    // How long a script may run in the page before the driver gives up on it: WebDriver's default.
+    this.scriptTimeout = 30000;
+  }
+
+  // Lets scripts run for up to `ms` milliseconds (the session's script timeout).
+  async setScriptTimeout(ms) {
+    await this.cmd('POST', '/timeouts', { script: ms });
+    this.scriptTimeout = ms;
   }
 
   async request(method, path, body) {
@@ -61,7 +69,8 @@ export class Session {
       method,
       headers: { 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(45000),
+      // A script's reply is awaited a while past its own limit, so that the driver reports a timeout.
+      signal: AbortSignal.timeout(this.scriptTimeout + 15000),
     });
     const json = await res.json();
     if (!res.ok) throw new WebDriverError(`${method} ${path}: ${json.value?.error}: ${json.value?.message}`);

@@ -53,6 +53,18 @@ describe('reading a question aloud', () => {
     );
   });
 
+  // The letter is said before each option, so an option's own label that repeats it is left out; a
+  // label naming another letter is what the option calls itself, and is read as written.
+  it.each([
+    [['A) 1/4', 'B) 1/2', 'C) 3/4', 'D) 1'], 'Option A: 1/4. Option B: 1/2. Option C: 3/4. Option D: 1'],
+    [['(A) 54', 'B. 45', 'C: 36', 'd) 27'], 'Option A: 54. Option B: 45. Option C: 36. Option D: 27'],
+    [['A) 2', 'B) 4', 'C) 6', 'D) 8', 'E) none of these'], 'Option A: 2. Option B: 4. Option C: 6. Option D: 8. Option E: none of these'],
+    [['B) 54', 'A) 45'], 'Option A: B) 54. Option B: A) 45'],
+    [['A.M.', 'A:30', 'A)'], 'Option A: A.M. Option B: A:30. Option C: A)'],
+  ])('reads the options %j as %j', (options, spoken) => {
+    expect(readAloudText(question({ options }), 2)).toBe(`Question 2. Solve for x: 2x + 5 = 15. The options are: ${spoken}`);
+  });
+
   it('shows a letter on the first four badges only', () => {
     expect([0, 1, 2, 3, 4].map(badgeLetter)).toEqual(['A', 'B', 'C', 'D', '']);
   });

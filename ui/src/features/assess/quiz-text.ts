@@ -1,6 +1,6 @@
 // Small computations of the quiz screen: the clock, the hint and the text read aloud.
 
-import { optionLetter } from '@/lib/format';
+import { optionBesideBadge, optionLetter } from '@/lib/format';
 import { endSentence } from '@/lib/sentence';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { hintWith, hintWithout } from './texts';
@@ -23,9 +23,15 @@ export function badgeLetter(index: number): string {
   return index < 4 ? optionLetter(index) : '';
 }
 
-/** What "Read Question" says: the question, then each option with its letter in the alphabet. */
+/**
+ * What "Read Question" says: the question, then each option with its letter in the alphabet. The
+ * letter is said first, so an option's own label that repeats it ("A) 1/4") is not said again.
+ */
 export function readAloudText(question: QuizQuestion, number: number): string {
-  const options = question.options.map((option, i) => `Option ${optionLetter(i)}: ${option}`);
+  const options = question.options.map((option, i) => {
+    const letter = optionLetter(i);
+    return `Option ${letter}: ${optionBesideBadge(option, letter)}`;
+  });
   const spoken = options.map((option, i) => (i < options.length - 1 ? endSentence(option) : option)).join(' ');
   return `Question ${number}. ${endSentence(question.question)} The options are: ${spoken}`;
 }

@@ -99,6 +99,8 @@ describe('a student takes a quiz the model wrote', () => {
     await window.click(await button(window, 'Submit Quiz'));
     await showing(window, 'Review Wrong Answers', 'the results');
     assert.ok(await window.execute(`return document.body.innerText.includes('67%');`));
+    // The missed answer is reviewed as it stood beside its badge, its own "C)" not repeated.
+    assert.ok(await window.execute(`return document.body.innerText.includes('Correct answer: 34\\n');`));
     await saveScreenshot(window, 'window-quiz-results');
 
     const stored = () => sql(home, `SELECT student_id, subject_id, topic_id, quiz_type, total_questions, correct_answers,

@@ -241,7 +241,7 @@ describe('Ask AI Tutor with the desktop shell', () => {
     await page.getByRole('button', { name: 'Generate Quiz' }).click();
     await page.getByText('Q 1/1').waitFor();
     await page.getByRole('button', { name: 'Submit Quiz' }).click();
-    await page.getByText('Correct answer: B) 6').waitFor();
+    await page.getByText('Correct answer: 6').waitFor();
     await page.getByRole('button', { name: 'Ask AI Tutor' }).click();
   }
 
@@ -325,7 +325,7 @@ describe('Ask AI Tutor with the desktop shell', () => {
     await startAlgebra(page);
     await page.getByText('Q 1/1').waitFor();
     await page.getByRole('button', { name: 'Submit Quiz' }).click();
-    await page.getByText('Correct answer: B) 6').waitFor();
+    await page.getByText('Correct answer: 6').waitFor();
     assert.equal(await page.getByRole('button', { name: 'Ask AI Tutor' }).count(), 0);
   });
 });

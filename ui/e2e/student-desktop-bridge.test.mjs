@@ -285,6 +285,23 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.deepEqual(problems, []);
   });
 
+  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2"', async () => {
+    const labelled = q('q6', 'What is 1/2 + 1/4?', ['A) 3/4', 'B) 1/2', 'C) 2/6', 'D) 1/6'], 'A) 3/4');
+    const { page, problems } = await openAs({
+      get_questions: { resolve: [labelled] },
+      save_quiz_attempt: { resolve: { id: 'qa-2' } },
+      update_student_progress: { resolve: null },
+    }, FRACTIONS);
+    await page.getByRole('tab', { name: 'Quiz' }).click();
+    await page.getByRole('button', { name: 'Start Quiz' }).click();
+    await page.getByText('Question 1/1').waitFor();
+    await page.locator('main button.border-2').filter({ hasText: /^B1\/2$/ }).click();
+    await page.getByRole('button', { name: 'Submit Quiz (1/1 answered)' }).click();
+    await page.getByText('0/1 correct').waitFor();
+    assert.equal(await page.locator('main ol > li p.text-sm').first().textContent(), 'Your answer: 1/2 · Correct: 3/4');
+    assert.deepEqual(problems, []);
+  });
+
   it('the clock submits by itself at zero; failed saves and explanations are handled', async () => {
     const { page, sent, problems } = await openAs({
       get_questions: { resolve: FIVE.slice(0, 2) },

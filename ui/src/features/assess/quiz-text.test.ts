@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { QuizQuestion } from '@/lib/quiz/types';
-import { badgeLetter, formatElapsed, hintFor, readAloudText } from './quiz-text';
+import { badgeLetter, formatElapsed, hintFor, readAloudText, shownOption } from './quiz-text';
 
 const question = (over: Partial<QuizQuestion>): QuizQuestion => ({
   id: 'q',
@@ -67,5 +67,18 @@ describe('reading a question aloud', () => {
 
   it('shows a letter on the first four badges only', () => {
     expect([0, 1, 2, 3, 4].map(badgeLetter)).toEqual(['A', 'B', 'C', 'D', '']);
+  });
+});
+
+describe('the review', () => {
+  // An answer is reviewed as the runner showed it beside its badge: "Correct answer: 1/4", never "A) 1/4".
+  it.each([
+    [['A) 1/4', 'B) 1/2', 'C) 3/4', 'D) 1', 'E) 2'], ['1/4', '1/2', '3/4', '1', 'E) 2']],
+    [['B) 54', '(b) 45', 'C. 36', 'D:30'], ['B) 54', '45', '36', 'D:30']],
+    [['x = 3', 'x = 5'], ['x = 3', 'x = 5']],
+  ])('shows the options %j as %j', (options, shown) => {
+    const q = question({ options });
+    expect(options.map((_, i) => shownOption(q, i))).toEqual(shown);
+    expect(shownOption(q, options.length)).toBe('');
   });
 });

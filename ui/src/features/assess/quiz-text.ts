@@ -24,6 +24,15 @@ export function badgeLetter(index: number): string {
 }
 
 /**
+ * An option of the question as the runner shows it beside its badge, for the review: a label of its own
+ * that repeats the badge's letter is left out. Empty when there is no option at that place.
+ */
+export function shownOption(question: QuizQuestion, index: number): string {
+  const option = question.options[index];
+  return option === undefined ? '' : optionBesideBadge(option, badgeLetter(index));
+}
+
+/**
  * What "Read Question" says: the question, then each option with its letter in the alphabet. The
  * letter is said first, so an option's own label that repeats it ("A) 1/4") is not said again.
  */

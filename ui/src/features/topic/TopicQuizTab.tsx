@@ -8,7 +8,7 @@ import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
-import { countCorrect, exactPercent, optionsOf } from './questions';
+import { answerAsShown, countCorrect, exactPercent, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { QUIZ_TEXT } from './texts';
 
@@ -256,9 +256,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
                   {!right && (
                     <p className="mt-1 text-sm">
                       {QUIZ_TEXT.yourAnswer}
-                      <span className="font-medium text-red-600">{given ?? QUIZ_TEXT.skipped}</span>
+                      <span className="font-medium text-red-600">{given === null ? QUIZ_TEXT.skipped : answerAsShown(optionsOf(q), given)}</span>
                       {QUIZ_TEXT.correct}
-                      <span className="font-medium text-green-700">{asText(q.correct_answer)}</span>
+                      <span className="font-medium text-green-700">{answerAsShown(optionsOf(q), asText(q.correct_answer))}</span>
                     </p>
                   )}
                   {q.explanation && <p className="mt-1 text-sm whitespace-pre-wrap text-text-muted">{q.explanation}</p>}

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Question, TopicVideo } from '@/lib/types';
 import { conversationIdFor } from './conversation';
-import { exactPercent, optionsOf, scoreBand } from './questions';
+import { answerAsShown, exactPercent, optionsOf, scoreBand } from './questions';
 import { QUIZ_TEXT } from './texts';
 import { filterCards, formatDuration, searchUrl, videoCards } from './videos';
 
@@ -51,6 +51,17 @@ describe('scores', () => {
     ['[1, "two"]', ['1', 'two']],
   ])('options %j read as %j', (options, read) => {
     expect(optionsOf({ options } as Pick<Question, 'options'>)).toEqual(read);
+  });
+
+  // The review shows an answer as the quiz showed it beside its letter.
+  it.each([
+    ['A) 1/4', '1/4'],
+    ['C) 3/4', '3/4'],
+    ['E) 2', '2'],
+    ['B) 1/2', 'B) 1/2'],
+    ['3/4', '3/4'],
+  ])('reviews the answer %j as %j', (answer, shown) => {
+    expect(answerAsShown(['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4', 'E) 2'], answer)).toBe(shown);
   });
 
   it('asks Nyela with the fixed request, "I skipped it" for no answer', () => {

@@ -2,7 +2,7 @@ import { Bot, CircleCheck, CircleX, Clock, RotateCcw, Trophy } from 'lucide-reac
 import type { ReactNode } from 'react';
 import { Button } from '@/components/ui/Button';
 import type { QuizQuestion } from '@/lib/quiz/types';
-import { formatElapsed } from '../quiz-text';
+import { formatElapsed, shownOption } from '../quiz-text';
 import { percentOf } from '../stores/quiz-store';
 import * as T from '../texts';
 
@@ -68,10 +68,10 @@ export function QuizResultsView({
                 {question.question}
               </p>
               <p className="mt-2 text-sm whitespace-pre-line text-red-600">
-                {T.yourAnswer(answer === null ? T.NOT_ANSWERED : (question.options[answer] ?? T.NOT_ANSWERED))}
+                {T.yourAnswer(answer === null || question.options[answer] === undefined ? T.NOT_ANSWERED : shownOption(question, answer))}
               </p>
               <p className="text-sm whitespace-pre-line text-green-700">
-                {T.correctAnswer(question.options[question.correctAnswer] ?? '')}
+                {T.correctAnswer(shownOption(question, question.correctAnswer))}
               </p>
               {question.explanation && (
                 <p className="mt-3 rounded-lg bg-gray-50 p-3 text-sm whitespace-pre-line text-text-secondary">

@@ -370,6 +370,14 @@ std::vector<pid_t> live_members(pid_t group) {
 
 pid_t group_of(pid_t pid) { return ::getpgid(pid); }
 
+// The members of the group still running once it has emptied, or once the safety bound has passed.
+std::vector<pid_t> members_left(pid_t group) {
+    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
+         !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    return live_members(group);
+}
+
 TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
     // What speaks when the program is killed: each engine and player, as the command tool runs it from a
     // worker thread. spd-say's speech server lives outside the group and is told to stop.
@@ -402,10 +410,7 @@ TEST(SpeechChildren, EndWithTheProgramEvenWhenItIsKilled) {
 
         ::kill(program.pid(), SIGKILL);
         EXPECT_EQ(program.wait(), 128 + SIGKILL);
-        for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
-             !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
-            std::this_thread::sleep_for(10ms);
-        EXPECT_EQ(live_members(group), std::vector<pid_t>{}) << "still running after the program was killed";
+        EXPECT_EQ(members_left(group), std::vector<pid_t>{}) << "still running after the program was killed";
         const auto calls = fakes.calls();
         EXPECT_FALSE(first_call(calls, c.speaking)->finished);
         if (std::string(c.speaking) == "spd-say") {
@@ -433,10 +438,7 @@ TEST(SpeechChildren, EndWhenTheirGuardianIsKilledBeforeTheProgram) {
     ::kill(group, SIGKILL);
     ::kill(program.pid(), SIGKILL);
     EXPECT_EQ(program.wait(), 128 + SIGKILL);
-    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
-         !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(live_members(group), std::vector<pid_t>{}) << "the engine runs on without its guardian";
+    EXPECT_EQ(members_left(group), std::vector<pid_t>{}) << "the engine runs on without its guardian";
     EXPECT_FALSE(first_call(fakes.calls(), "spd-say")->finished);
 }
 

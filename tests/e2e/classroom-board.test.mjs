@@ -7,7 +7,8 @@ import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
-import { REPO, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+import { REPO, closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
+import { element, fakeSpdSay, startClass } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Adding fractions'] };
 // Nine steps that outgrow the view (shared with the browser test of the same behaviour).
@@ -15,11 +16,6 @@ const SEGMENT = JSON.parse(await readFile(join(REPO, 'ui/e2e/fixtures/nine-step-
 
 // Whether the newest board element or the question card stands wholly in the view, as a script for the window.
 const placed = (n) => `return (${shownWhole})(${JSON.stringify(n)});`;
-
-async function element(window, script) {
-  const found = await window.waitFor(script, { what: script });
-  return Object.values(found)[0];
-}
 
 describe('the board in front of the class', () => {
   let home;
@@ -30,12 +26,10 @@ describe('the board in front of the class', () => {
     // spd-say speaks nothing and ends a narration when the test creates its file (or gives up after half a
     // minute, so that a failed run leaves nothing behind); stopping ends at once.
     const prepare = async (home) => {
-      const bin = join(home.root, 'bin');
       speech = join(home.root, 'speech');
-      await mkdir(bin);
       await mkdir(speech);
-      await writeFile(
-        join(bin, 'spd-say'),
+      await fakeSpdSay(
+        home,
         `#!/bin/sh
 [ "$1" = "-w" ] || exit 0
 n=$(( $(cat '${speech}/count' 2>/dev/null || echo 0) + 1 ))
@@ -46,9 +40,7 @@ while [ ! -e '${speech}/end-'$n ]; do
   sleep 0.05
 done
 `,
-        { mode: 0o755 },
       );
-      home.env.PATH = `${bin}:${home.env.PATH}`;
     };
     ({ window, model, home } = await openWithModel({ prepare }));
     model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT));
@@ -63,12 +55,7 @@ done
   };
 
   it('keeps each newest step and then the question card in the 1280 × 800 view', async () => {
-    await signIn(window, 'teacher', 'mentor4821');
-    await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
-    await window.click(await element(window, `return [...document.querySelectorAll('a')].find((a) => a.textContent === 'Teach');`));
-    await window.waitFor(`return document.body.innerText.includes('Teach a Class');`, { what: 'the classroom' });
-    await window.type(await window.find('input[placeholder="Topic — e.g. Adding fractions"]'), 'Adding Fractions');
-    await window.click(await element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Start Class');`));
+    await startClass(window, 'Adding Fractions');
     assert.deepEqual(await window.execute('return [innerWidth, innerHeight];'), [1280, 800]);
 
     await endNarration(1); // the greeting

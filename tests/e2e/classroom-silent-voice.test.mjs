@@ -3,11 +3,12 @@
 // the greeting; after that failure the lesson goes on in the web view's voice without waiting on the engine
 // again, and six short steps reach the question.
 import assert from 'node:assert/strict';
-import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
-import { closeWithModel, isRunning, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+import { closeWithModel, isRunning, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
+import { fakeSpdSay, startClass } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Halves', segment_titles: ['What a half is'] };
 const step = (action, content, narration) => ({ action, content, narration });
@@ -24,11 +25,6 @@ const SEGMENT = {
 };
 const GREETING = 'Good day, class! I am Nyela. Today in Mathematics, we are learning about Halves. Sit up, listen well, and let us begin!';
 
-async function element(window, script) {
-  const found = await window.waitFor(script, { what: script });
-  return Object.values(found)[0];
-}
-
 describe('a lesson with a voice that never speaks', () => {
   let home;
   let window;
@@ -38,13 +34,8 @@ describe('a lesson with a voice that never speaks', () => {
     // spd-say -w notes its pid and then waits for ever, as it does when the speech server has no sound
     // device; spd-say -S (stop) ends at once.
     const prepare = async (home) => {
-      const bin = join(home.root, 'bin');
       started = join(home.root, 'spd-say-started');
-      await mkdir(bin);
-      await writeFile(join(bin, 'spd-say'), `#!/bin/sh\n[ "$1" = "-w" ] || exit 0\necho $$ >> '${started}'\nexec sleep 600\n`, {
-        mode: 0o755,
-      });
-      home.env.PATH = `${bin}:${home.env.PATH}`;
+      await fakeSpdSay(home, `#!/bin/sh\n[ "$1" = "-w" ] || exit 0\necho $$ >> '${started}'\nexec sleep 600\n`);
     };
     ({ window, model, home } = await openWithModel({ prepare }));
     model.answer(JSON.stringify(PLAN), JSON.stringify(SEGMENT));
@@ -56,12 +47,7 @@ describe('a lesson with a voice that never speaks', () => {
   const questionShown = () => window.execute(`return document.body.innerText.includes(${JSON.stringify(SEGMENT.check_question)});`);
 
   it('tries the engine once, with the greeting, and then reaches the question without it', async (t) => {
-    await signIn(window, 'teacher', 'mentor4821');
-    await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
-    await window.click(await element(window, `return [...document.querySelectorAll('a')].find((a) => a.textContent === 'Teach');`));
-    await window.waitFor(`return document.body.innerText.includes('Teach a Class');`, { what: 'the classroom' });
-    await window.type(await window.find('input[placeholder="Topic — e.g. Adding fractions"]'), 'Halves');
-    await window.click(await element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Start Class');`));
+    await startClass(window, 'Halves');
     await window.waitFor(`return document.body.innerText.includes(${JSON.stringify(GREETING)});`, { what: 'the greeting' });
 
     // The greeting's spd-say runs until the program's time limit for it (10 s and 150 ms a byte) ends it.

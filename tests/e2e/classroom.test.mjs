@@ -3,10 +3,9 @@
 // during the lesson and once more in the done view.
 // The model server is a fake with the plan, the segments and the evaluation queued in order.
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { closeWithModel, openWithModel, saveScreenshot, signIn } from './lib/app.mjs';
+import { closeWithModel, openWithModel, saveScreenshot } from './lib/app.mjs';
+import { element, fakeSpdSay, startClass } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
 const SEGMENT_1 = {
@@ -26,13 +25,8 @@ const DONE_EVALUATION = { is_correct: false, feedback: 'Not yet.', remediation: 
 const GREETING =
   'Good day, class! I am Nyela. Today in Mathematics, we are learning about Adding Fractions. Sit up, listen well, and let us begin!';
 
-// An element of the page by a script that finds it, as a handle for click() and type().
-async function element(window, script) {
-  const found = await window.waitFor(script, { what: script, timeout: 15000 });
-  return Object.values(found)[0];
-}
 const button = (window, label) =>
-  element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(label)} || b.title === ${JSON.stringify(label)});`);
+  element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(label)} || b.title === ${JSON.stringify(label)});`, { timeout: 15000 });
 const shown = (window, text, timeout = 15000) =>
   window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what: `"${text}"`, timeout });
 
@@ -44,12 +38,7 @@ describe('a class taught in the window', () => {
     // No speech engine that works: a speech server with no sound device, as on a test machine. The
     // spd-say first on PATH fails at once, so the greeting falls back to the web view, and the rest of the
     // lesson speaks there without asking the engine again.
-    const prepare = async (home) => {
-      const bin = join(home.root, 'bin');
-      await mkdir(bin);
-      await writeFile(join(bin, 'spd-say'), '#!/bin/sh\necho "no sound device" >&2\nexit 1\n', { mode: 0o755 });
-      home.env.PATH = `${bin}:${home.env.PATH}`;
-    };
+    const prepare = (home) => fakeSpdSay(home, '#!/bin/sh\necho "no sound device" >&2\nexit 1\n');
     ({ window, model, home } = await openWithModel({ prepare }));
     model.answer(
       JSON.stringify(PLAN),
@@ -62,12 +51,7 @@ describe('a class taught in the window', () => {
   after(() => closeWithModel({ window, model, home }));
 
   it('greets, fills the board step by step without audio, asks the question and judges the answer', async () => {
-    await signIn(window, 'teacher', 'mentor4821');
-    await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
-    await window.click(await element(window, `return [...document.querySelectorAll('a')].find((a) => a.textContent === 'Teach');`));
-    await shown(window, 'Teach a Class');
-    await window.type(await window.find('input[placeholder="Topic — e.g. Adding fractions"]'), 'Adding Fractions');
-    await window.click(await button(window, 'Start Class'));
+    await startClass(window, 'Adding Fractions');
 
     // The greeting has nobody to speak it: it ends after its reading time and the lesson begins by itself.
     await shown(window, GREETING);

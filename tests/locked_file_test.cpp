@@ -163,7 +163,9 @@ TEST(LockedFile, AWriteThatBeginsWithAReadWaitsForTheLock) {
 
         const Outcome outcome = reply.get();
         EXPECT_TRUE(outcome.ok) << outcome.text;
-        if (outcome.ok && c.reply) EXPECT_EQ(Json::parse(outcome.text), *c.reply);
+        if (outcome.ok && c.reply) {
+            EXPECT_EQ(Json::parse(outcome.text), *c.reply);
+        }
         EXPECT_EQ(test::scalar(app, c.written_sql), c.written);
     }
 }

@@ -223,6 +223,28 @@ TEST(Process, AKilledGuardianLeavesNothingOfItsGroupRunning) {
     }
 }
 
+TEST(Process, AGuardedChildLeavesNothingOfItsGroupRunningWhenItEnds) {
+    // A child that ends with the program may start a process of its own and end without it, well or not.
+    // Left in the group, that process would run on for good: the group ends with the program only while
+    // the guardian lives.
+    for (const bool spawned : {true, false}) {
+        for (const int exit_code : {0, 3}) {
+            SCOPED_TRACE(std::string(spawned ? "spawned and waited for" : "run to its end") + ", exit " +
+                         std::to_string(exit_code));
+            test::TempDir dir;
+            const auto started = dir.path() / "started";
+            const auto invocation = shell("sleep 600 & echo $! > " + started.string() + "; exit " +
+                                              std::to_string(exit_code),
+                                          process::Lifetime::EndsWithProgram);
+            const int status = spawned ? process::Child::spawn(invocation).wait() : process::run(invocation).status;
+            EXPECT_EQ(status, exit_code);
+            const pid_t grandchild = read_pid(started);
+            ASSERT_GT(grandchild, 0);
+            EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << "what the child started runs on";
+        }
+    }
+}
+
 TEST(Process, FeedsInputInTheWorkingDirectoryWhileDrainingOutput) {
   for (const process::Lifetime lifetime : kLifetimes) {
     SCOPED_TRACE(name(lifetime));

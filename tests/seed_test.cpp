@@ -151,6 +151,61 @@ TEST(Seed, ReportsWhichStepFailed) {
     EXPECT_EQ(counts(users.db), expected) << "the demo students went with the failed transaction";
 }
 
+TEST(Seed, TwoFirstStartsAtOnceSeedOnce) {
+    // Two programs start together on a new database file (a double click during a slow first start): both
+    // find it empty, and the second waits for the write lock while the first seeds.
+    EmptyDatabase first;
+    Db second = open_database(first.dir.path());
+    struct FirstStart {
+        Db& db;
+        bool seeded = false;
+    } first_start{first.db};
+    // The first start holds the lock; when the second finds it taken, the first writes its seed and commits.
+    first.db.exec("BEGIN IMMEDIATE");
+    sqlite3_busy_handler(
+        second.handle(),
+        [](void* data, int) {
+            auto& start = *static_cast<FirstStart*>(data);
+            if (!start.seeded) {
+                start.db.exec("ROLLBACK");
+                seed_demo_data(start.db);
+                start.seeded = true;
+            }
+            return 1;
+        },
+        &first_start);
+
+    EXPECT_NO_THROW(seed_demo_data(second));
+    EXPECT_TRUE(first_start.seeded) << "the second start never waited for the first";
+    EXPECT_EQ(counts(second), kSeededCounts);
+}
+
+TEST(Seed, HashesThePasswordsBeforeItTakesTheWriteLock) {
+    // The hashes take most of the seed's time: made under the write lock, they kept other starts waiting
+    // until their busy time ran out. A password the hasher refuses shows where they are made: the seed
+    // fails with the hasher's message before it asks for the lock that another start holds.
+    EmptyDatabase empty;
+    Db other = open_database(empty.dir.path());
+    other.exec("BEGIN IMMEDIATE");
+    int waits = 0;
+    sqlite3_busy_handler(
+        empty.db.handle(),
+        [](void* count, int) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &waits);
+    try {
+        seed_demo_data(empty.db, {std::string("board\0marker", 12), "exercise-book"});
+        ADD_FAILURE() << "seeded with a password the hasher refuses";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Passwords cannot contain a NUL character.");
+    }
+    EXPECT_EQ(waits, 0) << "the seed waited for the write lock before it hashed the passwords";
+    other.exec("ROLLBACK");
+    EXPECT_EQ(counts(empty.db), kEmpty);
+}
+
 TEST(Seed, KeepsASettingWrittenBeforeIt) {
     EmptyDatabase empty;
     empty.db.exec("INSERT INTO settings (key, value) VALUES ('tts_voice', 'Idera')");

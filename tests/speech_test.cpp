@@ -370,6 +370,19 @@ std::vector<pid_t> live_members(pid_t group) {
 
 pid_t group_of(pid_t pid) { return ::getpgid(pid); }
 
+// Whether the process ends (a zombie has) before the safety bound has passed.
+bool ends(pid_t pid) {
+    const auto running = [pid] {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        return std::getline(stat, line) && line.rfind(") ") != std::string::npos && line[line.rfind(") ") + 2] != 'Z';
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
+         running() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    return !running();
+}
+
 // The members of the group still running once it has emptied, or once the safety bound has passed.
 std::vector<pid_t> members_left(pid_t group) {
     for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
@@ -440,6 +453,55 @@ TEST(SpeechChildren, EndWhenTheirGuardianIsKilledBeforeTheProgram) {
     EXPECT_EQ(program.wait(), 128 + SIGKILL);
     EXPECT_EQ(members_left(group), std::vector<pid_t>{}) << "the engine runs on without its guardian";
     EXPECT_FALSE(first_call(fakes.calls(), "spd-say")->finished);
+}
+
+// Sends SIGKILL to every process of that name, as `killall -9 NAME` does: by the name the kernel keeps
+// for each process.
+void kill_by_name(const std::string& name) {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string comm;
+        std::getline(std::ifstream(entry.path() / "comm"), comm);
+        if (comm == name) ::kill(pid_t(std::stol(pid)), SIGKILL);
+    }
+}
+
+TEST(SpeechChildren, EndWhenTheProgramIsKilledByName) {
+    // A window that hangs is killed by name, every process called like the program at once. The
+    // guardians are not called so: they live on to end their engine's group, with what the engine started
+    // in it, and to tell the speech server to stop.
+    test::FakeSpeech fakes;
+    fakes.program("spd-say", {.held = true, .leaves_child = true});
+    test::TempDir data, bin;
+    // The command tool under a name of this test's own, which no other program running beside it shares.
+    const std::string name = "invoke-" + std::to_string(::getpid());
+    fs::create_symlink(ORVANE_INVOKE, bin.path() / name);
+    process::Child program = process::Child::spawn({(bin.path() / name).string(),
+                                                    {"--data-dir", data.path().string(), "speak_text",
+                                                     R"({"text":"Good morning, class."})"}});
+    ASSERT_TRUE(fakes.wait_for("spd-say"));
+    fakes.program("spd-say", kQuick);  // for the stop that follows
+    const FakeCall speaker = *first_call(fakes.calls(), "spd-say");
+    const pid_t group = group_of(speaker.pid);
+    ASSERT_GT(speaker.child, 0);
+    ASSERT_EQ(group_of(speaker.child), group);
+
+    kill_by_name(name);
+    EXPECT_EQ(program.wait(), 128 + SIGKILL);
+    EXPECT_EQ(members_left(group), std::vector<pid_t>{}) << "still running after the program was killed by name";
+    ASSERT_TRUE(fakes.wait_for("spd-say", 2)) << "the speech server was not told to stop";
+    EXPECT_THAT(fakes.calls().back().args, ElementsAre("-S"));
+}
+
+TEST_F(SpeechTest, AnEngineThatEndsLeavesNothingOfItsOwnRunning) {
+    // A speech program that starts a process of its own and ends without it: left running in the group,
+    // it would run on for good.
+    fakes.program("spd-say", {.leaves_child = true});
+    EXPECT_EQ(app.ok("speak_text", {{"text", "Good morning"}}), nullptr);
+    const pid_t child = first_call(fakes.calls(), "spd-say")->child;
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(ends(child)) << "what the engine started runs on";
 }
 
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {

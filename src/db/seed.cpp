@@ -54,17 +54,32 @@ void insert_students(Db& db) {
     stmt.run();
 }
 
-void insert_accounts(Db& db, const DemoPasswords& passwords) {
-    // The two hashes take most of the seed's time: they are made side by side, one thread each. The
-    // students share one hash: their password is hashed once.
+// The demo accounts' password hashes. They take most of the seed's time, so they are made before the seed
+// takes the write lock, side by side, one thread each. The students share one hash: their password is
+// hashed once.
+struct AccountHashes {
+    std::string teacher;
+    std::string student;
+};
+
+AccountHashes hash_passwords(const DemoPasswords& passwords) {
     auto teacher = std::async(std::launch::async, password::hash, std::string_view(passwords.teacher));
-    const std::string student_hash = password::hash(passwords.student);
-    const std::string teacher_hash = teacher.get();
-    db.execute(kInsertTeacher, seed_data::kTeacherUserId, seed_data::kTeacherUsername, teacher_hash,
+    std::string student = password::hash(passwords.student);
+    return {teacher.get(), std::move(student)};
+}
+
+void insert_accounts(Db& db, const AccountHashes& hashes) {
+    db.execute(kInsertTeacher, seed_data::kTeacherUserId, seed_data::kTeacherUsername, hashes.teacher,
                seed_data::kTeacherFullName, "teacher");
     for (const auto& student : seed_data::kDemoStudents)
-        db.execute(kInsertStudentUser, seed_data::user_id(student), seed_data::username(student), student_hash,
+        db.execute(kInsertStudentUser, seed_data::user_id(student), seed_data::username(student), hashes.student,
                    seed_data::full_name(student), student.id);
+}
+
+bool has_subjects(Db& db) {
+    auto count = db.prepare(kCountSubjects);
+    count.require_row();
+    return count.i32(0) > 0;
 }
 
 std::string options_json(const seed_data::Question& question) {
@@ -118,19 +133,19 @@ DemoPasswords take_demo_passwords() {
 }
 
 void seed_demo_data(Db& db, const DemoPasswords& passwords) {
-    {
-        auto count = db.prepare(kCountSubjects);
-        count.require_row();
-        if (count.i32(0) > 0) return;
-    }
+    if (has_subjects(db)) return;
+    const AccountHashes hashes = hash_passwords(passwords);
 
     Transaction transaction(db);
+    // Two programs starting at once on a new file both find it empty above: the one that takes the write
+    // lock second must see the other's seed, so the question is asked again under the lock.
+    if (has_subjects(db)) return;
     try {
         insert_students(db);
     } catch (const DbError& e) {
         throw DbError(kFailedStudents + std::string(e.what()), e.code());
     }
-    insert_accounts(db, passwords);
+    insert_accounts(db, hashes);
     try {
         insert_curriculum(db, passwords);
     } catch (const DbError& e) {

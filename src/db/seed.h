@@ -19,8 +19,10 @@ DemoPasswords demo_passwords();
 DemoPasswords take_demo_passwords();
 
 // Fills an empty database with the demo school (students, accounts, subjects, topics, questions and
-// default settings). Does nothing when `subjects` already has rows. Everything goes in as one
-// transaction, so a failure part-way leaves the database as it was and the next start seeds again.
+// default settings). Does nothing when `subjects` already has rows, which it asks again once it holds the
+// write lock, so that of two programs starting at once on a new file only one seeds. The password hashes
+// are made before the lock is taken. Everything goes in as one transaction, so a failure part-way leaves
+// the database as it was and the next start seeds again.
 // Failures: "Failed to seed students: …", "Failed to seed database: …", the hasher's or the database's
 // message.
 void seed_demo_data(Db& db, const DemoPasswords& passwords = demo_passwords());

@@ -95,14 +95,16 @@ int reap(pid_t pid) {
     return decode_status(raw);
 }
 
-// Reaps a child that runs under a guardian (below). A guardian ended by a signal, killed from outside
-// or ending as its child did, may leave the rest of its group running with nobody to end it with the
-// program: the group is ended first, while the guardian's pid, which is the group's id, is still ours.
+// Reaps a child that runs under a guardian (below). Whatever is left of the guardian's group once the
+// guardian has ended (what the child started and left behind, or the child itself when the guardian was
+// killed from outside) would run on with nobody to end it with the program: the group is ended first,
+// while the guardian's pid, which is the group's id, is still ours. What means to outlive the child (a
+// speech server) leaves the group when it starts.
 int reap_guarded(pid_t pid) {
     siginfo_t info{};
     while (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
-    if (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED) ::kill(-pid, SIGKILL);
+    ::kill(-pid, SIGKILL);
     return reap(pid);
 }
 
@@ -140,6 +142,11 @@ const Lifeline& lifeline() {
 
 // How long the program-end command may take: a speech server without a sound device never answers.
 constexpr unsigned kProgramEndSeconds = 5;
+
+// The guardian's process name. A copy of the program would keep the program's name, and a kill of every
+// process by that name (`killall orvanedesk`, for a window that hangs) would take the guardian with the
+// program, leaving nobody to end the group and stop what the child set going.
+constexpr const char* kGuardianName = "orvane-guardian";
 
 // What the guardian and the child need, in the form they use it.
 struct GuardPlan {
@@ -248,6 +255,7 @@ void close_all_but(int keep_a, int keep_b) {
 }
 
 [[noreturn]] void guard(const GuardPlan& plan) {
+    ::prctl(PR_SET_NAME, kGuardianName);
     ::setpgid(0, 0);
     sigset_t all;
     sigfillset(&all);

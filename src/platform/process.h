@@ -22,10 +22,10 @@ enum class Lifetime {
     // stops at exit itself when it started it).
     Independent,
     // It ends with the program, however the program ends (killed included): its whole process group is
-    // killed then. A small guardian process, the group's leader and the child's parent, waits for the
-    // program's end; the handle's pid is the guardian's, and its status is the child's own. Should the
-    // guardian itself be killed, the child is killed with it, and the rest of the group once the guardian
-    // is waited for.
+    // killed then. A small guardian process ("orvane-guardian"), the group's leader and the child's
+    // parent, waits for the program's end; the handle's pid is the guardian's, and its status is the
+    // child's own. Should the guardian itself be killed, the child is killed with it. Whatever is left of
+    // the group is killed once the guardian is waited for, however it ended.
     EndsWithProgram,
 };
 

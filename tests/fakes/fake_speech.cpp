@@ -34,8 +34,9 @@ std::string script(const std::string& name, const fs::path& log, const fs::path&
       << "printf '%s' " << quoted(name) << " > \"$draft/name\"\n"
       << "printf '%s\\0' \"$@\" > \"$draft/args\"\n"
       << "pwd -P | tr -d '\\n' > \"$draft/cwd\"\n"
-      << "if [ \"${ESPEAK_DATA_PATH+set}\" = set ]; then printf '%s' \"$ESPEAK_DATA_PATH\" > \"$draft/espeak\"; fi\n"
-      << "mv \"$draft\" \"$call\"\n";
+      << "if [ \"${ESPEAK_DATA_PATH+set}\" = set ]; then printf '%s' \"$ESPEAK_DATA_PATH\" > \"$draft/espeak\"; fi\n";
+    if (b.leaves_child) s << "sleep 600 & echo $! > \"$draft/child\"\n";
+    s << "mv \"$draft\" \"$call\"\n";
     if (b.read_stdin) s << "cat > \"$call/stdin\"\n";
     if (!b.wav_after.empty() || b.wav_last) {
         s << "out=''; take=''\n"
@@ -129,6 +130,7 @@ std::vector<FakeCall> FakeSpeech::calls() const {
         call.finished = fs::exists(dir / "done");
         const std::string id = dir.filename().string();  // "{nanoseconds}-{pid}"
         call.pid = std::stoi(id.substr(id.find('-') + 1));
+        if (const std::string child = slurp(dir / "child"); !child.empty()) call.child = std::stoi(child);
         calls.push_back(std::move(call));
     }
     return calls;

@@ -28,6 +28,9 @@ struct FakeBehaviour {
     bool read_stdin = false;
     // Last of all, before it ends: waits until FakeSpeech::release(), however long that takes.
     bool held = false;
+    // First of all: starts a process of its own (a long sleep) in its process group, and leaves it
+    // running when it ends.
+    bool leaves_child = false;
 };
 
 struct FakeCall {
@@ -38,6 +41,7 @@ struct FakeCall {
     std::string input;  // standard input, when the fake reads it
     bool finished = false;  // it reached its end (was not killed)
     int pid = 0;            // the fake's own process
+    int child = 0;          // the process it left running, when it leaves one
 };
 
 class FakeSpeech {

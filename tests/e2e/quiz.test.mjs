@@ -14,7 +14,7 @@ const button = (window, text) => byXPath(window, `//button[normalize-space()='${
 const showing = (window, text, what = text) =>
   window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what, timeout: 20000 });
 
-// The model writes options with their letters and names the right one in three ways.
+// The model writes options with their letters, in two forms, and names the right one in three ways.
 const QUIZ = {
   questions: [
     {
@@ -28,7 +28,7 @@ const QUIZ = {
     {
       question_text: 'Which number is even?',
       question_type: 'mcq',
-      options: ['A) 13', 'B) 21', 'C) 34', 'D) 45'],
+      options: ['Option A: 13', 'Option B: 21', 'Option C: 34', 'Option D: 45'],
       correct_answer: 'C',
       explanation: 'An even number ends in 0, 2, 4, 6 or 8.',
       difficulty: 1,
@@ -99,7 +99,7 @@ describe('a student takes a quiz the model wrote', () => {
     await window.click(await button(window, 'Submit Quiz'));
     await showing(window, 'Review Wrong Answers', 'the results');
     assert.ok(await window.execute(`return document.body.innerText.includes('67%');`));
-    // The missed answer is reviewed as it stood beside its badge, its own "C)" not repeated.
+    // The missed answer is reviewed as it stood beside its badge, its own "Option C:" not repeated.
     assert.ok(await window.execute(`return document.body.innerText.includes('Correct answer: 34\\n');`));
     await saveScreenshot(window, 'window-quiz-results');
 

@@ -122,7 +122,7 @@ describe('the quiz screen with the desktop shell', () => {
     assert.equal((await callsOf(calls, 'get_questions')).length, 2);
   });
 
-  it('handles model answers of the wrong shape by falling back, never with a broken runner', async () => {
+  it('handles model answers of the wrong shape by falling back, never with a broken runner; options lose only their own labels', async () => {
     // The Algebra quiz finds its stored questions under the topic of that name.
     const stored = [storedQuestion('q-alg', 'maths-pry5-t9', 'Stored: round 6,847 to the nearest hundred.')];
     const { page, problems } = await harness.newPage({
@@ -172,6 +172,42 @@ describe('the quiz screen with the desktop shell', () => {
     await optionButtons(page).nth(4).click();
     await page.getByRole('button', { name: 'Submit Quiz' }).click();
     await page.getByText('Great job! Keep up the good work!').waitFor();
+
+    // Options labelled in other words ("Option B: 10 cm", "A - one") are shown, read and reviewed
+    // without the label that repeats their letter.
+    await page.evaluate((answer) => {
+      window.__bridgeTable.generate_quiz_ai = { resolve: answer };
+      window.__spoken = [];
+    }, JSON.stringify({ questions: [
+      modelItem('How long is the pencil?', 'Option B: 10 cm', ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm']),
+      modelItem('Which word is 1?', 'A - one', ['A - one', 'B – two', 'C — three', 'D - four']),
+    ] }));
+    await page.getByRole('button', { name: 'Back to Quizzes' }).click();
+    await page.waitForURL('**/assess');
+    await page.getByRole('button', { name: 'Start Quiz' }).first().click();
+    await page.getByText('Q 1/2').waitFor();
+    const shown = [await optionButtons(page).allInnerTexts()];
+    await page.getByRole('button', { name: 'Read Question' }).click();
+    await page.getByRole('button', { name: 'Stop' }).click();
+    await page.getByRole('button', { name: 'Next' }).click();
+    await page.getByText('Q 2/2').waitFor();
+    shown.push(await optionButtons(page).allInnerTexts());
+    await page.getByRole('button', { name: 'Read Question' }).click();
+    const spoken = await page.evaluate(() => window.__spoken);
+    await optionButtons(page).nth(3).click();
+    await page.getByRole('button', { name: 'Submit Quiz' }).click();
+    await page.getByText('Review Wrong Answers').waitFor();
+    const reviewed = await page.locator('p.text-sm.text-red-600, p.text-sm.text-green-700').allTextContents();
+    assert.deepEqual({ shown, spoken, reviewed }, {
+      shown: [['A\n5 cm', 'B\n10 cm', 'C\n15 cm', 'D\n20 cm'], ['A\none', 'B\ntwo', 'C\nthree', 'D\nfour']],
+      spoken: [
+        'Question 1. How long is the pencil? The options are: Option A: 5 cm. Option B: 10 cm. Option C: 15 cm. Option D: 20 cm',
+        'Question 2. Which word is 1? The options are: Option A: one. Option B: two. Option C: three. Option D: four',
+      ],
+      reviewed: ['Your answer: Not answered', 'Correct answer: 10 cm', 'Your answer: four', 'Correct answer: one'],
+    });
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'quiz-review-labels');
     assert.deepEqual(pageErrors(problems), []);
   });
 

@@ -285,20 +285,37 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.deepEqual(problems, []);
   });
 
-  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2"', async () => {
-    const labelled = q('q6', 'What is 1/2 + 1/4?', ['A) 3/4', 'B) 1/2', 'C) 2/6', 'D) 1/6'], 'A) 3/4');
+  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2" or "Option B: 10 cm"', async () => {
+    const labelled = [
+      q('q6', 'What is 1/2 + 1/4?', ['A) 3/4', 'B) 1/2', 'C) 2/6', 'D) 1/6'], 'A) 3/4'),
+      q('q7', 'How long is the pencil?', ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'], 'Option B: 10 cm'),
+      q('q8', 'Which word is 1?', ['A - one', 'B – two', 'C — three', 'D - four'], 'A - one'),
+    ];
     const { page, problems } = await openAs({
-      get_questions: { resolve: [labelled] },
+      get_questions: { resolve: labelled },
       save_quiz_attempt: { resolve: { id: 'qa-2' } },
       update_student_progress: { resolve: null },
     }, FRACTIONS);
     await page.getByRole('tab', { name: 'Quiz' }).click();
     await page.getByRole('button', { name: 'Start Quiz' }).click();
-    await page.getByText('Question 1/1').waitFor();
-    await page.locator('main button.border-2').filter({ hasText: /^B1\/2$/ }).click();
-    await page.getByRole('button', { name: 'Submit Quiz (1/1 answered)' }).click();
-    await page.getByText('0/1 correct').waitFor();
-    assert.equal(await page.locator('main ol > li p.text-sm').first().textContent(), 'Your answer: 1/2 · Correct: 3/4');
+    // Chosen: B, A and B, each wrong.
+    const shown = [];
+    for (const [n, chosen] of [[1, 1], [2, 0], [3, 1]]) {
+      await page.getByText(`Question ${n}/3`).waitFor();
+      const options = page.locator('main button[aria-pressed]');
+      shown.push(await options.allInnerTexts());
+      await options.nth(chosen).click();
+      if (n < 3) await page.getByRole('button', { name: 'Next' }).click();
+    }
+    await page.getByRole('button', { name: 'Submit Quiz (3/3 answered)' }).click();
+    await page.getByText('0/3 correct').waitFor();
+    const reviewed = await page.locator('main ol > li p.text-sm').allTextContents();
+    assert.deepEqual({ shown, reviewed }, {
+      shown: [
+        ['A\n3/4', 'B\n1/2', 'C\n2/6', 'D\n1/6'], ['A\n5 cm', 'B\n10 cm', 'C\n15 cm', 'D\n20 cm'], ['A\none', 'B\ntwo', 'C\nthree', 'D\nfour'],
+      ],
+      reviewed: ['Your answer: 1/2 · Correct: 3/4', 'Your answer: 5 cm · Correct: 10 cm', 'Your answer: two · Correct: one'],
+    });
     assert.deepEqual(problems, []);
   });
 

@@ -14,19 +14,54 @@ export function optionLetter(index: number): string {
   return String.fromCharCode(65 + index);
 }
 
-// A label written at the start of an option: "A) ", "(A) ", "A. " or "A: ". A full stop or colon
-// counts only before a blank, so "A.M." or "B:12" are left alone.
-const LEADING_LABEL = /^\s*(?:\(([A-Za-z])\)|([A-Za-z])\))\s*|^\s*([A-Za-z])[.:]\s+/;
+// A label written at the start of an option to name its letter, as models write it, optionally after
+// the word "Option": "A) ", "(A) ", "[A] ", "A. ", "A: ", "A - " (also with an en or em dash), "Option A: ",
+// "option a. ". A full stop or colon counts only before a blank, so "A.M." or "B:12" are left alone; a
+// dash counts only between blanks. After "Option", the letter alone at the end is a label as well
+// ("Option B"). The groups hold the word "Option", then the letter of each form in this order.
+const LEADING_LABEL =
+  /^\s*(option\s+)?(?:\(([a-z])\)|\[([a-z])\]|([a-z])\)|([a-z])[.:](?=\s|$)|([a-z])\s+[-\u2013\u2014](?=\s|$)|([a-z])(?=\s*$))\s*/i;
+
+// What follows a dash label without the word "Option": a number (with its currency sign, if any) or a
+// word of two letters or more. A dash between single letters is algebra or sets, not a label: "a - b",
+// "A - B", "A - (B ∪ C)".
+const AFTER_DASH_LABEL = /^(?:\p{Sc}?\p{N}|\p{L}{2})/u;
+const DASH_FORM = 4;
+const LONE_LETTER_FORM = 5;
+
+/** The label at the start of a text: its letter, in capitals, and the text after it. */
+export interface LeadingLabel {
+  letter: string;
+  rest: string;
+}
+
+/**
+ * The label an option (or a model's answer) starts with, or undefined when it starts with none. A dash
+ * label needs the word "Option" or a capital letter followed by a number or a word, since "a - b" and
+ * "A - B" are answers in their own right; the lone letter needs the word "Option", since "A" alone is a
+ * word or an answer.
+ */
+export function leadingLabel(text: string): LeadingLabel | undefined {
+  const found = LEADING_LABEL.exec(text);
+  if (!found) return undefined;
+  const [label, word, ...letters] = found;
+  const form = letters.findIndex((l) => l !== undefined);
+  const letter = letters[form];
+  const rest = text.slice(label.length);
+  if (!word) {
+    if (form === LONE_LETTER_FORM) return undefined;
+    if (form === DASH_FORM && (letter !== letter.toUpperCase() || !AFTER_DASH_LABEL.test(rest))) return undefined;
+  }
+  return { letter: letter.toUpperCase(), rest };
+}
 
 /**
  * An option as shown beside its letter badge: a label of the option's own that repeats the badge's
- * letter is dropped, so "A) 54" on badge A reads "54". A label naming another letter stays, since
- * the option then is not what its text calls it; an option that is nothing but its label stays too.
+ * letter is dropped, so "A) 54" or "Option A: 54" on badge A reads "54". A label naming another letter
+ * stays, since the option then is not what its text calls it; an option that is nothing but its label
+ * stays too.
  */
 export function optionBesideBadge(option: string, badge: string): string {
-  const found = LEADING_LABEL.exec(option);
-  if (!found || !badge) return option;
-  const letter = found[1] ?? found[2] ?? found[3];
-  const rest = option.slice(found[0].length);
-  return letter.toUpperCase() === badge.toUpperCase() && rest.trim() ? rest : option;
+  const label = leadingLabel(option);
+  return label && badge && label.letter === badge.toUpperCase() && label.rest.trim() ? label.rest : option;
 }

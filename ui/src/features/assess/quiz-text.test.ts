@@ -61,6 +61,9 @@ describe('reading a question aloud', () => {
     [['A) 2', 'B) 4', 'C) 6', 'D) 8', 'E) none of these'], 'Option A: 2. Option B: 4. Option C: 6. Option D: 8. Option E: none of these'],
     [['B) 54', 'A) 45'], 'Option A: B) 54. Option B: A) 45'],
     [['A.M.', 'A:30', 'A)'], 'Option A: A.M. Option B: A:30. Option C: A)'],
+    [['Option A: 5 cm', 'Option B: 10 cm', 'option c. 15 cm', 'Option D) 20 cm'], 'Option A: 5 cm. Option B: 10 cm. Option C: 15 cm. Option D: 20 cm'],
+    [['A - one', 'B – two', 'C — three', '[D] four'], 'Option A: one. Option B: two. Option C: three. Option D: four'],
+    [['a - b', 'A - B', 'Option D: 4', 'Option B is right'], 'Option A: a - b. Option B: A - B. Option C: Option D: 4. Option D: Option B is right'],
   ])('reads the options %j as %j', (options, spoken) => {
     expect(readAloudText(question({ options }), 2)).toBe(`Question 2. Solve for x: 2x + 5 = 15. The options are: ${spoken}`);
   });
@@ -76,6 +79,8 @@ describe('the review', () => {
     [['A) 1/4', 'B) 1/2', 'C) 3/4', 'D) 1', 'E) 2'], ['1/4', '1/2', '3/4', '1', 'E) 2']],
     [['B) 54', '(b) 45', 'C. 36', 'D:30'], ['B) 54', '45', '36', 'D:30']],
     [['x = 3', 'x = 5'], ['x = 3', 'x = 5']],
+    [['Option A: 5 cm', 'Option B: 10 cm', 'Option C - 15 cm', 'D - 20 cm'], ['5 cm', '10 cm', '15 cm', '20 cm']],
+    [['A - B', 'a - b', 'B - A', 'Option D'], ['A - B', 'a - b', 'B - A', 'Option D']],
   ])('shows the options %j as %j', (options, shown) => {
     const q = question({ options });
     expect(options.map((_, i) => shownOption(q, i))).toEqual(shown);

@@ -64,6 +64,16 @@ describe('scores', () => {
     expect(answerAsShown(['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4', 'E) 2'], answer)).toBe(shown);
   });
 
+  it.each([
+    ['Option B: 10 cm', '10 cm'],
+    ['option c. 15 cm', '15 cm'],
+    ['D - twenty', 'twenty'],
+    ['A - B', 'A - B'],
+    ['Option D: 5 cm', 'Option D: 5 cm'],
+  ])('reviews the answer %j, labelled in other words, as %j', (answer, shown) => {
+    expect(answerAsShown(['A - B', 'Option B: 10 cm', 'option c. 15 cm', 'D - twenty', 'Option D: 5 cm'], answer)).toBe(shown);
+  });
+
   it('asks Nyela with the fixed request, "I skipped it" for no answer', () => {
     expect(QUIZ_TEXT.explainRequest('Linear Equations', 'Solve: x/3 + 4 = 10', null, 'x = 18')).toBe(
       'I got this question wrong on a quiz about "Linear Equations". Please explain the answer simply and help me understand.\n' +

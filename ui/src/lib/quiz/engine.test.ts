@@ -20,6 +20,7 @@ const getSubjects = vi.mocked(commands.getSubjects);
 const getTopics = vi.mocked(commands.getTopics);
 
 const LETTERED = ['A) 12', 'B) 15', 'C) 18', 'D) 20'];
+const OPTION_WORDS = ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'];
 
 describe('matchCorrectOption', () => {
   it.each([
@@ -41,6 +42,17 @@ describe('matchCorrectOption', () => {
     [[], 'A', -1],
     // A word that starts with a letter is no label.
     [['A cat', 'A dog'], 'A bird', -1],
+    // Options labelled in other words, named by their letter or by their text.
+    [OPTION_WORDS, 'B', 1],
+    [OPTION_WORDS, 'Option C', 2],
+    [OPTION_WORDS, '(D)', 3],
+    [OPTION_WORDS, '10 cm', 1],
+    [LETTERED, 'Option B: fifteen', 1],
+    [['A - one', 'B - two', 'C - three'], 'C', 2],
+    [['A - one', 'B - two', 'C - three'], 'two', 1],
+    [['[A] 1', '[B] 2'], 'B', 1],
+    // Sets and algebra are not labels: an answer "B" names none of these.
+    [['A - B', 'B - A', 'a - b'], 'B', -1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });

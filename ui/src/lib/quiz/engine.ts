@@ -3,6 +3,7 @@
 // quiz's topics (get_questions), then the built-in bank, which cannot fail.
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
+import { leadingLabel, type LeadingLabel } from '@/lib/format';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
 import type { QuizQuestion } from './types';
@@ -22,30 +23,36 @@ export function shuffleQuestions<T>(list: readonly T[]): T[] {
   return copy;
 }
 
-// An option written with its letter, "B) 12", "B. 12" or "B: 12".
-const OPTION_LABEL = /^\s*([A-Za-z])\s*[).:]\s*/;
+// A letter and a closing bracket, full stop or colon, also without a blank after it: "B:12" or "B.12"
+// name option B when scoring, though beside a badge they are shown as written.
+const LOOSE_OPTION_LABEL = /^\s*([A-Za-z])\s*[).:]\s*/;
 // An answer naming a letter: "B", "B)", "B." or "B) 12".
 const ANSWER_LABEL = /^\s*([A-Za-z])\s*(?:[).:]|$)/;
 
-function optionLetter(option: string): string | undefined {
-  return OPTION_LABEL.exec(option)?.[1].toUpperCase();
+/** The label an option is written with, in any form the screens know and the looser ones above. */
+function optionLabel(option: string): LeadingLabel | undefined {
+  const label = leadingLabel(option);
+  if (label) return label;
+  const loose = LOOSE_OPTION_LABEL.exec(option);
+  return loose ? { letter: loose[1].toUpperCase(), rest: option.slice(loose[0].length) } : undefined;
 }
 
 /**
  * The index of the option the model meant by its answer, or -1 when none fits:
  * the option equal to the answer; else the option written with the letter the
- * answer names; else the option whose text after its letter equals the answer.
+ * answer names ("B", "(B)", "Option B"); else the option whose text after its
+ * letter equals the answer.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
   if (exact >= 0) return exact;
-  const letter = ANSWER_LABEL.exec(answer)?.[1].toUpperCase();
+  const letter = leadingLabel(answer)?.letter ?? ANSWER_LABEL.exec(answer)?.[1].toUpperCase();
   if (letter) {
-    const labelled = options.findIndex((option) => optionLetter(option) === letter);
+    const labelled = options.findIndex((option) => optionLabel(option)?.letter === letter);
     if (labelled >= 0) return labelled;
   }
   const wanted = answer.trim();
-  return options.findIndex((option) => OPTION_LABEL.test(option) && option.replace(OPTION_LABEL, '').trim() === wanted);
+  return options.findIndex((option) => optionLabel(option)?.rest.trim() === wanted);
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {

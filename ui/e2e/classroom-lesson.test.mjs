@@ -231,6 +231,39 @@ describe('a live lesson', () => {
   });
 });
 
+describe('one check at a time', () => {
+  it('Enter while a check is out does nothing, as the button does; once it is back, Enter checks again', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: STORED_LESSON },
+      speak_text: { resolve: null },
+      classroom_evaluate_answer: { deferred: true },
+    };
+    const { page, calls, problems } = await harness.newPage({ bridge });
+    const evaluations = async () => (await calls()).filter((c) => c.name === 'classroom_evaluate_answer').length;
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    const answerField = page.getByPlaceholder("Type or speak (Space) a student's answer…");
+    await answerField.fill('3/5');
+    for (let i = 0; i < 3; i += 1) await answerField.press('Enter');
+    await settled(page);
+    assert.equal(await evaluations(), 1);
+    assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), true);
+
+    await settleCall(page, 'classroom_evaluate_answer', { resolve: { is_correct: true, feedback: 'Yes! Three fifths.', remediation: '' } });
+    await page.getByText('Yes! Three fifths.').waitFor();
+    await settled(page);
+    assert.equal(await evaluations(), 1);
+    assert.equal(await page.getByText('Correct', { exact: true }).count(), 1);
+    assert.deepEqual((await spoken(calls)).filter((text) => text === 'Yes! Three fifths.'), ['Yes! Three fifths.']);
+
+    await answerField.press('Enter');
+    await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'classroom_evaluate_answer').length === 2);
+    assert.deepEqual(problems, []);
+  });
+});
+
 describe('checks that outlive their moment', () => {
   it('a check pending when the teacher moves on leaves the next Check free, and is logged but neither shown nor spoken', async () => {
     const bridge = {

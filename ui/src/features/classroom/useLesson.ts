@@ -246,7 +246,8 @@ export function useLesson() {
 
   const check = async () => {
     const studentAnswer = state.answer.trim();
-    if (!segment || !studentAnswer) return;
+    // One check at a time: while one is out, Enter in the answer field does nothing, as the button does.
+    if (!segment || !studentAnswer || state.checking) return;
     const mine = run.current;
     const index = segmentIndex;
     const question = segment.check_question;

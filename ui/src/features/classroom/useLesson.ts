@@ -262,7 +262,7 @@ export function useLesson() {
       if (cardOnScreen.current !== index) return;
       void speakAloud(spokenFeedback(reply.feedback, reply.remediation), mine.voice);
     } catch (failure) {
-      if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
+      if (current(mine)) dispatch({ type: 'checkFailed', index, error: failureText(failure, ERRORS.noEvaluation) });
     } finally {
       if (shown()) dispatch({ type: 'checkEnded', id });
     }

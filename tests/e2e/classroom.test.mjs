@@ -1,11 +1,15 @@
 // The teacher's main road in the real window: a class taught on a topic, the board filling step by step
 // with no speech engine and no voice on the machine, the check question, and an answer judged by Nyela, once
-// during the lesson and once more in the done view.
-// The model server is a fake with the plan, the segments and the evaluation queued in order.
+// during the lesson and once more in the done view. Then the checks as a busy class makes them: Enter
+// pressed twice, a check that fails after the class moved on, and End class with the verdict in view.
+// The model server is a fake with the plan, the segments and the evaluations queued in order, or given
+// for the question they ask about.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { closeWithModel, openWithModel, saveScreenshot } from './lib/app.mjs';
-import { element, fakeSpdSay, startClass } from './lib/classroom.mjs';
+import { inReach } from '../../ui/e2e/fixtures/in-reach.mjs';
+import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
+import { element, fakeSpdSay, speakingSpdSay, startClass } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
 const SEGMENT_1 = {
@@ -96,5 +100,121 @@ describe('a class taught in the window', () => {
     assert.match(model.chats[4].messages.at(-1).content, /Question you asked: What is 1\/2 \+ 1\/4\?\nStudent's answer: two sixths/);
     await window.execute(`[...document.querySelectorAll('p')].find((p) => p.textContent === 'Not quite').scrollIntoView({ block: 'center' });`);
     await saveScreenshot(window, 'window-classroom-done-check');
+  });
+});
+
+describe('checks in the window', () => {
+  const plan = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators', 'Mixed practice'] };
+  const step = (action, content, narration) => ({ action, content, narration });
+  const segments = [
+    {
+      board_steps: [step('heading', 'Same denominators', 'Same bottoms.'), step('write', 'Add the tops.', 'Add the tops.')],
+      check_question: 'What is 1/5 + 2/5?',
+    },
+    {
+      board_steps: [step('heading', 'Different denominators', 'Different bottoms.'), step('write', 'Make the bottoms match.', 'Match them.')],
+      check_question: 'What is 1/2 + 1/4?',
+    },
+    {
+      // A board that, with the card and its verdict, outgrows the 1280 × 800 view.
+      board_steps: [
+        step('heading', 'Mixed practice', 'Let us practise.'),
+        step('write', 'First find a common bottom.', 'Common bottom first.'),
+        step('equation', '\\frac{2}{3} = \\frac{4}{6}', 'Two thirds is four sixths.'),
+        step('write', 'Then add the tops.', 'Then the tops.'),
+        step('equation', '\\frac{4}{6} + \\frac{1}{6} = \\frac{5}{6}', 'Five sixths.'),
+        step('highlight', 'Simplify at the end!', 'Always simplify.'),
+      ],
+      check_question: 'What is 2/3 + 1/6?',
+    },
+  ];
+  const asked = (question) => new RegExp(`\nQuestion you asked: ${question.replace(/[/+?]/g, '\\$&')}\n`);
+  // An answer held back until the test lets it go.
+  const held = () => {
+    let release;
+    const promise = new Promise((resolve) => (release = resolve));
+    return { promise, release };
+  };
+  const verdictOne = { is_correct: true, feedback: 'Well done, three fifths.', remediation: '' };
+  const verdictThree = { is_correct: false, feedback: 'Not yet.', remediation: 'Make both bottoms six first.' };
+  const checkOne = held();
+  const failureTwo = held();
+
+  let home;
+  let window;
+  let model;
+  let spoken;
+  before(async () => {
+    // A speech engine that speaks at once and notes what it said.
+    const prepare = async (home) => {
+      spoken = await speakingSpdSay(home);
+    };
+    ({ window, model, home } = await openWithModel({ prepare }));
+    model.answer(JSON.stringify(plan), ...segments.map((s) => JSON.stringify(s)));
+    model.answerTo(asked(segments[0].check_question), checkOne.promise);
+    model.answerTo(asked(segments[1].check_question), failureTwo.promise);
+    model.answerTo(asked(segments[2].check_question), JSON.stringify(verdictThree));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  const requestsAbout = (question) => model.chats.filter((c) => asked(question).test(c.messages.at(-1).content)).length;
+  const answerField = () => window.find('input[placeholder^="Type or speak"]');
+
+  it('Enter twice while a check is out sends one evaluation, and Nyela speaks the verdict once', async () => {
+    await startClass(window, 'Adding Fractions');
+    await shown(window, segments[0].check_question, 20000);
+    const field = await answerField();
+    await window.type(field, '3/5');
+    await window.type(field, '\uE007');
+    await waitUntil(() => requestsAbout(segments[0].check_question) === 1, { what: 'the evaluation request' });
+    await window.waitFor(`return document.querySelector('button .animate-spin') !== null;`, { what: 'the check under way' });
+    await window.type(field, '\uE007');
+
+    checkOne.release(JSON.stringify(verdictOne));
+    await shown(window, verdictOne.feedback);
+    await waitUntil(async () => (await spoken()).includes(verdictOne.feedback), { what: 'the verdict spoken' });
+    await saveScreenshot(window, 'window-classroom-one-check');
+    assert.equal(requestsAbout(segments[0].check_question), 1);
+    assert.deepEqual((await spoken()).filter((text) => text === verdictOne.feedback), [verdictOne.feedback]);
+  });
+
+  it('a check that fails after Continue lesson never shows its failure on the next question\u2019s card', async () => {
+    await window.click(await button(window, 'Continue lesson'));
+    await shown(window, segments[1].check_question, 20000);
+    await window.type(await answerField(), '3/4');
+    await window.click(await button(window, 'Check'));
+    await waitUntil(() => requestsAbout(segments[1].check_question) === 1, { what: 'the evaluation request' });
+    await window.click(await button(window, 'Continue lesson'));
+    await shown(window, segments[2].check_question, 20000);
+
+    // From here on, every failure text that shows anywhere on the page is noted.
+    await window.execute(`
+      window.__alerts = [];
+      new MutationObserver(() => {
+        for (const alert of document.querySelectorAll('[role="alert"]')) window.__alerts.push(alert.textContent);
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
+    // The model server fails the check, and fails it again when the program asks a second time.
+    failureTwo.release({ status: 500, body: '{"error":"model runner crashed"}' });
+    await waitUntil(() => requestsAbout(segments[1].check_question) === 2, { what: 'the second attempt' });
+
+    // The question on screen is checked and judged after the failure came back.
+    await window.type(await answerField(), '3/6');
+    await window.click(await button(window, 'Check'));
+    await shown(window, verdictThree.remediation);
+    await shown(window, 'Not quite');
+    assert.deepEqual(await window.execute('return window.__alerts;'), []);
+    assert.equal(await window.execute(`return document.body.innerText.includes('could not produce valid JSON');`), false);
+  });
+
+  it('keeps End class in reach at 1280 × 800 with the verdict in view, and ends the class', async () => {
+    assert.deepEqual(await window.execute('return [innerWidth, innerHeight];'), [1280, 800]);
+    await window.waitFor(`return (${shownWhole})('verdict');`, { what: 'the verdict in view' });
+    assert.ok(await window.execute('return scrollY > 0;'), 'the page is scrolled down to the card');
+    assert.deepEqual(await window.execute(`return (${inReach})('End class');`), { inside: true, uncovered: true });
+    await saveScreenshot(window, 'window-classroom-end-class');
+
+    await window.click(await element(window, `return document.querySelector('button[aria-label="End class"]');`));
+    await shown(window, 'Teach a Class');
+    assert.equal(await window.execute(`return document.querySelector('button[aria-label="End class"]');`), null);
   });
 });

@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ARTIFACTS, settleCall, startHarness } from './harness.mjs';
 import { SIGN_IN, openClassroom, startClass } from './classroom-fixtures.mjs';
+import { inReach } from './fixtures/in-reach.mjs';
 import { shownWhole } from './fixtures/shown-whole.mjs';
 
 const FIXTURES = join(dirname(fileURLToPath(import.meta.url)), 'fixtures');
@@ -111,5 +112,47 @@ it('follows the newest step and the question card; a teacher who scrolls up stay
   // The board itself never scrolls: only the page does.
   assert.equal(await page.locator('[data-testid="whiteboard"]').evaluate((el) => el.parentElement.scrollTop), 0);
 
+  assert.deepEqual(problems, []);
+});
+
+it('keeps the lesson header, End class with it, in reach while the card and its verdict are in view', async () => {
+  const { page, problems } = await harness.newPage({
+    bridge: {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: LESSON },
+      speak_text: { resolve: null },
+      classroom_evaluate_answer: { resolve: { is_correct: false, feedback: 'Not yet.', remediation: 'Find a common bottom first: 3/6 + 2/6.' } },
+    },
+  });
+  await openClassroom(harness, page);
+  await startClass(page, 'Adding Fractions');
+  // Every narration ends at once: the page follows the board to the question card by itself.
+  await waitShown(page, 'card', 'the question card');
+  await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('2/5');
+  await page.getByRole('button', { name: 'Check' }).click();
+  await page.getByText('Find a common bottom first: 3/6 + 2/6.').waitFor();
+
+  const projector = page.getByRole('button', { name: 'Projector mode — large text, readable from the back row' });
+  // Each view follows on from the one before.
+  const views = [
+    ['1280 × 800', 'wide', async () => {}],
+    ['projector mode', 'projector', () => projector.click()],
+    ['projector mode in a 900 px window', 'narrow-projector', () => page.setViewportSize({ width: 900, height: 800 })],
+    ['a 900 px window', 'narrow', () => projector.click()],
+  ];
+  for (const [view, name, change] of views) {
+    await change();
+    await waitShown(page, 'verdict', `the verdict (${view})`);
+    await scrollStill(page);
+    assert.ok(await page.evaluate(() => scrollY > 0), `the page is scrolled down to the card (${view})`);
+    assert.ok(await page.evaluate(shownWhole, 'verdict'), `the verdict is in view (${view})`);
+    assert.deepEqual(await page.evaluate(inReach, 'End class'), { inside: true, uncovered: true }, `End class (${view})`);
+    assert.deepEqual(await page.evaluate(inReach, 'Projector mode — large text, readable from the back row'),
+      { inside: true, uncovered: true }, `the projector button (${view})`);
+    await screenshot(page, `classroom-end-class-in-reach-${name}`);
+  }
+
+  await page.getByRole('button', { name: 'End class' }).click();
+  await page.getByRole('heading', { name: 'Teach a Class' }).waitFor();
   assert.deepEqual(problems, []);
 });

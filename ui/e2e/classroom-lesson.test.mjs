@@ -231,6 +231,39 @@ describe('a live lesson', () => {
   });
 });
 
+describe('one check at a time', () => {
+  it('Enter while a check is out does nothing, as the button does; once it is back, Enter checks again', async () => {
+    const bridge = {
+      ...SIGN_IN,
+      get_generated_lesson: { resolve: STORED_LESSON },
+      speak_text: { resolve: null },
+      classroom_evaluate_answer: { deferred: true },
+    };
+    const { page, calls, problems } = await harness.newPage({ bridge });
+    const evaluations = async () => (await calls()).filter((c) => c.name === 'classroom_evaluate_answer').length;
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    const answerField = page.getByPlaceholder("Type or speak (Space) a student's answer…");
+    await answerField.fill('3/5');
+    for (let i = 0; i < 3; i += 1) await answerField.press('Enter');
+    await settled(page);
+    assert.equal(await evaluations(), 1);
+    assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), true);
+
+    await settleCall(page, 'classroom_evaluate_answer', { resolve: { is_correct: true, feedback: 'Yes! Three fifths.', remediation: '' } });
+    await page.getByText('Yes! Three fifths.').waitFor();
+    await settled(page);
+    assert.equal(await evaluations(), 1);
+    assert.equal(await page.getByText('Correct', { exact: true }).count(), 1);
+    assert.deepEqual((await spoken(calls)).filter((text) => text === 'Yes! Three fifths.'), ['Yes! Three fifths.']);
+
+    await answerField.press('Enter');
+    await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'classroom_evaluate_answer').length === 2);
+    assert.deepEqual(problems, []);
+  });
+});
+
 describe('checks that outlive their moment', () => {
   it('a check pending when the teacher moves on leaves the next Check free, and is logged but neither shown nor spoken', async () => {
     const bridge = {
@@ -275,6 +308,73 @@ describe('checks that outlive their moment', () => {
     assert.equal(await page.getByText('Late feedback.').count(), 0);
     assert.equal(await page.getByLabel('needs revision').count(), 1);
     assert.deepEqual(problems, []);
+  });
+
+  it('a check that fails after Continue lesson shows its failure on its own card at most, never on the next question', async () => {
+    const failure = 'The AI could not produce valid JSON (Ollama error 500: model crashed). Try a more capable model (e.g. qwen2.5:7b-instruct).';
+    const answerField = (page) => page.getByPlaceholder("Type or speak (Space) a student's answer…");
+    // Checks the first question, the check held back, and continues.
+    const checkAndContinue = async (page) => {
+      await page.getByText('What is 1/5 + 2/5?').waitFor();
+      await answerField(page).fill('2/5');
+      await page.getByRole('button', { name: 'Check' }).click();
+      await page.waitForFunction(() => window.__deferred.some((d) => d.name === 'classroom_evaluate_answer'));
+      await page.getByRole('button', { name: 'Continue lesson' }).click();
+    };
+    // The next question is checked and judged: its card holds its own verdict and no failure.
+    const checkSecond = async (page) => {
+      await page.getByText('What is 1/2 + 1/4?').waitFor();
+      await answerField(page).fill('3/4');
+      await page.getByRole('button', { name: 'Check' }).click();
+      await settleCall(page, 'classroom_evaluate_answer', { resolve: { is_correct: true, feedback: 'Three quarters, yes.', remediation: '' } });
+      await page.getByText('Three quarters, yes.').waitFor();
+      assert.equal(await page.getByRole('alert').count(), 0);
+    };
+
+    // The failure comes back once the next question is on screen.
+    {
+      const bridge = {
+        ...SIGN_IN,
+        get_generated_lesson: { resolve: STORED_LESSON },
+        speak_text: { resolve: null },
+        classroom_evaluate_answer: { deferred: true },
+      };
+      const { page, problems } = await harness.newPage({ bridge });
+      await openClassroom(harness, page);
+      await startClass(page, 'Adding Fractions');
+      await checkAndContinue(page);
+      await page.getByText('What is 1/2 + 1/4?').waitFor();
+      await settleCall(page, 'classroom_evaluate_answer', { reject: failure });
+      await settled(page);
+      assert.equal(await page.getByRole('alert').count(), 0);
+      await checkSecond(page);
+      assert.deepEqual(problems, []);
+    }
+
+    // The failure comes back while the next live segment is still on its way: the first card, still on
+    // screen, shows it, and the next segment clears it.
+    {
+      const bridge = {
+        ...SIGN_IN,
+        get_generated_lesson: { resolve: null },
+        classroom_plan_lesson: { resolve: PLAN },
+        classroom_teach_segment: { deferred: true },
+        speak_text: { resolve: null },
+        classroom_evaluate_answer: { deferred: true },
+      };
+      const { page, problems } = await harness.newPage({ bridge });
+      await openClassroom(harness, page);
+      await startClass(page, 'Adding Fractions');
+      await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[1] });
+      await checkAndContinue(page);
+      await settleCall(page, 'classroom_evaluate_answer', { reject: failure });
+      await page.getByRole('alert').waitFor();
+      assert.equal(await page.getByRole('alert').textContent(), failure);
+      assert.equal(await page.getByText('What is 1/5 + 2/5?').count(), 1);
+      await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[2] });
+      await checkSecond(page);
+      assert.deepEqual(problems, []);
+    }
   });
 
   it('Check in the done view shows its result and speaks its feedback', async () => {

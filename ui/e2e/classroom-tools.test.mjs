@@ -161,6 +161,34 @@ describe('the tools row', () => {
     assert.deepEqual(problems, []);
   });
 
+  it('a quiz question that starts with its own number shows the number once, and is read without it', async () => {
+    // Each question as the model wrote it, as the dialog shows it, and as Nyela reads it.
+    const questions = [
+      ['1. What is 1/4 + 1/4?', '1. What is 1/4 + 1/4?', 'What is 1/4 + 1/4?'],
+      ['Q2) Simplify 2/4.', '2. Simplify 2/4.', 'Simplify 2/4.'],
+      ['12 + 5 = ?', '3. 12 + 5 = ?', '12 + 5 = ?'],
+      ['3. Which is larger, 1/2 or 1/3?', '4. 3. Which is larger, 1/2 or 1/3?', '3. Which is larger, 1/2 or 1/3?'],
+      ['Question 5: What is 2/7 + 3/7?', '5. What is 2/7 + 3/7?', 'What is 2/7 + 3/7?'],
+    ];
+    const quiz = { title: 'Numbered by the model', questions: questions.map(([question]) => ({ question, answer: 'x' })) };
+    const { page, calls, problems } = await teachStoredLesson({ classroom_class_quiz: { resolve: quiz } });
+    const dialog = page.getByRole('dialog');
+    const from = (await calls()).length;
+    await page.getByRole('button', { name: 'Quiz the class' }).click();
+    await dialog.getByRole('heading', { name: quiz.title }).waitFor();
+    assert.deepEqual(await dialog.locator('li p').allTextContents(), questions.map(([, shown]) => shown));
+
+    const read = async () => (await since(calls, from)).filter((c) => c.name === 'speak_text').map((c) => c.args.text);
+    // Each question is read once the one before has been.
+    for (let heard = 0; heard < questions.length; heard = (await read()).length) await settleCall(page, 'speak_text');
+    await settled(page);
+    assert.deepEqual(await read(), questions.map(([, , spoken]) => spoken));
+    await dialog.getByRole('button', { name: 'Nyela reads this question aloud' }).nth(1).click();
+    await page.waitForFunction(() => window.__calls.at(-1).name === 'speak_text');
+    assert.equal((await read()).at(-1), 'Simplify 2/4.');
+    assert.deepEqual(problems, []);
+  });
+
   it('a tool that fails says so in its dialog', async () => {
     const { page } = await teachStoredLesson({
       classroom_class_quiz: { reject: 'Could not understand the quiz Nyela generated: missing field `questions` at line 1 column 30' },

@@ -136,10 +136,12 @@ export async function fakeOllama(home) {
 // A stand-in for the local model server on a loopback port; point the program at it with
 // `home.env.OLLAMA_HOST = model.url`. GET /api/tags lists `models`; each POST /api/chat takes the next
 // queued answer (a text, or {status, body} for a failure), and once the queue is empty answers
-// `fallback`. A queued answer may also be a promise of one: the reply waits until it settles. Every chat
-// request body is kept, parsed, in `chats`.
+// `fallback`. A queued answer may also be a promise of one: the reply waits until it settles. A chat
+// whose last message matches a pattern given to `answerTo` gets that pattern's answer instead, every
+// time, and leaves the queue alone. Every chat request body is kept, parsed, in `chats`.
 export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'ok' } = {}) {
   const queue = [];
+  const routes = [];
   const chats = [];
   const server = createServer((req, res) => {
     let body = '';
@@ -154,7 +156,8 @@ export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'o
       if (req.method === 'POST' && req.url === '/api/chat') {
         const request = JSON.parse(body);
         chats.push(request);
-        Promise.resolve(queue.length ? queue.shift() : fallback).then((next) => {
+        const route = routes.find(([pattern]) => pattern.test(request.messages?.at(-1)?.content ?? ''));
+        Promise.resolve(route ? route[1] : queue.length ? queue.shift() : fallback).then((next) => {
           if (typeof next === 'object') {
             res.statusCode = next.status;
             res.end(next.body ?? '');
@@ -178,6 +181,7 @@ export async function fakeModelServer({ models = ['nyela:latest'], fallback = 'o
     url: `http://127.0.0.1:${server.address().port}`,
     chats,
     answer: (...answers) => queue.push(...answers),
+    answerTo: (pattern, answer) => routes.push([pattern, answer]),
     close: () => new Promise((r) => { server.closeAllConnections?.(); server.close(r); }),
   };
 }

@@ -1,6 +1,6 @@
 // What the real-window classroom tests share: a stand-in spd-say first on the program's PATH, and the road
 // from the teacher's sign-in to a class started on a topic.
-import { mkdir, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { signIn } from './app.mjs';
 
@@ -16,6 +16,15 @@ export async function fakeSpdSay(home, script) {
   await mkdir(bin);
   await writeFile(join(bin, 'spd-say'), script, { mode: 0o755 });
   home.env.PATH = `${bin}:${home.env.PATH}`;
+}
+
+// A stand-in spd-say that has spoken each text as soon as it is given; stopping ends at once. Returns a
+// function that gives the texts spoken so far, in order.
+export async function speakingSpdSay(home) {
+  const log = join(home.root, 'spoken.log');
+  // The text is the last argument; a line of the log each.
+  await fakeSpdSay(home, `#!/bin/sh\n[ "$1" = "-w" ] || exit 0\nfor text; do :; done\nprintf '%s\\n' "$text" >> '${log}'\n`);
+  return async () => (await readFile(log, 'utf8').catch(() => '')).split('\n').filter(Boolean);
 }
 
 // Signs the teacher in, opens Teach and starts the class on the topic.

@@ -2,6 +2,7 @@ import type { ReactNode } from 'react';
 import { NavLink } from 'react-router-dom';
 import { Logo } from '@/components/ui/Logo';
 import { cn } from '@/lib/cn';
+import { useHeightVar } from '@/lib/height-var';
 
 export interface NavItem {
   label: string;
@@ -14,11 +15,12 @@ export interface NavItem {
 /**
  * The sticky bar both headers share: logo and name, the navigation links, and
  * the header's own buttons on the right. Below 768 px the links move to a
- * second, sideways-scrolling row.
+ * second, sideways-scrolling row. Its height is kept in --app-header-height, for what sticks below it.
  */
 export function HeaderBar({ items, children }: { items: NavItem[]; children: ReactNode }) {
+  const publishHeight = useHeightVar('--app-header-height');
   return (
-    <header className="sticky top-0 z-40 border-b border-border/70 bg-white/80 backdrop-blur-md">
+    <header ref={publishHeight} className="sticky top-0 z-40 border-b border-border/70 bg-white/80 backdrop-blur-md">
       <div className="mx-auto flex max-w-[1400px] items-center gap-6 px-6 py-3">
         <div className="flex shrink-0 items-center gap-2.5">
           <Logo size={32} />

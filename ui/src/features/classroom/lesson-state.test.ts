@@ -12,6 +12,18 @@ const note = { homework: ['Page 4'] } as unknown as LessonNote;
 
 const after = (events: LessonEvent[], from: LessonState = INITIAL_LESSON) => events.reduce(lessonReducer, from);
 
+// The first question of a lesson, checked, the check still out.
+const checkingFirstQuestion = after([
+  { type: 'start' },
+  { type: 'greet', plan, greeting: 'Good day', preloaded: true },
+  { type: 'goToSegment', fetching: false },
+  { type: 'teach', index: 0, segment: segment('Q1') },
+  { type: 'askQuestion' },
+  { type: 'edit', change: { answer: 'a half' } },
+  { type: 'checkBegun', id: 1 },
+]);
+const inFirstQuestion = after([{ type: 'leaveQuestion' }], checkingFirstQuestion);
+
 // A live lesson in its second segment's question: the first was checked wrong, a note was made.
 const inSecondQuestion = after([
   { type: 'edit', change: { subject: 'Maths ', topic: 'Fractions', classLevel: 'JSS2', projector: true } },
@@ -63,16 +75,6 @@ describe('lessonReducer', () => {
   });
 
   it('continuing while a check is pending leaves the next question free to check; the late result stays with its own', () => {
-    const inFirstQuestion = after([
-      { type: 'start' },
-      { type: 'greet', plan, greeting: 'Good day', preloaded: true },
-      { type: 'goToSegment', fetching: false },
-      { type: 'teach', index: 0, segment: segment('Q1') },
-      { type: 'askQuestion' },
-      { type: 'edit', change: { answer: 'a half' } },
-      { type: 'checkBegun', id: 1 },
-      { type: 'leaveQuestion' },
-    ]);
     const movedOn: [string, LessonEvent[]][] = [
       // The next segment is at hand: taught at once.
       ['at once', [{ type: 'goToSegment', fetching: false }, { type: 'teach', index: 1, segment: segment('Q2') }]],
@@ -105,6 +107,29 @@ describe('lessonReducer', () => {
       );
       expect(judged, how).toMatchObject({ checking: false, evaluation: evaluation(true) });
     }
+  });
+
+  it('a failed check shows its failure on its own card; one that fails after the class moved on shows nothing on the next', () => {
+    const failed: LessonEvent = { type: 'checkFailed', index: 0, error: 'The AI could not produce valid JSON (Ollama error 500).' };
+    expect(after([failed, { type: 'checkEnded', id: 1 }], checkingFirstQuestion)).toMatchObject({
+      phase: 'question', segmentIndex: 0, checking: false, error: failed.error,
+    });
+
+    const goOn: LessonEvent = { type: 'goToSegment', fetching: false };
+    const teachNext: LessonEvent = { type: 'teach', index: 1, segment: segment('Q2') };
+    const ask: LessonEvent = { type: 'askQuestion' };
+    const moments: [string, LessonEvent[]][] = [
+      // The next segment is still on its way: the first card is still shown, and the failure is its own.
+      ['while the next segment is on its way', [goOn, failed, teachNext, ask]],
+      ['while the next segment is taught', [goOn, teachNext, failed, ask]],
+      ['on the next question', [goOn, teachNext, ask, failed]],
+    ];
+    for (const [when, events] of moments) {
+      expect(after(events, inFirstQuestion), when).toMatchObject({ phase: 'question', segmentIndex: 1, error: '' });
+    }
+    // The new question's own failure still shows.
+    const own = after([goOn, teachNext, ask, { type: 'checkFailed', index: 1, error: 'Nyela could not evaluate the answer.' }], inFirstQuestion);
+    expect(own.error).toBe('Nyela could not evaluate the answer.');
   });
 
   it('ending the class drops the lesson and keeps the teacher’s choices and the error', () => {

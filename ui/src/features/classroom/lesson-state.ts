@@ -80,7 +80,7 @@ export type LessonEvent =
   | { type: 'edit'; change: Edit }
   /** A transcript from the voice widget, added to what was typed. */
   | { type: 'transcript'; text: string }
-  /** A failure that leaves the phase as it is: a refused start or pre-generation, a failed check. */
+  /** A failure that leaves the phase as it is: a refused start or pre-generation. */
   | { type: 'error'; error: string }
   /** Start Class with a topic: the previous lesson goes, the plan is on its way. */
   | { type: 'start' }
@@ -100,6 +100,8 @@ export type LessonEvent =
   | { type: 'checkBegun'; id: number }
   /** The check of segment `index`'s question came back, whatever segment is current by now. */
   | { type: 'evaluated'; index: number; question: string; evaluation: AnswerEvaluation }
+  /** The check of segment `index`'s question failed, whatever segment is current by now. */
+  | { type: 'checkFailed'; index: number; error: string }
   | { type: 'checkEnded'; id: number }
   /** Continue lesson: the current segment's question counts as not answered unless it was checked. */
   | { type: 'leaveQuestion' }
@@ -167,8 +169,16 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
         phase: event.fetching ? 'loading' : state.phase,
       };
     case 'teach':
-      // A check that came back while the segment was on its way stays on the card it was made on.
-      return { ...state, segment: event.segment, segmentIndex: event.index, playing: true, phase: 'teaching', evaluation: null };
+      // A check that came back, or failed, while the segment was on its way stays on the card it was made on.
+      return {
+        ...state,
+        segment: event.segment,
+        segmentIndex: event.index,
+        playing: true,
+        phase: 'teaching',
+        evaluation: null,
+        error: '',
+      };
     case 'nextStep':
       return { ...state, stepIndex: event.index };
     case 'askQuestion':
@@ -189,6 +199,9 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
           correct: event.evaluation.is_correct === true,
         }),
       };
+    case 'checkFailed':
+      // Like a late result, a late failure is not shown on another question's card.
+      return questionOnScreen(state) === event.index ? { ...state, error: event.error } : state;
     case 'checkEnded':
       return event.id === state.checkId ? { ...state, checking: false } : state;
     case 'leaveQuestion':

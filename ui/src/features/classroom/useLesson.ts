@@ -246,7 +246,8 @@ export function useLesson() {
 
   const check = async () => {
     const studentAnswer = state.answer.trim();
-    if (!segment || !studentAnswer) return;
+    // One check at a time: while one is out, Enter in the answer field does nothing, as the button does.
+    if (!segment || !studentAnswer || state.checking) return;
     const mine = run.current;
     const index = segmentIndex;
     const question = segment.check_question;
@@ -261,7 +262,7 @@ export function useLesson() {
       if (cardOnScreen.current !== index) return;
       void speakAloud(spokenFeedback(reply.feedback, reply.remediation), mine.voice);
     } catch (failure) {
-      if (current(mine)) dispatch({ type: 'error', error: failureText(failure, ERRORS.noEvaluation) });
+      if (current(mine)) dispatch({ type: 'checkFailed', index, error: failureText(failure, ERRORS.noEvaluation) });
     } finally {
       if (shown()) dispatch({ type: 'checkEnded', id });
     }

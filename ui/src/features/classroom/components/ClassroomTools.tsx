@@ -10,6 +10,7 @@ import { failureText } from '@/lib/failure';
 import { useShown } from '@/lib/late-replies';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { ClassQuiz, LessonNote } from '@/lib/types';
+import { questionAfterNumber } from '../class-quiz';
 import { formatLessonNote, lessonNoteFileName } from '../lesson-note';
 import { TOOLS, answerLine } from '../texts';
 
@@ -67,11 +68,12 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
     return () => window.removeEventListener('keydown', onKeyDown);
   }, []);
 
+  // Each question is read as the dialog shows it after its number.
   const readQuiz = async (questions: readonly { question: string }[]) => {
     const mine = ++reading.current;
-    for (const { question } of questions) {
+    for (const [i, { question }] of questions.entries()) {
       if (reading.current !== mine) return;
-      if ((await speakAloud(question)) === 'cancelled') return;
+      if ((await speakAloud(questionAfterNumber(question, i + 1))) === 'cancelled') return;
     }
   };
 
@@ -275,13 +277,13 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
           <li key={i} className="rounded-xl border border-border p-4">
             <div className="flex items-start justify-between gap-3">
               <p className={cn('whitespace-pre-line text-text-primary', projector ? 'text-2xl' : 'text-base')}>
-                {`${i + 1}. ${q.question}`}
+                {`${i + 1}. ${questionAfterNumber(q.question, i + 1)}`}
               </p>
               <button
                 type="button"
                 title={TOOLS.readQuestion}
                 aria-label={TOOLS.readQuestion}
-                onClick={() => onSay(q.question)}
+                onClick={() => onSay(questionAfterNumber(q.question, i + 1))}
                 className="flex size-8 shrink-0 items-center justify-center rounded-full text-primary hover:bg-primary/10"
               >
                 <Volume2 size={18} />

@@ -5,6 +5,7 @@ import {
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { cn } from '@/lib/cn';
+import { useHeightVar } from '@/lib/height-var';
 import { toBoardElements } from '../board';
 import { formatClock } from '../summary';
 import { DONE, LESSON, OUTCOMES, segmentLine, taughtLine } from '../texts';
@@ -62,12 +63,18 @@ export function LessonView({ lesson }: { lesson: Lesson }) {
   );
 }
 
+// The lesson's own controls stay in reach below the app's header while the board and the question card
+// scroll beneath them; its height is kept in --lesson-header-height for what is scrolled into view.
 function Header({ lesson, total }: { lesson: Lesson; total: number }) {
   const { plan, phase, projector } = lesson;
   const n = Math.min(lesson.segmentIndex + 1, total);
   const segmentTitle = plan ? plan.segment_titles[lesson.segmentIndex] : undefined;
+  const publishHeight = useHeightVar('--lesson-header-height');
   return (
-    <div className="flex flex-wrap items-start justify-between gap-4">
+    <header
+      ref={publishHeight}
+      className="sticky top-[var(--app-header-height,0px)] z-30 -mx-3 -my-3 flex flex-wrap items-start justify-between gap-4 bg-bg-app px-3 py-3"
+    >
       <div className="min-w-0">
         <div className="flex flex-wrap items-center gap-3">
           <h1 className={cn('font-bold text-text-primary', projector ? 'text-4xl' : 'text-2xl')}>
@@ -115,7 +122,7 @@ function Header({ lesson, total }: { lesson: Lesson; total: number }) {
           <X size={18} />
         </HeaderButton>
       </div>
-    </div>
+    </header>
   );
 }
 
@@ -146,7 +153,7 @@ function HeaderButton({ label, onClick, pressed, danger, children }: {
 function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: boolean; cardRef: Ref<HTMLElement> }) {
   const { projector, evaluation, segment } = lesson;
   return (
-    <section ref={cardRef} className="scroll-mt-20 scroll-mb-6 rounded-2xl bg-white p-6 shadow-card">
+    <section ref={cardRef} className="below-headers scroll-mb-6 rounded-2xl bg-white p-6 shadow-card">
       <p className="text-xs font-semibold uppercase tracking-wide text-primary">{LESSON.asks}</p>
       <p className={cn('mt-2 whitespace-pre-line font-semibold text-text-primary', projector ? 'text-3xl' : 'text-xl')}>
         {segment?.check_question}

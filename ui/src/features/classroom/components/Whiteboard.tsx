@@ -29,7 +29,7 @@ export const Whiteboard = memo(function Whiteboard({ steps, currentStepIndex, is
             <div
               key={i}
               ref={current ? currentRef : undefined}
-              className="board-rise scroll-mt-20 scroll-mb-6 [contain:layout_style]"
+              className="board-rise below-headers scroll-mb-6 [contain:layout_style]"
               data-kind={element.action}
             >
               <BoardItem element={element} current={current} active={current && isPlaying} />

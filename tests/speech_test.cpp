@@ -370,14 +370,14 @@ std::vector<pid_t> live_members(pid_t group) {
 
 pid_t group_of(pid_t pid) { return ::getpgid(pid); }
 
-// Whether the process ends (a zombie has) before the safety bound has passed.
-bool ends(pid_t pid) {
+// Whether the process ends (a zombie has) within the time given, by default the safety bound.
+bool ends(pid_t pid, std::chrono::milliseconds within = test::kWaitLimit) {
     const auto running = [pid] {
         std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
         std::string line;
         return std::getline(stat, line) && line.rfind(") ") != std::string::npos && line[line.rfind(") ") + 2] != 'Z';
     };
-    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
+    for (const auto deadline = std::chrono::steady_clock::now() + within;
          running() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(10ms);
     return !running();
@@ -494,14 +494,22 @@ TEST(SpeechChildren, EndWhenTheProgramIsKilledByName) {
     EXPECT_THAT(fakes.calls().back().args, ElementsAre("-S"));
 }
 
-TEST_F(SpeechTest, AnEngineThatEndsLeavesNothingOfItsOwnRunning) {
-    // A speech program that starts a process of its own and ends without it: left running in the group,
-    // it would run on for good.
+TEST_F(SpeechTest, WhatSpdSayLeavesEndsButTheSpeechServerRunsOn) {
+    // A speech program that starts a process of its own and ends without it: left in its group, that
+    // process would run on for good. The speech server's own processes must not be in that group: it is
+    // started first, in a group of its own, and still runs once the speech is over.
+    fakes.program("speech-dispatcher", {.leaves_child = true});
     fakes.program("spd-say", {.leaves_child = true});
     EXPECT_EQ(app.ok("speak_text", {{"text", "Good morning"}}), nullptr);
-    const pid_t child = first_call(fakes.calls(), "spd-say")->child;
-    ASSERT_GT(child, 0);
-    EXPECT_TRUE(ends(child)) << "what the engine started runs on";
+    const auto calls = fakes.calls();
+    ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"speech-dispatcher", "spd-say"}));
+    EXPECT_THAT(calls[0].args, ElementsAre("--spawn"));
+    const pid_t server = calls[0].child, left = calls[1].child;
+    ASSERT_GT(server, 0);
+    ASSERT_GT(left, 0);
+    EXPECT_TRUE(ends(left)) << "what spd-say started runs on";
+    EXPECT_FALSE(ends(server, 0ms)) << "the speech server was ended with spd-say";
+    ::kill(server, SIGKILL);
 }
 
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {

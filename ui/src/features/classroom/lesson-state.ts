@@ -18,7 +18,7 @@ export interface LessonState {
   classLevel: string;
   topic: string;
   projector: boolean;
-  /** Shown by the set-up view only. */
+  /** Shown by the set-up view, and by the question card when the check of its own question failed. */
   error: string;
   phase: Phase;
   plan: LessonPlan | null;

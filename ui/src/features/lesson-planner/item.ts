@@ -1,0 +1,143 @@
+// One activity read out of a model's answer: a record of fields, a text, or one named stage of a lesson
+// note. Its title, minutes and description are found by what the values look like as much as by their keys.
+
+import { fieldMinutes, isMinutesKey, leadingMinutes, onlyMinutes, titleMinutes, trailingMinutes } from './minutes';
+import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, worded } from './words';
+import type { PlannerActivity } from './plan';
+
+/** An activity as the planner shows it, before it is given an id. */
+export type Row = Omit<PlannerActivity, 'id'>;
+
+/** One activity before it is timed: `minutes` are the model's own, or null when it gave none. */
+export interface Item {
+  title: string;
+  minutes: number | null;
+  description: string;
+}
+
+// A key whose text names the activity: "title", "name", "activity_title", "stage_name", "heading"…
+const TITLE_KEY = /(title|name|heading|label)$/;
+export const isTitleKey = (key: string) => TITLE_KEY.test(keyName(key));
+// Keys that name the activity with a short text ("activity": "Warm-up"); a longer text says what happens.
+const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment']);
+// Keys whose text says what happens; among several texts of one activity these stand without their key.
+const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity']);
+
+// "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it.
+const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
+// A text's head and the rest: what stands before a colon early in its first line ("Introduction (5 minutes):
+// Greet the class…"), else its first line.
+const HEAD = /^([^\n:]{1,60}):\s+([\s\S]*)$/;
+
+function split(whole: string): [string, string] {
+  const colon = HEAD.exec(whole);
+  if (colon) return [colon[1].trim(), colon[2].trim()];
+  const lineBreak = whole.indexOf('\n');
+  return lineBreak < 0 ? [whole, ''] : [whole.slice(0, lineBreak).trim(), whole.slice(lineBreak + 1).trim()];
+}
+
+/** The minutes a description gives at its start or its end ("5 min quiz", "… for 3 minutes."). */
+const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
+
+/** The minutes a text gives at the edges of its head, or at the start of its head, else of the rest. */
+const textMinutes = (head: string, rest: string) => titleMinutes(head)?.minutes ?? leadingMinutes(head) ?? describedMinutes(rest);
+
+/**
+ * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and
+ * the rest is the description; a text that is all one sentence is titled by its beginning and kept whole.
+ */
+export function textItem(value: string): Item {
+  const whole = value.trim();
+  const labelled = ACTIVITY_TEXT.exec(whole);
+  if (labelled) return { title: labelled[1], minutes: Number(labelled[2]), description: (labelled[3] ?? '').trim() };
+  const [head, rest] = split(whole);
+  const inHead = titleMinutes(head);
+  // A head that is only minutes ("10-15 minutes: Pair work") times the text after it.
+  if (inHead && inHead.title === '' && rest !== '') return { ...textItem(rest), minutes: inHead.minutes };
+  const title = inHead ? inHead.title : head;
+  const minutes = textMinutes(head, rest);
+  if (titleLike(title)) return { title, minutes, description: rest };
+  return { title: titleOf('', [title, rest]), minutes, description: whole };
+}
+
+/** Every text in a value, in order: a text, the texts of a list, the texts of a record but its minutes. */
+function textsIn(value: unknown): string[] {
+  if (typeof value === 'string') return value.trim() === '' ? [] : [value.trim()];
+  if (Array.isArray(value)) return value.flatMap(textsIn);
+  if (isRecord(value)) return Object.entries(value).flatMap(([k, v]) => (isMinutesKey(k) ? [] : textsIn(v)));
+  return [];
+}
+
+/** Texts after one key, on one line: "Fold paper; Shade one half." */
+const inOneLine = (parts: readonly string[]) =>
+  parts.map((part, i) => (i < parts.length - 1 ? part.replace(/[.;]+$/, '') : part)).join('; ');
+
+/**
+ * An activity given as a record. The title is the text of a key that names it, else (for a stage of a
+ * lesson note) the stage's key in words, else the record's first short text. The minutes come from a
+ * field that holds them, else from the title or the start of the description. The description is the
+ * other texts: one stands alone; of several, each goes on its own line, after its key in words unless the
+ * key only says that it is the description.
+ */
+export function recordItem(record: Record<string, unknown>, stageKey?: string): Item {
+  const entries = Object.entries(record);
+  const named =
+    entries.find(([k, v]) => isTitleKey(k) && worded(oneLine(text(v)))) ??
+    (stageKey === undefined ? entries.find(([k, v]) => SHORT_TITLE_KEYS.has(keyName(k)) && titleLike(text(v))) : undefined);
+  const timing = entries.find(([k, v]) => k !== named?.[0] && (isMinutesKey(k) ? fieldMinutes(v) : onlyMinutes(text(v))) !== null);
+  let others = entries.filter(([k, v]) => !isTitleKey(k) && k !== named?.[0] && k !== timing?.[0] && !isMinutesKey(k) && textsIn(v).length > 0);
+
+  let title = named ? oneLine(text(named[1])) : '';
+  let minutes = timing ? (isMinutesKey(timing[0]) ? fieldMinutes(timing[1]) : onlyMinutes(text(timing[1]))) : null;
+  if (!named && stageKey !== undefined) title = keyWords(stageKey);
+  if (!named && stageKey === undefined) {
+    // The first text in words names the activity; it leaves the description when the title is all of it.
+    const first = others.find(([, v]) => worded(text(v)));
+    title = first ? titleOf('', [text(first[1])]) : '';
+    if (first && text(first[1]).replace(/[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
+  }
+  const inTitle = titleMinutes(title);
+  if (inTitle) {
+    title = inTitle.title || (stageKey === undefined ? '' : keyWords(stageKey));
+    minutes ??= inTitle.minutes;
+  }
+  const sources = others.map(([k, v]) => [k, textsIn(v)] as const);
+  minutes ??= sources.length > 0 ? describedMinutes(sources[0][1][0]) : null;
+  const description = sources
+    .map(([k, parts]) => (sources.length > 1 && !PLAIN_KEYS.has(keyName(k)) ? `${keyWords(k)}: ${inOneLine(parts)}` : parts.join('\n')))
+    .join('\n');
+  return { title, minutes, description };
+}
+
+/** A record that names what it is and says what happens: {"title": "Warm-up", "description": "…"}. */
+export function namedAndDescribed(record: Record<string, unknown>): boolean {
+  const entries = Object.entries(record);
+  return entries.some(([k, v]) => isTitleKey(k) && titleLike(text(v))) && entries.some(([k, v]) => PLAIN_KEYS.has(keyName(k)) && text(v) !== '');
+}
+
+/**
+ * One item of a list: a text, a record, or a record of one entry that names the activity by its key
+ * ([{"Introduction": "…"}, {"Main activity": {…}}]).
+ */
+export function listItem(value: unknown): Item | null {
+  if (typeof value === 'string') return textItem(value);
+  if (!isRecord(value)) return null;
+  const entries = Object.entries(value);
+  const [key, only] = entries.length === 1 ? entries[0] : ['', undefined];
+  const named = only !== undefined && !isTitleKey(key) && !PLAIN_KEYS.has(keyName(key)) && !isMinutesKey(key);
+  return named ? stageItem(key, only) : recordItem(value);
+}
+
+/**
+ * One named stage of a lesson note ("introduction": {…}, "conclusion": "…"), titled by its own title or
+ * else by its key in words. A text is its description whole; a list gives its texts, one to a line.
+ */
+export function stageItem(key: string, value: unknown): Item | null {
+  if (isRecord(value)) return recordItem(value, key);
+  const title = keyWords(key);
+  if (Array.isArray(value)) return { title, minutes: null, description: textsIn(value).join('\n') };
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  const only = onlyMinutes(value);
+  if (only !== null) return { title, minutes: only, description: '' };
+  return { title, minutes: textMinutes(...split(value.trim())), description: value.trim() };
+}

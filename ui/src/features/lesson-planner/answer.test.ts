@@ -161,6 +161,9 @@ describe('a plan in the shapes a model writes it', () => {
       [['Warm-up', '23', 'Sums.'], ['Practice', '22', 'Pairs.']]],
     ['the labelled text under a key', { lesson_plan: 'OBJECTIVES:\n1. Compare fractions\nACTIVITIES:\nACTIVITY: Drill | 5 minutes\nGo' },
       '1. Compare fractions', [['Drill', '5', 'Go']]],
+    ['activities as one labelled text beside a list of objectives',
+      { objectives, activities: 'ACTIVITY: Warm-up | 10 minutes\nMental sums with halves.\n\nACTIVITY: Guided practice | 35 minutes\nPairs add fractions with paper strips.' },
+      numbered, activityRows],
     ['a lesson wrapped in "lesson"', { lesson: { title: 'Fractions', mode: 'slideshow', slides: [{ title: 'Halves', narration: 'Two equal parts.' }] } },
       null, [['Halves', '45', 'Two equal parts.']]],
   ])('reads %s', (_, answer, objectivesShown, rowsShown) => {

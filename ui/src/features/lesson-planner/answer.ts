@@ -44,8 +44,6 @@ function readReply(reply: unknown, minutes: number): Found {
   return typeof value === 'string' ? readLabelledLines(value) : readJson(value, minutes);
 }
 
-const usable = (found: Found) => found.objectives !== null || found.rows.length > 0;
-
 // ---- The labelled plain-text form ----
 
 const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
@@ -67,13 +65,16 @@ function readJson(value: unknown, minutes: number): Found {
     objectives: findObjectives(value, plan?.parts ?? []),
     rows: plan ? timedRows(plan.items, minutes) : findLesson(value, minutes),
   };
-  if (usable(found)) return found;
-  // A labelled text somewhere in the JSON, such as {"lesson_plan": "OBJECTIVES: …"}.
+  if (found.rows.length > 0) return found;
+  // Labelled texts in the JSON give what it lacks: the whole plan ({"lesson_plan": "OBJECTIVES: …"}), or the
+  // activities beside its objectives ({"objectives": […], "activities": "ACTIVITY: … | 10 minutes…"}).
+  let { objectives, rows } = found;
   for (const v of everyValue(value)) {
     const labelled = typeof v === 'string' ? readLabelledLines(v) : NOTHING;
-    if (usable(labelled)) return labelled;
+    objectives ??= labelled.objectives;
+    if (rows.length === 0) rows = labelled.rows;
   }
-  return NOTHING;
+  return { objectives, rows };
 }
 
 /** The activities with their minutes: the model's own, and shares of the chosen duration for the others. */

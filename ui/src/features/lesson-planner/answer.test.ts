@@ -100,8 +100,18 @@ describe('a JSON plan', () => {
     ['five minutes', '5'],
     ['twenty-five mins.', '25'],
     ['Fifteen Minutes', '15'],
-    ['1 hour', '40'],
-    ['9:00 - 9:10', '40'],
+    ['1 hour', '60'],
+    ['1 hr', '60'],
+    ['an hour', '60'],
+    ['1.5 hours', '90'],
+    ['an hour and a half', '90'],
+    ['half an hour', '30'],
+    ['1 hour 10 minutes', '70'],
+    // A slot between two times of day gives its length.
+    ['9:00 - 9:10', '10'],
+    ['10:00am–10:05am', '5'],
+    ['11:50 to 12:10', '20'],
+    ['9:40 - 9:40', '40'],
     [-5, '40'],
     [0, '40'],
     [null, '40'],
@@ -318,7 +328,22 @@ describe('a plan in the model\'s own words', () => {
         'Step 2': { time: '20 minutes', description: 'Pairs fold strips.' },
         'Step 3': 'Exit ticket',
       },
-    }, [['Warm-up', '8', 'Mental sums.'], ['Step 2', '20', 'Pairs fold strips.'], ['Step 3', '17', 'Exit ticket']]],
+    }, [['Warm-up', '8', 'Mental sums.'], ['Pairs fold strips', '20', ''], ['Exit ticket', '17', '']]],
+    ['numbered steps that only say where they stand', {
+      procedure: {
+        step_1: 'Teacher greets the class (5 minutes)',
+        'Step 2': { activity: 'Teacher explains fractions using oranges', time: '15 minutes' },
+        step3: { title: 'Practice', time: '20 minutes', details: 'Pairs shade halves.' },
+        'Stage 4': ['Exit ticket', 'Three quick questions.'],
+        step_5: '5 minutes',
+      },
+    }, [
+      ['Teacher greets the class', '5', ''],
+      ['Teacher explains fractions using oranges', '15', ''],
+      ['Practice', '20', 'Pairs shade halves.'],
+      ['Exit ticket', '1', 'Three quick questions.'],
+      ['Step 5', '5', ''],
+    ]],
     ['activities named by their keys', { lesson_plan: { activities: {
       'Orange sharing': { minutes: 10, details: 'Cut oranges.' },
       fractionWall: 'Build a wall of strips.',
@@ -393,6 +418,62 @@ describe('a plan in the model\'s own words', () => {
     ['Exit ticket: 5 min', ['Exit ticket', '5', 'Sums.']],
   ])('reads the minutes inside the title %j', (title, row) => {
     expect(rows({ activities: [{ title, description: 'Sums.' }] })).toEqual([row]);
+  });
+
+  it.each([
+    ['Step 1: Teacher greets the class (5 minutes)', ['Teacher greets the class', '5', '']],
+    ['Step 1 - Introduction (5 mins): Teacher greets the pupils.', ['Introduction', '5', 'Teacher greets the pupils.']],
+    ['Stage 2 (10 mins): Pupils fold paper strips into halves', ['Pupils fold paper strips into halves', '10', '']],
+    ['Activity 3\nPupils fold strips (10 minutes)', ['Pupils fold strips', '10', '']],
+    ['Part IV – Practice, 10 minutes', ['Practice', '10', '']],
+    ['Phase one: Pupils count in fives. The teacher claps the beat (5 min)',
+      ['Pupils count in fives', '5', 'Pupils count in fives. The teacher claps the beat (5 min)']],
+    ['1. Introduction (5 min)', ['Introduction', '5', '']],
+    ['2) Group work: pupils share oranges', ['Group work', '45', 'pupils share oranges']],
+    ['Step 2: Teacher explains fractions by sharing oranges among four pupils (15 minutes)',
+      ['Teacher explains fractions by sharing oranges…', '15', 'Teacher explains fractions by sharing oranges among four pupils (15 minutes)']],
+    // A label is not taken out of a title that goes on without a separator.
+    ['Part 2 of the story (10 mins)', ['Part 2 of the story', '10', '']],
+    ['Step 3', ['Step 3', '45', '']],
+  ])('titles the text %j by what follows the label of its place', (activity, row) => {
+    expect(rows({ procedure: [activity] })).toEqual([row]);
+  });
+
+  it.each([
+    [{ activity: 'Warm-up: counting in 5s around the class', duration: 5 }, ['Warm-up', '5', 'counting in 5s around the class']],
+    [{ activity: 'Teacher models adding fractions with the same denominator on the board', duration: 15 },
+      ['Teacher models adding fractions with the same…', '15', 'Teacher models adding fractions with the same denominator on the board']],
+    [{ details: 'Group work (10 minutes): pairs fold strips.' }, ['Group work', '10', 'pairs fold strips.']],
+    [{ step: 3, activity: 'Pupils fold strips. Then they shade halves.', time: 10 },
+      ['Pupils fold strips', '10', 'Pupils fold strips. Then they shade halves.']],
+    [{ step: 'Step 1', activity: 'Teacher greets the class', duration: '5 mins' }, ['Teacher greets the class', '5', '']],
+    [{ stage: 'Stage 3', description: 'Pupils practise in pairs.', time: 10 }, ['Pupils practise in pairs', '10', '']],
+    [{ title: 'Step 2: Explanation', content: 'Teacher explains.', time: '15 min' }, ['Explanation', '15', 'Teacher explains.']],
+    [{ title: 'Step 4', description: 'Exit ticket (5 minutes)' }, ['Exit ticket', '5', '']],
+    [{ label: 'Activity 5', duration: 5 }, ['Activity 5', '5', '']],
+    // A title of its own keeps its colon.
+    [{ title: 'Review: adding fractions', duration: 10 }, ['Review: adding fractions', '10', '']],
+  ])('reads the record %j by its one text, without a label of its place', (activity, row) => {
+    expect(rows({ activities: [activity] })).toEqual([row]);
+  });
+
+  const TITLES = ['Warm-up', 'Teaching', 'Practice', 'Exit ticket'];
+  const timed = (times: string[]) => ({ activities: times.map((time, i) => ({ title: TITLES[i], time, description: 'Go.' })) });
+  it.each([
+    ['slots in a field', timed(['0-5 min', '5-25 min', '25-35 min', '35-40 min']), ['5', '20', '10', '5']],
+    ['slots with a break between them', timed(['0 - 5 minutes', '5 - 25 minutes', '30 - 40 minutes']), ['5', '20', '10']],
+    ['slots at the head of texts', { procedure: ['0-5 min: Warm-up', '5–25 mins - Teaching', '25 to 40 minutes: Practice'] }, ['5', '20', '15']],
+    ['slots in titles', { activities: [{ title: 'Warm-up (0-5 min)', description: 'Go.' }, { title: 'Teaching (5-25 min)', description: 'Go.' }] },
+      ['5', '20']],
+    ['slots of a lesson note\'s stages', { lesson_note: {
+      introduction: { time: '0-5 mins', content: 'Greet.' }, presentation: { time: '5-30 mins', content: 'Teach.' }, evaluation: '30-40 mins',
+    } }, ['5', '25', '10']],
+    ['times of day', timed(['9:00 - 9:10', '9:10 - 9:40', '9:40am – 9:45am']), ['10', '30', '5']],
+    ['times of day at the head of texts', { activities: ['9:00 - 9:10: Warm-up', '9:10-9:40 Teaching'] }, ['10', '30']],
+    ['a range alone', timed(['10-15 minutes', '20 minutes']), ['13', '20']],
+    ['ranges that do not start at 0', timed(['5-10 minutes', '10-15 minutes', '20-25 minutes']), ['8', '13', '22']],
+  ])('reads %s', (_, answer, minutes) => {
+    expect(rows(answer).map(([, m]) => m)).toEqual(minutes);
   });
 
   it.each([

@@ -1,8 +1,10 @@
 // One activity read out of a model's answer: a record of fields, a text, or one named stage of a lesson
 // note. Its title, minutes and description are found by what the values look like as much as by their keys.
 
-import { fieldMinutes, isMinutesKey, leadingMinutes, onlyMinutes, titleMinutes, trailingMinutes } from './minutes';
-import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, worded } from './words';
+import {
+  fieldMinutes, isMinutesKey, leadingMinutes, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
+} from './minutes';
+import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, withoutPlace, worded } from './words';
 import type { PlannerActivity } from './plan';
 
 /** An activity as the planner shows it, before it is given an id. */
@@ -11,7 +13,7 @@ export type Row = Omit<PlannerActivity, 'id'>;
 /** One activity before it is timed: `minutes` are the model's own, or null when it gave none. */
 export interface Item {
   title: string;
-  minutes: number | null;
+  minutes: Minutes | null;
   description: string;
 }
 
@@ -26,8 +28,8 @@ const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text
 // "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it.
 const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
 // A text's head and the rest: what stands before a colon early in its first line ("Introduction (5 minutes):
-// Greet the class…"), else its first line.
-const HEAD = /^([^\n:]{1,60}):\s+([\s\S]*)$/;
+// Greet the class…"), else its first line. A colon between digits is a time of day's ("9:00 - 9:10: Warm-up").
+const HEAD = /^((?:[^\n:]|(?<=\d):(?=\d)){1,60}):\s+([\s\S]*)$/;
 
 function split(whole: string): [string, string] {
   const colon = HEAD.exec(whole);
@@ -45,19 +47,29 @@ const textMinutes = (head: string, rest: string) => titleMinutes(head)?.minutes 
 /**
  * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and
  * the rest is the description; a text that is all one sentence is titled by its beginning and kept whole.
+ * A label of the text's place ("Step 1: …", "1. …") is not part of it.
  */
 export function textItem(value: string): Item {
-  const whole = value.trim();
-  const labelled = ACTIVITY_TEXT.exec(whole);
-  if (labelled) return { title: labelled[1], minutes: Number(labelled[2]), description: (labelled[3] ?? '').trim() };
+  const labelled = ACTIVITY_TEXT.exec(value.trim());
+  if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
+  const whole = withoutPlace(value) || value.trim();
   const [head, rest] = split(whole);
   const inHead = titleMinutes(head);
-  // A head that is only minutes ("10-15 minutes: Pair work") times the text after it.
-  if (inHead && inHead.title === '' && rest !== '') return { ...textItem(rest), minutes: inHead.minutes };
-  const title = inHead ? inHead.title : head;
+  const own = inHead ? inHead.title : head;
+  const title = withoutPlace(own);
+  // A head that is only minutes or a label ("10-15 minutes: Pair work", "Step 2 (5 mins): Pupils fold
+  // strips") does not name the activity: the text after it does, timed by the head if it gives minutes.
+  if (title === '' && rest !== '') {
+    const item = textItem(rest);
+    return { ...item, minutes: inHead?.minutes ?? item.minutes };
+  }
+  // A text that is only minutes names nothing and says nothing else.
+  if (own === '' && inHead) return { title: '', minutes: inHead.minutes, description: '' };
   const minutes = textMinutes(head, rest);
-  if (titleLike(title)) return { title, minutes, description: rest };
-  return { title: titleOf('', [title, rest]), minutes, description: whole };
+  const shown = (title || own).replace(/[.;,]+$/, '');
+  // A head of more than one sentence is titled by its first.
+  if (titleLike(shown) && !/[.!?]\s/.test(shown)) return { title: shown, minutes, description: rest };
+  return { title: titleOf('', [shown, rest]), minutes, description: whole };
 }
 
 /** Every text in a value, in order: a text, the texts of a list, the texts of a record but its minutes. */
@@ -72,40 +84,64 @@ function textsIn(value: unknown): string[] {
 const inOneLine = (parts: readonly string[]) =>
   parts.map((part, i) => (i < parts.length - 1 ? part.replace(/[.;]+$/, '') : part)).join('; ');
 
+/** A text as a name: on one line, without the minutes it gives and without a label of its place. */
+function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
+  const line = oneLine(text(value));
+  const inLine = titleMinutes(line);
+  return { name: withoutPlace(inLine ? inLine.title : line), minutes: inLine?.minutes ?? null };
+}
+
+/** The minutes of a record's field: a field that holds them, or a text that says nothing else. */
+const entryMinutes = ([k, v]: [string, unknown]) => (isMinutesKey(k) ? fieldMinutes(v) : onlyMinutes(text(v)));
+
 /**
  * An activity given as a record. The title is the text of a key that names it, else (for a stage of a
- * lesson note) the stage's key in words, else the record's first short text. The minutes come from a
- * field that holds them, else from the title or the start of the description. The description is the
- * other texts: one stands alone; of several, each goes on its own line, after its key in words unless the
- * key only says that it is the description.
+ * lesson note) the stage's key in words, else the record's first short text; a record whose one text
+ * stands alone is read as that text is. The minutes come from a field that holds them, else from the
+ * title or the start of the description. The description is the other texts: one stands alone; of
+ * several, each goes on its own line, after its key in words unless the key only says that it is the
+ * description.
  */
 export function recordItem(record: Record<string, unknown>, stageKey?: string): Item {
   const entries = Object.entries(record);
-  const named =
-    entries.find(([k, v]) => isTitleKey(k) && worded(oneLine(text(v)))) ??
-    (stageKey === undefined ? entries.find(([k, v]) => SHORT_TITLE_KEYS.has(keyName(k)) && titleLike(text(v))) : undefined);
-  const timing = entries.find(([k, v]) => k !== named?.[0] && (isMinutesKey(k) ? fieldMinutes(v) : onlyMinutes(text(v))) !== null);
-  let others = entries.filter(([k, v]) => !isTitleKey(k) && k !== named?.[0] && k !== timing?.[0] && !isMinutesKey(k) && textsIn(v).length > 0);
+  const titled = entries.find(([k, v]) => isTitleKey(k) && worded(nameIn(v).name));
+  const timing = entries.find((entry) => entryMinutes(entry) !== null);
+  // A label of the activity's place ({"step": "Step 1"}) neither names nor describes it.
+  const label = entries.map(([, v]) => oneLine(text(v))).find((t) => worded(t) && withoutPlace(t) === '');
+  let others = entries.filter(
+    ([k, v]) => !isTitleKey(k) && k !== timing?.[0] && !isMinutesKey(k) && textsIn(v).length > 0 && oneLine(text(v)) !== label,
+  );
+  let minutes = timing ? entryMinutes(timing) : null;
 
-  let title = named ? oneLine(text(named[1])) : '';
-  let minutes = timing ? (isMinutesKey(timing[0]) ? fieldMinutes(timing[1]) : onlyMinutes(text(timing[1]))) : null;
-  if (!named && stageKey !== undefined) title = keyWords(stageKey);
-  if (!named && stageKey === undefined) {
+  // One text and nothing to name it: {"activity": "Warm-up: counting in 5s around the class", "duration": 5}.
+  if (!titled && stageKey === undefined && others.length === 1 && typeof others[0][1] === 'string') {
+    const item = textItem(others[0][1]);
+    return { ...item, minutes: minutes ?? item.minutes };
+  }
+  const named =
+    titled ?? (stageKey === undefined ? others.find(([k, v]) => SHORT_TITLE_KEYS.has(keyName(k)) && titleLike(nameIn(v).name)) : undefined);
+  others = others.filter((entry) => entry !== named);
+  let title = stageKey === undefined ? '' : keyWords(stageKey);
+  if (named) {
+    const { name, minutes: inName } = nameIn(named[1]);
+    title = name;
+    minutes ??= inName;
+  } else if (stageKey === undefined) {
     // The first text in words names the activity; it leaves the description when the title is all of it.
     const first = others.find(([, v]) => worded(text(v)));
-    title = first ? titleOf('', [text(first[1])]) : '';
-    if (first && text(first[1]).replace(/[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
-  }
-  const inTitle = titleMinutes(title);
-  if (inTitle) {
-    title = inTitle.title || (stageKey === undefined ? '' : keyWords(stageKey));
-    minutes ??= inTitle.minutes;
+    const firstText = first ? withoutPlace(text(first[1])) : '';
+    title = first ? titleOf('', [firstText]) : '';
+    if (first && firstText.replace(/[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
+    const inTitle = titleMinutes(title);
+    if (inTitle) [title, minutes] = [inTitle.title, minutes ?? inTitle.minutes];
   }
   const sources = others.map(([k, v]) => [k, textsIn(v)] as const);
   minutes ??= sources.length > 0 ? describedMinutes(sources[0][1][0]) : null;
   const description = sources
     .map(([k, parts]) => (sources.length > 1 && !PLAIN_KEYS.has(keyName(k)) ? `${keyWords(k)}: ${inOneLine(parts)}` : parts.join('\n')))
     .join('\n');
+  // The label titles the activity when nothing else does ({"title": "Part 1", "duration": 10}).
+  title ||= label ?? '';
   return { title, minutes, description };
 }
 
@@ -124,17 +160,25 @@ export function listItem(value: unknown): Item | null {
   if (!isRecord(value)) return null;
   const entries = Object.entries(value);
   const [key, only] = entries.length === 1 ? entries[0] : ['', undefined];
-  const named = only !== undefined && !isTitleKey(key) && !PLAIN_KEYS.has(keyName(key)) && !isMinutesKey(key);
+  const named =
+    only !== undefined && !isTitleKey(key) && !PLAIN_KEYS.has(keyName(key)) && !SHORT_TITLE_KEYS.has(keyName(key)) && !isMinutesKey(key);
   return named ? stageItem(key, only) : recordItem(value);
 }
 
 /**
  * One named stage of a lesson note ("introduction": {…}, "conclusion": "…"), titled by its own title or
- * else by its key in words. A text is its description whole; a list gives its texts, one to a line.
+ * else by its key in words. A text is its description whole; a list gives its texts, one to a line. A key
+ * that only says where the stage stands ("step_1", "Stage 2") does not name it: its value is read as an
+ * item of a list is, and the key titles it only when nothing else does.
  */
 export function stageItem(key: string, value: unknown): Item | null {
-  if (isRecord(value)) return recordItem(value, key);
   const title = keyWords(key);
+  if (withoutPlace(title) === '') {
+    const lines = Array.isArray(value) ? textsIn(value).join('\n') : value;
+    const item = typeof lines === 'string' ? (lines.trim() === '' ? null : textItem(lines)) : listItem(lines);
+    return item && item.title === '' ? { ...item, title } : item;
+  }
+  if (isRecord(value)) return recordItem(value, key);
   if (Array.isArray(value)) return { title, minutes: null, description: textsIn(value).join('\n') };
   if (typeof value !== 'string' || value.trim() === '') return null;
   const only = onlyMinutes(value);

@@ -8,6 +8,17 @@ const SHORT_TITLE = 50;
 // A text given as an activity's name, or found among its texts, stands as its title when it is this short.
 const TITLE_LENGTH = 60;
 
+/** Number words as a model writes them, in its minutes and in the labels of its steps. */
+export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
+export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
+
+// A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one".
+const PLACE = `(?:step|stage|phase|part|activity|section|segment|session|period)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b`;
+const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
+// Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
+// and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
+const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
+
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -17,6 +28,15 @@ export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]/g, '')
 /** A text value trimmed; anything else (a number, a list, an object) gives the empty text. */
 export function text(value: unknown): string {
   return typeof value === 'string' ? value.trim() : '';
+}
+
+/**
+ * A text without the label of its place at its start ("Step 1: Teacher greets the class" gives "Teacher
+ * greets the class"); empty when it is only such a label. The label does not name the activity.
+ */
+export function withoutPlace(value: string): string {
+  const trimmed = value.trim();
+  return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
 }
 
 /** A title stands on one line. */

@@ -174,6 +174,8 @@ describe('a plan in the shapes a model writes it', () => {
     ['activities as one labelled text beside a list of objectives',
       { objectives, activities: 'ACTIVITY: Warm-up | 10 minutes\nMental sums with halves.\n\nACTIVITY: Guided practice | 35 minutes\nPairs add fractions with paper strips.' },
       numbered, activityRows],
+    ['objectives as records', { objectives: [{ id: 1, text: 'Add like fractions' }, { objective: '2. Add unlike fractions', level: 'cognitive' }],
+      activities }, numbered, activityRows],
     ['a lesson wrapped in "lesson"', { lesson: { title: 'Fractions', mode: 'slideshow', slides: [{ title: 'Halves', narration: 'Two equal parts.' }] } },
       null, [['Halves', '45', 'Two equal parts.']]],
   ])('reads %s', (_, answer, objectivesShown, rowsShown) => {
@@ -348,6 +350,23 @@ describe('a plan in the model\'s own words', () => {
       'Orange sharing': { minutes: 10, details: 'Cut oranges.' },
       fractionWall: 'Build a wall of strips.',
     } } }, [['Orange sharing', '10', 'Cut oranges.'], ['Fraction wall', '35', 'Build a wall of strips.']]],
+    ['steps that give their minutes, a summary, and an assignment that is not an activity of the lesson', {
+      set_induction: { duration: '5 minutes', teacher_activity: 'Shares an orange.' },
+      presentation: [
+        { step: 1, teacher_activity: 'Explains a fraction.', pupils_activity: 'Listen.', duration: '10 minutes' },
+        { step: 2, teacher_activity: 'Cuts cardboard into quarters.', pupils_activity: 'Count the parts.', duration: '10 minutes' },
+      ],
+      evaluation: ['What is a fraction? (3 minutes)', 'Shade 1/4 of a shape (2 minutes)'],
+      conclusion: { step_1: { activity: 'Pupils say the rule', time: '2 minutes' }, step_2: { activity: 'Recap', time: '3 minutes' } },
+      summary: 'The teacher sums up the lesson.',
+      assignment: 'Exercise 3, page 20.',
+    }, [
+      ['Set induction', '5', 'Shares an orange.'],
+      ['Presentation', '20', 'Explains a fraction.\nListen.\nCuts cardboard into quarters.\nCount the parts.'],
+      ['Evaluation', '5', 'What is a fraction? (3 minutes)\nShade 1/4 of a shape (2 minutes)'],
+      ['Conclusion', '5', 'Step 1: Pupils say the rule\nStep 2: Recap'],
+      ['Summary', '10', 'The teacher sums up the lesson.'],
+    ]],
     ['a lesson note whose presentation has steps of its own', {
       behavioural_objectives: ['Define a fraction'],
       introduction: 'The teacher cuts an orange into two equal parts.',
@@ -401,6 +420,8 @@ describe('a plan in the model\'s own words', () => {
     ['(15 mins) Exit ticket', ['Exit ticket', '15', '']],
     ['10-15 minutes: Pair work\nPairs fold strips.', ['Pair work', '13', 'Pairs fold strips.']],
     ['Warm-up [twenty-five minutes]', ['Warm-up', '25', '']],
+    ['Assessment: a 5-minute quiz', ['Assessment', '5', 'a 5-minute quiz']],
+    ['Pair work (10-minute)', ['Pair work', '10', '']],
     ['Practice, 12 minutes.', ['Practice', '12', '']],
     ['Group work: pupils cut oranges into four equal parts for 3 minutes.', ['Group work', '3', 'pupils cut oranges into four equal parts for 3 minutes.']],
     // Minutes in the middle of a sentence say how long something within the activity takes.

@@ -16,8 +16,8 @@ const LIST_KEY = /activities|procedure|steps|stages|phases|sections|development|
 const STAGE_KEY = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
-    'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|conclusion|closure|plenary|wrapup|' +
-    'consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
+    'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
+    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
 );
 // A number the model already put before an objective ("1. ", "2) ").
 const OWN_NUMBER = /^\d+[.)]\s*/;
@@ -103,10 +103,13 @@ export function* everyValue(root: unknown, skip: unknown[] = []): Generator<unkn
   }
 }
 
+/** One objective of a list: a text, or the first text of a record ({"id": 1, "text": "Define a fraction"}). */
+const objective = (item: unknown) => (isRecord(item) ? Object.values(item).map(text).find((t) => t !== '') ?? '' : text(item));
+
 function objectivesOf(value: unknown): string | null {
   if (typeof value === 'string') return value.trim() || null;
   if (!Array.isArray(value)) return null;
-  const items = value.map((item) => text(item).replace(OWN_NUMBER, '')).filter((item) => item !== '');
+  const items = value.map((item) => objective(item).replace(OWN_NUMBER, '')).filter((item) => item !== '');
   return items.length > 0 ? items.map((item, i) => `${i + 1}. ${item}`).join('\n') : null;
 }
 

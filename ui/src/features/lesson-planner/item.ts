@@ -2,7 +2,7 @@
 // note. Its title, minutes and description are found by what the values look like as much as by their keys.
 
 import {
-  fieldMinutes, isMinutesKey, leadingMinutes, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
+  fieldMinutes, isMinutesKey, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
 } from './minutes';
 import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, withoutPlace, worded } from './words';
 import type { PlannerActivity } from './plan';
@@ -84,6 +84,15 @@ function textsIn(value: unknown): string[] {
 const inOneLine = (parts: readonly string[]) =>
   parts.map((part, i) => (i < parts.length - 1 ? part.replace(/[.;]+$/, '') : part)).join('; ');
 
+/**
+ * The minutes of an activity's parts added up (its own steps, or a stage's, each timed), as one list's
+ * minutes are read; null when no part gives any.
+ */
+function partsMinutes(parts: unknown[]): Minutes | null {
+  const given = lengths(parts.map((part) => listItem(part)?.minutes ?? null)).filter((m): m is number => m !== null);
+  return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
+}
+
 /** A text as a name: on one line, without the minutes it gives and without a label of its place. */
 function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
   const line = oneLine(text(value));
@@ -98,9 +107,9 @@ const entryMinutes = ([k, v]: [string, unknown]) => (isMinutesKey(k) ? fieldMinu
  * An activity given as a record. The title is the text of a key that names it, else (for a stage of a
  * lesson note) the stage's key in words, else the record's first short text; a record whose one text
  * stands alone is read as that text is. The minutes come from a field that holds them, else from the
- * title or the start of the description. The description is the other texts: one stands alone; of
- * several, each goes on its own line, after its key in words unless the key only says that it is the
- * description.
+ * title or the start of the description, else from its parts. The description is the other texts: one
+ * stands alone; of several, each goes on its own line, after its key in words unless the key only says
+ * that it is the description.
  */
 export function recordItem(record: Record<string, unknown>, stageKey?: string): Item {
   const entries = Object.entries(record);
@@ -137,6 +146,7 @@ export function recordItem(record: Record<string, unknown>, stageKey?: string): 
   }
   const sources = others.map(([k, v]) => [k, textsIn(v)] as const);
   minutes ??= sources.length > 0 ? describedMinutes(sources[0][1][0]) : null;
+  minutes ??= partsMinutes(others.flatMap(([, v]) => (Array.isArray(v) ? v : isRecord(v) ? [v] : [])));
   const description = sources
     .map(([k, parts]) => (sources.length > 1 && !PLAIN_KEYS.has(keyName(k)) ? `${keyWords(k)}: ${inOneLine(parts)}` : parts.join('\n')))
     .join('\n');
@@ -167,9 +177,9 @@ export function listItem(value: unknown): Item | null {
 
 /**
  * One named stage of a lesson note ("introduction": {…}, "conclusion": "…"), titled by its own title or
- * else by its key in words. A text is its description whole; a list gives its texts, one to a line. A key
- * that only says where the stage stands ("step_1", "Stage 2") does not name it: its value is read as an
- * item of a list is, and the key titles it only when nothing else does.
+ * else by its key in words. A text is its description whole; a list gives its texts, one to a line, and
+ * the minutes of its parts. A key that only says where the stage stands ("step_1", "Stage 2") does not
+ * name it: its value is read as an item of a list is, and the key titles it only when nothing else does.
  */
 export function stageItem(key: string, value: unknown): Item | null {
   const title = keyWords(key);
@@ -179,7 +189,7 @@ export function stageItem(key: string, value: unknown): Item | null {
     return item && item.title === '' ? { ...item, title } : item;
   }
   if (isRecord(value)) return recordItem(value, key);
-  if (Array.isArray(value)) return { title, minutes: null, description: textsIn(value).join('\n') };
+  if (Array.isArray(value)) return { title, minutes: partsMinutes(value), description: textsIn(value).join('\n') };
   if (typeof value !== 'string' || value.trim() === '') return null;
   const only = onlyMinutes(value);
   if (only !== null) return { title, minutes: only, description: '' };

@@ -15,21 +15,22 @@ const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|
 const TO = '\\s*(?:-|–|—|to)\\s*';
 // A number or a range of them ("10-15", "10 to 15"); not the end of a longer word, number, range or time.
 const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
-const UNIT = 'min(?:ute)?s?\\b\\.?';
+// The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
+const UNIT = '(?:\\s*|-)min(?:ute)?s?\\b\\.?';
+const HOUR_UNIT = '(?:\\s*|-)(?:hours?|hrs?)\\b\\.?';
 // Hours, perhaps with minutes after them: "1 hour", "1.5 hrs", "an hour and a half", "half an hour",
 // "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
-const HOURS = `(?:(?:${RANGE}|\\ban)${HALF}?\\s*(?:hours?|hrs?)\\b\\.?${HALF}?|\\bhalf\\s+an\\s+hour\\b)` +
-  `(?:\\s*(?:and\\s+)?${NUMBER}\\s*${UNIT})?`;
+const HOURS = `(?:(?:${RANGE}|\\ban)${HALF}?${HOUR_UNIT}${HALF}?|\\bhalf\\s+an\\s+hour\\b)(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
 // A time of day: "9:00", "9:00am", "9.00 a.m.", "9am".
 const CLOCK = '\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m\\b\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m\\b\\.?)';
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
 // Minutes in any of these forms.
-const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}\\s*${UNIT})`;
+const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT})`;
 
-// Words a model puts before its minutes: "about 10 minutes".
-const ABOUT = '(?:(?:about|around|approx\\.?|approximately|roughly|~)\\s*)?';
+// Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
+const ABOUT = '(?:(?:about|around|approx\\.?|approximately|roughly|~|an?\\b)\\s*)?';
 // What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
@@ -37,16 +38,17 @@ const NUMBERS = new RegExp(NUMBER, 'gi');
 const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
 const IS_CLOCK_SLOT = new RegExp(`^${CLOCK_SLOT}$`, 'i');
 // The hours of a phrase, and whether a half is added: "half an hour", "1 hour", "one and a half hours".
-const HOURS_PART = new RegExp(`^(?:half\\s+an\\s+hour\\b|(.+?)(${HALF})?\\s*(?:hours?|hrs?)\\b\\.?(${HALF})?)`, 'i');
+const HOURS_PART = new RegExp(`^(?:half\\s+an\\s+hour\\b|(.+?)(${HALF})?${HOUR_UNIT}(${HALF})?)`, 'i');
 const ANY_PHRASE = new RegExp(PHRASE, 'i');
 const ONLY_PHRASE = new RegExp(`^${ABOUT}(${PHRASE})$`, 'i');
 // A field's value: a bare number or range, perhaps with its unit.
-const ONLY_RANGE = new RegExp(`^(${RANGE})\\s*(?:${UNIT})?$`, 'i');
+const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
 const AT_START = new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i');
 // Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
 // "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
 const HEAD_START = new RegExp(
-  `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
+  `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|` +
+    `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
   'i',
 );
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
@@ -184,7 +186,7 @@ export function shareMinutes(weights: number[], total: number): number[] {
  * give their lengths; any other range is a guess and gives its middle ("10-15 minutes", or "5-10 minutes"
  * and "10-15 minutes" one after the other). A slot between two times of day gives its length.
  */
-function lengths(given: (Minutes | null)[]): (number | null)[] {
+export function lengths(given: (Minutes | null)[]): (number | null)[] {
   const slots = new Set<Minutes>();
   // Where the run of slots so far ends; a range that is a guess breaks the run.
   let end: number | null = null;

@@ -384,6 +384,21 @@ describe('a plan in the model\'s own words', () => {
   });
 
   it.each([
+    ['their names and minutes', { lesson_note: {
+      'Introduction (5 minutes)': 'Greet the class.',
+      'Presentation - 25 mins': { content: 'Teach with oranges.' },
+      'Evaluation: 10 min': 'Ask three questions.',
+    } }, [['Introduction', '5', 'Greet the class.'], ['Presentation', '25', 'Teach with oranges.'], ['Evaluation', '10', 'Ask three questions.']]],
+    ['slots of a schedule', { schedule: { '0-5 min': 'Warm-up', '5-25 min': { activity: 'Teaching', details: 'Oranges.' }, '25-40 min': 'Pair work' } },
+      [['Warm-up', '5', ''], ['Teaching', '20', 'Oranges.'], ['Pair work', '15', '']]],
+    ['times of day', { lesson_plan: { timeline: { '9:00 - 9:10': 'Warm-up', '9:10 - 9:40': 'Teaching' } } }, [['Warm-up', '10', ''], ['Teaching', '30', '']]],
+    ['titles with minutes, in records of one entry', { activities: [{ 'Warm-up (5 mins)': 'Count in fives.' }, { 'Main teaching - 25 minutes': 'Oranges.' }] },
+      [['Warm-up', '5', 'Count in fives.'], ['Main teaching', '25', 'Oranges.']]],
+  ])('reads activities keyed by %s', (_, answer, rowsShown) => {
+    expect(rows(answer)).toEqual(rowsShown);
+  });
+
+  it.each([
     ['a timed procedure over a list of bare titles as long', {
       activities: ['Warm-up', 'Guided practice', 'Exit ticket'],
       procedure: [

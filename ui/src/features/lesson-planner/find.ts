@@ -5,8 +5,8 @@
 
 import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item, type Row } from './item';
 import { isLessonList, lessonRows } from './lesson';
-import { isMinutesKey } from './minutes';
-import { isRecord, keyName, text } from './words';
+import { isMinutesKey, titleMinutes } from './minutes';
+import { isRecord, keyName, keyWords, text } from './words';
 
 // Keys of the lesson's objectives: "objectives", "learning_outcomes", "lesson_aims", "goals"…
 const OBJECTIVES_KEY = /objective|outcome|aims?$|goals?$/;
@@ -23,6 +23,12 @@ const STAGE_KEY = new RegExp(
 const OWN_NUMBER = /^\d+[.)]\s*/;
 
 const is = (pattern: RegExp, key: string) => pattern.test(keyName(key));
+
+/** A key of a lesson note's stage: its name ("set_induction"), perhaps with its minutes, or only its minutes ("0-5 min"). */
+function isStageKey(key: string): boolean {
+  const timed = titleMinutes(keyWords(key));
+  return timed !== null || is(STAGE_KEY, key);
+}
 
 /** The activities of a candidate, the values they were read from, and how many have their own minutes. */
 export interface Candidate {
@@ -58,7 +64,7 @@ function stagesCandidate(key: string, record: Record<string, unknown>): Candidat
   if (is(OBJECTIVES_KEY, key)) return null;
   const list = is(LIST_KEY, key) && !is(STAGE_KEY, key);
   const stages = Object.entries(record).filter(
-    ([k]) => !is(OBJECTIVES_KEY, k) && !isMinutesKey(k) && (list ? !isTitleKey(k) : is(STAGE_KEY, k)),
+    ([k]) => !is(OBJECTIVES_KEY, k) && !isMinutesKey(k) && (list ? !isTitleKey(k) : isStageKey(k)),
   );
   const read = candidate(stages.map(([k, v]) => stageItem(k, v)), stages.map(([, v]) => v));
   return read.items.length >= (list ? 1 : 2) ? read : null;

@@ -105,13 +105,13 @@ const entryMinutes = ([k, v]: [string, unknown]) => (isMinutesKey(k) ? fieldMinu
 
 /**
  * An activity given as a record. The title is the text of a key that names it, else (for a stage of a
- * lesson note) the stage's key in words, else the record's first short text; a record whose one text
+ * lesson note) the stage's name, else the record's first short text; a record whose one text
  * stands alone is read as that text is. The minutes come from a field that holds them, else from the
  * title or the start of the description, else from its parts. The description is the other texts: one
  * stands alone; of several, each goes on its own line, after its key in words unless the key only says
  * that it is the description.
  */
-export function recordItem(record: Record<string, unknown>, stageKey?: string): Item {
+export function recordItem(record: Record<string, unknown>, stage?: string): Item {
   const entries = Object.entries(record);
   const titled = entries.find(([k, v]) => isTitleKey(k) && worded(nameIn(v).name));
   const timing = entries.find((entry) => entryMinutes(entry) !== null);
@@ -123,19 +123,19 @@ export function recordItem(record: Record<string, unknown>, stageKey?: string): 
   let minutes = timing ? entryMinutes(timing) : null;
 
   // One text and nothing to name it: {"activity": "Warm-up: counting in 5s around the class", "duration": 5}.
-  if (!titled && stageKey === undefined && others.length === 1 && typeof others[0][1] === 'string') {
+  if (!titled && stage === undefined && others.length === 1 && typeof others[0][1] === 'string') {
     const item = textItem(others[0][1]);
     return { ...item, minutes: minutes ?? item.minutes };
   }
   const named =
-    titled ?? (stageKey === undefined ? others.find(([k, v]) => SHORT_TITLE_KEYS.has(keyName(k)) && titleLike(nameIn(v).name)) : undefined);
+    titled ?? (stage === undefined ? others.find(([k, v]) => SHORT_TITLE_KEYS.has(keyName(k)) && titleLike(nameIn(v).name)) : undefined);
   others = others.filter((entry) => entry !== named);
-  let title = stageKey === undefined ? '' : keyWords(stageKey);
+  let title = stage ?? '';
   if (named) {
     const { name, minutes: inName } = nameIn(named[1]);
     title = name;
     minutes ??= inName;
-  } else if (stageKey === undefined) {
+  } else if (stage === undefined) {
     // The first text in words names the activity; it leaves the description when the title is all of it.
     const first = others.find(([, v]) => worded(text(v)));
     const firstText = first ? withoutPlace(text(first[1])) : '';
@@ -177,18 +177,31 @@ export function listItem(value: unknown): Item | null {
 
 /**
  * One named stage of a lesson note ("introduction": {…}, "conclusion": "…"), titled by its own title or
- * else by its key in words. A text is its description whole; a list gives its texts, one to a line, and
- * the minutes of its parts. A key that only says where the stage stands ("step_1", "Stage 2") does not
- * name it: its value is read as an item of a list is, and the key titles it only when nothing else does.
+ * else by its key in words, without the minutes the key gives ("Presentation (25 minutes)"). A text is
+ * its description whole; a list gives its texts, one to a line, and the minutes of its parts.
  */
 export function stageItem(key: string, value: unknown): Item | null {
-  const title = keyWords(key);
-  if (withoutPlace(title) === '') {
-    const lines = Array.isArray(value) ? textsIn(value).join('\n') : value;
-    const item = typeof lines === 'string' ? (lines.trim() === '' ? null : textItem(lines)) : listItem(lines);
-    return item && item.title === '' ? { ...item, title } : item;
-  }
-  if (isRecord(value)) return recordItem(value, key);
+  const words = keyWords(key);
+  const inKey = titleMinutes(words);
+  const title = withoutPlace(inKey ? inKey.title : words);
+  const item = title === '' ? unnamedStage(value) : namedStage(title, value);
+  if (item === null) return null;
+  // The key's minutes come first, as a head's do; a label of its place titles it only when nothing else does.
+  return { ...item, title: item.title || (inKey ? inKey.title : words), minutes: inKey?.minutes ?? item.minutes };
+}
+
+/**
+ * A stage under a key that only says where or when it stands ("step_1", "0-5 min", "9:00 - 9:10"): the
+ * key does not name it, and its value is read as an item of a list is.
+ */
+function unnamedStage(value: unknown): Item | null {
+  const lines = Array.isArray(value) ? textsIn(value).join('\n') : value;
+  if (typeof lines !== 'string') return listItem(lines);
+  return lines.trim() === '' ? null : textItem(lines);
+}
+
+function namedStage(title: string, value: unknown): Item | null {
+  if (isRecord(value)) return recordItem(value, title);
   if (Array.isArray(value)) return { title, minutes: partsMinutes(value), description: textsIn(value).join('\n') };
   if (typeof value !== 'string' || value.trim() === '') return null;
   const only = onlyMinutes(value);

@@ -108,8 +108,11 @@ function phraseMinutes(phrase: string): Minutes | null {
   return to > 0 ? { from: from * 60 + extra, to: to * 60 + extra } : null;
 }
 
-/** A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"… */
-export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$/.test(keyName(key));
+/**
+ * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
+ * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
+ */
+export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$/.test(keyName(key)) && !ANY_PHRASE.test(key);
 
 /** The minutes of a field that holds an activity's length: a number, or a text that gives them. */
 export function fieldMinutes(value: unknown): Minutes | null {

@@ -52,6 +52,19 @@ const LESSON_NOTE = {
   },
   notes: { differentiation: 'Give weaker pupils squared paper.', homework: 'Find the area of a book cover.' },
 };
+// A schedule of slots as a model writes it: each step's one text under "activity", some led by a label of
+// their place, one too long to stand as a title.
+const SCHEDULE = {
+  lesson_plan: {
+    objectives: ['Add fractions with the same denominator'],
+    procedure: [
+      { time: '0-5 min', activity: 'Step 1: Teacher greets the class and counts in fives' },
+      { time: '5-25 min', activity: 'Step 2 - Explanation: Teacher explains fractions using oranges' },
+      { time: '25-35 min', activity: 'Teacher models adding fractions with the same denominator on the board' },
+      { time: '35-40 min', activity: 'Exit ticket: three quick sums' },
+    ],
+  },
+};
 
 let harness;
 before(async () => {
@@ -252,6 +265,24 @@ describe('the lesson planner', () => {
     ]);
     assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner-lesson-note');
+  });
+
+  it('fills the rows from a schedule of slots, each titled by its text rather than the label of its step', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(SCHEDULE) } });
+    await page.getByLabel('Topic').fill('Adding fractions');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await firstTitle(page, 'Teacher greets the class and counts in fives');
+    // The slots' lengths: 5 + 20 + 10 + 5 of the chosen 45.
+    await page.getByText('Total: 40 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. Add fractions with the same denominator');
+    assert.deepEqual(await activityRows(page), [
+      ['Teacher greets the class and counts in fives', '5', ''],
+      ['Explanation', '20', 'Teacher explains fractions using oranges'],
+      ['Teacher models adding fractions with the same…', '10', 'Teacher models adding fractions with the same denominator on the board'],
+      ['Exit ticket', '5', 'three quick sums'],
+    ]);
+    assert.equal(await page.getByRole('alert').count(), 0);
+    await screenshot(page, 'planning-lesson-planner-schedule');
   });
 
   it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {

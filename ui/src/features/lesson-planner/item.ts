@@ -105,11 +105,11 @@ const entryMinutes = ([k, v]: [string, unknown]) => (isMinutesKey(k) ? fieldMinu
 
 /**
  * An activity given as a record. The title is the text of a key that names it, else (for a stage of a
- * lesson note) the stage's name, else the record's first short text; a record whose one text
- * stands alone is read as that text is. The minutes come from a field that holds them, else from the
- * title or the start of the description, else from its parts. The description is the other texts: one
- * stands alone; of several, each goes on its own line, after its key in words unless the key only says
- * that it is the description.
+ * lesson note) the stage's name, else the record's first short text; a record whose one text stands
+ * alone is read as that text is. The minutes come from a field that holds them, else from the title or
+ * the start of the description, else from its parts. The description is the other texts: one stands
+ * alone; of several, each goes on its own line, after its key in words unless the key only says that it
+ * is the description.
  */
 export function recordItem(record: Record<string, unknown>, stage?: string): Item {
   const entries = Object.entries(record);
@@ -200,6 +200,7 @@ function unnamedStage(value: unknown): Item | null {
   return lines.trim() === '' ? null : textItem(lines);
 }
 
+/** A stage under a key that names it, titled `title` unless a record gives its own. */
 function namedStage(title: string, value: unknown): Item | null {
   if (isRecord(value)) return recordItem(value, title);
   if (Array.isArray(value)) return { title, minutes: partsMinutes(value), description: textsIn(value).join('\n') };

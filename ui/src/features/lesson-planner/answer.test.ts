@@ -468,8 +468,10 @@ describe('a plan in the model\'s own words', () => {
     ['2) Group work: pupils share oranges', ['Group work', '45', 'pupils share oranges']],
     ['Step 2: Teacher explains fractions by sharing oranges among four pupils (15 minutes)',
       ['Teacher explains fractions by sharing oranges…', '15', 'Teacher explains fractions by sharing oranges among four pupils (15 minutes)']],
+    ['Activity: Pupils count in fives (5 min)', ['Pupils count in fives', '5', '']],
     // A label is not taken out of a title that goes on without a separator.
     ['Part 2 of the story (10 mins)', ['Part 2 of the story', '10', '']],
+    ['Stepping stones game (5 min)', ['Stepping stones game', '5', '']],
     ['Step 3', ['Step 3', '45', '']],
   ])('titles the text %j by what follows the label of its place', (activity, row) => {
     expect(rows({ procedure: [activity] })).toEqual([row]);

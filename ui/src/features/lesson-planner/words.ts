@@ -12,8 +12,9 @@ const TITLE_LENGTH = 60;
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
 export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
 
-// A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one".
-const PLACE = `(?:step|stage|phase|part|activity|section|segment|session|period)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b`;
+// A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
+// or only what it is: "Activity".
+const PLACE = `(?:step|stage|phase|part|activity|section|segment|session|period)(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".

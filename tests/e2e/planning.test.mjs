@@ -57,6 +57,32 @@ const WHITEBOARD_LESSON = {
   ],
 };
 
+// A lesson note as a model writes it in JSON mode: its named stages (minutes in a field, in a stage's text, or
+// none), a presentation in steps of its own, and the note in a wrapper beside other objects.
+const LESSON_NOTE = {
+  lesson_note: {
+    topic: 'Linear Equations',
+    class: 'JSS2',
+    duration: '40 minutes',
+    behavioural_objectives: ['Solve equations of the form ax + b = c', 'Check a solution by substitution'],
+    instructional_materials: ['A balance scale', 'Bottle tops'],
+    introduction: {
+      time: '5 minutes',
+      teacher_activity: 'Puts 2 bags of tops and 5 loose tops on one side of a balance, 15 tops on the other.',
+      pupils_activity: 'Say what keeps the balance level.',
+    },
+    presentation: {
+      step_1: 'Take 5 from both sides: 2x = 10.',
+      step_2: 'Share both sides by 2: x = 5.',
+      step_3: 'Put 5 back into 2x + 5 to check.',
+    },
+    evaluation: 'Solve 3x - 4 = 11 (5 mins)',
+    conclusion: 'Pupils say the rule in their own words - 5 mins',
+  },
+  teaching_notes: { common_errors: ['Taking 5 from one side only'], differentiation: 'Give fast finishers 5x + 3 = 2x + 12.' },
+  assignment: { questions: ['Solve 4x + 1 = 17', 'Solve 7 = 2x - 3'] },
+};
+
 describe('planning in the real window', () => {
   let home;
   let model;
@@ -212,5 +238,39 @@ describe('planning in the real window', () => {
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-whiteboard');
+  });
+
+  it('a planner filled from a lesson note\'s named stages inside a wrapper that holds other objects', async () => {
+    // Through Prepare, so that the planner starts afresh.
+    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
+    await window.click(await window.find('#planner-duration'));
+    await window.click(await button('40 minutes'));
+
+    model.answer(JSON.stringify(LESSON_NOTE, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return document.querySelector('li[aria-label="Activity 2"] input')?.value === 'Presentation';`,
+      { what: 'the plan read from the lesson note' });
+    assert.match(model.chats.at(-1).messages.at(-1).content, /^Teacher command: "Create a detailed lesson plan for teaching "Linear Equations"/);
+    assert.deepEqual(await form(), {
+      objectives: '1. Solve equations of the form ax + b = c\n2. Check a solution by substitution',
+      rows: [
+        ['Introduction', '5', 'Teacher activity: Puts 2 bags of tops and 5 loose tops on one side of a balance, 15 tops on the other.\n' +
+          'Pupils activity: Say what keeps the balance level.'],
+        // The one stage without minutes has what the others leave of the 40.
+        ['Presentation', '25', 'Step 1: Take 5 from both sides: 2x = 10.\nStep 2: Share both sides by 2: x = 5.\nStep 3: Put 5 back into 2x + 5 to check.'],
+        ['Evaluation', '5', 'Solve 3x - 4 = 11 (5 mins)'],
+        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins'],
+      ],
+      alert: null,
+    });
+    await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
+    // The objectives and the first activities below the page's header, then the last ones and their total.
+    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
+      behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-lesson-note');
+    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-lesson-note-total');
   });
 });

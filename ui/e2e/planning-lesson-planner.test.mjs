@@ -35,6 +35,36 @@ const WHITEBOARD = {
     { action: 'equation', content: 'A = l \\times b = 12\\,\\text{cm}^2', narration: 'Length times breadth gives twelve square centimetres.', duration: 36000 },
   ],
 };
+// A lesson note as a model writes it in JSON mode: named stages with minutes in fields and in words, one stage
+// with a title of its own, one without minutes, and the plan in a wrapper beside an object of notes.
+const LESSON_NOTE = {
+  lessonNote: {
+    topic: 'Area of a Rectangle',
+    behavioural_objectives: ['Find the area of a rectangle by counting squares', 'Use length times breadth'],
+    introduction: 'Pupils count the floor tiles under a mat (5 minutes).',
+    lesson_development: {
+      time: '10-15 minutes',
+      teacher_activity: 'Draws a 4 by 3 rectangle on the board.',
+      pupils_activity: 'Count the squares.',
+    },
+    guidedPractice: { title: 'Measure the desk', duration: 'fifteen minutes', content: 'Pairs measure a desk and work out its area.' },
+    conclusion: 'Pupils say the rule in their own words.',
+  },
+  notes: { differentiation: 'Give weaker pupils squared paper.', homework: 'Find the area of a book cover.' },
+};
+// A schedule of slots as a model writes it: each step's one text under "activity", some led by a label of
+// their place, one too long to stand as a title.
+const SCHEDULE = {
+  lesson_plan: {
+    objectives: ['Add fractions with the same denominator'],
+    procedure: [
+      { time: '0-5 min', activity: 'Step 1: Teacher greets the class and counts in fives' },
+      { time: '5-25 min', activity: 'Step 2 - Explanation: Teacher explains fractions using oranges' },
+      { time: '25-35 min', activity: 'Teacher models adding fractions with the same denominator on the board' },
+      { time: '35-40 min', activity: 'Exit ticket: three quick sums' },
+    ],
+  },
+};
 
 let harness;
 before(async () => {
@@ -215,6 +245,44 @@ describe('the lesson planner', () => {
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '');
     assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner-whiteboard');
+  });
+
+  it('fills the rows from a lesson note\'s named stages, its own minutes kept and the rest of the hour shared', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(LESSON_NOTE, null, 2) } });
+    await page.getByLabel('Topic').fill('Area of a rectangle');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await firstTitle(page, 'Introduction');
+    await page.getByText('Total: 45 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(),
+      '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');
+    assert.deepEqual(await activityRows(page), [
+      ['Introduction', '5', 'Pupils count the floor tiles under a mat (5 minutes).'],
+      // The middle of "10-15 minutes", rounded up so that the given minutes keep their sum (5 + 12.5 + 15).
+      ['Lesson development', '13', 'Teacher activity: Draws a 4 by 3 rectangle on the board.\nPupils activity: Count the squares.'],
+      ['Measure the desk', '15', 'Pairs measure a desk and work out its area.'],
+      // The one stage without minutes has what the others leave of the 45.
+      ['Conclusion', '12', 'Pupils say the rule in their own words.'],
+    ]);
+    assert.equal(await page.getByRole('alert').count(), 0);
+    await screenshot(page, 'planning-lesson-planner-lesson-note');
+  });
+
+  it('fills the rows from a schedule of slots, each titled by its text rather than the label of its step', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(SCHEDULE) } });
+    await page.getByLabel('Topic').fill('Adding fractions');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await firstTitle(page, 'Teacher greets the class and counts in fives');
+    // The slots' lengths: 5 + 20 + 10 + 5 of the chosen 45.
+    await page.getByText('Total: 40 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. Add fractions with the same denominator');
+    assert.deepEqual(await activityRows(page), [
+      ['Teacher greets the class and counts in fives', '5', ''],
+      ['Explanation', '20', 'Teacher explains fractions using oranges'],
+      ['Teacher models adding fractions with the same…', '10', 'Teacher models adding fractions with the same denominator on the board'],
+      ['Exit ticket', '5', 'three quick sums'],
+    ]);
+    assert.equal(await page.getByRole('alert').count(), 0);
+    await screenshot(page, 'planning-lesson-planner-schedule');
   });
 
   it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {

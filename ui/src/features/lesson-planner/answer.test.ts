@@ -87,14 +87,35 @@ describe('a JSON plan', () => {
     });
   });
 
+  // Beside a "Wrap-up" of 5 minutes: a fraction is rounded with their sum kept (7.5 + 5 gives 8 + 5), and
+  // an activity without minutes has what the others leave of the chosen 45.
   it.each([
     [15, '15'],
+    ['15', '15'],
     ['15 minutes', '15'],
-    ['  7.5 min', '7.5'],
-    ['about ten minutes', ''],
-    [-5, ''],
-    [null, ''],
-    [undefined, ''],
+    ['  7.5 min', '8'],
+    ['10-15 minutes', '13'],
+    ['10 to 20 mins', '15'],
+    ['about ten minutes', '10'],
+    ['five minutes', '5'],
+    ['twenty-five mins.', '25'],
+    ['Fifteen Minutes', '15'],
+    ['1 hour', '60'],
+    ['1 hr', '60'],
+    ['an hour', '60'],
+    ['1.5 hours', '90'],
+    ['an hour and a half', '90'],
+    ['half an hour', '30'],
+    ['1 hour 10 minutes', '70'],
+    // A slot between two times of day gives its length.
+    ['9:00 - 9:10', '10'],
+    ['10:00am–10:05am', '5'],
+    ['11:50 to 12:10', '20'],
+    ['9:40 - 9:40', '40'],
+    [-5, '40'],
+    [0, '40'],
+    [null, '40'],
+    [undefined, '40'],
   ])('reads a duration of %j as %j minutes', (duration, minutes) => {
     const reply = JSON.stringify({ activities: [{ title: 'Drill', duration, description: 'Go' }, { title: 'Wrap-up', duration: 5 }] });
     expect(rows(reply)).toEqual([['Drill', minutes, 'Go'], ['Wrap-up', '5', '']]);
@@ -107,14 +128,14 @@ describe('a JSON plan', () => {
         7,
         { title: { text: 'Drill' }, duration: { minutes: 5 }, description: ['Go'] },
         { title: 'Pairs\n  work', duration: 10, description: 'Share {"bread": 1}' },
-        'Exit\nticket',
+        'Exit ticket\nThree quick questions.',
       ],
     });
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({
       objectives: null,
       activities: [
         { id: `${NOW}0`, title: 'Pairs work', duration: '10', description: 'Share {"bread": 1}' },
-        { id: `${NOW}1`, title: 'Exit ticket', duration: '', description: '' },
+        { id: `${NOW}1`, title: 'Exit ticket', duration: '35', description: 'Three quick questions.' },
       ],
     });
   });
@@ -150,6 +171,11 @@ describe('a plan in the shapes a model writes it', () => {
       [['Warm-up', '23', 'Sums.'], ['Practice', '22', 'Pairs.']]],
     ['the labelled text under a key', { lesson_plan: 'OBJECTIVES:\n1. Compare fractions\nACTIVITIES:\nACTIVITY: Drill | 5 minutes\nGo' },
       '1. Compare fractions', [['Drill', '5', 'Go']]],
+    ['activities as one labelled text beside a list of objectives',
+      { objectives, activities: 'ACTIVITY: Warm-up | 10 minutes\nMental sums with halves.\n\nACTIVITY: Guided practice | 35 minutes\nPairs add fractions with paper strips.' },
+      numbered, activityRows],
+    ['objectives as records', { objectives: [{ id: 1, text: 'Add like fractions' }, { objective: '2. Add unlike fractions', level: 'cognitive' }],
+      activities }, numbered, activityRows],
     ['a lesson wrapped in "lesson"', { lesson: { title: 'Fractions', mode: 'slideshow', slides: [{ title: 'Halves', narration: 'Two equal parts.' }] } },
       null, [['Halves', '45', 'Two equal parts.']]],
   ])('reads %s', (_, answer, objectivesShown, rowsShown) => {
@@ -157,6 +183,346 @@ describe('a plan in the shapes a model writes it', () => {
       expect(readAnswer(reply, CHOSEN, NOW).objectives).toBe(objectivesShown);
       expect(rows(reply)).toEqual(rowsShown);
     }
+  });
+});
+
+describe('a plan in the model\'s own words', () => {
+  const objectives = ['Add like fractions', 'Add unlike fractions'];
+  const numbered = '1. Add like fractions\n2. Add unlike fractions';
+  // The same three activities as a model may write them.
+  const threeRows = [
+    ['Warm-up', '10', 'Mental sums with halves.'],
+    ['Guided practice', '25', 'Pairs add fractions with paper strips.'],
+    ['Exit ticket', '10', 'Three quick questions.'],
+  ];
+
+  it.each([
+    ['a "procedure" of items with a name, a time and details', { lesson_plan: { objectives, procedure: [
+      { step: 1, name: 'Warm-up', time: '10 mins', details: 'Mental sums with halves.' },
+      { step: 2, name: 'Guided practice', time: '25 mins', details: 'Pairs add fractions with paper strips.' },
+      { step: 3, name: 'Exit ticket', time: '10 mins', details: 'Three quick questions.' },
+    ] } }, numbered, threeRows],
+    ['"sections" of items with an activity, duration_minutes and content', { objectives, sections: [
+      { activity: 'Warm-up', duration_minutes: 10, content: 'Mental sums with halves.' },
+      { activity: 'Guided practice', duration_minutes: 25, content: 'Pairs add fractions with paper strips.' },
+      { activity: 'Exit ticket', duration_minutes: 10, content: 'Three quick questions.' },
+    ] }, numbered, threeRows],
+    ['a "lesson_procedure" of headings with a timing and a description', { lesson_procedure: [
+      { heading: 'Warm-up', timing: '10 minutes', description: 'Mental sums with halves.' },
+      { heading: 'Guided practice', timing: '25 minutes', description: 'Pairs add fractions with paper strips.' },
+      { heading: 'Exit ticket', timing: '10 minutes', description: 'Three quick questions.' },
+    ] }, null, threeRows],
+    ['"lesson_steps" with a stage name and minutes', { learning_outcomes: objectives, lesson_steps: [
+      { stage_name: 'Warm-up', minutes: 10, procedure: 'Mental sums with halves.' },
+      { stage_name: 'Guided practice', minutes: 25, procedure: 'Pairs add fractions with paper strips.' },
+      { stage_name: 'Exit ticket', minutes: 10, procedure: 'Three quick questions.' },
+    ] }, numbered, threeRows],
+    ['"phases" whose items are texts with their minutes', { aims: objectives, phases: [
+      'Warm-up (10 minutes): Mental sums with halves.',
+      'Guided practice - 25 mins\nPairs add fractions with paper strips.',
+      '10 min: Exit ticket\nThree quick questions.',
+    ] }, numbered, threeRows],
+    ['a plan\'s own "steps", titled, timed and described', { title: 'Adding fractions', subject: 'Mathematics', objectives, steps: [
+      { step: 1, title: 'Warm-up', duration: '10 minutes', description: 'Mental sums with halves.' },
+      { step: 2, title: 'Guided practice', duration: '25 minutes', description: 'Pairs add fractions with paper strips.' },
+      { step: 3, title: 'Exit ticket', duration: '10 minutes', description: 'Three quick questions.' },
+    ] }, numbered, threeRows],
+    ['a plan\'s own "segments", timed in minutes', { segments: [
+      { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
+      { title: 'Guided practice', duration: 25, description: 'Pairs add fractions with paper strips.' },
+      { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
+    ] }, null, threeRows],
+    ['a list of records of one entry, each named by its key', { activities: [
+      { 'Warm-up': 'Mental sums with halves (10 minutes)' },
+      { guidedPractice: { time: 25, details: 'Pairs add fractions with paper strips.' } },
+      { 'Exit ticket': 'Three quick questions.' },
+    ] }, null, [
+      ['Warm-up', '10', 'Mental sums with halves (10 minutes)'],
+      ['Guided practice', '25', 'Pairs add fractions with paper strips.'],
+      ['Exit ticket', '10', 'Three quick questions.'],
+    ]],
+    ['a list under a name of the model\'s own, each item timed', { lesson: { body: [
+      { label: 'Warm-up', length_in_time: 10, summary: 'Mental sums with halves.' },
+      { label: 'Guided practice', length_in_time: 25, summary: 'Pairs add fractions with paper strips.' },
+      { label: 'Exit ticket', length_in_time: 10, summary: 'Three quick questions.' },
+    ] } }, null, threeRows],
+    ['a list under a name of the model\'s own, each item titled and described', { plan: { goals: objectives, lesson_body: [
+      { title: 'Warm-up', description: 'Mental sums with halves.' },
+      { title: 'Guided practice', description: 'Pairs add fractions with paper strips.' },
+      { title: 'Exit ticket', description: 'Three quick questions.' },
+    ] } }, numbered, [
+      ['Warm-up', '15', 'Mental sums with halves.'],
+      ['Guided practice', '15', 'Pairs add fractions with paper strips.'],
+      ['Exit ticket', '15', 'Three quick questions.'],
+    ]],
+    ['a list as the whole answer', [
+      { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
+      { title: 'Guided practice', duration: 25, description: 'Pairs add fractions with paper strips.' },
+      { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
+    ], null, threeRows],
+    ['a plan beside other objects in its wrapper', {
+      lessonPlan: { topic: 'Fractions', objectives, activities: [
+        { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
+        { title: 'Guided practice', duration: 25, description: 'Pairs add fractions with paper strips.' },
+        { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
+      ] },
+      notes: { differentiation: 'Give weaker pupils paper strips.', homework: 'Exercise 4, page 31.' },
+    }, numbered, threeRows],
+    // Lists that are not activities stand beside them, longer than they are, and an object beside the plan.
+    ['a procedure beside resources, vocabulary, questions and references', {
+      plan: {
+        objectives,
+        vocabulary: [{ word: 'Numerator', meaning: 'The top number.' }, { word: 'Denominator', meaning: 'The bottom number.' },
+          { word: 'Fraction', meaning: 'A part of a whole.' }, { word: 'Sum', meaning: 'What adding gives.' }],
+        procedure: [
+          { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
+          { title: 'Guided practice', duration: 25, description: 'Pairs add fractions with paper strips.' },
+          { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
+        ],
+        assessment_questions: [{ question: 'What is 1/4 + 2/4?', answer: '3/4' }, { question: 'What is 1/2 + 1/4?', answer: '3/4' },
+          { question: 'What is 1/3 + 1/3?', answer: '2/3' }, { question: 'What is 2/5 + 1/5?', answer: '3/5' }],
+        references: [{ title: 'New General Mathematics, Book 1', author: 'M. F. Macrae' }, { title: 'Primary Mathematics 5', author: 'NERDC' },
+          { title: 'Fractions in Daily Life', author: 'A. Bello' }, { title: 'Teaching Fractions', author: 'C. Okafor' }],
+      },
+      resources: { materials: ['Oranges', 'Paper strips', 'Chalkboard', 'Knife'], teaching_aids: ['A fraction chart'] },
+    }, numbered, threeRows],
+  ])('reads %s', (_, answer, objectivesShown, rowsShown) => {
+    for (const reply of [JSON.stringify(answer, null, 2), answer]) {
+      expect(readAnswer(reply, CHOSEN, NOW).objectives).toBe(objectivesShown);
+      expect(rows(reply)).toEqual(rowsShown);
+    }
+  });
+
+  it.each([
+    ['records and texts', {
+      introduction: { duration: '5 minutes', content: 'Cut an orange into two equal parts.' },
+      development: { time: 30, details: 'Pupils fold paper strips into halves and quarters.' },
+      conclusion: 'Pupils say what a half is.',
+    }, [
+      ['Introduction', '5', 'Cut an orange into two equal parts.'],
+      ['Development', '30', 'Pupils fold paper strips into halves and quarters.'],
+      ['Conclusion', '10', 'Pupils say what a half is.'],
+    ]],
+    ['keys in other forms, and a stage\'s own title', {
+      set_induction: 'A song about sharing bread (5 mins)',
+      lessonDevelopment: { duration: 20, content: 'Pupils fold paper strips.' },
+      'Guided Practice': { title: 'Shading halves', time: '10 minutes', content: 'Pairs shade halves.' },
+      WRAP_UP: '5 minutes',
+    }, [
+      ['Set induction', '5', 'A song about sharing bread (5 mins)'],
+      ['Lesson development', '20', 'Pupils fold paper strips.'],
+      ['Shading halves', '10', 'Pairs shade halves.'],
+      ['Wrap up', '5', ''],
+    ]],
+    ['teacher and pupil activities, and the plan\'s own fields beside them', {
+      topic: 'Halves', duration: '45 minutes', objectives: ['Name a half'], materials: ['Oranges'],
+      introduction: { time: '5 min', teacher_activity: 'Shows an orange.', pupils_activity: 'Name the parts.' },
+      presentation: { time: '30 min', teacher_activity: 'Cuts the orange in two.', pupils_activity: ['Fold paper.', 'Shade one half.'] },
+      evaluation: ['What is half of 8?', 'Which part is bigger?'],
+    }, [
+      ['Introduction', '5', 'Teacher activity: Shows an orange.\nPupils activity: Name the parts.'],
+      ['Presentation', '30', 'Teacher activity: Cuts the orange in two.\nPupils activity: Fold paper; Shade one half.'],
+      ['Evaluation', '10', 'What is half of 8?\nWhich part is bigger?'],
+    ]],
+    ['numbered steps, each a record or a text', {
+      activities: {
+        'Step 1': { title: 'Warm-up', time: '5-10 minutes', description: 'Mental sums.' },
+        'Step 2': { time: '20 minutes', description: 'Pairs fold strips.' },
+        'Step 3': 'Exit ticket',
+      },
+    }, [['Warm-up', '8', 'Mental sums.'], ['Pairs fold strips', '20', ''], ['Exit ticket', '17', '']]],
+    ['numbered steps that only say where they stand', {
+      procedure: {
+        step_1: 'Teacher greets the class (5 minutes)',
+        'Step 2': { activity: 'Teacher explains fractions using oranges', time: '15 minutes' },
+        step3: { title: 'Practice', time: '20 minutes', details: 'Pairs shade halves.' },
+        'Stage 4': ['Exit ticket', 'Three quick questions.'],
+        step_5: '5 minutes',
+      },
+    }, [
+      ['Teacher greets the class', '5', ''],
+      ['Teacher explains fractions using oranges', '15', ''],
+      ['Practice', '20', 'Pairs shade halves.'],
+      ['Exit ticket', '1', 'Three quick questions.'],
+      ['Step 5', '5', ''],
+    ]],
+    ['activities named by their keys', { lesson_plan: { activities: {
+      'Orange sharing': { minutes: 10, details: 'Cut oranges.' },
+      fractionWall: 'Build a wall of strips.',
+    } } }, [['Orange sharing', '10', 'Cut oranges.'], ['Fraction wall', '35', 'Build a wall of strips.']]],
+    ['steps that give their minutes, a summary, and an assignment that is not an activity of the lesson', {
+      set_induction: { duration: '5 minutes', teacher_activity: 'Shares an orange.' },
+      presentation: [
+        { step: 1, teacher_activity: 'Explains a fraction.', pupils_activity: 'Listen.', duration: '10 minutes' },
+        { step: 2, teacher_activity: 'Cuts cardboard into quarters.', pupils_activity: 'Count the parts.', duration: '10 minutes' },
+      ],
+      evaluation: ['What is a fraction? (3 minutes)', 'Shade 1/4 of a shape (2 minutes)'],
+      conclusion: { step_1: { activity: 'Pupils say the rule', time: '2 minutes' }, step_2: { activity: 'Recap', time: '3 minutes' } },
+      summary: 'The teacher sums up the lesson.',
+      assignment: 'Exercise 3, page 20.',
+    }, [
+      ['Set induction', '5', 'Shares an orange.'],
+      ['Presentation', '20', 'Explains a fraction.\nListen.\nCuts cardboard into quarters.\nCount the parts.'],
+      ['Evaluation', '5', 'What is a fraction? (3 minutes)\nShade 1/4 of a shape (2 minutes)'],
+      ['Conclusion', '5', 'Step 1: Pupils say the rule\nStep 2: Recap'],
+      ['Summary', '10', 'The teacher sums up the lesson.'],
+    ]],
+    ['a lesson note whose presentation has steps of its own', {
+      behavioural_objectives: ['Define a fraction'],
+      introduction: 'The teacher cuts an orange into two equal parts.',
+      presentation: { step_1: 'The teacher explains the numerator.', step_2: 'Pupils shade parts of shapes.', step_3: 'Pupils add like fractions.' },
+      evaluation: 'What is 1/4 + 2/4?',
+      conclusion: 'The teacher sums up the lesson.',
+    }, [
+      ['Introduction', '12', 'The teacher cuts an orange into two equal parts.'],
+      ['Presentation', '11', 'Step 1: The teacher explains the numerator.\nStep 2: Pupils shade parts of shapes.\nStep 3: Pupils add like fractions.'],
+      ['Evaluation', '11', 'What is 1/4 + 2/4?'],
+      ['Conclusion', '11', 'The teacher sums up the lesson.'],
+    ]],
+  ])('makes each named stage of a lesson note one activity: %s', (_, note, rowsShown) => {
+    expect(rows({ lessonNote: note, notes: { tips: 'Keep it practical.' } })).toEqual(rowsShown);
+  });
+
+  it.each([
+    ['their names and minutes', { lesson_note: {
+      'Introduction (5 minutes)': 'Greet the class.',
+      'Presentation - 25 mins': { content: 'Teach with oranges.' },
+      'Evaluation: 10 min': 'Ask three questions.',
+    } }, [['Introduction', '5', 'Greet the class.'], ['Presentation', '25', 'Teach with oranges.'], ['Evaluation', '10', 'Ask three questions.']]],
+    ['slots of a schedule', { schedule: { '0-5 min': 'Warm-up', '5-25 min': { activity: 'Teaching', details: 'Oranges.' }, '25-40 min': 'Pair work' } },
+      [['Warm-up', '5', ''], ['Teaching', '20', 'Oranges.'], ['Pair work', '15', '']]],
+    ['times of day', { lesson_plan: { timeline: { '9:00 - 9:10': 'Warm-up', '9:10 - 9:40': 'Teaching' } } }, [['Warm-up', '10', ''], ['Teaching', '30', '']]],
+    ['titles with minutes, in records of one entry', { activities: [{ 'Warm-up (5 mins)': 'Count in fives.' }, { 'Main teaching - 25 minutes': 'Oranges.' }] },
+      [['Warm-up', '5', 'Count in fives.'], ['Main teaching', '25', 'Oranges.']]],
+  ])('reads activities keyed by %s', (_, answer, rowsShown) => {
+    expect(rows(answer)).toEqual(rowsShown);
+  });
+
+  it.each([
+    ['a timed procedure over a list of bare titles as long', {
+      activities: ['Warm-up', 'Guided practice', 'Exit ticket'],
+      procedure: [
+        { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
+        { title: 'Guided practice', duration: 25, description: 'Pairs add fractions with paper strips.' },
+        { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
+      ],
+    }, threeRows],
+    ['an activity\'s own steps as part of it, though they are more', { activities: [
+      { title: 'Warm-up', duration: 10, steps: ['Count', 'Add', 'Compare', 'Write', 'Share'] },
+      { title: 'Guided practice', duration: 35, description: 'Pairs add fractions.' },
+    ] }, [['Warm-up', '10', 'Count\nAdd\nCompare\nWrite\nShare'], ['Guided practice', '35', 'Pairs add fractions.']]],
+    ['a stage\'s timed activities over the stages, when they are more', {
+      lesson: {
+        lesson_development: { activities: [
+          { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
+          { title: 'Guided practice', duration: 25, description: 'Pairs add fractions with paper strips.' },
+          { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
+        ] },
+        evaluation: 'Ask three questions.',
+      },
+      notes: { tips: 'Keep it practical.' },
+    }, threeRows],
+  ])('chooses %s', (_, answer, rowsShown) => {
+    expect(rows(answer)).toEqual(rowsShown);
+  });
+
+  it.each([
+    ['Introduction (5 minutes): Greet the class and revise halves.', ['Introduction', '5', 'Greet the class and revise halves.']],
+    ['Main teaching - 20 mins', ['Main teaching', '20', '']],
+    ['Assessment: 5 min quiz', ['Assessment', '5', '5 min quiz']],
+    ['Group work for five minutes', ['Group work', '5', '']],
+    ['Plenary – about ten minutes', ['Plenary', '10', '']],
+    ['(15 mins) Exit ticket', ['Exit ticket', '15', '']],
+    ['10-15 minutes: Pair work\nPairs fold strips.', ['Pair work', '13', 'Pairs fold strips.']],
+    ['Warm-up [twenty-five minutes]', ['Warm-up', '25', '']],
+    ['Assessment: a 5-minute quiz', ['Assessment', '5', 'a 5-minute quiz']],
+    ['Pair work (10-minute)', ['Pair work', '10', '']],
+    ['Practice, 12 minutes.', ['Practice', '12', '']],
+    ['Group work: pupils cut oranges into four equal parts for 3 minutes.', ['Group work', '3', 'pupils cut oranges into four equal parts for 3 minutes.']],
+    // Minutes in the middle of a sentence say how long something within the activity takes.
+    ['Pupils count to 5 minutes past the hour', ['Pupils count to 5 minutes past the hour', '45', '']],
+    ['After 5 minutes of silent reading the teacher asks each pair to retell the story to the class.',
+      ['After 5 minutes of silent reading the teacher asks…', '45',
+        'After 5 minutes of silent reading the teacher asks each pair to retell the story to the class.']],
+  ])('reads the minutes inside the text %j', (activity, row) => {
+    expect(rows({ activities: [activity] })).toEqual([row]);
+  });
+
+  it.each([
+    ['Warm-up (10 minutes)', ['Warm-up', '10', 'Sums.']],
+    ['Main teaching - 20 mins', ['Main teaching', '20', 'Sums.']],
+    ['Exit ticket: 5 min', ['Exit ticket', '5', 'Sums.']],
+  ])('reads the minutes inside the title %j', (title, row) => {
+    expect(rows({ activities: [{ title, description: 'Sums.' }] })).toEqual([row]);
+  });
+
+  it.each([
+    ['Step 1: Teacher greets the class (5 minutes)', ['Teacher greets the class', '5', '']],
+    ['Step 1 - Introduction (5 mins): Teacher greets the pupils.', ['Introduction', '5', 'Teacher greets the pupils.']],
+    ['Stage 2 (10 mins): Pupils fold paper strips into halves', ['Pupils fold paper strips into halves', '10', '']],
+    ['Activity 3\nPupils fold strips (10 minutes)', ['Pupils fold strips', '10', '']],
+    ['Part IV – Practice, 10 minutes', ['Practice', '10', '']],
+    ['Phase one: Pupils count in fives. The teacher claps the beat (5 min)',
+      ['Pupils count in fives', '5', 'Pupils count in fives. The teacher claps the beat (5 min)']],
+    ['1. Introduction (5 min)', ['Introduction', '5', '']],
+    ['2) Group work: pupils share oranges', ['Group work', '45', 'pupils share oranges']],
+    ['Step 2: Teacher explains fractions by sharing oranges among four pupils (15 minutes)',
+      ['Teacher explains fractions by sharing oranges…', '15', 'Teacher explains fractions by sharing oranges among four pupils (15 minutes)']],
+    ['Activity: Pupils count in fives (5 min)', ['Pupils count in fives', '5', '']],
+    // A label is not taken out of a title that goes on without a separator.
+    ['Part 2 of the story (10 mins)', ['Part 2 of the story', '10', '']],
+    ['Stepping stones game (5 min)', ['Stepping stones game', '5', '']],
+    ['Step 3', ['Step 3', '45', '']],
+  ])('titles the text %j by what follows the label of its place', (activity, row) => {
+    expect(rows({ procedure: [activity] })).toEqual([row]);
+  });
+
+  it.each([
+    [{ activity: 'Warm-up: counting in 5s around the class', duration: 5 }, ['Warm-up', '5', 'counting in 5s around the class']],
+    [{ activity: 'Teacher models adding fractions with the same denominator on the board', duration: 15 },
+      ['Teacher models adding fractions with the same…', '15', 'Teacher models adding fractions with the same denominator on the board']],
+    [{ details: 'Group work (10 minutes): pairs fold strips.' }, ['Group work', '10', 'pairs fold strips.']],
+    [{ step: 3, activity: 'Pupils fold strips. Then they shade halves.', time: 10 },
+      ['Pupils fold strips', '10', 'Pupils fold strips. Then they shade halves.']],
+    [{ step: 'Step 1', activity: 'Teacher greets the class', duration: '5 mins' }, ['Teacher greets the class', '5', '']],
+    [{ stage: 'Stage 3', description: 'Pupils practise in pairs.', time: 10 }, ['Pupils practise in pairs', '10', '']],
+    [{ title: 'Step 2: Explanation', content: 'Teacher explains.', time: '15 min' }, ['Explanation', '15', 'Teacher explains.']],
+    [{ title: 'Step 4', description: 'Exit ticket (5 minutes)' }, ['Exit ticket', '5', '']],
+    [{ label: 'Activity 5', duration: 5 }, ['Activity 5', '5', '']],
+    // A title of its own keeps its colon.
+    [{ title: 'Review: adding fractions', duration: 10 }, ['Review: adding fractions', '10', '']],
+  ])('reads the record %j by its one text, without a label of its place', (activity, row) => {
+    expect(rows({ activities: [activity] })).toEqual([row]);
+  });
+
+  const TITLES = ['Warm-up', 'Teaching', 'Practice', 'Exit ticket'];
+  const timed = (times: string[]) => ({ activities: times.map((time, i) => ({ title: TITLES[i], time, description: 'Go.' })) });
+  it.each([
+    ['slots in a field', timed(['0-5 min', '5-25 min', '25-35 min', '35-40 min']), ['5', '20', '10', '5']],
+    ['slots with a break between them', timed(['0 - 5 minutes', '5 - 25 minutes', '30 - 40 minutes']), ['5', '20', '10']],
+    ['slots at the head of texts', { procedure: ['0-5 min: Warm-up', '5–25 mins - Teaching', '25 to 40 minutes: Practice'] }, ['5', '20', '15']],
+    ['slots in titles', { activities: [{ title: 'Warm-up (0-5 min)', description: 'Go.' }, { title: 'Teaching (5-25 min)', description: 'Go.' }] },
+      ['5', '20']],
+    ['slots of a lesson note\'s stages', { lesson_note: {
+      introduction: { time: '0-5 mins', content: 'Greet.' }, presentation: { time: '5-30 mins', content: 'Teach.' }, evaluation: '30-40 mins',
+    } }, ['5', '25', '10']],
+    ['times of day', timed(['9:00 - 9:10', '9:10 - 9:40', '9:40am – 9:45am']), ['10', '30', '5']],
+    ['times of day at the head of texts', { activities: ['9:00 - 9:10: Warm-up', '9:10-9:40 Teaching'] }, ['10', '30']],
+    ['a range alone', timed(['10-15 minutes', '20 minutes']), ['13', '20']],
+    ['ranges that do not start at 0', timed(['5-10 minutes', '10-15 minutes', '20-25 minutes']), ['8', '13', '22']],
+  ])('reads %s', (_, answer, minutes) => {
+    expect(rows(answer).map(([, m]) => m)).toEqual(minutes);
+  });
+
+  it.each([
+    ['rounds fractions, keeping their sum', [7.5, 7.5, 12.5, 12.5], ['8', '8', '12', '12']],
+    ['rounds a sum of fractions to the nearest whole minute', [7.5, 10.25, 20], ['8', '10', '20']],
+    ['shares what the given minutes leave among the others', [10, null, 20, null], ['10', '8', '20', '7']],
+    ['gives each of the others a minute when the given ones use up the lesson', [30, 20, null, null], ['30', '20', '1', '1']],
+    ['shares the whole lesson when none is given', [null, null, null, null], ['12', '11', '11', '11']],
+  ])('%s', (_, given, shown) => {
+    const activities = given.map((minutes, i) => ({ title: `Part ${i + 1}`, duration: minutes }));
+    expect(rows({ activities }).map(([, minutes]) => minutes)).toEqual(shown);
   });
 });
 
@@ -268,7 +634,10 @@ describe('an answer with nothing usable', () => {
   it.each([
     ['an empty lesson', '{"title":"Fractions","mode":"whiteboard","steps":[]}'],
     ['a lesson of formula source only', '{"mode":"whiteboard","steps":[{"action":"equation","content":"\\\\frac{1}{2}"},{"action":"heading","content":"$x^2$"}]}'],
-    ['a list', '[{"title":"Drill","duration":5}]'],
+    ['a list of texts', '["Oranges", "Paper strips"]'],
+    ['resources, vocabulary and references only', JSON.stringify({ resources: ['Oranges', 'Knife'],
+      vocabulary: [{ word: 'Half', meaning: 'One of two equal parts.' }], references: [{ title: 'Primary Mathematics 5', author: 'NERDC' }] })],
+    ['one named stage only', '{"topic":"Fractions","introduction":"Sing a song about sharing."}'],
     ['a number', '42'],
     ['null', 'null'],
     ['only other keys', '{"status":"ok","note":"Fractions are fun","lesson_plan":"Teach fractions"}'],

@@ -1,0 +1,223 @@
+// Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
+// minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
+
+import { keyName, ONES, TEENS } from './words';
+
+const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
+const WORD_VALUES = new Map(
+  [...ONES.split('|'), ...TEENS.split('|')].map((word, i) => [word, i + 1] as [string, number])
+    .concat(TENS.split('|').map((word, i) => [word, (i + 2) * 10])),
+);
+
+// A number in digits or in words ("twenty-five").
+const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|${ONES})\\b)`;
+// What stands between the two ends of a range.
+const TO = '\\s*(?:-|–|—|to)\\s*';
+// A number or a range of them ("10-15", "10 to 15"); not the end of a longer word, number, range or time.
+const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
+// The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
+const UNIT = '(?:\\s*|-)min(?:ute)?s?\\b\\.?';
+const HOUR_UNIT = '(?:\\s*|-)(?:hours?|hrs?)\\b\\.?';
+// Hours, perhaps with minutes after them: "1 hour", "1.5 hrs", "an hour and a half", "half an hour",
+// "1 hour 10 minutes".
+const HALF = '(?:\\s+and\\s+a\\s+half)';
+const HOURS = `(?:(?:${RANGE}|\\ban)${HALF}?${HOUR_UNIT}${HALF}?|\\bhalf\\s+an\\s+hour\\b)(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
+// A time of day: "9:00", "9:00am", "9.00 a.m.", "9am".
+const CLOCK = '\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m\\b\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m\\b\\.?)';
+// A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
+const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
+// Minutes in any of these forms.
+const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT})`;
+
+// Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
+const ABOUT = '(?:(?:about|around|approx\\.?|approximately|roughly|~|an?\\b)\\s*)?';
+// What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
+const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
+
+const NUMBERS = new RegExp(NUMBER, 'gi');
+const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
+const IS_CLOCK_SLOT = new RegExp(`^${CLOCK_SLOT}$`, 'i');
+// The hours of a phrase, and whether a half is added: "half an hour", "1 hour", "one and a half hours".
+const HOURS_PART = new RegExp(`^(?:half\\s+an\\s+hour\\b|(.+?)(${HALF})?${HOUR_UNIT}(${HALF})?)`, 'i');
+const ANY_PHRASE = new RegExp(PHRASE, 'i');
+const ONLY_PHRASE = new RegExp(`^${ABOUT}(${PHRASE})$`, 'i');
+// A field's value: a bare number or range, perhaps with its unit.
+const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
+const AT_START = new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i');
+// Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
+// "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
+const HEAD_START = new RegExp(
+  `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|` +
+    `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
+  'i',
+);
+// Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
+// teaching - 20 mins", "Group work for ten minutes".
+const HEAD_END = new RegExp(
+  `(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
+  'i',
+);
+
+/**
+ * Minutes as a model gives them: one number (`from` is `to`), or a range. A range is a guess whose middle
+ * is meant ("10-15 minutes"), unless it is a slot of the lesson's schedule ("0-5 min", "5-25 min"), whose
+ * length is meant. A slot between two times of day (`clock`) is always one: its ends are times of day.
+ */
+export interface Minutes {
+  from: number;
+  to: number;
+  clock?: boolean;
+}
+
+/** Minutes given as one number. */
+export const once = (minutes: number): Minutes => ({ from: minutes, to: minutes });
+
+const numberValue = (word: string) =>
+  /\d/.test(word) ? Number(word) : word.toLowerCase().split(/[- ]/).reduce((sum, part) => sum + (WORD_VALUES.get(part) ?? 0), 0);
+
+/** The first number or range of a text as [from, to] ("an" is one, as in "an hour"); null when it has none. */
+function rangeIn(phrase: string): [number, number] | null {
+  if (/^an\b/i.test(phrase)) return [1, 1];
+  const values = [...phrase.matchAll(NUMBERS)].slice(0, 2).map((m) => numberValue(m[0]));
+  return values.length === 0 ? null : [values[0], values[values.length - 1]];
+}
+
+/** The minutes between two times of day, less than 12 hours apart: "11:50 - 12:10" and "12:50 - 1:10" are 20. */
+function clockSlot(phrase: string): Minutes | null {
+  const [from, to] = [...phrase.matchAll(CLOCK_TIMES)].map(([, hour, minute, half]) => {
+    const h = (Number(hour) % (half ? 12 : 24)) + (half?.toLowerCase() === 'p' ? 12 : 0);
+    return h * 60 + Number(minute ?? 0);
+  });
+  const length = (((to - from) % 720) + 720) % 720;
+  return length > 0 ? { from, to: from + length, clock: true } : null;
+}
+
+/** The minutes of a phrase: a number or range of minutes, hours and perhaps minutes, or a slot between two times of day. */
+function phraseMinutes(phrase: string): Minutes | null {
+  const trimmed = phrase.trim();
+  if (IS_CLOCK_SLOT.test(trimmed)) return clockSlot(trimmed);
+  const hours = HOURS_PART.exec(trimmed);
+  if (!hours) {
+    const range = rangeIn(trimmed);
+    return range && range[1] > 0 ? { from: range[0], to: range[1] } : null;
+  }
+  // "half an hour", else a number or range of hours, perhaps and a half, then perhaps minutes after them.
+  const half = hours[2] || hours[3] ? 0.5 : 0;
+  const [from, to] = hours[1] === undefined ? [0.5, 0.5] : (rangeIn(hours[1]) ?? [0, 0]).map((h) => h + half);
+  const extra = rangeIn(trimmed.slice(hours[0].length))?.[0] ?? 0;
+  return to > 0 ? { from: from * 60 + extra, to: to * 60 + extra } : null;
+}
+
+/**
+ * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
+ * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
+ */
+export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$/.test(keyName(key)) && !ANY_PHRASE.test(key);
+
+/** The minutes of a field that holds an activity's length: a number, or a text that gives them. */
+export function fieldMinutes(value: unknown): Minutes | null {
+  if (typeof value === 'number') return Number.isFinite(value) && value > 0 ? once(value) : null;
+  if (typeof value !== 'string') return null;
+  const phrase = ONLY_RANGE.exec(value.trim())?.[1] ?? ANY_PHRASE.exec(value)?.[0];
+  return phrase === undefined ? null : phraseMinutes(phrase);
+}
+
+/** The minutes of a text that says nothing else ("10 minutes", "about 5 mins"); null otherwise. */
+export function onlyMinutes(value: string): Minutes | null {
+  const phrase = ONLY_PHRASE.exec(value.trim())?.[1];
+  return phrase === undefined ? null : phraseMinutes(phrase);
+}
+
+/** Minutes at the start of a text ("5 min quiz", "(10 minutes) Pupils…"); null when it does not start so. */
+export function leadingMinutes(value: string): Minutes | null {
+  const phrase = AT_START.exec(value.trim())?.[1];
+  return phrase === undefined ? null : phraseMinutes(phrase);
+}
+
+/** Minutes at the end of a text, after a separator or "for" ("… for 3 minutes."); null otherwise. */
+export function trailingMinutes(value: string): Minutes | null {
+  const m = HEAD_END.exec(value);
+  return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
+}
+
+/**
+ * Minutes given before or after a title ("Introduction (5 minutes)", "Main teaching - 20 mins"), with the
+ * title that is left without them and their punctuation; null when the title holds none.
+ */
+export function titleMinutes(title: string): { minutes: Minutes; title: string } | null {
+  for (const [pattern, rest] of [
+    [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
+    [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],
+  ] as const) {
+    const m = pattern.exec(title);
+    const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3] ?? m[4]) : null;
+    if (m && minutes !== null) return { minutes, title: rest(m).trim() };
+  }
+  return null;
+}
+
+// ---- Whole minutes for the rows ----
+
+/** `total` shared in proportion to `quotas`, in whole minutes by the largest remainder (the first on a tie). */
+function largestRemainder(quotas: number[], total: number): number[] {
+  const shares = quotas.map(Math.floor);
+  const left = total - shares.reduce((a, b) => a + b, 0);
+  const byRemainder = quotas.map((_, i) => i).sort((a, b) => quotas[b] - shares[b] - (quotas[a] - shares[a]) || a - b);
+  byRemainder.slice(0, Math.max(left, 0)).forEach((i) => (shares[i] += 1));
+  return shares;
+}
+
+/**
+ * `total` minutes shared in proportion to `weights`, in whole minutes by the largest remainder, each at
+ * least 1 (taken from the largest share). They add up to `total` unless there are more shares than minutes.
+ */
+export function shareMinutes(weights: number[], total: number): number[] {
+  const sum = weights.reduce((a, b) => a + b, 0);
+  const shares = largestRemainder(weights.map((w) => (sum > 0 ? (w * total) / sum : total / weights.length)), total);
+  for (let i = 0; i < shares.length; i++) {
+    if (shares[i] > 0) continue;
+    const largest = shares.indexOf(Math.max(...shares));
+    if (shares[largest] > 1) shares[largest] -= 1;
+    shares[i] = 1;
+  }
+  return shares;
+}
+
+/**
+ * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the one
+ * before it ended or later ("0-5 min", "5-25 min", "30-40 min"), are slots of the lesson's schedule and
+ * give their lengths; any other range is a guess and gives its middle ("10-15 minutes", or "5-10 minutes"
+ * and "10-15 minutes" one after the other). A slot between two times of day gives its length.
+ */
+export function lengths(given: (Minutes | null)[]): (number | null)[] {
+  const slots = new Set<Minutes>();
+  // Where the run of slots so far ends; a range that is a guess breaks the run.
+  let end: number | null = null;
+  for (const m of given) {
+    if (m === null || m.clock || m.from >= m.to) continue;
+    const slot: boolean = m.from === 0 || (end !== null && m.from >= end);
+    if (slot) slots.add(m);
+    end = slot ? m.to : null;
+  }
+  return given.map((m) => {
+    if (m === null || m.from === m.to) return m?.from ?? null;
+    return m.clock || slots.has(m) ? m.to - m.from : (m.from + m.to) / 2;
+  });
+}
+
+/**
+ * Whole minutes for the activities of one list, each given its own minutes or none (null), in a lesson of
+ * `chosen` minutes. Given minutes are kept, rounded so that their sum stays their own (rounded once). The
+ * activities without minutes share what the given ones leave of the chosen duration, at least 1 minute each.
+ */
+export function activityMinutes(minutes: (Minutes | null)[], chosen: number): number[] {
+  const given = lengths(minutes);
+  const own = given.filter((m): m is number => m !== null);
+  const rounded = largestRemainder(own, Math.round(own.reduce((a, b) => a + b, 0)));
+  const untimed = given.length - own.length;
+  const left = chosen - rounded.reduce((a, b) => a + b, 0);
+  const shares = untimed > 0 ? shareMinutes(Array<number>(untimed).fill(1), Math.max(left, 0)) : [];
+  let nextOwn = 0;
+  let nextShare = 0;
+  return given.map((m) => (m === null ? shares[nextShare++] : rounded[nextOwn++]));
+}

@@ -1,0 +1,83 @@
+// Small helpers for reading the texts of a model's JSON answer: keys as they are compared, keys in words,
+// and the rules for what may stand as an activity's title.
+
+// Formula source: a TeX command or delimiter, a power, a subscript group, or a "$".
+const FORMULA = /\\[A-Za-z([]|\^|_\{|\$/;
+// A title made from a longer text is its first sentence, cut at a word to at most this many characters.
+const SHORT_TITLE = 50;
+// A text given as an activity's name, or found among its texts, stands as its title when it is this short.
+const TITLE_LENGTH = 60;
+
+/** Number words as a model writes them, in its minutes and in the labels of its steps. */
+export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
+export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
+
+// A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
+// or only what it is: "Activity".
+const PLACE = `(?:step|stage|phase|part|activity|section|segment|session|period)(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
+const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
+// Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
+// and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
+const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
+
+export const isRecord = (value: unknown): value is Record<string, unknown> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** A key as it is compared: in lower case, without "_", "-" and blanks. */
+export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]/g, '');
+
+/** A text value trimmed; anything else (a number, a list, an object) gives the empty text. */
+export function text(value: unknown): string {
+  return typeof value === 'string' ? value.trim() : '';
+}
+
+/**
+ * A text without the label of its place at its start ("Step 1: Teacher greets the class" gives "Teacher
+ * greets the class"); empty when it is only such a label. The label does not name the activity.
+ */
+export function withoutPlace(value: string): string {
+  const trimmed = value.trim();
+  return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
+}
+
+/** A title stands on one line. */
+export const oneLine = (value: string) => value.replace(/\s*\n\s*/g, ' ');
+
+/** Text that is not formula source. */
+export const worded = (value: string) => value !== '' && !FORMULA.test(value);
+
+/** A text that can stand as a title as it is: one line, short, with a letter in it, not formula source. */
+export const titleLike = (value: string) =>
+  worded(value) && !value.includes('\n') && value.length <= TITLE_LENGTH && /\p{L}/u.test(value);
+
+/**
+ * A key in words, as a title: "lesson_development" and "lessonDevelopment" give "Lesson development",
+ * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
+ */
+export function keyWords(key: string): string {
+  const trimmed = key.trim();
+  const words = /\s/.test(trimmed)
+    ? trimmed
+    : trimmed
+        .replace(/([a-z])([A-Z])/g, '$1 $2')
+        .replace(/([A-Za-z])(\d)/g, '$1 $2')
+        .replace(/_+/g, ' ')
+        .trim()
+        .toLowerCase();
+  return words.charAt(0).toUpperCase() + words.slice(1);
+}
+
+/** A longer text as a title: its first sentence, without its closing stop, cut at a word when long. */
+function shortTitle(value: string): string {
+  const line = oneLine(value);
+  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/[.:;,]+$/, '');
+  if (sentence.length <= SHORT_TITLE) return sentence;
+  const cut = sentence.slice(0, SHORT_TITLE + 1);
+  const atWord = cut.lastIndexOf(' ') > 0 ? cut.slice(0, cut.lastIndexOf(' ')) : sentence.slice(0, SHORT_TITLE);
+  return `${atWord.replace(/[\s.,;:]+$/, '')}…`;
+}
+
+/** `own` when it is in words, else the first of `others` that is in words once cut short; empty when none is. */
+export function titleOf(own: string, others: string[]): string {
+  return [oneLine(own), ...others.map(shortTitle)].find(worded) ?? '';
+}

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -350,44 +351,58 @@ TEST_F(SpeechTest, SpdSayThatNeverFinishesFailsAfterItsTime) {
     EXPECT_GE(took, 200ms + 8 * 150ms);
 }
 
+// What /proc says of a process: its state and its process group; nothing once it is gone.
+struct ProcState {
+    char state;
+    pid_t group;
+};
+std::optional<ProcState> proc_state(const fs::path& dir) {
+    std::ifstream stat(dir / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) return std::nullopt;
+    std::istringstream fields(line.substr(line.rfind(") ") + 2));
+    ProcState found{};
+    pid_t parent = 0;
+    fields >> found.state >> parent >> found.group;
+    return found;
+}
+
 // The processes of the group that have not ended (a zombie has).
 std::vector<pid_t> live_members(pid_t group) {
     std::vector<pid_t> members;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) continue;
-        std::istringstream fields(line.substr(line.rfind(") ") + 2));
-        char state = 0;
-        pid_t parent = 0, pgrp = 0;
-        fields >> state >> parent >> pgrp;
-        if (pgrp == group && state != 'Z') members.push_back(pid_t(std::stol(name)));
+        const auto found = proc_state(entry.path());
+        if (found && found->group == group && found->state != 'Z') members.push_back(pid_t(std::stol(name)));
     }
     return members;
 }
 
 pid_t group_of(pid_t pid) { return ::getpgid(pid); }
 
-// Whether the process ends (a zombie has) within the time given, by default the safety bound.
-bool ends(pid_t pid, std::chrono::milliseconds within = test::kWaitLimit) {
-    const auto running = [pid] {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        return std::getline(stat, line) && line.rfind(") ") != std::string::npos && line[line.rfind(") ") + 2] != 'Z';
-    };
+// Waits until `settled` holds or the time has passed, by default the safety bound; whether it holds.
+template <class Settled>
+bool settles(Settled settled, std::chrono::milliseconds within = test::kWaitLimit) {
     for (const auto deadline = std::chrono::steady_clock::now() + within;
-         running() && std::chrono::steady_clock::now() < deadline;)
+         !settled() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(10ms);
-    return !running();
+    return settled();
+}
+
+// Whether the process ends (a zombie has) within the time given.
+bool ends(pid_t pid, std::chrono::milliseconds within = test::kWaitLimit) {
+    return settles(
+        [pid] {
+            const auto found = proc_state("/proc/" + std::to_string(pid));
+            return !found || found->state == 'Z';
+        },
+        within);
 }
 
 // The members of the group still running once it has emptied, or once the safety bound has passed.
 std::vector<pid_t> members_left(pid_t group) {
-    for (const auto deadline = std::chrono::steady_clock::now() + test::kWaitLimit;
-         !live_members(group).empty() && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(10ms);
+    settles([group] { return live_members(group).empty(); });
     return live_members(group);
 }
 

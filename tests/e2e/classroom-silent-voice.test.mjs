@@ -8,10 +8,9 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
 import { closeWithModel, isRunning, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
-import { fakeSpdSay, startClass } from './lib/classroom.mjs';
+import { fakeSpdSay, startClass, step } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Halves', segment_titles: ['What a half is'] };
-const step = (action, content, narration) => ({ action, content, narration });
 const SEGMENT = {
   board_steps: [
     step('heading', 'Halves', 'Halves.'),

@@ -9,7 +9,7 @@ import { after, before, describe, it } from 'node:test';
 import { inReach } from '../../ui/e2e/fixtures/in-reach.mjs';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
 import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
-import { element, fakeSpdSay, speakingSpdSay, startClass } from './lib/classroom.mjs';
+import { element, fakeSpdSay, speakingSpdSay, startClass, step } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
 const SEGMENT_1 = {
@@ -105,7 +105,6 @@ describe('a class taught in the window', () => {
 
 describe('checks in the window', () => {
   const plan = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators', 'Mixed practice'] };
-  const step = (action, content, narration) => ({ action, content, narration });
   const segments = [
     {
       board_steps: [step('heading', 'Same denominators', 'Same bottoms.'), step('write', 'Add the tops.', 'Add the tops.')],

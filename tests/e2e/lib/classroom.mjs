@@ -4,6 +4,9 @@ import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { signIn } from './app.mjs';
 
+// A board step of a segment the fake model server writes.
+export const step = (action, content, narration) => ({ action, content, narration });
+
 // An element of the page by a script that finds it, as a handle for click() and type().
 export async function element(window, script, { timeout } = {}) {
   const found = await window.waitFor(script, { what: script, timeout });

@@ -177,6 +177,7 @@ describe('the tools row', () => {
     await page.getByRole('button', { name: 'Quiz the class' }).click();
     await dialog.getByRole('heading', { name: quiz.title }).waitFor();
     assert.deepEqual(await dialog.locator('li p').allTextContents(), questions.map(([, shown]) => shown));
+    await screenshot(page, 'classroom-tools-quiz-numbers');
 
     const read = async () => (await since(calls, from)).filter((c) => c.name === 'speak_text').map((c) => c.args.text);
     // Each question is read once the one before has been.

@@ -3,6 +3,9 @@
 
 #include <fstream>
 #include <map>
+#include <numeric>
+#include <optional>
+#include <regex>
 #include <set>
 
 #include "db/schema.h"
@@ -32,6 +35,24 @@ const std::map<std::string, int64_t> kSeededCounts = {{"subjects", 56}, {"topics
                                                       {"students", 5},  {"users", 6},    {"settings", 6}};
 const std::map<std::string, int64_t> kEmpty = {{"subjects", 0}, {"topics", 0}, {"questions", 0},
                                                {"students", 0}, {"users", 0},  {"settings", 0}};
+
+// The value of an option that is a number ("6,800", "2.6", "13/5", "2 1/3", "x = 5") as a reduced fraction
+// {numerator, denominator}; nothing for any other option.
+std::optional<std::pair<int64_t, int64_t>> option_value(const std::string& option) {
+    static const std::regex number(R"(^(?:[a-z] = )?(-?)(\d+)(?:\.(\d+)|(?: (\d+))?/(\d+))?$)");
+    std::string plain = std::regex_replace(option, std::regex(R"((\d),(\d{3}))"), "$1$2");
+    std::smatch m;
+    if (!std::regex_match(plain, m, number)) return std::nullopt;
+    int64_t whole = std::stoll(m[2]), numerator = whole, denominator = 1;
+    if (m[3].matched) {
+        for (char digit : m[3].str()) numerator = numerator * 10 + (digit - '0'), denominator *= 10;
+    } else if (m[5].matched) {
+        denominator = std::stoll(m[5]);
+        numerator = m[4].matched ? whole * denominator + std::stoll(m[4]) : whole;
+    }
+    const int64_t divisor = std::gcd(numerator, denominator);
+    return std::pair{(m[1].length() > 0 ? -1 : 1) * numerator / divisor, denominator / divisor};
+}
 
 // A database with the schema and nothing else, as the first start finds it.
 struct EmptyDatabase {
@@ -352,6 +373,16 @@ TEST_F(SeededDatabase, HoldsNineQuestionSets) {
         ASSERT_EQ(options.size(), 4u) << row[0];
         EXPECT_EQ(options.dump(-1).size() + 3, row[1].size()) << row[0] << ": written with \", \" between options";
         EXPECT_EQ(std::set<Json>(options.begin(), options.end()).size(), 4u) << row[0];
+        // Nor one value written twice ("2/3" and "4/6").
+        std::set<std::pair<int64_t, int64_t>> values;
+        size_t numbers = 0;
+        for (const Json& option : options) {
+            const auto value = option_value(option.get<std::string>());
+            if (!value) continue;
+            values.insert(*value);
+            ++numbers;
+        }
+        EXPECT_EQ(values.size(), numbers) << row[0] << ": " << row[1];
         EXPECT_NE(std::find(options.begin(), options.end(), Json(row[2])), options.end()) << row[0];
         EXPECT_FALSE(row[3].empty()) << row[0];
     }

@@ -310,7 +310,7 @@ constexpr Question kQuestions[] = {
      {"3/8", "5/8", "3/5", "5/3"}, "5/8",
      "8 - 3 = 5 slices are left out of 8 equal slices, so 5/8 of the loaf remains.", 1},
     {"q-mp5-f2", "maths-pry5-t4", "Which fraction is equivalent to 1/2?",
-     {"2/3", "3/6", "2/5", "4/6"}, "3/6",
+     {"2/3", "3/6", "2/5", "3/4"}, "3/6",
      "Multiply the numerator and the denominator of 1/2 by 3 to get 3/6.", 1},
     {"q-mp5-f3", "maths-pry5-t4", "What is 1/2 + 1/4?",
      {"2/6", "3/4", "2/4", "1/8"}, "3/4",

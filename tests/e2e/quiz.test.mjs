@@ -127,3 +127,70 @@ describe('a student takes a quiz the model wrote', () => {
     await saveScreenshot(window, 'window-quiz-history');
   });
 });
+
+// A small model in JSON mode often writes bare options and names the right one by its letter alone, in
+// whatever form it likes.
+const LETTER_QUIZ = {
+  questions: [
+    { question_text: 'What is 245 + 132?', question_type: 'mcq', options: ['367', '377', '387', '477'],
+      correct_answer: 'B', explanation: 'Add the units, then the tens, then the hundreds: 377.', difficulty: 1 },
+    { question_text: 'What is 508 + 296?', question_type: 'mcq', options: ['704', '794', '804', '814'],
+      correct_answer: '(C)', explanation: '8 + 6 = 14: write 4, carry 1. 0 + 9 + 1 = 10: write 0, carry 1. 5 + 2 + 1 = 8.', difficulty: 2 },
+    { question_text: 'Add 1,250 and 3,475.', question_type: 'mcq', options: ['4,615', '4,625', '4,715', '4,725'],
+      correct_answer: 'Option D', explanation: '1,250 + 3,475 = 4,725.', difficulty: 2 },
+    { question_text: 'What is 99 + 1?', question_type: 'mcq', options: ['100', '101', '109', '1000'],
+      correct_answer: 'a', explanation: 'One more than 99 is 100.', difficulty: 1 },
+  ],
+};
+
+describe('a model quiz with unlabelled options answered by letter, played to its results', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    model.answer(JSON.stringify(LETTER_QUIZ, null, 2));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  it('gives a Pry 5 pupil the model’s addition questions and counts the right answers by their letters', async () => {
+    await signIn(window, 'chiamaka', 'pupil07465');
+    await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
+      { what: 'the student home' });
+    await window.click(await window.find('header nav a[href="/student/quizzes"]'));
+    await showing(window, 'Generate Custom Quiz');
+    await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
+    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Mathematics']"));
+    await showing(window, 'Whole Numbers', 'the topics of Mathematics');
+    await window.click(await byXPath(window, "//label[normalize-space()='Topic']/following-sibling::div/button"));
+    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Addition and Subtraction']"));
+    await window.click(await button(window, 'Generate Quiz'));
+
+    await showing(window, 'Q 1/4', 'the runner');
+    assert.match(model.chats.at(-1).messages.at(-1).content, /^Generate 10 quiz questions for Pry 5 students\.\nSubject: Mathematics\nTopic: Addition and Subtraction\n/);
+    assert.equal(model.chats.at(-1).format, 'json');
+
+    // B, A, D and A, where B, C, D and A are right.
+    const question = () => window.execute(`return document.querySelector('p.text-lg').textContent;`);
+    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
+    const seen = [];
+    const picks = [2, 1, 4, 1];
+    for (let i = 0; i < 4; i++) {
+      await showing(window, `Q ${i + 1}/4`);
+      seen.push(await question());
+      await window.click(await option(picks[i]));
+      await window.click(await button(window, i < 3 ? 'Next' : 'Submit Quiz'));
+    }
+    assert.deepEqual(seen, LETTER_QUIZ.questions.map((q) => q.question_text));
+    await showing(window, 'Review Wrong Answers', 'the results');
+    const results = await window.execute('return document.body.innerText;');
+    assert.match(results, /\n3\/4\n75%\nGreat job! Keep up the good work!\n/);
+    assert.match(results, /Q2\. What is 508 \+ 296\?\nYour answer: 704\nCorrect answer: 804\n/);
+    assert.doesNotMatch(results, /Q[134]\./);
+    await saveScreenshot(window, 'window-quiz-letter-answers');
+
+    const stored = () => sql(home, 'SELECT student_id, total_questions, correct_answers, score, questions_data FROM quiz_attempts');
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{ student_id: 's1', total_questions: 4, correct_answers: 3, score: 75, questions_data: '[1,0,3,0]' }]);
+  });
+});

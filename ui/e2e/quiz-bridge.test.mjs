@@ -95,6 +95,49 @@ describe('the quiz screen with the desktop shell', () => {
     assert.deepEqual(pageErrors(problems), []);
   });
 
+  it('plays a model quiz whose options carry no letters and whose answers name them by letter, scored by place', async () => {
+    // A Pry 5 pupil's addition quiz, as a small model writes it: bare options, the answer a letter in
+    // one form or another. "E" names no option of four, so that question is left out.
+    const items = [
+      modelItem('What is 5 + 7?', 'B', ['10', '12', '13', '14']),
+      modelItem('What is 9 + 4?', '(C)', ['11', '12', '13', '15']),
+      modelItem('What is 6 + 8?', 'Option D', ['12', '13', '15', '14']),
+      modelItem('What is 1 + 1?', 'E', ['1', '2', '3', '4']),
+      modelItem('What is 20 + 5?', 'a.', ['25', '30', '35', '52']),
+      modelItem('What is 3 + 3?', 'B) 6', ['5', '6', '7', '8']),
+    ];
+    const pry5 = { id: 's5', full_name: 'Zainab Ibrahim', class_level: 'Pry 5', avatar_url: null, streak_days: 0,
+      total_points: 0, created_at: '2026-01-01 08:00:00', status: 'active' };
+    const { page, calls, problems } = await harness.newPage({
+      bridge: bridgeFor(STUDENT, { get_student: { resolve: pry5 }, generate_quiz_ai: { resolve: JSON.stringify({ questions: items }) } }),
+    });
+    await startSelfAssessment(page);
+    await page.getByText('Q 1/5').waitFor();
+    assert.equal((await callsOf(calls, 'generate_quiz_ai'))[0].classLevel, 'Pry 5');
+
+    // Answered B, C, A, A and C where B, C, D, A and B are right: three of five.
+    const seen = [];
+    const answers = [1, 2, 0, 0, 2];
+    for (let i = 0; i < 5; i++) {
+      await page.getByText(`Q ${i + 1}/5`).waitFor();
+      seen.push(await page.locator('p.text-lg').first().textContent());
+      await optionButtons(page).nth(answers[i]).click();
+      await page.getByRole('button', { name: i < 4 ? 'Next' : 'Submit Quiz' }).click();
+    }
+    assert.deepEqual(seen, ['What is 5 + 7?', 'What is 9 + 4?', 'What is 6 + 8?', 'What is 20 + 5?', 'What is 3 + 3?']);
+    await page.getByText('3/5', { exact: true }).waitFor();
+    await page.getByText('60%', { exact: true }).waitFor();
+    const reviewed = await page.locator('p.text-sm.text-red-600, p.text-sm.text-green-700').allTextContents();
+    assert.deepEqual(reviewed, ['Your answer: 12', 'Correct answer: 14', 'Your answer: 7', 'Correct answer: 6']);
+    // The model's quiz, with nothing asked of the stored questions.
+    assert.deepEqual(await callsOf(calls, 'get_questions'), []);
+    const [save] = await callsOf(calls, 'save_quiz_attempt');
+    assert.deepEqual([save.totalQuestions, save.correctAnswers, save.score, save.questionsData], [5, 3, 60, '[1,2,0,0,2]']);
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'quiz-letter-answers-results');
+    assert.deepEqual(pageErrors(problems), []);
+  });
+
   it('falls back to the stored questions of the topic, asked for by id, then to the built-in bank', async () => {
     const stored = [
       storedQuestion('q-jss1-1', 'maths-jss1-t1', 'Round 6,847 to the nearest hundred.'),

@@ -36,7 +36,7 @@ export const builtInQuestions: readonly QuizQuestion[] = [
     'Collect like terms: 5y - 2y = 9 + 3, so 3y = 12. Divide by 3: y = 4.', 'easy'),
   bank('mq-004', 'What is the value of x if x/3 + 2 = 7?', ['x = 9', 'x = 15', 'x = 21', 'x = 12'], 1,
     'Subtract 2 from both sides: x/3 = 5. Multiply both sides by 3: x = 15.', 'easy'),
-  bank('mq-005', 'Solve: 4(2x - 1) = 3(x + 3)', ['x = 2.6', 'x = 13/5', 'x = 3', 'x = 2'], 1,
+  bank('mq-005', 'Solve: 4(2x - 1) = 3(x + 3)', ['x = 7/5', 'x = 13/5', 'x = 3', 'x = 2'], 1,
     'Expand: 8x - 4 = 3x + 9. Collect like terms: 5x = 13. Therefore x = 13/5.', 'medium'),
   bank('mq-006', 'If 2(x + 3) = x + 10, what is x?', ['x = 4', 'x = 7', 'x = 5', 'x = 3'], 0,
     'Expand: 2x + 6 = x + 10. Subtract x from both sides: x + 6 = 10. Therefore x = 4.', 'easy'),

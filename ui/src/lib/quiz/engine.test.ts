@@ -21,6 +21,7 @@ const getTopics = vi.mocked(commands.getTopics);
 
 const LETTERED = ['A) 12', 'B) 15', 'C) 18', 'D) 20'];
 const OPTION_WORDS = ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'];
+const PLAIN = ['10', '12', '13', '14'];
 
 describe('matchCorrectOption', () => {
   it.each([
@@ -38,7 +39,6 @@ describe('matchCorrectOption', () => {
     // No fit: never the first option by default.
     [LETTERED, 'E', -1],
     [LETTERED, '99', -1],
-    [['12', '15', '18', '20'], 'B', -1],
     [[], 'A', -1],
     // A word that starts with a letter is no label.
     [['A cat', 'A dog'], 'A bird', -1],
@@ -51,8 +51,49 @@ describe('matchCorrectOption', () => {
     [['A - one', 'B - two', 'C - three'], 'C', 2],
     [['A - one', 'B - two', 'C - three'], 'two', 1],
     [['[A] 1', '[B] 2'], 'B', 1],
-    // Sets and algebra are not labels: an answer "B" names none of these.
-    [['A - B', 'B - A', 'a - b'], 'B', -1],
+  ])('%j with answer %j marks %i', (options, answer, index) => {
+    expect(matchCorrectOption(options, answer)).toBe(index);
+  });
+
+  it.each([
+    // [options, the model's correct_answer, index marked]
+    // Options without letters: the letter names the option at its place, A the first, in any form and case.
+    [PLAIN, 'B', 1],
+    [PLAIN, '(B)', 1],
+    [PLAIN, 'B)', 1],
+    [PLAIN, 'Option D', 3],
+    [PLAIN, 'option b.', 1],
+    [PLAIN, 'b', 1],
+    [PLAIN, '[c]', 2],
+    [PLAIN, 'A:', 0],
+    [['True', 'False'], 'B', 1],
+    // A letter past the last option names none.
+    [PLAIN, 'E', -1],
+    [PLAIN, 'Option E', -1],
+    [['True', 'False'], 'C', -1],
+    // A text after the letter must be the option's own; one that differs names none.
+    [PLAIN, 'B) 12', 1],
+    [PLAIN, 'B. 12', 1],
+    [PLAIN, 'B.12', 1],
+    [['Lagos', 'Abuja', 'Kano', 'Ibadan'], 'b) abuja.', 1],
+    [PLAIN, 'B) 13', -1],
+    [PLAIN, 'B. twelve', -1],
+    [PLAIN, 'Option B: 14', -1],
+    // Some options with letters: a letter written on an option decides; the place counts only where
+    // every letter written stands at its own place.
+    [['A) 10', '12', 'C) 13', '14'], 'B', 1],
+    [['A) 10', '12', 'C) 13', '14'], 'D', 3],
+    [['A) 10', 'B) 12', 'C) 13', '14'], 'D', 3],
+    [['C) 10', '12', 'A) 13', '14'], 'A', 2],
+    [['C) 10', '12', 'A) 13', '14'], 'B', -1],
+    // Options that are letters themselves are named by their text; a letter that could be either names none.
+    [['B', 'A', 'C', 'D'], 'A', 1],
+    [['B', 'A', 'C', 'D'], '(A)', -1],
+    [['A', 'B', 'C', 'D'], 'b', 1],
+    // A dash between single letters is algebra or sets, not a label: "A" names the first of these by its place.
+    [['B - A', 'A - B', 'a - b'], 'A', 0],
+    // A word that starts with a letter names no letter.
+    [PLAIN, 'A dozen', -1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });
@@ -261,6 +302,19 @@ describe('buildQuiz', () => {
     });
     expect(questions.map((q) => q.id)).toEqual(['ai-q-0', 'ai-q-1', 'ai-q-2', 'ai-q-3', 'ai-q-4', 'ai-q-5', 'ai-q-6']);
     expect(getQuestions).not.toHaveBeenCalled();
+  });
+
+  it('uses a model quiz whose options carry no letters and whose answers name them by letter', async () => {
+    const byLetter = (correct_answer: string) => item({ question_text: 'What is 6 + 6?', options: PLAIN, correct_answer });
+    generateQuizAi.mockResolvedValue(JSON.stringify({ questions: ['B', '(B)', 'Option D', 'c.', 'E'].map(byLetter) }));
+    const questions = await buildQuiz(5, 'easy', 'Mathematics', 'Addition', 'Pry 5');
+    expect(questions.map((q) => [q.id, q.options[q.correctAnswer]])).toEqual([
+      ['ai-q-0', '12'],
+      ['ai-q-1', '12'],
+      ['ai-q-2', '14'],
+      ['ai-q-3', '13'],
+    ]);
+    expect(getSubjects).not.toHaveBeenCalled();
   });
 
   it('asks at "Pry 5" and "medium" when neither is given', async () => {

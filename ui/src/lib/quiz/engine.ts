@@ -3,7 +3,7 @@
 // quiz's topics (get_questions), then the built-in bank, which cannot fail.
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
-import { leadingLabel, type LeadingLabel } from '@/lib/format';
+import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
 import type { QuizQuestion } from './types';
@@ -26,8 +26,8 @@ export function shuffleQuestions<T>(list: readonly T[]): T[] {
 // A letter and a closing bracket, full stop or colon, also without a blank after it: "B:12" or "B.12"
 // name option B when scoring, though beside a badge they are shown as written.
 const LOOSE_OPTION_LABEL = /^\s*([A-Za-z])\s*[).:]\s*/;
-// An answer naming a letter: "B", "B)", "B." or "B) 12".
-const ANSWER_LABEL = /^\s*([A-Za-z])\s*(?:[).:]|$)/;
+// An answer that is a letter alone: "B" or "b".
+const BARE_LETTER = /^\s*([A-Za-z])\s*$/;
 
 /** The label an option is written with, in any form the screens know and the looser ones above. */
 function optionLabel(option: string): LeadingLabel | undefined {
@@ -37,19 +37,51 @@ function optionLabel(option: string): LeadingLabel | undefined {
   return loose ? { letter: loose[1].toUpperCase(), rest: option.slice(loose[0].length) } : undefined;
 }
 
+/** The letter an answer names, with what follows it: "B", "(B)", "B)", "Option B", "B. 12". */
+function answerLabel(answer: string): LeadingLabel | undefined {
+  const label = optionLabel(answer);
+  if (label) return label;
+  const bare = BARE_LETTER.exec(answer);
+  return bare ? { letter: bare[1].toUpperCase(), rest: '' } : undefined;
+}
+
+/** A text as compared with another: blanks run together, letter case and a closing full stop left out. */
+function plain(text: string): string {
+  return text.replace(/\s+/g, ' ').trim().replace(/\.$/, '').toLowerCase();
+}
+
+/**
+ * The option a letter names by its place, A the first, or -1. The place decides only where nothing on
+ * the options says otherwise: every label an option is written with stands at its own place, and no
+ * other option is that letter alone (options "B", "A", … are answers, not places). A text after the
+ * letter ("B) 12") must be the option's own, or the answer is in two minds and names none.
+ */
+function optionAtPlace(options: readonly string[], labels: readonly (LeadingLabel | undefined)[], named: LeadingLabel): number {
+  const place = named.letter.charCodeAt(0) - 'A'.charCodeAt(0);
+  if (place >= options.length) return -1;
+  if (labels.some((label, i) => label && label.letter !== optionLetter(i))) return -1;
+  if (options.some((option, i) => i !== place && option.trim().toUpperCase() === named.letter)) return -1;
+  const rest = named.rest.trim();
+  return rest === '' || plain(rest) === plain(options[place]) ? place : -1;
+}
+
 /**
  * The index of the option the model meant by its answer, or -1 when none fits:
  * the option equal to the answer; else the option written with the letter the
- * answer names ("B", "(B)", "Option B"); else the option whose text after its
+ * answer names ("B", "(B)", "Option B"), or where no option is written with it,
+ * the option at that letter's place; else the option whose text after its
  * letter equals the answer.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
   if (exact >= 0) return exact;
-  const letter = leadingLabel(answer)?.letter ?? ANSWER_LABEL.exec(answer)?.[1].toUpperCase();
-  if (letter) {
-    const labelled = options.findIndex((option) => optionLabel(option)?.letter === letter);
+  const named = answerLabel(answer);
+  if (named) {
+    const labels = options.map(optionLabel);
+    const labelled = labels.findIndex((label) => label?.letter === named.letter);
     if (labelled >= 0) return labelled;
+    const placed = optionAtPlace(options, labels, named);
+    if (placed >= 0) return placed;
   }
   const wanted = answer.trim();
   return options.findIndex((option) => optionLabel(option)?.rest.trim() === wanted);

@@ -34,6 +34,12 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
             throw OpenDatabaseError(e.what());
         }
     }();
+    // Another program may hold the file's lock for long: a start beside this one, setting up the same new
+    // file, or a large pack import. Each step below first reads whether its part is already there and asks
+    // for the write lock only when it is not. The start cannot go on without the database, so meanwhile it
+    // waits for a lock however long it is held; once it is done, the database's uses wait no longer than
+    // the busy timeout.
+    db.set_lock_wait(LockWait::Unlimited);
     try {
         create_schema(db);
     } catch (const DbError& e) {
@@ -45,6 +51,7 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
         throw StartupError(std::string("Failed to seed database: ") + e.what());
     }
     load_default_pack(db, resource_dir);
+    db.set_lock_wait(LockWait::BusyTimeout);
     return db;
 }
 

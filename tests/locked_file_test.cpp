@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <stop_token>
 #include <vector>
 
 #include "db/schema.h"
@@ -110,10 +111,10 @@ bool ended_while_held(std::future<T>& work, LockHolder& other_program, const Loc
 }
 
 // A start of the program on a thread of its own: "started", or the error it stopped with.
-std::future<std::string> start_on(const std::filesystem::path& data_dir) {
-    return std::async(std::launch::async, [data_dir] {
+std::future<std::string> start_on(const std::filesystem::path& data_dir, std::stop_token closing = {}) {
+    return std::async(std::launch::async, [data_dir, closing] {
         try {
-            prepare_database(data_dir, kResources);
+            prepare_database(data_dir, kResources, demo_passwords(), closing);
             return std::string("started");
         } catch (const std::exception& e) {
             return std::string(e.what());
@@ -353,8 +354,23 @@ TEST(LockedFile, AStartThatMustSetUpWaitsForTheLockWithoutLimit) {
         EXPECT_FALSE(ended_while_held(start, other_program, waits));
         const std::string outcome = start.get();
         EXPECT_EQ(outcome, "started");
-        if (outcome == "started") EXPECT_EQ(contents(dir.path()), set_up);
+        if (outcome == "started") {
+            EXPECT_EQ(contents(dir.path()), set_up);
+        }
     }
+}
+
+// A program closed while its start waits for another program's lock stops waiting: the start fails as it
+// would have at the busy timeout, and the program can end.
+TEST(LockedFile, AStartWaitingForTheLockGivesUpWhenTheProgramCloses) {
+    test::TempDir dir;
+    LockWaits waits;
+    LockHolder other_program(dir.path() / "orvane.db");
+    std::stop_source closing;
+    auto start = start_on(dir.path(), closing.get_token());
+    wait_until([&] { return waits.seen_waiting(); });
+    closing.request_stop();
+    EXPECT_EQ(start.get(), "Failed to init database schema: database is locked");
 }
 
 // Eight programs start at once on one new data folder with no busy timeout to spare: each waits for the

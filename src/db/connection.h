@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -140,7 +142,8 @@ std::string like_contains(std::string_view text);
 enum class LockWait {
     // The busy timeout, 5 seconds, then it fails with "database is locked".
     BusyTimeout,
-    // However long the lock is held. For start-up alone, which cannot go on without the database.
+    // However long the lock is held, unless the program asks it to stop (it is closing): then it fails
+    // with "database is locked". For start-up alone, which cannot go on without the database.
     Unlimited,
 };
 
@@ -170,8 +173,9 @@ public:
     int64_t changes() const { return sqlite3_changes64(handle_); }
     std::string last_error() const { return sqlite3_errmsg(handle_); }
     sqlite3* handle() const { return handle_; }
-    // Replaces the connection's busy handler: the timeout, or a wait without limit.
-    void set_lock_wait(LockWait wait);
+    // Replaces the connection's busy handler: the timeout, or a wait without limit that ends once `stop`
+    // is requested.
+    void set_lock_wait(LockWait wait, std::stop_token stop = {});
 
     static constexpr std::size_t kCacheCapacity = 16;
 
@@ -187,6 +191,8 @@ private:
     };
     sqlite3* handle_;
     std::list<Cached> idle_;  // most recently returned first
+    // What ends a wait without limit; on the heap, where the busy handler finds it after a move.
+    std::unique_ptr<std::stop_token> lock_wait_stop_ = std::make_unique<std::stop_token>();
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran. For every transaction of

@@ -1,5 +1,5 @@
 // School records at scale: the first start of an empty data directory (schema, demo seed with its two
-// bcrypt hashes, default pack) and the teacher's class overview over a large school.
+// bcrypt hashes, default pack), a later start, and the teacher's class overview over a large school.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +30,17 @@ void BM_FirstStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A later start: the same database part of start-up on a data directory that is already set up.
+void BM_LaterStart(benchmark::State& state) {
+    test::TempDir dir;
+    prepare_database(dir.path(), kResources);
+    for (auto _ : state) {
+        Db db = prepare_database(dir.path(), kResources);
+        benchmark::DoNotOptimize(db.handle());
+    }
+}
+BENCHMARK(BM_LaterStart)->Unit(benchmark::kMillisecond);
 
 // 2,000 students, each with a progress row on each of the 150 seeded topics (300,000 rows), spread over
 // `classes` class levels; the overview asks for the first class level.

@@ -145,6 +145,34 @@ TEST_F(SchemaTest, MigratesAnOlderLayout) {
     EXPECT_EQ(column_names(db, "students").back(), "status");
 }
 
+// A database that an older release made lacks what was added since: a table, the full-text table, an
+// index or a migrated column. The schema finds what is missing and adds it.
+TEST(Schema, BringsAnOlderDatabaseUpToDate) {
+    const auto layout = [](Db& db) {
+        std::vector<std::string> parts;
+        auto stmt = db.prepare(
+            "SELECT m.type || ' ' || m.name || '.' || coalesce(p.name, '') FROM sqlite_schema AS m "
+            "LEFT JOIN pragma_table_info(m.name) AS p WHERE m.name NOT LIKE 'sqlite_%' ORDER BY 1");
+        while (stmt.step()) parts.push_back(stmt.text(0));
+        return parts;
+    };
+    test::TempDir current;
+    Db made_now = open_database(current.path());
+    create_schema(made_now);
+    const std::vector<std::string> expected = layout(made_now);
+    for (const char* older : {"DROP TABLE generated_lessons", "DROP TABLE curriculum_fts",
+                              "DROP INDEX idx_chat_history_conversation", "ALTER TABLE topics DROP COLUMN is_taught",
+                              "ALTER TABLE students DROP COLUMN status"}) {
+        SCOPED_TRACE(older);
+        test::TempDir dir;
+        Db db = open_database(dir.path());
+        create_schema(db);
+        db.exec(older);
+        create_schema(db);
+        EXPECT_EQ(layout(db), expected);
+    }
+}
+
 TEST_F(SchemaTest, EnforcesReferencesAndUniqueLessons) {
     create_schema(db);
     auto fails_with = [&](const char* sql, const char* message) {

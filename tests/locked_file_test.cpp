@@ -9,9 +9,11 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <stop_token>
 #include <vector>
 
 #include "db/schema.h"
+#include "db/seed.h"
 #include "knowledge/pack.h"
 #include "records_support.h"
 #include "support.h"
@@ -26,9 +28,13 @@ const std::filesystem::path kResources = std::filesystem::path(ORVANE_SOURCE_DIR
 std::filesystem::path database_file(test::App& app) { return app.data_dir() / "orvane.db"; }
 
 // A connection of another program that holds the file's write lock from construction until release().
+// With "BEGIN EXCLUSIVE" it holds the lock that a commit takes, which keeps readers out too.
 class LockHolder {
 public:
-    explicit LockHolder(const std::filesystem::path& file) : db_(Db::open(file)) { db_.exec("BEGIN IMMEDIATE"); }
+    explicit LockHolder(const std::filesystem::path& file, const char* begin = "BEGIN IMMEDIATE")
+        : db_(Db::open(file)) {
+        db_.exec(begin);
+    }
     ~LockHolder() {
         try {
             release();
@@ -72,6 +78,68 @@ private:
 template <class Settled>
 void wait_until(Settled&& settled) {
     while (!settled()) std::this_thread::sleep_for(1ms);
+}
+
+// For its life, no busy timeout at all: a wait that the timeout bounds gives up at once, where the
+// program's would give up after 5 seconds. It sees the waits of connections that wait without limit.
+class LockWaits {
+public:
+    LockWaits() {
+        set_busy_timeout(0ms);
+        set_lock_wait_observer([this] { ++count_; });
+    }
+    ~LockWaits() {
+        set_lock_wait_observer(nullptr);
+        set_busy_timeout(5s);
+    }
+    // Whether a connection waiting without limit found the lock held, slept, and found it held again.
+    bool seen_waiting() const { return count_ >= 2; }
+
+private:
+    std::atomic<int> count_{0};
+};
+
+// Lets the other program's lock go once `work` has been seen waiting for it without limit, or has
+// ended. Returns whether the work ended while the lock was still held.
+template <class T>
+bool ended_while_held(std::future<T>& work, LockHolder& other_program, const LockWaits& waits) {
+    const auto ended = [&] { return work.wait_for(0s) == std::future_status::ready; };
+    wait_until([&] { return waits.seen_waiting() || ended(); });
+    const bool ended_first = ended();
+    other_program.release();
+    return ended_first;
+}
+
+// A start of the program on a thread of its own: "started", or the error it stopped with.
+std::future<std::string> start_on(const std::filesystem::path& data_dir, std::stop_token closing = {}) {
+    return std::async(std::launch::async, [data_dir, closing] {
+        try {
+            prepare_database(data_dir, kResources, demo_passwords(), closing);
+            return std::string("started");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    });
+}
+
+// What starts left in a data folder: its tables and indexes, and how many subjects, accounts, curriculum
+// documents and passages it holds.
+std::string contents(const std::filesystem::path& data_dir) {
+    Db db = open_database(data_dir);
+    Stmt stmt = db.prepare(
+        "SELECT (SELECT group_concat(name, ' ') FROM "
+        "(SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY name)) || ' | ' || "
+        "(SELECT COUNT(*) FROM subjects) || ' ' || (SELECT COUNT(*) FROM users) || ' ' || "
+        "(SELECT COUNT(*) FROM curriculum_documents) || ' ' || (SELECT COUNT(*) FROM curriculum_fts)");
+    stmt.require_row();
+    return stmt.text(0);
+}
+
+// What one start leaves in a new data folder with no other program beside it.
+std::string first_start_contents() {
+    test::TempDir dir;
+    prepare_database(dir.path(), kResources);
+    return contents(dir.path());
 }
 
 std::string small_pack() {
@@ -211,6 +279,110 @@ TEST(LockedFile, AStartWaitsForTheLockToUpgradeAnOlderFile) {
     Stmt stmt = db.prepare("SELECT status || ' ' || (SELECT COUNT(*) FROM users) FROM students");
     stmt.require_row();
     EXPECT_EQ(stmt.text(0), "active 0");
+}
+
+// A start on a database that is set up only reads. So it starts beside another program's long write (a
+// large pack import) instead of failing once the busy timeout runs out; a commit under way keeps readers
+// out, and the start waits for it however long it takes. Afterwards the program's connection gives up
+// after the busy timeout again.
+TEST(LockedFile, AStartOnASetUpDatabaseOnlyReads) {
+    struct Case {
+        const char* other_program;
+        const char* begin;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"writing", "BEGIN IMMEDIATE", false},
+        {"committing", "BEGIN EXCLUSIVE", true},
+    };
+    test::TempDir dir;
+    prepare_database(dir.path(), kResources);
+    const std::string set_up = contents(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other_program);
+        LockWaits waits;
+        LockHolder other_program(dir.path() / "orvane.db", c.begin);
+        auto start = start_on(dir.path());
+        EXPECT_EQ(ended_while_held(start, other_program, waits), !c.waits);
+        EXPECT_EQ(start.get(), "started");
+        EXPECT_EQ(contents(dir.path()), set_up);
+    }
+
+    LockWaits waits;
+    Db program = prepare_database(dir.path(), kResources);
+    LockHolder other_program(dir.path() / "orvane.db");
+    auto write = std::async(std::launch::async, [&] {
+        try {
+            program.exec("INSERT INTO settings (key, value) VALUES ('school_motto', 'Knowledge is light')");
+            return std::string("written");
+        } catch (const DbError& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_TRUE(ended_while_held(write, other_program, waits));
+    EXPECT_EQ(write.get(), "database is locked");
+}
+
+// A start that finds part of its database missing (a new file, or one whose first start was cut short
+// after the schema or after the demo school) waits for another program's write lock however long it is
+// held, past where the busy timeout would have failed it, and then sets the database up.
+TEST(LockedFile, AStartThatMustSetUpWaitsForTheLockWithoutLimit) {
+    struct Case {
+        const char* file;
+        void (*made)(Db&);
+    };
+    const Case cases[] = {
+        {"a new file", [](Db&) {}},
+        {"the schema alone", [](Db& db) { create_schema(db); }},
+        {"the demo school without its library",
+         [](Db& db) {
+             create_schema(db);
+             seed_demo_data(db);
+         }},
+    };
+    const std::string set_up = first_start_contents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempDir dir;
+        {
+            Db db = open_database(dir.path());
+            c.made(db);
+        }
+        LockWaits waits;
+        LockHolder other_program(dir.path() / "orvane.db");
+        auto start = start_on(dir.path());
+        EXPECT_FALSE(ended_while_held(start, other_program, waits));
+        const std::string outcome = start.get();
+        EXPECT_EQ(outcome, "started");
+        if (outcome == "started") {
+            EXPECT_EQ(contents(dir.path()), set_up);
+        }
+    }
+}
+
+// A program closed while its start waits for another program's lock stops waiting: the start fails as it
+// would have at the busy timeout, and the program can end.
+TEST(LockedFile, AStartWaitingForTheLockGivesUpWhenTheProgramCloses) {
+    test::TempDir dir;
+    LockWaits waits;
+    LockHolder other_program(dir.path() / "orvane.db");
+    std::stop_source closing;
+    auto start = start_on(dir.path(), closing.get_token());
+    wait_until([&] { return waits.seen_waiting(); });
+    closing.request_stop();
+    EXPECT_EQ(start.get(), "Failed to init database schema: database is locked");
+}
+
+// Eight programs start at once on one new data folder with no busy timeout to spare: each waits for the
+// others' work, and the folder ends with one schema, one demo school and one library.
+TEST(LockedFile, StartsAtOnceOnANewFolderAllStart) {
+    const std::string set_up = first_start_contents();
+    test::TempDir dir;
+    LockWaits waits;
+    std::vector<std::future<std::string>> starts;
+    for (int i = 0; i < 8; ++i) starts.push_back(start_on(dir.path()));
+    for (auto& start : starts) EXPECT_EQ(start.get(), "started");
+    EXPECT_EQ(contents(dir.path()), set_up);
 }
 
 // Eight programs, each with its own connection to the file, record the same mistake at once: they all

@@ -47,7 +47,7 @@ struct App {
     WorkerPool pool;
     std::unique_ptr<Dispatcher> dispatcher;
     shell::Bridge bridge{command_table()};
-    std::thread setup;
+    std::jthread setup;
 };
 
 // On the main thread, once the database is ready or has failed: a failure ends the program before any
@@ -63,9 +63,10 @@ gboolean on_database_ready(gpointer data) {
 // The setup hook, on a thread of its own while the window and the web view start: the database with
 // its schema, demo school and default pack, then the model server. The main thread learns of the
 // database through on_database_ready.
-void init_app(App& app) {
+void init_app(std::stop_token stop, App& app) {
     try {
-        app.db = std::make_unique<DbState>(prepare_database(app.data_dir, app.resource_dir, app.demo_passwords));
+        app.db = std::make_unique<DbState>(
+            prepare_database(app.data_dir, app.resource_dir, app.demo_passwords, std::move(stop)));
     } catch (const OpenDatabaseError& e) {
         app.failure = std::string(kBuildFailed) + e.what();
     } catch (const StartupError& e) {
@@ -81,8 +82,10 @@ void init_app(App& app) {
 }
 
 // At exit: stops the model server if this program started it, once start-up has settled whether it
-// did. A server that was already running is left alone.
+// did. A server that was already running is left alone. A start still waiting for another program's
+// lock on the database gives up.
 void on_exit(App& app) {
+    app.setup.request_stop();
     if (app.setup.joinable()) app.setup.join();
     if (app.runtime) app.runtime->stop_started_server();
 }
@@ -119,7 +122,7 @@ int run(int argc, char** argv) {
         fatal(std::string(kBuildFailed) + e.what());
     }
     // The database is prepared while the web view starts; calls from the page wait for it.
-    app.setup = std::thread(init_app, std::ref(app));
+    app.setup = std::jthread(init_app, std::ref(app));
 
     const char* cache = g_get_user_cache_dir();
     shell::open_main_window(context, app.bridge,

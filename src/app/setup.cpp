@@ -26,7 +26,7 @@ void load_default_pack(Db& db, const std::filesystem::path& resource_dir) {
 }  // namespace
 
 Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem::path& resource_dir,
-                    const DemoPasswords& passwords) {
+                    const DemoPasswords& passwords, std::stop_token stop) {
     Db db = [&] {
         try {
             return open_database(data_dir);
@@ -34,6 +34,12 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
             throw OpenDatabaseError(e.what());
         }
     }();
+    // Another program may hold the file's lock for long: a start beside this one, setting up the same new
+    // file, or a large pack import. Each step below first reads whether its part is already there and asks
+    // for the write lock only when it is not. The start cannot go on without the database, so meanwhile it
+    // waits for a lock however long it is held; once it is done, the database's uses wait no longer than
+    // the busy timeout. A program that closes meanwhile stops waiting.
+    db.set_lock_wait(LockWait::Unlimited, std::move(stop));
     try {
         create_schema(db);
     } catch (const DbError& e) {
@@ -45,6 +51,7 @@ Db prepare_database(const std::filesystem::path& data_dir, const std::filesystem
         throw StartupError(std::string("Failed to seed database: ") + e.what());
     }
     load_default_pack(db, resource_dir);
+    db.set_lock_wait(LockWait::BusyTimeout);
     return db;
 }
 

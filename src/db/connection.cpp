@@ -1,7 +1,11 @@
 #include "db/connection.h"
 
+#include <algorithm>
 #include <functional>
 #include <system_error>
+#include <thread>
+
+#include "platform/test_hook.h"
 
 namespace orvane {
 
@@ -118,6 +122,28 @@ std::optional<double> Stmt::opt_f64(int column) const {
 
 // ---- Db ---------------------------------------------------------------------------------------------
 
+namespace {
+
+TestHook<std::chrono::milliseconds> g_busy_timeout{std::chrono::seconds(5)};
+TestHook<std::function<void()>> g_lock_wait_observer{nullptr};
+
+int busy_timeout_ms() { return int(g_busy_timeout.get().count()); }
+
+// The busy handler of LockWait::Unlimited. Like SQLite's own timeout it sleeps a little longer each time,
+// up to a tenth of a second, but it gives up only when asked to stop.
+int wait_without_limit(void* stop, int attempt) {
+    if (static_cast<const std::stop_token*>(stop)->stop_requested()) return 0;
+    if (const auto observer = g_lock_wait_observer.get()) observer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(1 << std::min(attempt, 7), 100)));
+    return 1;
+}
+
+}  // namespace
+
+void set_busy_timeout(std::chrono::milliseconds timeout) { g_busy_timeout.set(timeout); }
+
+void set_lock_wait_observer(std::function<void()> observer) { g_lock_wait_observer.set(std::move(observer)); }
+
 Db Db::open(const std::filesystem::path& path) {
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
@@ -128,7 +154,7 @@ Db Db::open(const std::filesystem::path& path) {
         throw DbError(message, rc);
     }
     sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, busy_timeout_ms());
     // Debian's SQLite leaves foreign keys off by default; the schema relies on them being enforced.
     int enabled = 0;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_FKEY, 1, &enabled);
@@ -139,11 +165,23 @@ Db Db::open(const std::filesystem::path& path) {
     return db;
 }
 
-Db::Db(Db&& other) noexcept : handle_(other.handle_), idle_(std::move(other.idle_)) { other.handle_ = nullptr; }
+Db::Db(Db&& other) noexcept
+    : handle_(other.handle_), idle_(std::move(other.idle_)), lock_wait_stop_(std::move(other.lock_wait_stop_)) {
+    other.handle_ = nullptr;
+}
 
 Db::~Db() {
     for (auto& cached : idle_) sqlite3_finalize(cached.stmt);
     if (handle_ != nullptr) sqlite3_close_v2(handle_);
+}
+
+void Db::set_lock_wait(LockWait wait, std::stop_token stop) {
+    if (wait == LockWait::Unlimited) {
+        *lock_wait_stop_ = std::move(stop);
+        sqlite3_busy_handler(handle_, wait_without_limit, lock_wait_stop_.get());
+    } else {
+        sqlite3_busy_timeout(handle_, busy_timeout_ms());
+    }
 }
 
 void Db::fail(int rc) const { throw DbError(sqlite3_errmsg(handle_), rc); }

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -134,11 +138,20 @@ void for_each_row_skipping_bad(Stmt& stmt, Read&& read) {
 // with a backslash, so they match only themselves.
 std::string like_contains(std::string_view text);
 
+// How long a statement waits for a lock that another connection to the file (another program) holds.
+enum class LockWait {
+    // The busy timeout, 5 seconds, then it fails with "database is locked".
+    BusyTimeout,
+    // However long the lock is held, unless the program asks it to stop (it is closing): then it fails
+    // with "database is locked". For start-up alone, which cannot go on without the database.
+    Unlimited,
+};
+
 // One SQLite connection with a small cache of prepared statements.
 class Db {
 public:
     // Opens (creating when missing) the file read-write with foreign keys enforced, extended result codes
-    // and a 5-second busy timeout. Throws DbError with SQLite's message.
+    // and the busy timeout (LockWait::BusyTimeout). Throws DbError with SQLite's message.
     static Db open(const std::filesystem::path& path);
 
     Db(Db&& other) noexcept;
@@ -160,6 +173,9 @@ public:
     int64_t changes() const { return sqlite3_changes64(handle_); }
     std::string last_error() const { return sqlite3_errmsg(handle_); }
     sqlite3* handle() const { return handle_; }
+    // Replaces the connection's busy handler: the timeout, or a wait without limit that ends once `stop`
+    // is requested.
+    void set_lock_wait(LockWait wait, std::stop_token stop = {});
 
     static constexpr std::size_t kCacheCapacity = 16;
 
@@ -175,6 +191,8 @@ private:
     };
     sqlite3* handle_;
     std::list<Cached> idle_;  // most recently returned first
+    // What ends a wait without limit; on the heap, where the busy handler finds it after a move.
+    std::unique_ptr<std::stop_token> lock_wait_stop_ = std::make_unique<std::stop_token>();
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran. For every transaction of
@@ -212,6 +230,11 @@ private:
 // The program's one connection. A piece of database work runs inside with(); a failure that is not a
 // CommandError (a programming fault, not an SQL error) poisons it for the rest of the run.
 using DbState = Guarded<Db>;
+
+// Test hooks: the busy timeout of every connection (5 seconds), and a function that a connection waiting
+// without limit calls each time it finds the lock still held, before it sleeps again.
+void set_busy_timeout(std::chrono::milliseconds timeout);
+void set_lock_wait_observer(std::function<void()> observer);
 
 // Opens "orvane.db" in the directory, creating the directory first. Failures read
 // "Failed to open database: " and SQLite's message.

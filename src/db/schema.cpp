@@ -1,5 +1,10 @@
 #include "db/schema.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
 namespace orvane {
 namespace {
 
@@ -328,14 +333,60 @@ constexpr Batch kBatches[] = {
 // Columns added after the first release. On a database that already has them the statement fails
 // with a duplicate-column error, which is expected and ignored: it changes nothing, and the transaction
 // around it goes on.
-constexpr const char* kMigrations[] = {
-    "ALTER TABLE topics ADD COLUMN is_taught INTEGER DEFAULT 0",
-    "ALTER TABLE students ADD COLUMN status TEXT NOT NULL DEFAULT 'active'",
+struct Migration {
+    const char* table;
+    const char* column;
+    const char* sql;
 };
+
+constexpr Migration kMigrations[] = {
+    {"topics", "is_taught", "ALTER TABLE topics ADD COLUMN is_taught INTEGER DEFAULT 0"},
+    {"students", "status", "ALTER TABLE students ADD COLUMN status TEXT NOT NULL DEFAULT 'active'"},
+};
+
+// The names of the tables and indexes that a text of CREATE … IF NOT EXISTS statements makes: the word
+// after each "IF NOT EXISTS".
+std::vector<std::string_view> created_names(std::string_view sql) {
+    constexpr std::string_view kMarker = "IF NOT EXISTS ";
+    std::vector<std::string_view> names;
+    for (auto at = sql.find(kMarker); at != std::string_view::npos; at = sql.find(kMarker, at)) {
+        at += kMarker.size();
+        names.push_back(sql.substr(at, sql.find_first_of(" (", at) - at));
+    }
+    return names;
+}
+
+// Whether the file already holds everything the schema makes: every table and index, and the columns
+// that the migrations add. A file that an older release made may lack some of them, and one whose
+// first start was cut short may hold none. This only reads, so that a start on a database that is set up
+// never asks for the write lock, which another program may hold for as long as a large import takes.
+bool has_whole_schema(Db& db) {
+    ReadTransaction read(db);  // one look at the file for all of the reads below
+    std::unordered_set<std::string> present;
+    {
+        Stmt names = db.prepare("SELECT name FROM sqlite_schema");
+        while (names.step()) present.insert(names.text(0));
+    }
+    const auto all_present = [&](const char* sql) {
+        for (std::string_view name : created_names(sql))
+            if (!present.contains(std::string(name))) return false;
+        return true;
+    };
+    for (const Batch& batch : kBatches)
+        if (!all_present(batch.sql)) return false;
+    if (!all_present(kIndexes)) return false;
+    for (const Migration& migration : kMigrations) {
+        Stmt column = db.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+        column.bind_all(migration.table, migration.column);
+        if (!column.step()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 void create_schema(Db& db) {
+    if (has_whole_schema(db)) return;
     // One transaction: a first start writes the whole schema with one commit instead of one per statement.
     Transaction transaction(db);
     for (const Batch& batch : kBatches) {
@@ -345,9 +396,9 @@ void create_schema(Db& db) {
             throw DbError(batch.failure + std::string(e.what()), e.code());
         }
     }
-    for (const char* migration : kMigrations) {
+    for (const Migration& migration : kMigrations) {
         try {
-            db.exec(migration);
+            db.exec(migration.sql);
         } catch (const DbError&) {
         }
     }

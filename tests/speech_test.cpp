@@ -509,6 +509,34 @@ TEST(SpeechChildren, EndWhenTheProgramIsKilledByName) {
     EXPECT_THAT(fakes.calls().back().args, ElementsAre("-S"));
 }
 
+TEST(SpeechChildren, WhatASpeechLeavesEndsWithItThoughTheProgramIsKilledBeforeWaiting) {
+    // spd-say starts a process of its own and ends; the program is killed before it has waited for the
+    // guardian (a hung window ended by a kill). The program is held stopped, so that it cannot wait,
+    // until the guardian has ended; then it is killed.
+    test::FakeSpeech fakes;
+    fakes.program("spd-say", {.held = true, .leaves_child = true});
+    test::TempDir data;
+    process::Child program = process::Child::spawn(
+        {ORVANE_INVOKE, {"--data-dir", data.path().string(), "speak_text", R"({"text":"Good morning, class."})"}});
+    ASSERT_TRUE(fakes.wait_for("spd-say"));
+    const FakeCall speaker = *first_call(fakes.calls(), "spd-say");
+    const pid_t guardian = group_of(speaker.pid);
+    ASSERT_GT(speaker.child, 0);
+    ASSERT_EQ(group_of(speaker.child), guardian);
+
+    ::kill(program.pid(), SIGSTOP);
+    fakes.release();
+    const bool guardian_ended = ends(guardian);
+    const auto state = proc_state("/proc/" + std::to_string(guardian));
+    ::kill(program.pid(), SIGKILL);
+    EXPECT_EQ(program.wait(), 128 + SIGKILL);
+    ASSERT_TRUE(guardian_ended);
+    ASSERT_TRUE(state && state->state == 'Z') << "the guardian was waited for";
+    const bool left_ended = ends(speaker.child);
+    ::kill(speaker.child, SIGKILL);
+    EXPECT_TRUE(left_ended) << "what spd-say left runs on";
+}
+
 TEST_F(SpeechTest, WhatSpdSayLeavesEndsButTheSpeechServerRunsOn) {
     // A speech program that starts a process of its own and ends without it: left in its group, that
     // process would run on for good. The speech server's own processes must not be in that group: it is

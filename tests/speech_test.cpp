@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <future>
@@ -15,6 +16,7 @@
 #include "log_capture.h"
 #include "platform/process.h"
 #include "speech/recorder.h"
+#include "speech/server.h"
 #include "speech/speak.h"
 #include "speech/text.h"
 #include "support.h"
@@ -553,6 +555,51 @@ TEST_F(SpeechTest, WhatSpdSayLeavesEndsButTheSpeechServerRunsOn) {
     EXPECT_TRUE(ends(left)) << "what spd-say started runs on";
     EXPECT_FALSE(ends(server, 0ms)) << "the speech server was ended with spd-say";
     ::kill(server, SIGKILL);
+}
+
+// Whether the process, a child of this test's program, has been reaped: no child has its id any more.
+bool reaped(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+}
+
+TEST_F(SpeechTest, ASlowSpeechServerStartRunsOnAndIsWaitedForOnce) {
+    // A cold start of the speech server may take longer than its time. What it started (the server's
+    // output modules) must run on; the speeches that come while it runs start no other and wait for it
+    // no longer than the first; once it ends it is reaped, and a later speech starts the server again.
+    fakes.program("speech-dispatcher", {.held = true, .leaves_child = true});
+    fakes.program("spd-say", kQuick);
+    speech::set_server_start_limit(200ms);
+    Pending first(app.dispatcher(), "speak_text", {{"text", "one"}});
+    Pending second(app.dispatcher(), "speak_text", {{"text", "two"}});
+    const bool both = first.ready(test::kWaitLimit) && second.ready(test::kWaitLimit);
+    // A speech that waited for the start anew would not come back before the test is over.
+    speech::set_server_start_limit(24h);
+    Pending later(app.dispatcher(), "speak_text", {{"text", "three"}});
+    const bool later_spoke = later.ready(test::kWaitLimit);
+    speech::set_server_start_limit(10s);
+    ASSERT_TRUE(both) << "the speeches waited for the start to end";
+    ASSERT_TRUE(later_spoke) << "a later speech waited for the start again";
+    EXPECT_EQ(first.get().text, "null");
+    EXPECT_EQ(second.get().text, "null");
+    EXPECT_EQ(later.get().text, "null");
+
+    const auto calls = fakes.calls();
+    EXPECT_EQ(fakes.programs(),
+              (std::vector<std::string>{"speech-dispatcher", "spd-say", "spd-say", "spd-say"}));
+    const FakeCall start = calls[0];
+    EXPECT_THAT(start.args, ElementsAre("--spawn"));
+    ASSERT_GT(start.child, 0);
+    EXPECT_FALSE(ends(start.pid, 0ms)) << "the start was cut short";
+    EXPECT_FALSE(ends(start.child, 0ms)) << "what the start began was ended";
+
+    fakes.release();
+    EXPECT_TRUE(settles([&] { return reaped(start.pid); })) << "the start's end was never waited for";
+    EXPECT_EQ(app.ok("speak_text", {{"text", "four"}}), nullptr);
+    const auto programs = fakes.programs();
+    EXPECT_EQ(std::count(programs.begin(), programs.end(), "speech-dispatcher"), 2);
+    for (const FakeCall& call : fakes.calls())
+        if (call.program == "speech-dispatcher" && call.child > 0) ::kill(call.child, SIGKILL);
 }
 
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {

@@ -337,20 +337,29 @@ TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
 
 TEST_F(SpeechTest, SpdSayThatNeverFinishesFailsAfterItsTime) {
     // A speech server without a sound device: spd-say -w never ends (here not before the test is over).
-    // The narration waiting on it must, once a slow voice would have said the text.
+    // The narration waiting on it must, once a slow voice would have said the text. The server, which
+    // would still speak the text over the voice that takes over, is told to stop before the reply.
     fakes.program("spd-say", kHeld);
     speech::set_spd_say_margin(200ms);
     const auto asked = std::chrono::steady_clock::now();
     Pending speaking(app.dispatcher(), "speak_text", {{"text", "Good day"}});
+    const bool started = fakes.wait_for("spd-say");
+    fakes.program("spd-say", kQuick);  // for the stop
     const bool ended = speaking.ready(test::kWaitLimit);
     const auto took = std::chrono::steady_clock::now() - asked;
     fakes.release();
     speech::set_spd_say_margin(10s);
+    ASSERT_TRUE(started);
     ASSERT_TRUE(ended) << "the narration waited for spd-say to end";
     const Outcome outcome = speaking.get();
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.text, "Speech engine returned an error.");
     EXPECT_GE(took, 200ms + 8 * 150ms);
+    const auto calls = fakes.calls();
+    ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"spd-say", "spd-say"})) << "the server was not told to stop";
+    EXPECT_FALSE(calls[0].finished);
+    EXPECT_THAT(calls[1].args, ElementsAre("-S"));
+    EXPECT_TRUE(calls[1].finished);
 }
 
 // What /proc says of a process: its state and its process group; nothing once it is gone.

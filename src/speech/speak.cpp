@@ -112,7 +112,12 @@ void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
     } catch (const process::Error& e) {
         throw CommandError(text::fill(kNoEngine, {e.what()}));
     }
-    if (end.timed_out) throw CommandError(kEngineError);
+    if (end.timed_out) {
+        // spd-say is ended, but the server would still speak what it was given, over whatever voice takes
+        // the text on: it is told to stop, as when speech is stopped.
+        stop_server_speech();
+        throw CommandError(kEngineError);
+    }
     if (end.status && *end.status != 0) throw CommandError(kEngineError);
 }
 

@@ -118,10 +118,10 @@ struct Started {
 // posix_spawn runs no code of ours in the child, so such a child is started by fork: the forked copy
 // becomes a guardian that leads the child's process group, starts the child, and waits for either the
 // child's end (then it kills the rest of the group and ends the same way) or the program's (then it kills
-// the whole group). The
-// program's end is seen on a pipe whose write end only the program holds: the kernel closes it when the
-// program ends, however it ends. Unlike a parent-death signal, which fires when the thread that forked
-// ends, this ties the child to the process, whatever thread (a worker of the pool, say) started it.
+// the whole group). The program's end is seen on a pipe whose write end only the program holds: the
+// kernel closes it when the program ends, however it ends. Unlike a parent-death signal, which fires when
+// the thread that forked ends, this ties the child to the process, whatever thread (a worker of the pool,
+// say) started it.
 //
 // After fork only async-signal-safe calls may be made (another thread of the program may have held a
 // lock, the allocator's included, at the moment of the fork): everything is prepared beforehand.
@@ -258,8 +258,9 @@ void close_all_but(int keep_a, int keep_b) {
 // The child has ended: end whatever it left in the group, then end as the child did. The kill must reach
 // every member but this guardian, so the guardian first steps out into the program's group: a member may
 // join any group of its session, and a group lives on without its leader. The child, a zombie until it is
-// reaped below, keeps the group's id reserved meanwhile. Should the program's group be gone, the program
-// has ended and nobody waits for the status: the group is killed with the guardian in it.
+// reaped below, keeps the group's id reserved meanwhile. The guardian cannot step out only when the
+// program's group is gone: once the program has ended nobody waits for the status, and the group is
+// killed with the guardian in it; otherwise the rest is left to the program's reap.
 [[noreturn]] void end_with_child(const GuardPlan& plan, pid_t child, pid_t program_group) {
     const pid_t group = ::getpid();
     if (::setpgid(0, program_group) == 0) {

@@ -225,18 +225,35 @@ TEST(Process, AKilledGuardianLeavesNothingOfItsGroupRunning) {
 
 TEST(Process, AGuardedChildLeavesNothingOfItsGroupRunningWhenItEnds) {
     // A child that ends with the program may start a process of its own and end without it, well or not.
-    // Left in the group, that process would run on for good: the group ends with the program only while
-    // the guardian lives.
-    for (const bool spawned : {true, false}) {
+    // Left in the group, that process would run on for good. It must end with the child, also before the
+    // program has waited for it: a program killed in between never does.
+    enum class Way { Waited, Run, NotYetWaited };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Waited, "spawned and waited for"},
+        {Way::Run, "run to its end"},
+        {Way::NotYetWaited, "ended, not yet waited for"},
+    };
+    for (const auto& [way, how] : ways) {
         for (const int exit_code : {0, 3}) {
-            SCOPED_TRACE(std::string(spawned ? "spawned and waited for" : "run to its end") + ", exit " +
-                         std::to_string(exit_code));
+            SCOPED_TRACE(std::string(how) + ", exit " + std::to_string(exit_code));
             test::TempDir dir;
             const auto started = dir.path() / "started";
             const auto invocation = shell("sleep 600 & echo $! > " + started.string() + "; exit " +
                                               std::to_string(exit_code),
                                           process::Lifetime::EndsWithProgram);
-            const int status = spawned ? process::Child::spawn(invocation).wait() : process::run(invocation).status;
+            int status = -1;
+            if (way == Way::Run) {
+                status = process::run(invocation).status;
+            } else {
+                process::Child child = process::Child::spawn(invocation);
+                if (way == Way::NotYetWaited) {
+                    ASSERT_TRUE(child.wait_for_exit(test::kWaitLimit));
+                    const pid_t grandchild = read_pid(started);
+                    ASSERT_GT(grandchild, 0);
+                    EXPECT_TRUE(gone_within(grandchild, test::kWaitLimit)) << "what the child started outlives it";
+                }
+                status = child.wait();
+            }
             EXPECT_EQ(status, exit_code);
             const pid_t grandchild = read_pid(started);
             ASSERT_GT(grandchild, 0);

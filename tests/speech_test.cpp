@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <future>
@@ -15,6 +16,7 @@
 #include "log_capture.h"
 #include "platform/process.h"
 #include "speech/recorder.h"
+#include "speech/server.h"
 #include "speech/speak.h"
 #include "speech/text.h"
 #include "support.h"
@@ -335,20 +337,29 @@ TEST_F(SpeechTest, StopEndsSpdSayEvenWhenTheSpeechServerHangs) {
 
 TEST_F(SpeechTest, SpdSayThatNeverFinishesFailsAfterItsTime) {
     // A speech server without a sound device: spd-say -w never ends (here not before the test is over).
-    // The narration waiting on it must, once a slow voice would have said the text.
+    // The narration waiting on it must, once a slow voice would have said the text. The server, which
+    // would still speak the text over the voice that takes over, is told to stop before the reply.
     fakes.program("spd-say", kHeld);
     speech::set_spd_say_margin(200ms);
     const auto asked = std::chrono::steady_clock::now();
     Pending speaking(app.dispatcher(), "speak_text", {{"text", "Good day"}});
+    const bool started = fakes.wait_for("spd-say");
+    fakes.program("spd-say", kQuick);  // for the stop
     const bool ended = speaking.ready(test::kWaitLimit);
     const auto took = std::chrono::steady_clock::now() - asked;
     fakes.release();
     speech::set_spd_say_margin(10s);
+    ASSERT_TRUE(started);
     ASSERT_TRUE(ended) << "the narration waited for spd-say to end";
     const Outcome outcome = speaking.get();
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.text, "Speech engine returned an error.");
     EXPECT_GE(took, 200ms + 8 * 150ms);
+    const auto calls = fakes.calls();
+    ASSERT_EQ(fakes.programs(), (std::vector<std::string>{"spd-say", "spd-say"})) << "the server was not told to stop";
+    EXPECT_FALSE(calls[0].finished);
+    EXPECT_THAT(calls[1].args, ElementsAre("-S"));
+    EXPECT_TRUE(calls[1].finished);
 }
 
 // What /proc says of a process: its state and its process group; nothing once it is gone.
@@ -509,6 +520,34 @@ TEST(SpeechChildren, EndWhenTheProgramIsKilledByName) {
     EXPECT_THAT(fakes.calls().back().args, ElementsAre("-S"));
 }
 
+TEST(SpeechChildren, WhatASpeechLeavesEndsWithItThoughTheProgramIsKilledBeforeWaiting) {
+    // spd-say starts a process of its own and ends; the program is killed before it has waited for the
+    // guardian (a hung window ended by a kill). The program is held stopped, so that it cannot wait,
+    // until the guardian has ended; then it is killed.
+    test::FakeSpeech fakes;
+    fakes.program("spd-say", {.held = true, .leaves_child = true});
+    test::TempDir data;
+    process::Child program = process::Child::spawn(
+        {ORVANE_INVOKE, {"--data-dir", data.path().string(), "speak_text", R"({"text":"Good morning, class."})"}});
+    ASSERT_TRUE(fakes.wait_for("spd-say"));
+    const FakeCall speaker = *first_call(fakes.calls(), "spd-say");
+    const pid_t guardian = group_of(speaker.pid);
+    ASSERT_GT(speaker.child, 0);
+    ASSERT_EQ(group_of(speaker.child), guardian);
+
+    ::kill(program.pid(), SIGSTOP);
+    fakes.release();
+    const bool guardian_ended = ends(guardian);
+    const auto state = proc_state("/proc/" + std::to_string(guardian));
+    ::kill(program.pid(), SIGKILL);
+    EXPECT_EQ(program.wait(), 128 + SIGKILL);
+    ASSERT_TRUE(guardian_ended);
+    ASSERT_TRUE(state && state->state == 'Z') << "the guardian was waited for";
+    const bool left_ended = ends(speaker.child);
+    ::kill(speaker.child, SIGKILL);
+    EXPECT_TRUE(left_ended) << "what spd-say left runs on";
+}
+
 TEST_F(SpeechTest, WhatSpdSayLeavesEndsButTheSpeechServerRunsOn) {
     // A speech program that starts a process of its own and ends without it: left in its group, that
     // process would run on for good. The speech server's own processes must not be in that group: it is
@@ -525,6 +564,51 @@ TEST_F(SpeechTest, WhatSpdSayLeavesEndsButTheSpeechServerRunsOn) {
     EXPECT_TRUE(ends(left)) << "what spd-say started runs on";
     EXPECT_FALSE(ends(server, 0ms)) << "the speech server was ended with spd-say";
     ::kill(server, SIGKILL);
+}
+
+// Whether the process, a child of this test's program, has been reaped: no child has its id any more.
+bool reaped(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+}
+
+TEST_F(SpeechTest, ASlowSpeechServerStartRunsOnAndIsWaitedForOnce) {
+    // A cold start of the speech server may take longer than its time. What it started (the server's
+    // output modules) must run on; the speeches that come while it runs start no other and wait for it
+    // no longer than the first; once it ends it is reaped, and a later speech starts the server again.
+    fakes.program("speech-dispatcher", {.held = true, .leaves_child = true});
+    fakes.program("spd-say", kQuick);
+    speech::set_server_start_limit(200ms);
+    Pending first(app.dispatcher(), "speak_text", {{"text", "one"}});
+    Pending second(app.dispatcher(), "speak_text", {{"text", "two"}});
+    const bool both = first.ready(test::kWaitLimit) && second.ready(test::kWaitLimit);
+    // A speech that waited for the start anew would not come back before the test is over.
+    speech::set_server_start_limit(24h);
+    Pending later(app.dispatcher(), "speak_text", {{"text", "three"}});
+    const bool later_spoke = later.ready(test::kWaitLimit);
+    speech::set_server_start_limit(10s);
+    ASSERT_TRUE(both) << "the speeches waited for the start to end";
+    ASSERT_TRUE(later_spoke) << "a later speech waited for the start again";
+    EXPECT_EQ(first.get().text, "null");
+    EXPECT_EQ(second.get().text, "null");
+    EXPECT_EQ(later.get().text, "null");
+
+    const auto calls = fakes.calls();
+    EXPECT_EQ(fakes.programs(),
+              (std::vector<std::string>{"speech-dispatcher", "spd-say", "spd-say", "spd-say"}));
+    const FakeCall start = calls[0];
+    EXPECT_THAT(start.args, ElementsAre("--spawn"));
+    ASSERT_GT(start.child, 0);
+    EXPECT_FALSE(ends(start.pid, 0ms)) << "the start was cut short";
+    EXPECT_FALSE(ends(start.child, 0ms)) << "what the start began was ended";
+
+    fakes.release();
+    EXPECT_TRUE(settles([&] { return reaped(start.pid); })) << "the start's end was never waited for";
+    EXPECT_EQ(app.ok("speak_text", {{"text", "four"}}), nullptr);
+    const auto programs = fakes.programs();
+    EXPECT_EQ(std::count(programs.begin(), programs.end(), "speech-dispatcher"), 2);
+    for (const FakeCall& call : fakes.calls())
+        if (call.program == "speech-dispatcher" && call.child > 0) ::kill(call.child, SIGKILL);
 }
 
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {

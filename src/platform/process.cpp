@@ -95,11 +95,11 @@ int reap(pid_t pid) {
     return decode_status(raw);
 }
 
-// Reaps a child that runs under a guardian (below). Whatever is left of the guardian's group once the
-// guardian has ended (what the child started and left behind, or the child itself when the guardian was
-// killed from outside) would run on with nobody to end it with the program: the group is ended first,
-// while the guardian's pid, which is the group's id, is still ours. What means to outlive the child (a
-// speech server) leaves the group when it starts.
+// Reaps a child that runs under a guardian (below). The guardian ends what the child left in its group
+// before it ends itself; whatever is left once it has ended (the child and what it started, when the
+// guardian was killed from outside) would run on with nobody to end it with the program: the group is
+// ended first, while the guardian's pid, which is the group's id, is still ours. What means to outlive
+// the child (a speech server) leaves the group when it starts.
 int reap_guarded(pid_t pid) {
     siginfo_t info{};
     while (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
@@ -117,10 +117,11 @@ struct Started {
 //
 // posix_spawn runs no code of ours in the child, so such a child is started by fork: the forked copy
 // becomes a guardian that leads the child's process group, starts the child, and waits for either the
-// child's end (then it ends the same way) or the program's (then it kills the whole group). The
-// program's end is seen on a pipe whose write end only the program holds: the kernel closes it when the
-// program ends, however it ends. Unlike a parent-death signal, which fires when the thread that forked
-// ends, this ties the child to the process, whatever thread (a worker of the pool, say) started it.
+// child's end (then it kills the rest of the group and ends the same way) or the program's (then it kills
+// the whole group). The program's end is seen on a pipe whose write end only the program holds: the
+// kernel closes it when the program ends, however it ends. Unlike a parent-death signal, which fires when
+// the thread that forked ends, this ties the child to the process, whatever thread (a worker of the pool,
+// say) started it.
 //
 // After fork only async-signal-safe calls may be made (another thread of the program may have held a
 // lock, the allocator's included, at the moment of the fork): everything is prepared beforehand.
@@ -254,8 +255,29 @@ void close_all_but(int keep_a, int keep_b) {
     ::_exit(128 + signal);
 }
 
+// The child has ended: end whatever it left in the group, then end as the child did. The kill must reach
+// every member but this guardian, so the guardian first steps out into the program's group: a member may
+// join any group of its session, and a group lives on without its leader. The child, a zombie until it is
+// reaped below, keeps the group's id reserved meanwhile. The guardian cannot step out only when the
+// program's group is gone: once the program has ended nobody waits for the status, and the group is
+// killed with the guardian in it; otherwise the rest is left to the program's reap.
+[[noreturn]] void end_with_child(const GuardPlan& plan, pid_t child, pid_t program_group) {
+    const pid_t group = ::getpid();
+    if (::setpgid(0, program_group) == 0) {
+        ::kill(-group, SIGKILL);
+    } else {
+        pollfd program{plan.lifeline_read, POLLIN, 0};
+        if (::poll(&program, 1, 0) != 0) ::kill(0, SIGKILL);
+    }
+    int raw = 0;
+    while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
+    }
+    end_as(raw);
+}
+
 [[noreturn]] void guard(const GuardPlan& plan) {
     ::prctl(PR_SET_NAME, kGuardianName);
+    const pid_t program_group = ::getpgrp();
     ::setpgid(0, 0);
     sigset_t all;
     sigfillset(&all);
@@ -296,12 +318,7 @@ void close_all_but(int keep_a, int keep_b) {
     for (;;) {
         if (::poll(fds, 2, -1) <= 0) continue;
         if (fds[0].revents != 0) end_with_program(plan);
-        if (fds[1].revents != 0) {
-            int raw = 0;
-            while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
-            }
-            end_as(raw);
-        }
+        if (fds[1].revents != 0) end_with_child(plan, child, program_group);
     }
 }
 

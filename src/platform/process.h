@@ -24,8 +24,10 @@ enum class Lifetime {
     // It ends with the program, however the program ends (killed included): its whole process group is
     // killed then. A small guardian process ("orvane-guardian"), the group's leader and the child's
     // parent, waits for the program's end; the handle's pid is the guardian's, and its status is the
-    // child's own. Should the guardian itself be killed, the child is killed with it. Whatever is left of
-    // the group is killed once the guardian is waited for, however it ended.
+    // child's own. When the child ends, the guardian kills whatever the child left in the group before it
+    // ends itself, so that nothing of it outlives the child, whatever becomes of the program. Should the
+    // guardian itself be killed, the child is killed with it, and whatever is left of the group is killed
+    // once the guardian is waited for.
     EndsWithProgram,
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/process.h"
+#include "speech/server.h"
 
 namespace orvane::speech {
 namespace {
@@ -25,8 +26,6 @@ const Player kPlayers[] = {
 };
 
 constexpr const char* kNoPlayer = "No audio player available (paplay/aplay/ffplay).";
-
-constexpr std::chrono::seconds kServerStopTimeout{3};
 
 // The programs speaking now, and how often speech was stopped. A program is listed from its start until
 // it ends, and it is not reaped before its own call has taken it off the list: so while it is listed its
@@ -122,12 +121,7 @@ void stop_speech() {
         for (process::Child* player : slot().playing) player->kill();
         slot().playing.clear();
     }
-    try {
-        process::run({.program = "spd-say", .args = {"-S"}, .lifetime = process::Lifetime::EndsWithProgram},
-                     kServerStopTimeout);
-    } catch (const process::Error&) {
-        // No spd-say: nothing of its own to stop.
-    }
+    stop_server_speech();
 }
 
 }  // namespace orvane::speech

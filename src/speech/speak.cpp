@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "speech/engines.h"
 #include "speech/player.h"
+#include "speech/server.h"
 #include "speech/temp_files.h"
 #include "speech/text.h"
 
@@ -98,20 +99,6 @@ std::chrono::milliseconds spd_say_limit(std::string_view spoken) {
     return spd_say_margin.get() + std::chrono::milliseconds(150 * static_cast<long long>(spoken.size()));
 }
 
-// How long the speech server may take to start.
-constexpr std::chrono::seconds kServerStartLimit{10};
-
-// spd-say starts the speech server when none runs, from inside its own process group, and the server's
-// output modules stay in that group for the server's life. Whatever is left in spd-say's group is ended
-// once spd-say is done, so the server is started first, in a group of its own. When a server already
-// runs, this returns at once; without speech-dispatcher on the path, spd-say is left to do as it does.
-void start_speech_server() {
-    try {
-        process::run({.program = "speech-dispatcher", .args = {"--spawn"}}, kServerStartLimit);
-    } catch (const process::Error&) {
-    }
-}
-
 void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
     start_speech_server();
     SpeakerEnd end;
@@ -125,7 +112,12 @@ void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
     } catch (const process::Error& e) {
         throw CommandError(text::fill(kNoEngine, {e.what()}));
     }
-    if (end.timed_out) throw CommandError(kEngineError);
+    if (end.timed_out) {
+        // spd-say is ended, but the server would still speak what it was given, over whatever voice takes
+        // the text on: it is told to stop, as when speech is stopped.
+        stop_server_speech();
+        throw CommandError(kEngineError);
+    }
     if (end.status && *end.status != 0) throw CommandError(kEngineError);
 }
 

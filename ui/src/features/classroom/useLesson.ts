@@ -108,7 +108,7 @@ export function useLesson() {
     const lesson = mine.stored;
     const slot = mine.prefetch;
     const waitsForPrefetch = slot !== null && slot.index === k;
-    dispatch({ type: 'goToSegment', fetching: !lesson && !waitsForPrefetch });
+    dispatch({ type: 'goToSegment', fetching: !lesson && !waitsForPrefetch, onItsWay: !lesson && waitsForPrefetch });
 
     if (lesson) {
       const next = lesson.segments[k];

@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { inReach } from '../../ui/e2e/fixtures/in-reach.mjs';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
+import { seeThroughBars } from '../../ui/e2e/fixtures/see-through.mjs';
 import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
 import { element, fakeSpdSay, speakingSpdSay, startClass, step } from './lib/classroom.mjs';
 
@@ -204,6 +205,13 @@ describe('checks in the window', () => {
     await shown(window, 'Not quite');
     assert.deepEqual(await window.execute('return window.__alerts;'), []);
     assert.equal(await window.execute(`return document.body.innerText.includes('could not produce valid JSON');`), false);
+  });
+
+  it('hides the lesson scrolled beneath the app\u2019s header and the lesson\u2019s', async () => {
+    await window.waitFor(`return (${shownWhole})('verdict');`, { what: 'the verdict in view' });
+    assert.ok(await window.execute('return scrollY > 0;'), 'the page is scrolled down to the card');
+    assert.deepEqual(await window.execute(`return (${seeThroughBars})();`), []);
+    await saveScreenshot(window, 'window-classroom-scrolled-beneath');
   });
 
   it('keeps End class in reach at 1280 × 800 with the verdict in view, and ends the class', async () => {

@@ -75,7 +75,7 @@ export const ProficiencyTable = memo(function ProficiencyTable({ students, loadi
             <col className="w-27 xl:w-32" />
             <col className="w-25 xl:w-32" />
             <col className="w-27 xl:w-28" />
-            {actions && <col className="w-31 xl:w-34" />}
+            {actions && <col className="w-31 xl:w-32" />}
           </colgroup>
           <thead className="border-y border-border bg-bg-app/60">
             <tr>

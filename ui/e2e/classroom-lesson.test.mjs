@@ -504,6 +504,23 @@ describe('Continue while the next segment is on its way', () => {
     assert.deepEqual(problems, []);
   });
 
+  it('a next segment that came while the question was on screen goes on at once, without the wait', async () => {
+    const { page, problems } = await harness.newPage({ bridge: live });
+    await atFirstQuestion(page);
+    await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[2] });
+    await settled(page);
+    await page.evaluate(() => {
+      window.__preparing = 0;
+      new MutationObserver(() => {
+        if (document.body.innerText.includes('Preparing the next part…')) window.__preparing += 1;
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    assert.equal(await page.evaluate(() => window.__preparing), 0);
+    assert.deepEqual(problems, []);
+  });
+
   it('a stored lesson, and Finish lesson, have nothing to wait for', async () => {
     const { page, problems } = await harness.newPage({
       bridge: { ...SIGN_IN, get_generated_lesson: { resolve: STORED_LESSON }, speak_text: { resolve: null } },

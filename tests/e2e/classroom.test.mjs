@@ -1,13 +1,15 @@
 // The teacher's main road in the real window: a class taught on a topic, the board filling step by step
 // with no speech engine and no voice on the machine, the check question, and an answer judged by Nyela, once
 // during the lesson and once more in the done view. Then the checks as a busy class makes them: Enter
-// pressed twice, a check that fails after the class moved on, and End class with the verdict in view.
+// pressed twice, a check that fails after the class moved on, and End class with the verdict in view. Last,
+// Continue lesson while the model is still writing the next segment: the button waits, End class does not.
 // The model server is a fake with the plan, the segments and the evaluations queued in order, or given
 // for the question they ask about.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { inReach } from '../../ui/e2e/fixtures/in-reach.mjs';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
+import { seeThroughBars } from '../../ui/e2e/fixtures/see-through.mjs';
 import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
 import { element, fakeSpdSay, speakingSpdSay, startClass, step } from './lib/classroom.mjs';
 
@@ -205,6 +207,13 @@ describe('checks in the window', () => {
     assert.equal(await window.execute(`return document.body.innerText.includes('could not produce valid JSON');`), false);
   });
 
+  it('hides the lesson scrolled beneath the app\u2019s header and the lesson\u2019s', async () => {
+    await window.waitFor(`return (${shownWhole})('verdict');`, { what: 'the verdict in view' });
+    assert.ok(await window.execute('return scrollY > 0;'), 'the page is scrolled down to the card');
+    assert.deepEqual(await window.execute(`return (${seeThroughBars})();`), []);
+    await saveScreenshot(window, 'window-classroom-scrolled-beneath');
+  });
+
   it('keeps End class in reach at 1280 × 800 with the verdict in view, and ends the class', async () => {
     assert.deepEqual(await window.execute('return [innerWidth, innerHeight];'), [1280, 800]);
     await window.waitFor(`return (${shownWhole})('verdict');`, { what: 'the verdict in view' });
@@ -212,6 +221,75 @@ describe('checks in the window', () => {
     assert.deepEqual(await window.execute(`return (${inReach})('End class');`), { inside: true, uncovered: true });
     await saveScreenshot(window, 'window-classroom-end-class');
 
+    await window.click(await element(window, `return document.querySelector('button[aria-label="End class"]');`));
+    await shown(window, 'Teach a Class');
+    assert.equal(await window.execute(`return document.querySelector('button[aria-label="End class"]');`), null);
+  });
+});
+
+describe('Continue while the next segment is on its way', () => {
+  const plan = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators', 'Word problems'] };
+  const segments = [
+    { board_steps: [step('heading', 'Same denominators', 'Same bottoms.')], check_question: 'What is 1/5 + 2/5?' },
+    { board_steps: [step('heading', 'Different denominators', 'Different bottoms.')], check_question: 'What is 1/2 + 1/4?' },
+    { board_steps: [step('write', 'Ada ate 1/4 of a cake and Bola 2/4.', 'A story.')], check_question: 'How much did they eat?' },
+  ];
+  // The model writes the second and the third segment only when the test lets it.
+  const held = () => {
+    let release;
+    const promise = new Promise((resolve) => (release = resolve));
+    return { promise, release };
+  };
+  const second = held();
+  const third = held();
+
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    const prepare = async (home) => {
+      await speakingSpdSay(home);
+    };
+    ({ window, model, home } = await openWithModel({ prepare }));
+    model.answer(JSON.stringify(plan), JSON.stringify(segments[0]), second.promise, third.promise);
+  });
+  after(() => {
+    second.release(JSON.stringify(segments[1]));
+    third.release(JSON.stringify(segments[2]));
+    return closeWithModel({ window, model, home });
+  });
+
+  const segmentRequests = () => model.chats.filter((c) => /This segment: /.test(c.messages.at(-1).content)).length;
+  // The Continue button, whatever it reads, as the teacher sees it.
+  const continueButton = `const card = [...document.querySelectorAll('section')].find((s) => s.textContent.startsWith('Nyela asks the class'));
+    const button = card && [...card.querySelectorAll('button')].at(-1);
+    return button && { text: button.textContent, disabled: button.disabled, spinning: !!button.querySelector('svg.animate-spin') };`;
+  const waitsForTheSegment = async () => {
+    await window.waitFor(`return (() => { ${continueButton} })()?.text === 'Preparing the next part…';`, { what: 'the button waiting' });
+    assert.deepEqual(await window.execute(continueButton), { text: 'Preparing the next part…', disabled: true, spinning: true });
+    assert.deepEqual(await window.execute(`return (${inReach})('End class');`), { inside: true, uncovered: true });
+  };
+
+  it('the button waits, disabled, beside the spinner; when the segment comes the lesson goes on', async () => {
+    await startClass(window, 'Adding Fractions');
+    await shown(window, segments[0].check_question, 20000);
+    await waitUntil(() => segmentRequests() === 2, { what: 'the second segment asked for ahead of time' });
+    await window.click(await button(window, 'Continue lesson'));
+    await waitsForTheSegment();
+    assert.equal(await window.execute(`return document.body.innerText.includes(${JSON.stringify(segments[0].check_question)});`), true);
+    await saveScreenshot(window, 'window-classroom-preparing-next');
+
+    second.release(JSON.stringify(segments[1]));
+    await shown(window, 'Segment 2 of 3 · Different denominators');
+    await shown(window, segments[1].check_question, 20000);
+    assert.deepEqual(await window.execute(continueButton), { text: 'Continue lesson', disabled: false, spinning: false });
+    await saveScreenshot(window, 'window-classroom-next-arrived');
+  });
+
+  it('End class stays usable while the next segment is on its way', async () => {
+    await waitUntil(() => segmentRequests() === 3, { what: 'the third segment asked for ahead of time' });
+    await window.click(await button(window, 'Continue lesson'));
+    await waitsForTheSegment();
     await window.click(await element(window, `return document.querySelector('button[aria-label="End class"]');`));
     await shown(window, 'Teach a Class');
     assert.equal(await window.execute(`return document.querySelector('button[aria-label="End class"]');`), null);

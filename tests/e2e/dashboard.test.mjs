@@ -1,7 +1,9 @@
 // The demo teacher's dashboard in the real window: the seeded school's five students with the figures
-// of their stored progress, and a row action that reaches the database.
+// of their stored progress, a row action that reaches the database, and the table read whole in a window
+// at its smallest size.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
+import { tableFaults } from '../../ui/e2e/fixtures/table-fits.mjs';
 import { invoke, makeHome, openWindow, saveScreenshot, signIn, sql } from './lib/app.mjs';
 
 // The table as the teacher sees it: name, work completed, average score and the three counts.
@@ -68,4 +70,23 @@ describe('the demo teacher\'s dashboard', () => {
       { what: 'the reloaded row' });
     assert.deepEqual(sql(home, "SELECT status FROM students WHERE id = 's4'"), [{ status: 'active' }]);
   });
+
+  it('at the window\u2019s smallest size, 900 × 600, shows every name in full and every column within the card', async () => {
+    // A name as long as a school's register holds, and a window made as small as it may be.
+    const long = 'Oluwaseun Adebayo-Ogunleye Chukwuemeka';
+    assert.deepEqual(await invoke(window, 'update_student', { studentId: 's2', fullName: long, classLevel: 'Pry 5' }), { value: null });
+    await window.cmd('POST', '/window/rect', { width: 900, height: 600 });
+    await window.waitFor('return innerWidth === 900 && innerHeight === 600;', { what: 'the window at 900 × 600' });
+    // To another screen and back: the dashboard loads again.
+    await window.click(await window.find('nav a[href="/prepare"]'));
+    await window.waitFor(`return location.pathname === '/prepare';`, { what: 'the preparation screen' });
+    await window.click(await window.find('nav a[href="/dashboard"]'));
+    await window.waitFor(`return [...document.querySelectorAll('tbody tr[aria-rowindex]')].some((tr) => tr.innerText.includes(${JSON.stringify(long)}))
+      && !document.querySelector('.animate-pulse');`, { what: 'the dashboard with the long name' });
+    await window.executeAsync('document.fonts.ready.then(() => arguments[arguments.length - 1]());');
+    assert.deepEqual(await window.execute(`return (${tableFaults})();`), []);
+    await window.execute(`document.querySelector('table').closest('section').scrollIntoView();`);
+    await saveScreenshot(window, 'window-dashboard-900x600');
+  });
 });
+

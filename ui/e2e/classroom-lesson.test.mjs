@@ -2,9 +2,12 @@
 // test lets it end, so the test drives the narration step by step.
 
 import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { screenshot, settleCall, settled, startHarness, stillness } from './harness.mjs';
+import { ARTIFACTS, screenshot, settleCall, settled, startHarness, stillness } from './harness.mjs';
+import { inReach } from './fixtures/in-reach.mjs';
 import {
   PLAN, SEGMENTS_BY_INDEX, SIGN_IN, STORED_LESSON, classroomCalls, openClassroom, startClass, step,
 } from './classroom-fixtures.mjs';
@@ -409,6 +412,133 @@ describe('checks that outlive their moment', () => {
     assert.equal((await spoken(calls)).at(-1), 'Not yet. Make the bottoms match first.');
     // The summary takes the verdict in.
     assert.equal(await page.getByLabel('needs revision').count(), 1);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('Continue while the next segment is on its way', () => {
+  const live = {
+    ...SIGN_IN,
+    get_generated_lesson: { resolve: null },
+    classroom_plan_lesson: { resolve: PLAN },
+    classroom_teach_segment: { deferred: true },
+    speak_text: { resolve: null },
+  };
+  const segmentsAskedFor = async (calls) =>
+    (await calls()).filter((c) => c.name === 'classroom_teach_segment').map((c) => c.args.segmentIndex);
+  const PROJECTOR = 'Projector mode — large text, readable from the back row';
+
+  // A live lesson at its first question, the second segment asked for ahead of time and held back.
+  async function atFirstQuestion(page) {
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[1] });
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    await page.waitForFunction(() => window.__deferred.some((d) => d.name === 'classroom_teach_segment'));
+  }
+
+  it('the button waits, disabled, beside the spinner while End class stays in reach; the segment goes on with the lesson', async () => {
+    const { page, calls, problems } = await harness.newPage({ bridge: live });
+    await atFirstQuestion(page);
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    const waiting = page.getByRole('button', { name: 'Preparing the next part…' });
+    await waiting.waitFor();
+    assert.equal(await waiting.isDisabled(), true);
+    // The spinner of every loading indicator: a full turn a second, linear, for ever.
+    const turn = await waiting.locator('svg').evaluate((svg) => {
+      const style = getComputedStyle(svg);
+      return [style.animationDuration, style.animationTimingFunction, style.animationIterationCount];
+    });
+    assert.deepEqual(turn, ['1s', 'linear', 'infinite']);
+    // The question stays on screen, and a second press finds the button disabled.
+    assert.equal(await page.getByText('What is 1/5 + 2/5?').count(), 1);
+    const box = await waiting.boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await settled(page);
+    assert.deepEqual(await segmentsAskedFor(calls), [1, 2]);
+    assert.deepEqual(await page.evaluate(inReach, 'End class'), { inside: true, uncovered: true });
+
+    // The same on the big screen.
+    await page.getByRole('button', { name: PROJECTOR }).click();
+    await page.getByRole('button', { name: PROJECTOR, pressed: true }).waitFor();
+    assert.equal(await waiting.isDisabled(), true);
+    assert.deepEqual(await page.evaluate(inReach, 'End class'), { inside: true, uncovered: true });
+    // What the class sees: the view, not the whole page.
+    mkdirSync(ARTIFACTS, { recursive: true });
+    await page.screenshot({ path: join(ARTIFACTS, 'classroom-continue-preparing.png') });
+
+    // The segment arrives: the lesson goes on as ever, the next one asked for ahead.
+    await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[2] });
+    await page.getByText('Segment 2 of 3 · Different denominators').waitFor();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    assert.equal(await page.getByRole('button', { name: 'Continue lesson' }).isDisabled(), false);
+    assert.equal(await waiting.count(), 0);
+    assert.deepEqual(await segmentsAskedFor(calls), [1, 2, 3]);
+    assert.deepEqual(problems, []);
+  });
+
+  it('End class during the wait ends the class, and the segment that comes late changes nothing', async () => {
+    const { page, calls, problems } = await harness.newPage({ bridge: live });
+    await atFirstQuestion(page);
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByRole('button', { name: 'Preparing the next part…' }).waitFor();
+    await page.getByRole('button', { name: 'End class' }).click();
+    await page.getByRole('heading', { name: 'Teach a Class' }).waitFor();
+    const before = (await calls()).length;
+    await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[2] });
+    await settled(page);
+    assert.equal(await page.getByRole('heading', { name: 'Teach a Class' }).count(), 1);
+    assert.equal(await page.getByRole('alert').count(), 0);
+    assert.equal((await calls()).length, before);
+    assert.deepEqual(problems, []);
+  });
+
+  it('a segment that fails during the wait sends the teacher back to the set-up view, as any failed segment does', async () => {
+    const { page, problems } = await harness.newPage({ bridge: live });
+    await atFirstQuestion(page);
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByRole('button', { name: 'Preparing the next part…' }).waitFor();
+    await settleCall(page, 'classroom_teach_segment', { reject: 'Ollama error 500: model crashed' });
+    await page.getByRole('heading', { name: 'Teach a Class' }).waitFor();
+    assert.equal(await page.getByRole('alert').textContent(), 'Nyela could not prepare this segment.');
+    assert.deepEqual(problems, []);
+  });
+
+  it('a next segment that came while the question was on screen goes on at once, without the wait', async () => {
+    const { page, problems } = await harness.newPage({ bridge: live });
+    await atFirstQuestion(page);
+    await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[2] });
+    await settled(page);
+    await page.evaluate(() => {
+      window.__preparing = 0;
+      new MutationObserver(() => {
+        if (document.body.innerText.includes('Preparing the next part…')) window.__preparing += 1;
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    assert.equal(await page.evaluate(() => window.__preparing), 0);
+    assert.deepEqual(problems, []);
+  });
+
+  it('a stored lesson, and Finish lesson, have nothing to wait for', async () => {
+    const { page, problems } = await harness.newPage({
+      bridge: { ...SIGN_IN, get_generated_lesson: { resolve: STORED_LESSON }, speak_text: { resolve: null } },
+    });
+    await page.addInitScript(() => {
+      window.__preparing = 0;
+      new MutationObserver(() => {
+        if (document.body?.innerText.includes('Preparing the next part…')) window.__preparing += 1;
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
+    await openClassroom(harness, page);
+    await startClass(page, 'Adding Fractions');
+    await page.getByText('What is 1/5 + 2/5?').waitFor();
+    await page.getByRole('button', { name: 'Continue lesson' }).click();
+    await page.getByText('What is 1/2 + 1/4?').waitFor();
+    await page.getByRole('button', { name: 'Finish lesson' }).click();
+    await page.getByText('Lesson complete 🎉').waitFor();
+    assert.equal(await page.evaluate(() => window.__preparing), 0);
     assert.deepEqual(problems, []);
   });
 });

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { screenshot, settled, signIn, startHarness } from './harness.mjs';
+import { tableFaults } from './fixtures/table-fits.mjs';
 import { teacherPage } from './teacher-bridge.mjs';
 
 let harness;
@@ -65,7 +66,7 @@ describe('dashboard in browser mode', () => {
         return {
           initials: avatar.textContent,
           avatar: getComputedStyle(avatar).backgroundColor,
-          name: tr.querySelector('td .truncate').textContent,
+          name: tr.querySelector('td [data-name]').textContent,
           work: work.textContent,
           score: score.textContent,
           scoreColor: getComputedStyle(score.querySelector('span')).color,
@@ -248,6 +249,32 @@ describe('dashboard with the desktop shell', () => {
     assert.equal(await text(failing.page, 'section[aria-label="Mastered"]'), '0 0% of class Mastered');
     assert.deepEqual(failing.problems, ['console error: Failed to load dashboard data: poisoned lock: another task failed inside']);
   });
+});
+
+describe('the table at the window\u2019s sizes', () => {
+  // Names as long as a school's register holds them, a suspended student's with its badge.
+  const NAMES = [
+    ['s1', 'Oluwaseun Adebayo-Ogunleye Chukwuemeka'],
+    ['s2', 'Chiamaka Okafor'],
+    ['s3', 'Nnamdi Ikechukwu Oluwadamilare Eze', 'suspended'],
+    ['s4', 'Ada Obi'],
+  ];
+  const students = NAMES.map(([id, name, status]) => student(id, name, 'JSS1', status));
+
+  for (const [width, height] of [[900, 600], [1024, 700], [1280, 800]]) {
+    it(`at ${width} × ${height} every name shows in full and every column, Actions too, lies within the card`, async () => {
+      const { page, problems } = await teacherPage(harness, {
+        ...DASHBOARD,
+        get_all_students: { resolve: students },
+        get_student_progress: { resolve: [progress('x', 'maths-jss1-t1', 'completed', 100, 'mastered')] },
+      }, '/dashboard', { viewport: { width, height } });
+      await page.locator('tbody tr[aria-rowindex]').nth(NAMES.length - 1).waitFor();
+      await page.evaluate(() => document.fonts.ready);
+      assert.deepEqual(await page.evaluate(tableFaults), []);
+      await screenshot(page, `teacher-dashboard-table-${width}x${height}`);
+      assert.deepEqual(problems, []);
+    });
+  }
 });
 
 describe('dashboard of a school of 2,000 students', () => {

@@ -16,11 +16,13 @@ export interface NavItem {
  * The sticky bar both headers share: logo and name, the navigation links, and
  * the header's own buttons on the right. Below 768 px the links move to a
  * second, sideways-scrolling row. Its height is kept in --app-header-height, for what sticks below it.
+ * It is opaque: a translucent bar lets the page scrolled beneath it show through its links, and the
+ * web view of the desktop window draws no blur behind it.
  */
 export function HeaderBar({ items, children }: { items: NavItem[]; children: ReactNode }) {
   const publishHeight = useHeightVar('--app-header-height');
   return (
-    <header ref={publishHeight} className="sticky top-0 z-40 border-b border-border/70 bg-white/80 backdrop-blur-md">
+    <header ref={publishHeight} className="sticky top-0 z-40 border-b border-border/70 bg-white">
       <div className="mx-auto flex max-w-[1400px] items-center gap-6 px-6 py-3">
         <div className="flex shrink-0 items-center gap-2.5">
           <Logo size={32} />

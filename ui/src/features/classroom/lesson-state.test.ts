@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AnswerEvaluation, LessonNote, TeachingSegment } from '@/lib/types';
-import { INITIAL_LESSON, lessonReducer, type LessonEvent, type LessonState } from './lesson-state';
+import { INITIAL_LESSON, lessonReducer, questionOnScreen, type LessonEvent, type LessonState } from './lesson-state';
 
 const plan = { title: 'Fractions', segment_titles: ['Halves', 'Quarters'] };
 const segment = (question: string): TeachingSegment => ({
@@ -130,6 +130,28 @@ describe('lessonReducer', () => {
     // The new question's own failure still shows.
     const own = after([goOn, teachNext, ask, { type: 'checkFailed', index: 1, error: 'Nyela could not evaluate the answer.' }], inFirstQuestion);
     expect(own.error).toBe('Nyela could not evaluate the answer.');
+  });
+
+  it('knows while the next segment is on its way after Continue lesson, and only then', () => {
+    const onItsWay: LessonEvent = { type: 'goToSegment', fetching: false, onItsWay: true };
+    const teachNext: LessonEvent = { type: 'teach', index: 1, segment: segment('Q2') };
+    const cases: [string, LessonEvent[], Partial<LessonState>][] = [
+      // The first question stays on screen, and the lesson knows it waits.
+      ['the next segment on its way', [onItsWay], { phase: 'question', segmentIndex: 0, preparingNext: true }],
+      ['the segment arrived', [onItsWay, teachNext], { phase: 'teaching', segmentIndex: 1, preparingNext: false }],
+      ['the segment failed', [onItsWay, { type: 'fail', error: 'Nyela could not prepare this segment.' }],
+        { phase: 'setup', error: 'Nyela could not prepare this segment.', preparingNext: false }],
+      ['End class during the wait', [onItsWay, { type: 'end' }], { phase: 'setup', preparingNext: false }],
+      ['a new class after a wait that was ended', [onItsWay, { type: 'end' }, { type: 'start' }], { phase: 'loading', preparingNext: false }],
+      // No wait: a stored lesson's next segment, or one fetched now in the loading view.
+      ['a segment at hand', [{ type: 'goToSegment', fetching: false }], { phase: 'question', preparingNext: false }],
+      ['a segment fetched now', [{ type: 'goToSegment', fetching: true }], { phase: 'loading', preparingNext: false }],
+    ];
+    for (const [what, events, expected] of cases) {
+      expect(after(events, inFirstQuestion), what).toMatchObject(expected);
+    }
+    // The card that stays on screen during the wait is the question's own.
+    expect(questionOnScreen(after([onItsWay], inFirstQuestion))).toBe(0);
   });
 
   it('ending the class drops the lesson and keeps the teacher’s choices and the error', () => {

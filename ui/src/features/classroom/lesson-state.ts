@@ -33,6 +33,11 @@ export interface LessonState {
   /** The student's answer in the question card. */
   answer: string;
   checking: boolean;
+  /**
+   * Continue lesson was pressed and the next segment, asked for ahead of time, is still on its way: the
+   * question stays on screen, and the lesson cannot be continued a second time, until it comes.
+   */
+  preparingNext: boolean;
   /** The check `checking` waits for; the end of one the class has moved on from leaves it alone. */
   checkId: number;
   evaluation: AnswerEvaluation | null;
@@ -63,6 +68,7 @@ export const INITIAL_LESSON: LessonState = {
   greeting: '',
   answer: '',
   checking: false,
+  preparingNext: false,
   checkId: 0,
   evaluation: null,
   lessonNote: null,
@@ -87,8 +93,11 @@ export type LessonEvent =
   | { type: 'greet'; plan: LessonPlan; greeting: string; preloaded: boolean }
   /** The plan or a segment could not be had: back to the set-up view with the failure. */
   | { type: 'fail'; error: string }
-  /** Going to a segment; `fetching` when it must be fetched now, not taken from a stored lesson or the prefetch. */
-  | { type: 'goToSegment'; fetching: boolean }
+  /**
+   * Going to a segment; `fetching` when it must be fetched now, not taken from a stored lesson or the prefetch;
+   * `onItsWay` when it was asked for ahead of time and has not come yet.
+   */
+  | { type: 'goToSegment'; fetching: boolean; onItsWay?: boolean }
   | { type: 'teach'; index: number; segment: TeachingSegment }
   /** The narration of a step ended and a later step follows. */
   | { type: 'nextStep'; index: number }
@@ -123,6 +132,7 @@ const DROPPED_LESSON = {
   greeting: '',
   elapsed: 0,
   preloaded: false,
+  preparingNext: false,
 } satisfies Partial<LessonState>;
 
 function withEntry(log: LessonState['questionLog'], index: number, entry: QuestionLogEntry): LessonState['questionLog'] {
@@ -156,7 +166,7 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
         phase: 'greeting',
       };
     case 'fail':
-      return { ...state, error: event.error, phase: 'setup' };
+      return { ...state, error: event.error, phase: 'setup', preparingNext: false };
     case 'goToSegment':
       // A check still out belongs to the question being left: the next one can be checked at once.
       return {
@@ -167,6 +177,7 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
         checking: false,
         stepIndex: 0,
         phase: event.fetching ? 'loading' : state.phase,
+        preparingNext: event.onItsWay === true,
       };
     case 'teach':
       // A check that came back, or failed, while the segment was on its way stays on the card it was made on.
@@ -178,6 +189,7 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
         phase: 'teaching',
         evaluation: null,
         error: '',
+        preparingNext: false,
       };
     case 'nextStep':
       return { ...state, stepIndex: event.index };

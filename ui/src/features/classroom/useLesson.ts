@@ -26,6 +26,8 @@ import { ERRORS, SPOKEN, bakedLine, greetingText, spokenFeedback } from './texts
 interface Prefetch {
   index: number;
   promise: Promise<TeachingSegment | null>;
+  /** Whether its reply has come. */
+  arrived: boolean;
 }
 
 /**
@@ -101,14 +103,16 @@ export function useLesson() {
   const fetchAhead = (mine: Run, j: number) => {
     const titles = mine.plan?.segment_titles ?? [];
     if (j >= titles.length || mine.prefetch?.index === j) return;
-    mine.prefetch = { index: j, promise: fetchSegment(mine, j).catch(() => null) };
+    const slot: Prefetch = { index: j, promise: fetchSegment(mine, j).catch(() => null), arrived: false };
+    void slot.promise.then(() => (slot.arrived = true));
+    mine.prefetch = slot;
   };
 
   const goToSegment = async (k: number, mine: Run) => {
     const lesson = mine.stored;
     const slot = mine.prefetch;
     const waitsForPrefetch = slot !== null && slot.index === k;
-    dispatch({ type: 'goToSegment', fetching: !lesson && !waitsForPrefetch });
+    dispatch({ type: 'goToSegment', fetching: !lesson && !waitsForPrefetch, onItsWay: !lesson && waitsForPrefetch && !slot.arrived });
 
     if (lesson) {
       const next = lesson.segments[k];

@@ -8,7 +8,7 @@ import { cn } from '@/lib/cn';
 import { useHeightVar } from '@/lib/height-var';
 import { toBoardElements } from '../board';
 import { formatClock } from '../summary';
-import { DONE, LESSON, OUTCOMES, segmentLine, taughtLine } from '../texts';
+import { DONE, LESSON, LOADING, OUTCOMES, segmentLine, taughtLine } from '../texts';
 import type { Lesson } from '../useLesson';
 import { useKeepInView } from '../useKeepInView';
 import { ClassroomTools } from './ClassroomTools';
@@ -208,8 +208,9 @@ function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: b
       )}
       {lesson.phase === 'question' && (
         <div className="mt-4 flex justify-end">
-          <Button variant="secondary" onClick={lesson.continueLesson}>
-            {hasNext ? LESSON.continueLesson : LESSON.finishLesson}
+          <Button variant="secondary" onClick={lesson.continueLesson} disabled={lesson.preparingNext}>
+            {lesson.preparingNext && <Loader2 size={16} className="animate-spin" />}
+            {lesson.preparingNext ? LOADING.nextPart : hasNext ? LESSON.continueLesson : LESSON.finishLesson}
           </Button>
         </div>
       )}

@@ -30,9 +30,18 @@ const COUNT_TINTS = {
   mastered: 'bg-card-green/15 text-card-green',
 } as const;
 
-const HEAD = 'px-4 py-3 text-left text-xs font-semibold uppercase tracking-wide text-text-secondary';
-const CELL = 'px-4 py-2.5';
-/** Every row is one line this high (a 32 px avatar and its padding), so rows out of view can be left out. */
+// The table fits the card from the smallest window (900 px) up, every column in view: below 1280 px the
+// figure columns are narrower, their headings wrap at word breaks and the average score stands above its
+// bar, so that the names keep room to show in full.
+const PAD = 'px-2 xl:px-4';
+const NAME_PAD = 'pl-4 pr-2 xl:pr-4';
+const HEAD = 'py-3 text-left text-xs font-semibold uppercase tracking-wide text-text-secondary';
+const CELL = 'py-2.5';
+/**
+ * Every row is this high (a 32 px avatar, or a name of two lines, and the padding), so rows out of view
+ * can be left out. A name longer than two lines makes its row taller, which the rows drawn around the
+ * view absorb.
+ */
 const ROW_HEIGHT = 52;
 
 export const ProficiencyTable = memo(function ProficiencyTable({ students, loading, actions }: ProficiencyTableProps) {
@@ -58,20 +67,20 @@ export const ProficiencyTable = memo(function ProficiencyTable({ students, loadi
         </div>
       </div>
       <div className="overflow-x-auto">
-        <table aria-rowcount={students.length + 1} className="w-full min-w-[880px] table-fixed text-sm">
+        <table aria-rowcount={students.length + 1} className="w-full min-w-[800px] table-fixed text-sm">
           <colgroup>
             <col />
-            <col className="w-32" />
-            <col className="w-44" />
-            <col className="w-32" />
-            <col className="w-32" />
-            <col className="w-28" />
-            {actions && <col className="w-32" />}
+            <col className="w-29 xl:w-32" />
+            <col className="w-25 xl:w-44" />
+            <col className="w-27 xl:w-32" />
+            <col className="w-25 xl:w-32" />
+            <col className="w-27 xl:w-28" />
+            {actions && <col className="w-31 xl:w-32" />}
           </colgroup>
           <thead className="border-y border-border bg-bg-app/60">
             <tr>
-              {COLUMNS.map((column) => (
-                <th key={column} scope="col" className={HEAD}>
+              {COLUMNS.map((column, i) => (
+                <th key={column} scope="col" className={cn(HEAD, i === 0 ? NAME_PAD : PAD)}>
                   <span className="inline-flex items-center gap-1">
                     {column}
                     <ArrowUpDown size={12} aria-hidden className="text-text-muted" />
@@ -79,7 +88,7 @@ export const ProficiencyTable = memo(function ProficiencyTable({ students, loadi
                 </th>
               ))}
               {actions && (
-                <th scope="col" className={cn(HEAD, 'text-right')}>
+                <th scope="col" className={cn(HEAD, PAD, 'text-right')}>
                   {ACTIONS_COLUMN}
                 </th>
               )}
@@ -120,8 +129,8 @@ const ProficiencyRow = memo(function ProficiencyRow({ student, position, actions
       style={{ height: ROW_HEIGHT }}
       className={cn(position % 2 === 1 && 'bg-slate-50', suspended && 'opacity-[0.55]')}
     >
-      <td className={CELL}>
-        <div className="flex min-w-0 items-center gap-3">
+      <td className={cn(CELL, NAME_PAD)}>
+        <div className="flex items-center gap-3">
           <span
             aria-hidden
             className="flex size-8 shrink-0 items-center justify-center rounded-full text-xs font-semibold text-white"
@@ -129,17 +138,22 @@ const ProficiencyRow = memo(function ProficiencyRow({ student, position, actions
           >
             {student.initials}
           </span>
-          <span className="truncate font-medium text-text-primary">{student.name}</span>
-          {suspended && (
-            <span className="shrink-0 rounded-full bg-red-100 px-2 py-0.5 text-[11px] font-semibold text-red-700">
-              {TEXTS.suspended}
+          {/* The whole name, on a second line when it must; the badge follows it, or goes below. */}
+          <div className="flex min-w-0 flex-wrap items-center gap-x-2 gap-y-0.5">
+            <span data-name className="min-w-0 font-medium leading-4 break-words text-text-primary">
+              {student.name}
             </span>
-          )}
+            {suspended && (
+              <span className="shrink-0 rounded-full bg-red-100 px-2 py-0.5 text-[11px] font-semibold text-red-700">
+                {TEXTS.suspended}
+              </span>
+            )}
+          </div>
         </div>
       </td>
-      <td className={cn(CELL, 'text-text-secondary')}>{student.workCompleted}</td>
-      <td className={CELL}>
-        <div className="flex items-center gap-2">
+      <td className={cn(CELL, PAD, 'text-text-secondary')}>{student.workCompleted}</td>
+      <td className={cn(CELL, PAD)}>
+        <div className="flex flex-col-reverse items-start gap-0.5 xl:flex-row xl:items-center xl:gap-2">
           <div className="h-2 w-20 overflow-hidden rounded-full bg-track">
             <div
               className="h-full rounded-full"
@@ -151,17 +165,17 @@ const ProficiencyRow = memo(function ProficiencyRow({ student, position, actions
           </span>
         </div>
       </td>
-      <td className={CELL}>
+      <td className={cn(CELL, PAD)}>
         <Count value={student.needsAttention} tint={COUNT_TINTS.needsAttention} />
       </td>
-      <td className={CELL}>
+      <td className={cn(CELL, PAD)}>
         <Count value={student.workingTowards} tint={COUNT_TINTS.workingTowards} />
       </td>
-      <td className={CELL}>
+      <td className={cn(CELL, PAD)}>
         <Count value={student.mastered} tint={COUNT_TINTS.mastered} />
       </td>
       {actions && (
-        <td className={cn(CELL, 'text-right')}>
+        <td className={cn(CELL, PAD, 'text-right')}>
           <RowButtons student={student} actions={actions} suspended={suspended} />
         </td>
       )}

@@ -3,10 +3,11 @@
 // stages. Every list and record of the answer is read as a candidate, and the one that reads as the most
 // activities (then the most with their own minutes) wins.
 
-import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item, type Row } from './item';
-import { isLessonList, lessonRows } from './lesson';
+import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item } from './item';
+import { isLessonList, readLesson, type LessonRead } from './lesson';
 import { isMinutesKey, titleMinutes } from './minutes';
-import { isRecord, keyName, keyWords, text } from './words';
+import { numbered } from './objectives';
+import { isRecord, isTotal, keyName, keyWords, text, untemplated } from './words';
 
 // Keys of the lesson's objectives: "objectives", "learning_outcomes", "lesson_aims", "goals"…
 const OBJECTIVES_KEY = /objective|outcome|aims?$|goals?$/;
@@ -37,7 +38,8 @@ export interface Candidate {
   timed: number;
 }
 
-const titled = (item: Item | null): item is Item => item !== null && item.title !== '';
+// An item counts when it has a title, and is not the lesson's total ("Total | 45 minutes").
+const titled = (item: Item | null): item is Item => item !== null && item.title !== '' && !isTotal(item.title);
 
 function candidate(items: (Item | null)[], parts: unknown[]): Candidate {
   const read = items.filter(titled);
@@ -113,10 +115,9 @@ export function* everyValue(root: unknown, skip: unknown[] = []): Generator<unkn
 const objective = (item: unknown) => (isRecord(item) ? Object.values(item).map(text).find((t) => t !== '') ?? '' : text(item));
 
 function objectivesOf(value: unknown): string | null {
-  if (typeof value === 'string') return value.trim() || null;
+  if (typeof value === 'string') return untemplated(value).trim() || null;
   if (!Array.isArray(value)) return null;
-  const items = value.map((item) => objective(item).replace(OWN_NUMBER, '')).filter((item) => item !== '');
-  return items.length > 0 ? items.map((item, i) => `${i + 1}. ${item}`).join('\n') : null;
+  return numbered(value.map((item) => untemplated(objective(item).replace(OWN_NUMBER, '')).trim()).filter((item) => item !== ''));
 }
 
 /**
@@ -134,11 +135,14 @@ export function findObjectives(root: unknown, activities: unknown[]): string | n
   return null;
 }
 
-/** The first lesson of the teaching assistant anywhere in the answer, as rows; empty when there is none. */
-export function findLesson(root: unknown, minutes: number): Row[] {
+/**
+ * The first lesson of the teaching assistant anywhere in the answer that gives activities or objectives,
+ * read as a plan; neither when there is none.
+ */
+export function findLesson(root: unknown, minutes: number): LessonRead {
   for (const value of everyValue(root)) {
-    const rows = isRecord(value) ? lessonRows(value, minutes) : [];
-    if (rows.length > 0) return rows;
+    const read = isRecord(value) ? readLesson(value, minutes) : null;
+    if (read && (read.rows.length > 0 || read.objectives !== null)) return read;
   }
-  return [];
+  return { objectives: null, rows: [] };
 }

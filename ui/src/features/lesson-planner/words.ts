@@ -20,6 +20,15 @@ const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
 
+// A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets:
+// an activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text,
+// perhaps numbered ("1. [Name the parts of a fraction]", "- [Compare fractions]", "[Pupils share oranges.]").
+const BRACKETED = /\[([^[\]\n]*)\]/g;
+const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
+const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
+// A total of the lesson's minutes, which is no activity: "Total", "Total time", "Grand total", "Total lesson duration".
+const TOTAL = /^(?:grand\s+|overall\s+)?total(?:\s+(?:lesson\s+)?(?:time|duration|minutes|length))?(?:\s+(?:allocated|allowed|taken))?[\s:.]*$/i;
+
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -81,3 +90,16 @@ function shortTitle(value: string): string {
 export function titleOf(own: string, others: string[]): string {
   return [oneLine(own), ...others.map(shortTitle)].find(worded) ?? '';
 }
+
+/** A line read as if the brackets of a copied template were absent. */
+function untemplatedLine(line: string): string {
+  if (!line.includes('[')) return line;
+  const unbracketed = line.replace(BRACKETED, '$1');
+  return ACTIVITY_LINE.test(unbracketed) ? unbracketed : line.replace(BRACKETED_LINE, '$1$2');
+}
+
+/** A text whose lines are read as if the brackets of a copied template were absent. */
+export const untemplated = (value: string) => value.split('\n').map(untemplatedLine).join('\n');
+
+/** Whether an activity's title only says that it is the lesson's total ("Total", "Total time:"). */
+export const isTotal = (title: string) => TOTAL.test(title.trim());

@@ -1,0 +1,157 @@
+// A plan that the model wrote on its board, its slides or its narrated segments, as the planner's prompt
+// asks for one: headings that are activity lines ("ACTIVITY: Introduction | 5 minutes", "Practice (10
+// mins)", "Step 2 - Group work, ten minutes") and a heading that names the objectives ("OBJECTIVES:",
+// "Learning outcomes", "By the end of the lesson, pupils should be able to:"), each with what is written
+// under it. A written line with the prompt's label is an activity line too, so one step may hold a whole
+// labelled plan. What is written under an activity describes it, then what is said; formula source is
+// left out, as the narration says it in words.
+
+import { describedMinutes, textItem, type Item } from './item';
+import { titleMinutes } from './minutes';
+import { numbered, objectiveLines, objectivesHeading } from './objectives';
+import { isTotal, titleOf, untemplated, withoutPlace, worded } from './words';
+
+/**
+ * One step of a lesson, or one slide or segment: its heading (null when it goes on under the heading
+ * before it), the texts it writes or shows, and what it says.
+ */
+export interface Mark {
+  head: string | null;
+  written: string[];
+  said: string;
+}
+
+export interface BoardPlan {
+  /** The objectives written under their heading, numbered; null when there are none. */
+  objectives: string | null;
+  /** The activities, when at least one heading, or a written line with the prompt's label, gives minutes; null otherwise. */
+  items: Item[] | null;
+  /** The marks whose first line stands under the objectives or a total: they are no activity in any reading. */
+  aside: Set<number>;
+}
+
+// A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities".
+const LIST_HEADING = /^(?:(?:lesson|learning|teaching|class)\s+)?activities\s*:?$/i;
+// The label the prompt puts before each activity line, and the one before its objectives.
+const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
+const OBJECTIVES_LABEL = /^OBJECTIVES\s*:/i;
+// The whole lesson's title as a heading: "Lesson plan: Adding fractions".
+const LESSON_PLAN = /^lesson\s+plan\b/i;
+
+/** A part of the plan: the objectives, one activity, the lesson's total, or what belongs to none (a title). */
+interface Section {
+  kind: 'objectives' | 'activity' | 'total' | 'none';
+  /** An activity's heading read as an activity line. */
+  item: Item | null;
+  /** Whether the activity's heading is an activity line: one that gives minutes. */
+  line: boolean;
+  written: string[];
+  said: string[];
+}
+
+const section = (kind: Section['kind'], item: Item | null = null, line = false, written: string[] = []): Section =>
+  ({ kind, item, line, written, said: [] });
+
+/** A heading read as an activity line: its title without a label of its place, and the minutes it gives. */
+function headItem(line: string): Item {
+  const inLine = titleMinutes(line);
+  if (inLine) return { title: withoutPlace(inLine.title), minutes: inLine.minutes, description: '' };
+  // "Introduction (5 minutes): Greet the class" gives a title, its minutes and a description.
+  const item = textItem(line);
+  return item.minutes !== null ? item : { title: withoutPlace(line), minutes: null, description: '' };
+}
+
+const comparable = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
+
+/** The section a heading opens. Every heading opens one: a heading in words that is no activity line still names an activity. */
+function headSection(head: string, lessonTitle: string): Section {
+  const line = untemplated(head).trim();
+  if (line === '') return section('activity');
+  const item = headItem(line);
+  // The objectives, also with the minutes spent on them ("Objectives (2 mins)").
+  const objectives = objectivesHeading(line) ?? (item.minutes !== null ? objectivesHeading(item.title) : null);
+  if (objectives !== null) return section('objectives', null, false, objectives === '' ? [] : [objectives]);
+  if (LIST_HEADING.test(line) || LESSON_PLAN.test(line) || (lessonTitle !== '' && comparable(line) === comparable(lessonTitle))) {
+    return section('none');
+  }
+  if (isTotal(item.title)) return section('total');
+  return section('activity', item, item.minutes !== null);
+}
+
+/**
+ * The section a written line opens: an activity line with the prompt's label and its minutes, a line
+ * that only names the objectives (or "OBJECTIVES:" and the first of them), a heading of the list of
+ * activities, or a total; null for any other line, which goes on with the section it stands in.
+ */
+function writtenSection(line: string): Section | null {
+  const objectives = objectivesHeading(line);
+  if (objectives === '' || (objectives !== null && OBJECTIVES_LABEL.test(line))) {
+    return section('objectives', null, false, objectives === '' ? [] : [objectives]);
+  }
+  if (LIST_HEADING.test(line)) return section('none');
+  const timed = titleMinutes(line);
+  if (timed && isTotal(timed.title)) return section('total');
+  if (!ACTIVITY_LABEL.test(line)) return null;
+  const item = headItem(line);
+  return item.minutes !== null && !isTotal(item.title) ? section('activity', item, true) : null;
+}
+
+/** Whether a text shown with a segment heads a part of a plan: an activity line or the objectives. */
+export function isPlanHeading(value: string): boolean {
+  const line = untemplated(value).trim();
+  return objectivesHeading(line) !== null || headItem(line).minutes !== null;
+}
+
+/**
+ * An activity section as an activity: titled in words by its heading, else by what it writes or says,
+ * timed by its heading, else by the start or end of its first line, and described by what is written,
+ * then what is said. A line that is all of the title does not describe it again.
+ */
+function activityOf({ item, written, said }: Section): Item {
+  const head = item ?? { title: '', minutes: null, description: '' };
+  const shown = written.filter(worded);
+  const title = titleOf(head.title, [...shown, ...said]);
+  const described = worded(head.title) || shown.length === 0 || shown[0].replace(/[.:;,]+$/, '') !== title ? shown : shown.slice(1);
+  return {
+    title,
+    minutes: head.minutes ?? (shown.length > 0 ? describedMinutes(shown[0]) : null),
+    description: [head.description, ...described, ...said].filter((t) => t !== '').join('\n'),
+  };
+}
+
+/**
+ * Reads the marks of a lesson as a plan. Each heading opens a section, and the lines written after it
+ * belong to it, unless a written line opens one of its own; a mark's narration goes with the section of
+ * its first line. What stands before the first heading belongs to no activity.
+ */
+export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
+  const sections: Section[] = [section('none')];
+  const current = () => sections[sections.length - 1];
+  const aside = new Set<number>();
+  marks.forEach((mark, i) => {
+    const [head = null, ...headRest] = mark.head === null ? [] : mark.head.split('\n');
+    const lines = [...headRest, ...mark.written].flatMap((text) => untemplated(text).split('\n')).map((line) => line.trim());
+    if (head !== null) sections.push(headSection(head, lessonTitle));
+    let home = head !== null ? current() : null;
+    for (const line of lines) {
+      const opened = writtenSection(line);
+      if (opened) sections.push(opened);
+      else if (line !== '') current().written.push(line);
+      home ??= current();
+    }
+    home ??= current();
+    if (mark.said.trim() !== '') home.said.push(mark.said.trim());
+    if (home.kind === 'objectives' || home.kind === 'total') aside.add(i);
+  });
+
+  const objectives = sections
+    .filter((s) => s.kind === 'objectives')
+    .map((s) => objectiveLines(s.written))
+    .find((lines) => lines.length > 0);
+  const activities = sections.filter((s) => s.kind === 'activity');
+  return {
+    objectives: numbered(objectives ?? []),
+    items: activities.some((s) => s.line) ? activities.map(activityOf).filter((item) => item.title !== '') : null,
+    aside,
+  };
+}

@@ -777,6 +777,10 @@ describe('a copy of the template, a total and a short list', () => {
     ].join('\n'), objectives],
     ['labelled texts in JSON', { objectives: ['1. [Name the parts of a fraction]', '2. [Compare two fractions]'],
       activities: ['ACTIVITY: [Warm-up] | [10] minutes\n[Count in halves.]', 'ACTIVITY: [Pair work] | [30 minutes]\nPupils fold strips.'] }, objectives],
+    ['records in JSON', { objectives: ['[Name the parts of a fraction]', '[Compare two fractions]'], activities: [
+      { title: '[Warm-up]', duration: '[10] minutes', description: '[Count in halves.]' },
+      { title: '[Pair work]', duration: '[30]', description: 'Pupils fold strips.' },
+    ] }, objectives],
     ['a labelled text under a key', { lesson_plan: 'OBJECTIVES:\n- [Name the parts of a fraction]\nACTIVITIES:\n' +
       'ACTIVITY: [Warm-up] | [10] minutes\nCount in halves.\nACTIVITY: Pair work | [30] minutes\nPupils fold strips.' }, '- Name the parts of a fraction'],
     ['headings on the board', { mode: 'whiteboard', steps: [

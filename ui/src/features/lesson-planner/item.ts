@@ -75,9 +75,12 @@ export function textItem(given: string): Item {
   return { title: titleOf('', [shown, rest]), minutes, description: whole };
 }
 
-/** Every text in a value, in order: a text, the texts of a list, the texts of a record but its minutes. */
+/**
+ * Every text in a value, in order, each read as if a copied template's brackets were absent: a text, the
+ * texts of a list, the texts of a record but its minutes.
+ */
 function textsIn(value: unknown): string[] {
-  if (typeof value === 'string') return value.trim() === '' ? [] : [value.trim()];
+  if (typeof value === 'string') return value.trim() === '' ? [] : [untemplated(value).trim()];
   if (Array.isArray(value)) return value.flatMap(textsIn);
   if (isRecord(value)) return Object.entries(value).flatMap(([k, v]) => (isMinutesKey(k) ? [] : textsIn(v)));
   return [];
@@ -96,9 +99,9 @@ function partsMinutes(parts: unknown[]): Minutes | null {
   return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
 }
 
-/** A text as a name: on one line, without the minutes it gives and without a label of its place. */
+/** A text as a name: on one line, without the minutes it gives, a label of its place or a copied template's brackets. */
 function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
-  const line = oneLine(text(value));
+  const line = oneLine(untemplated(text(value)));
   const inLine = titleMinutes(line);
   return { name: withoutPlace(inLine ? inLine.title : line), minutes: inLine?.minutes ?? null };
 }
@@ -174,7 +177,7 @@ function shortListItem(list: unknown[]): Item | null {
   if (typeof title !== 'string' || minutes === null || !rest.every((v) => typeof v === 'string')) return null;
   const { name } = nameIn(title);
   if (!worded(name)) return null;
-  return { title: name, minutes, description: rest.map(text).filter((t) => t !== '').join('\n') };
+  return { title: name, minutes, description: rest.flatMap(textsIn).join('\n') };
 }
 
 /**

@@ -91,11 +91,14 @@ export function titleOf(own: string, others: string[]): string {
   return [oneLine(own), ...others.map(shortTitle)].find(worded) ?? '';
 }
 
+/** A text without the brackets around its parts: "[5] minutes" gives "5 minutes". */
+export const unbracketed = (value: string) => value.replace(BRACKETED, '$1');
+
 /** A line read as if the brackets of a copied template were absent. */
 function untemplatedLine(line: string): string {
   if (!line.includes('[')) return line;
-  const unbracketed = line.replace(BRACKETED, '$1');
-  return ACTIVITY_LINE.test(unbracketed) ? unbracketed : line.replace(BRACKETED_LINE, '$1$2');
+  const whole = unbracketed(line);
+  return ACTIVITY_LINE.test(whole) ? whole : line.replace(BRACKETED_LINE, '$1$2');
 }
 
 /** A text whose lines are read as if the brackets of a copied template were absent. */

@@ -826,7 +826,8 @@ describe('a copy of the template, a total and a short list', () => {
   });
 
   it('reads a short list of a title and minutes alone or with several texts, and a list of another shape as no activity', () => {
-    expect(rows({ activities: [['Warm-up', 10], ['Pair work', 35, 'Pupils fold strips.', 'Pairs compare.'], [10, 'Exit ticket'], ['Oranges', 'Knife']] }))
+    expect(rows({ activities: [['Warm-up', 10], ['Pair work', 35, 'Pupils fold strips.', 'Pairs compare.'], [10, 'Exit ticket'], ['Oranges', 'Knife']],
+      practice: [['3 + 4', 7], ['5 + 2', 7], ['6 + 1', 7]] }))
       .toEqual([['Warm-up', '10', ''], ['Pair work', '35', 'Pupils fold strips.\nPairs compare.']]);
   });
 });

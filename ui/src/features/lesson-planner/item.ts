@@ -169,14 +169,15 @@ export function namedAndDescribed(record: Record<string, unknown>): boolean {
 
 /**
  * An activity given as a short list: its title, its minutes, and perhaps what happens (["Warm-up", 5],
- * ["Warm-up", "10 minutes", "Count in fives."]); null for a list of any other shape.
+ * ["Warm-up", "10 minutes", "Count in fives."]); null for a list of any other shape, or whose first text
+ * cannot stand as a title (a sum and its answer, ["3 + 4", 7]).
  */
 function shortListItem(list: unknown[]): Item | null {
   const [title, length, ...rest] = list;
   const minutes = fieldMinutes(length);
   if (typeof title !== 'string' || minutes === null || !rest.every((v) => typeof v === 'string')) return null;
   const { name } = nameIn(title);
-  if (!worded(name)) return null;
+  if (!titleLike(name)) return null;
   return { title: name, minutes, description: rest.flatMap(textsIn).join('\n') };
 }
 

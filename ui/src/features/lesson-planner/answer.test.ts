@@ -764,6 +764,58 @@ describe('a plan on the board', () => {
     expect(readAnswer(board(heading('Aims'), write('Compare two fractions')), CHOSEN, NOW))
       .toEqual({ objectives: '1. Compare two fractions', activities: [] });
   });
+
+  describe('the lesson\'s own heading', () => {
+    const lesson = (title: string | null, ...steps: object[]) => ({ ...(title === null ? {} : { title }), mode: 'whiteboard', steps });
+    const solveObjectives = '1. Solve equations such as 2x + 3 = 7\n2. Check a solution';
+    const objectivesSteps = [heading('OBJECTIVES:'), write('1. Solve equations such as 2x + 3 = 7\n2. Check a solution')];
+
+    it.each([
+      ['a topic heading that the title holds, before the objectives', lesson('Lesson Plan: Solving Linear Equations in One Variable',
+        heading('Solving Linear Equations', 'Good morning, class.'),
+        ...objectivesSteps,
+        heading('ACTIVITY: Introduction | 5 minutes'), write('Pupils share sweets equally.'),
+        heading('ACTIVITY: Main teaching | 20 minutes'), write('Do the same to both sides.'),
+        heading('ACTIVITY: Evaluation | 10 minutes'), write('Three sums.'),
+      ), solveObjectives, [
+        ['Introduction', '5', 'Pupils share sweets equally.'], ['Main teaching', '20', 'Do the same to both sides.'], ['Evaluation', '10', 'Three sums.'],
+      ]],
+      ['a first heading without minutes in a lesson without a title', lesson(null,
+        heading('Linear Equations — JSS2'), write('Week 4, Lesson 1'),
+        heading('Learning Objectives'), write('Solve equations such as 2x + 3 = 7\nCheck a solution'),
+        heading('Introduction (5 mins)'), write('Pupils share sweets equally.'),
+        heading('Group work - 15 minutes'),
+      ), solveObjectives, [['Introduction', '5', 'Pupils share sweets equally.'], ['Group work', '15', '']]],
+      ['a heading that holds the title, in other letters and marks, after the objectives', lesson('Linear equations',
+        ...objectivesSteps,
+        heading('LINEAR EQUATIONS – JSS 2'),
+        heading('Introduction (5 minutes)'), heading('Practice (30 minutes)'),
+      ), solveObjectives, [['Introduction', '5', ''], ['Practice', '30', '']]],
+    ])('keeps the lesson\'s heading out of the activities: %s', (_, answer, objectivesShown, rowsShown) => {
+      expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown);
+      expect(rows(answer)).toEqual(rowsShown);
+    });
+
+    it.each([
+      ['a timed heading, though it names the topic, and an untimed one after an activity line', lesson('Linear Equations',
+        ...objectivesSteps,
+        heading('Introduction (5 minutes)'),
+        heading('Linear equations - 20 minutes'),
+        heading('Word problems'), write('Ages and prices.'),
+      ), [['Introduction', '5', ''], ['Linear equations', '20', ''], ['Word problems', '20', 'Ages and prices.']]],
+      ['a heading that names a stage of the lesson, though the title holds its word', lesson('Introduction to Linear Equations',
+        ...objectivesSteps,
+        heading('Introduction'), write('Pupils share sweets equally.'),
+        heading('Main teaching (25 minutes)'),
+      ), [['Introduction', '20', 'Pupils share sweets equally.'], ['Main teaching', '25', '']]],
+      ['the first heading of a plan without objectives, which may be its first activity', lesson('Linear Equations',
+        heading('Sharing sweets'), write('Pupils share twelve sweets equally.'),
+        heading('Pair work (30 minutes)'),
+      ), [['Sharing sweets', '15', 'Pupils share twelve sweets equally.'], ['Pair work', '30', '']]],
+    ])('keeps as an activity %s', (_, answer, rowsShown) => {
+      expect(rows(answer)).toEqual(rowsShown);
+    });
+  });
 });
 
 describe('a copy of the template, a total and a short list', () => {

@@ -3,13 +3,13 @@
 // mins)", "Step 2 - Group work, ten minutes") and a heading that names the objectives ("OBJECTIVES:",
 // "Learning outcomes", "By the end of the lesson, pupils should be able to:"), each with what is written
 // under it. A written line with the prompt's label is an activity line too, so one step may hold a whole
-// labelled plan. What is written under an activity describes it, then what is said; formula source is
-// left out, as the narration says it in words.
+// labelled plan. The lesson's own heading, which names its topic, is no activity. What is written under an
+// activity describes it, then what is said; formula source is left out, as the narration says it in words.
 
 import { describedMinutes, textItem, type Item } from './item';
 import { titleMinutes } from './minutes';
 import { numbered, objectiveLines, objectivesHeading } from './objectives';
-import { isTotal, titleOf, untemplated, withoutPlace, worded } from './words';
+import { isStageName, isTotal, titleOf, untemplated, withoutPlace, worded } from './words';
 
 /**
  * One step of a lesson, or one slide or segment: its heading (null when it goes on under the heading
@@ -61,21 +61,41 @@ function headItem(line: string): Item {
   return item.minutes !== null ? item : { title: withoutPlace(line), minutes: null, description: '' };
 }
 
-const comparable = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
+/** A text's words in lower case, without its punctuation and blanks. */
+const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter((word) => word !== '');
+/** Whether a heading names a stage of a lesson: "Introduction", "Main teaching:", "Warm-up". */
+const namesStage = (line: string) => isStageName(wordsOf(line).join(' '));
 
-/** The section a heading opens. Every heading opens one: a heading in words that is no activity line still names an activity. */
-function headSection(head: string, lessonTitle: string): Section {
-  const line = untemplated(head).trim();
-  if (line === '') return section('activity');
-  const item = headItem(line);
+/**
+ * Whether a heading names the lesson's topic as its title does, in words: the title holds the heading's
+ * words in a row ("Solving Linear Equations" in "Lesson Plan: Solving Linear Equations in One Variable"), or
+ * the heading holds the title's. A heading that names a stage of a lesson ("Introduction") names an activity,
+ * also when the title holds its word ("Introduction to Fractions").
+ */
+function namesTitle(line: string, lessonTitle: string): boolean {
+  const [heading, title] = [wordsOf(line), wordsOf(lessonTitle)].map((words) => ` ${words.join(' ')} `);
+  return title.trim() !== '' && heading.trim() !== '' && (title.includes(heading) || heading.includes(title)) && !namesStage(line);
+}
+
+/**
+ * The section a line opens as a heading would, read as `item`. A heading in words that is no activity line
+ * still names an activity, unless it names the lesson's topic as its title does.
+ */
+function lineSection(line: string, item: Item, lessonTitle: string): Section {
   // The objectives, also with the minutes spent on them ("Objectives (2 mins)").
   const objectives = objectivesHeading(line) ?? (item.minutes !== null ? objectivesHeading(item.title) : null);
   if (objectives !== null) return section('objectives', null, false, objectives === '' ? [] : [objectives]);
-  if (LIST_HEADING.test(line) || LESSON_PLAN.test(line) || (lessonTitle !== '' && comparable(line) === comparable(lessonTitle))) {
+  if (LIST_HEADING.test(line) || LESSON_PLAN.test(line) || (item.minutes === null && namesTitle(line, lessonTitle))) {
     return section('none');
   }
   if (isTotal(item.title)) return section('total');
   return section('activity', item, item.minutes !== null);
+}
+
+/** The section a heading opens. Every heading opens one. */
+function headSection(head: string, lessonTitle: string): Section {
+  const line = untemplated(head).trim();
+  return line === '' ? section('activity') : lineSection(line, headItem(line), lessonTitle);
 }
 
 /**
@@ -144,6 +164,7 @@ export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
     if (home.kind === 'objectives' || home.kind === 'total') aside.add(i);
   });
 
+  leaveLessonHeadings(sections);
   const objectives = sections
     .filter((s) => s.kind === 'objectives')
     .map((s) => objectiveLines(s.written))
@@ -154,4 +175,19 @@ export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
     items: activities.some((s) => s.line) ? activities.map(activityOf).filter((item) => item.title !== '') : null,
     aside,
   };
+}
+
+/**
+ * In a plan, the headings in words without minutes that stand before the objectives and before every
+ * activity line name the lesson ("Linear Equations — JSS2"), not an activity, unless they name a stage of
+ * it ("Introduction") or only its place ("Step 1"). Without objectives, such a heading may be the plan's
+ * first activity, and stays one.
+ */
+function leaveLessonHeadings(sections: Section[]): void {
+  const objectivesAt = sections.findIndex((s) => s.kind === 'objectives');
+  const firstLineAt = sections.findIndex((s) => s.line);
+  if (objectivesAt < 0 || firstLineAt < 0) return;
+  sections.slice(0, Math.min(objectivesAt, firstLineAt)).forEach((s) => {
+    if (s.kind === 'activity' && s.item !== null && s.item.title !== '' && !namesStage(s.item.title)) s.kind = 'none';
+  });
 }

@@ -7,19 +7,12 @@ import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item } from '.
 import { isLessonList, readLesson, type LessonRead } from './lesson';
 import { isMinutesKey, titleMinutes } from './minutes';
 import { numbered } from './objectives';
-import { isRecord, isTotal, keyName, keyWords, text, untemplated } from './words';
+import { isRecord, isStageName, isTotal, keyName, keyWords, text, untemplated } from './words';
 
 // Keys of the lesson's objectives: "objectives", "learning_outcomes", "lesson_aims", "goals"…
 const OBJECTIVES_KEY = /objective|outcome|aims?$|goals?$/;
 // Keys of a list of activities: "activities", "procedure", "lesson_steps", "stages", "sections"…
 const LIST_KEY = /activities|procedure|steps|stages|phases|sections|development|flow|sequence|outline|agenda|timeline|schedule|breakdown/;
-// Keys of a lesson note's named stages, and numbered ones ("step_1", "Stage 2", "activity3", "1").
-const STAGE_KEY = new RegExp(
-  '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
-    'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
-    'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
-    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
-);
 // A number the model already put before an objective ("1. ", "2) ").
 const OWN_NUMBER = /^\d+[.)]\s*/;
 
@@ -28,7 +21,7 @@ const is = (pattern: RegExp, key: string) => pattern.test(keyName(key));
 /** A key of a lesson note's stage: its name ("set_induction"), perhaps with its minutes, or only its minutes ("0-5 min"). */
 function isStageKey(key: string): boolean {
   const timed = titleMinutes(keyWords(key));
-  return timed !== null || is(STAGE_KEY, key);
+  return timed !== null || isStageName(key);
 }
 
 /** The activities of a candidate, the values they were read from, and how many have their own minutes. */
@@ -64,7 +57,7 @@ function listCandidate(key: string, list: unknown[]): Candidate | null {
  */
 function stagesCandidate(key: string, record: Record<string, unknown>): Candidate | null {
   if (is(OBJECTIVES_KEY, key)) return null;
-  const list = is(LIST_KEY, key) && !is(STAGE_KEY, key);
+  const list = is(LIST_KEY, key) && !isStageName(key);
   const stages = Object.entries(record).filter(
     ([k]) => !is(OBJECTIVES_KEY, k) && !isMinutesKey(k) && (list ? !isTitleKey(k) : isStageKey(k)),
   );

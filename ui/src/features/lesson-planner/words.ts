@@ -29,11 +29,22 @@ const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
 // A total of the lesson's minutes, which is no activity: "Total", "Total time", "Grand total", "Total lesson duration".
 const TOTAL = /^(?:grand\s+|overall\s+)?total(?:\s+(?:lesson\s+)?(?:time|duration|minutes|length))?(?:\s+(?:allocated|allowed|taken))?[\s:.]*$/i;
 
+// The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1").
+const STAGE_NAME = new RegExp(
+  '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
+    'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
+    'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
+    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
+);
+
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** A key as it is compared: in lower case, without "_", "-" and blanks. */
 export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]/g, '');
+
+/** Whether a key or a title names a stage of a lesson: "set_induction", "Main teaching", "Warm-up", "Step 2". */
+export const isStageName = (name: string) => STAGE_NAME.test(keyName(name));
 
 /** A text value trimmed; anything else (a number, a list, an object) gives the empty text. */
 export function text(value: unknown): string {

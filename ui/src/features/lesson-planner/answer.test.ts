@@ -791,6 +791,12 @@ describe('a plan on the board', () => {
         heading('LINEAR EQUATIONS – JSS 2'),
         heading('Introduction (5 minutes)'), heading('Practice (30 minutes)'),
       ), solveObjectives, [['Introduction', '5', ''], ['Practice', '30', '']]],
+      ['a first heading before objectives written, not headed, in a plan written line by line', lesson(null,
+        heading('Linear Equations — JSS2'),
+        write('OBJECTIVES:\n1. Solve equations such as 2x + 3 = 7\n2. Check a solution'),
+        write('Introduction (5 minutes)\nPupils share sweets equally.'),
+        write('Practice - 30 minutes\nFive sums.'),
+      ), solveObjectives, [['Introduction', '5', 'Pupils share sweets equally.'], ['Practice', '30', 'Five sums.']]],
     ])('keeps the lesson\'s heading out of the activities: %s', (_, answer, objectivesShown, rowsShown) => {
       expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown);
       expect(rows(answer)).toEqual(rowsShown);
@@ -814,6 +820,62 @@ describe('a plan on the board', () => {
       ), [['Sharing sweets', '15', 'Pupils share twelve sweets equally.'], ['Pair work', '30', '']]],
     ])('keeps as an activity %s', (_, answer, rowsShown) => {
       expect(rows(answer)).toEqual(rowsShown);
+    });
+  });
+
+  describe('activity lines written, not headed', () => {
+    it('opens an activity at the first line of a written step that is a title with minutes', () => {
+      const answer = { title: 'Solving Linear Equations', mode: 'whiteboard', steps: [
+        write('OBJECTIVES:\n1. Solve equations such as 2x + 3 = 7\n2. Check a solution', 'Here is what we will learn.'),
+        write('Introduction (5 minutes)\nTeacher greets the class and shares sweets equally.', 'Good morning.'),
+        write('Main teaching - 15 mins: Teacher does the same to both sides.'),
+        write('2x + 3 = 7', 'Take three from both sides.', 'equation'),
+        write('Step 1: Subtract 3 from both sides', '', 'highlight'),
+        // Only a step's first line opens an activity.
+        write('Group work — 10 minutes\nPupils solve five equations.\nRecap (5 minutes)'),
+        write('(5 mins) Quick quiz'),
+        // A label of the step's place is titled by what is written under it.
+        write('Step 5 (5 mins)\nExit ticket\nSolve 3x = 12.'),
+        write('Conclusion: 5 minutes'),
+      ] };
+      expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe('1. Solve equations such as 2x + 3 = 7\n2. Check a solution');
+      expect(rows(answer)).toEqual([
+        ['Introduction', '5', 'Teacher greets the class and shares sweets equally.\nGood morning.'],
+        ['Main teaching', '15', 'Teacher does the same to both sides.\n2x + 3 = 7\nStep 1: Subtract 3 from both sides\nTake three from both sides.'],
+        ['Group work', '10', 'Pupils solve five equations.\nRecap (5 minutes)'],
+        ['Quick quiz', '5', ''],
+        ['Exit ticket', '5', 'Solve 3x = 12.'],
+        ['Conclusion', '5', ''],
+      ]);
+    });
+
+    // An ordinary lesson: two sections sharing the 45 minutes by their milliseconds, described by what is said.
+    const ordinary = (content: string, action = 'write') => ({ title: 'Solving equations', mode: 'whiteboard', steps: [
+      heading('Solving equations', 'Let us solve.'), write(content, 'Try it.', action), heading('Practice', 'Your turn.'),
+    ] });
+    it.each([
+      ['Practise for 5 minutes with your partner.'],
+      ['Practise with your partner for 5 minutes'],
+      ['Step 1: Multiply both sides by 3'],
+      ['Work in pairs: solve the sums for 5 minutes.'],
+      ['Read the story again - 5 minutes.'],
+      ['Time: 5 minutes'],
+      ['Distance: 10 km, Time: 30 min'],
+      ['Answer: 30 minutes'],
+      ['8:15 - 8:45 = 30 minutes'],
+      ['Multiply both sides by 3\nPair work (5 minutes)'],
+      ['Pair work (5 minutes)', 'equation'],
+      ['Timeline of a day (5 minutes)', 'diagram'],
+    ])('makes no plan of an ordinary lesson that writes %j', (content, action = 'write') => {
+      expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', 'Let us solve.\nTry it.'], ['Practice', '11', 'Your turn.']]);
+    });
+
+    it('opens no activity at a written line when a heading is an activity line', () => {
+      const answer = board(
+        heading('ACTIVITY: Warm-up | 10 minutes'), write('Pair work (5 minutes)\nPupils fold strips.'),
+        heading('ACTIVITY: Practice | 30 minutes'),
+      );
+      expect(rows(answer)).toEqual([['Warm-up', '10', 'Pair work (5 minutes)\nPupils fold strips.'], ['Practice', '30', '']]);
     });
   });
 });

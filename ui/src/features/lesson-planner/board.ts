@@ -3,13 +3,15 @@
 // mins)", "Step 2 - Group work, ten minutes") and a heading that names the objectives ("OBJECTIVES:",
 // "Learning outcomes", "By the end of the lesson, pupils should be able to:"), each with what is written
 // under it. A written line with the prompt's label is an activity line too, so one step may hold a whole
-// labelled plan. The lesson's own heading, which names its topic, is no activity. What is written under an
-// activity describes it, then what is said; formula source is left out, as the narration says it in words.
+// labelled plan; and a board without such headings may write its activity lines instead, each at the start
+// of a step ("Introduction (5 minutes)" and what happens under it). The lesson's own heading, which names
+// its topic, is no activity. What is written under an activity describes it, then what is said; formula
+// source is left out, as the narration says it in words.
 
-import { describedMinutes, textItem, type Item } from './item';
+import { describedMinutes, headAndRest, textItem, type Item } from './item';
 import { titleMinutes } from './minutes';
 import { numbered, objectiveLines, objectivesHeading } from './objectives';
-import { isStageName, isTotal, titleOf, untemplated, withoutPlace, worded } from './words';
+import { isStageName, isTotal, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 
 /**
  * One step of a lesson, or one slide or segment: its heading (null when it goes on under the heading
@@ -19,6 +21,8 @@ export interface Mark {
   head: string | null;
   written: string[];
   said: string;
+  /** Whether the first line it writes may be an activity line, as a heading is (a board's writing). */
+  leads?: boolean;
 }
 
 export interface BoardPlan {
@@ -37,6 +41,11 @@ const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
 const OBJECTIVES_LABEL = /^OBJECTIVES\s*:/i;
 // The whole lesson's title as a heading: "Lesson plan: Adding fractions".
 const LESSON_PLAN = /^lesson\s+plan\b/i;
+// A written title that names a length or an answer, which no activity is: "Time", "Duration", "Time
+// allowed", "Answer" ("Answer: 30 minutes" in a lesson on time).
+const NO_ACTIVITY = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
+// A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
+const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
 
 /** A part of the plan: the objectives, one activity, the lesson's total, or what belongs to none (a title). */
 interface Section {
@@ -99,11 +108,50 @@ function headSection(head: string, lessonTitle: string): Section {
 }
 
 /**
+ * A written line read as an activity line: a short title in words with its minutes set off before or
+ * after it as a title has them ("Introduction (5 minutes)", "Group work — 10 minutes", "(5 mins) Exit
+ * ticket", "Conclusion: 5 minutes"), perhaps with what happens after a colon ("Main teaching - 20 mins:
+ * Teacher explains…"); null otherwise. A sentence is none: a line that ends with a stop, that gives its
+ * minutes "for" so long ("Practise with your partner for 5 minutes"), or whose title is more than a name
+ * ("Distance: 10 km, Time: 30 min", "8:15 - 8:45 = 30 minutes").
+ */
+function lineItem(line: string): Item | null {
+  const [head, rest] = headAndRest(line);
+  return timedHead(line, '') ?? timedHead(head, rest);
+}
+
+/**
+ * A head with its minutes set off as a title has them, and what follows it, as an activity; null when
+ * the head is a sentence or names nothing. A head that is only minutes, or a label of its place, is titled
+ * by what follows it ("10 mins: Pair work"); a label alone by what is written under it ("Activity 2 -
+ * 10 minutes"), as a heading is.
+ */
+function timedHead(head: string, rest: string): Item | null {
+  const timed = titleMinutes(head);
+  if (timed === null || SENTENCE_END.test(head) || givenFor(head, timed.title)) return null;
+  const own = withoutPlace(timed.title);
+  if (own !== '') return isName(own) ? { title: own, minutes: timed.minutes, description: rest } : null;
+  if (rest !== '') {
+    const item = textItem(rest);
+    return isName(item.title) ? { ...item, minutes: timed.minutes } : null;
+  }
+  return timed.title !== '' ? { title: '', minutes: timed.minutes, description: '' } : null;
+}
+
+/** Whether a head gives its minutes after its title "for" so long, as a sentence does. */
+const givenFor = (head: string, title: string) => head.startsWith(title) && /^\s*for\b/i.test(head.slice(title.length));
+
+/** Whether a written title is a name in words: it starts with a letter, has no sum or second part in it, and is short. */
+const isName = (title: string) =>
+  titleLike(title) && /^\p{L}/u.test(title) && !/=|[.!?:;]\s/.test(title) && !NO_ACTIVITY.test(title);
+
+/**
  * The section a written line opens: an activity line with the prompt's label and its minutes, a line
  * that only names the objectives (or "OBJECTIVES:" and the first of them), a heading of the list of
- * activities, or a total; null for any other line, which goes on with the section it stands in.
+ * activities, or a total; null for any other line, which goes on with the section it stands in. A line
+ * that `leads` opens a section as a heading would when it is an activity line without the label.
  */
-function writtenSection(line: string): Section | null {
+function writtenSection(line: string, leads: boolean): Section | null {
   const objectives = objectivesHeading(line);
   if (objectives === '' || (objectives !== null && OBJECTIVES_LABEL.test(line))) {
     return section('objectives', null, false, objectives === '' ? [] : [objectives]);
@@ -111,7 +159,10 @@ function writtenSection(line: string): Section | null {
   if (LIST_HEADING.test(line)) return section('none');
   const timed = titleMinutes(line);
   if (timed && isTotal(timed.title)) return section('total');
-  if (!ACTIVITY_LABEL.test(line)) return null;
+  if (!ACTIVITY_LABEL.test(line)) {
+    const item = leads ? lineItem(line) : null;
+    return item === null ? null : lineSection(line, item, '');
+  }
   const item = headItem(line);
   return item.minutes !== null && !isTotal(item.title) ? section('activity', item, true) : null;
 }
@@ -142,19 +193,25 @@ function activityOf({ item, written, said }: Section): Item {
 /**
  * Reads the marks of a lesson as a plan. Each heading opens a section, and the lines written after it
  * belong to it, unless a written line opens one of its own; a mark's narration goes with the section of
- * its first line. What stands before the first heading belongs to no activity.
+ * its first line. What stands before the first heading belongs to no activity. When no heading is an
+ * activity line, the first line of a mark that leads may be one; the lines after it never are, unless
+ * they carry the prompt's label.
  */
 export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
+  const heads = marks.map((mark) => (mark.head === null ? null : headSection(mark.head.split('\n')[0], lessonTitle)));
+  // A plan written line by line: no heading is an activity line.
+  const unheaded = !heads.some((head) => head?.line);
   const sections: Section[] = [section('none')];
   const current = () => sections[sections.length - 1];
   const aside = new Set<number>();
   marks.forEach((mark, i) => {
-    const [head = null, ...headRest] = mark.head === null ? [] : mark.head.split('\n');
+    const headRest = mark.head === null ? [] : mark.head.split('\n').slice(1);
     const lines = [...headRest, ...mark.written].flatMap((text) => untemplated(text).split('\n')).map((line) => line.trim());
-    if (head !== null) sections.push(headSection(head, lessonTitle));
-    let home = head !== null ? current() : null;
-    for (const line of lines) {
-      const opened = writtenSection(line);
+    const opening = heads[i];
+    if (opening !== null) sections.push(opening);
+    let home = opening;
+    for (const [j, line] of lines.entries()) {
+      const opened = writtenSection(line, unheaded && opening === null && j === 0 && mark.leads === true);
       if (opened) sections.push(opened);
       else if (line !== '') current().written.push(line);
       home ??= current();

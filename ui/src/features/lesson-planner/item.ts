@@ -32,7 +32,8 @@ const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?
 // Greet the class…"), else its first line. A colon between digits is a time of day's ("9:00 - 9:10: Warm-up").
 const HEAD = /^((?:[^\n:]|(?<=\d):(?=\d)){1,60}):\s+([\s\S]*)$/;
 
-function split(whole: string): [string, string] {
+/** A text cut after its head, as HEAD reads it: the head, and the rest. */
+export function headAndRest(whole: string): [string, string] {
   const colon = HEAD.exec(whole);
   if (colon) return [colon[1].trim(), colon[2].trim()];
   const lineBreak = whole.indexOf('\n');
@@ -56,7 +57,7 @@ export function textItem(given: string): Item {
   const labelled = ACTIVITY_TEXT.exec(value.trim());
   if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
   const whole = withoutPlace(value) || value.trim();
-  const [head, rest] = split(whole);
+  const [head, rest] = headAndRest(whole);
   const inHead = titleMinutes(head);
   const own = inHead ? inHead.title : head;
   const title = withoutPlace(own);
@@ -228,7 +229,7 @@ function namedStage(title: string, value: unknown): Item | null {
   if (typeof value !== 'string' || value.trim() === '') return null;
   const only = onlyMinutes(value);
   if (only !== null) return { title, minutes: only, description: '' };
-  return { title, minutes: textMinutes(...split(value.trim())), description: value.trim() };
+  return { title, minutes: textMinutes(...headAndRest(value.trim())), description: value.trim() };
 }
 
 /** The activities with their minutes: the model's own, and shares of the chosen duration for the others. */

@@ -17,6 +17,8 @@ interface Part {
 
 // What a whiteboard step does.
 const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+// The steps that write words on the board, whose first line may head an activity as a heading does.
+const WRITING = new Set(['write', 'highlight']);
 const LEADING_NUMBER = /^\s*(\d+(?:\.\d+)?)/;
 
 /** The value of the first key that is `name` in any letter case, with "_", "-" and blanks ignored. */
@@ -79,7 +81,7 @@ export function readLesson(lesson: Record<string, unknown>, minutes: number): Le
 function stepMark(step: Record<string, unknown>): Mark {
   const content = text(field(step, 'content'));
   const said = text(field(step, 'narration'));
-  return isHeading(step) ? { head: content, written: [], said } : { head: null, written: [content], said };
+  return isHeading(step) ? { head: content, written: [], said } : { head: null, written: [content], said, leads: WRITING.has(action(step)) };
 }
 
 function slideMark(slide: Record<string, unknown>): Mark {

@@ -818,6 +818,12 @@ describe('a plan on the board', () => {
         heading('Sharing sweets'), write('Pupils share twelve sweets equally.'),
         heading('Pair work (30 minutes)'),
       ), [['Sharing sweets', '15', 'Pupils share twelve sweets equally.'], ['Pair work', '30', '']]],
+      ['a heading among the activities that holds the title\'s words', lesson('Linear Equations',
+        ...objectivesSteps,
+        heading('Introduction (5 minutes)'),
+        heading('Linear equations in real life'), write('Ages and prices.'),
+        heading('Practice (30 minutes)'),
+      ), [['Introduction', '5', ''], ['Linear equations in real life', '10', 'Ages and prices.'], ['Practice', '30', '']]],
     ])('keeps as an activity %s', (_, answer, rowsShown) => {
       expect(rows(answer)).toEqual(rowsShown);
     });

@@ -86,25 +86,20 @@ function namesTitle(line: string, lessonTitle: string): boolean {
   return title.trim() !== '' && heading.trim() !== '' && (title.includes(heading) || heading.includes(title)) && !namesStage(line);
 }
 
-/**
- * The section a line opens as a heading would, read as `item`. A heading in words that is no activity line
- * still names an activity, unless it names the lesson's topic as its title does.
- */
-function lineSection(line: string, item: Item, lessonTitle: string): Section {
+/** The section a line opens as a heading would, read as `item`. A heading in words that is no activity line still names an activity. */
+function lineSection(line: string, item: Item): Section {
   // The objectives, also with the minutes spent on them ("Objectives (2 mins)").
   const objectives = objectivesHeading(line) ?? (item.minutes !== null ? objectivesHeading(item.title) : null);
   if (objectives !== null) return section('objectives', null, false, objectives === '' ? [] : [objectives]);
-  if (LIST_HEADING.test(line) || LESSON_PLAN.test(line) || (item.minutes === null && namesTitle(line, lessonTitle))) {
-    return section('none');
-  }
+  if (LIST_HEADING.test(line) || LESSON_PLAN.test(line)) return section('none');
   if (isTotal(item.title)) return section('total');
   return section('activity', item, item.minutes !== null);
 }
 
 /** The section a heading opens. Every heading opens one. */
-function headSection(head: string, lessonTitle: string): Section {
+function headSection(head: string): Section {
   const line = untemplated(head).trim();
-  return line === '' ? section('activity') : lineSection(line, headItem(line), lessonTitle);
+  return line === '' ? section('activity') : lineSection(line, headItem(line));
 }
 
 /**
@@ -161,7 +156,7 @@ function writtenSection(line: string, leads: boolean): Section | null {
   if (timed && isTotal(timed.title)) return section('total');
   if (!ACTIVITY_LABEL.test(line)) {
     const item = leads ? lineItem(line) : null;
-    return item === null ? null : lineSection(line, item, '');
+    return item === null ? null : lineSection(line, item);
   }
   const item = headItem(line);
   return item.minutes !== null && !isTotal(item.title) ? section('activity', item, true) : null;
@@ -198,7 +193,7 @@ function activityOf({ item, written, said }: Section): Item {
  * they carry the prompt's label.
  */
 export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
-  const heads = marks.map((mark) => (mark.head === null ? null : headSection(mark.head.split('\n')[0], lessonTitle)));
+  const heads = marks.map((mark) => (mark.head === null ? null : headSection(mark.head.split('\n')[0])));
   // A plan written line by line: no heading is an activity line.
   const unheaded = !heads.some((head) => head?.line);
   const sections: Section[] = [section('none')];
@@ -221,7 +216,7 @@ export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
     if (home.kind === 'objectives' || home.kind === 'total') aside.add(i);
   });
 
-  leaveLessonHeadings(sections);
+  leaveLessonHeadings(sections, lessonTitle);
   const objectives = sections
     .filter((s) => s.kind === 'objectives')
     .map((s) => objectiveLines(s.written))
@@ -235,16 +230,18 @@ export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
 }
 
 /**
- * In a plan, the headings in words without minutes that stand before the objectives and before every
- * activity line name the lesson ("Linear Equations — JSS2"), not an activity, unless they name a stage of
- * it ("Introduction") or only its place ("Step 1"). Without objectives, such a heading may be the plan's
- * first activity, and stays one.
+ * In a plan, the headings in words without minutes that stand before every activity line name the lesson
+ * ("Linear Equations — JSS2"), not an activity, when they stand before the objectives too or name the
+ * lesson's topic as its title does; unless they name a stage of it ("Introduction") or only its place
+ * ("Step 1"). Without objectives, another such heading may be the plan's first activity, and stays one; so
+ * does a heading among the activities ("Linear equations in real life").
  */
-function leaveLessonHeadings(sections: Section[]): void {
-  const objectivesAt = sections.findIndex((s) => s.kind === 'objectives');
+function leaveLessonHeadings(sections: Section[], lessonTitle: string): void {
   const firstLineAt = sections.findIndex((s) => s.line);
-  if (objectivesAt < 0 || firstLineAt < 0) return;
-  sections.slice(0, Math.min(objectivesAt, firstLineAt)).forEach((s) => {
-    if (s.kind === 'activity' && s.item !== null && s.item.title !== '' && !namesStage(s.item.title)) s.kind = 'none';
+  if (firstLineAt < 0) return;
+  const objectivesAt = sections.findIndex((s) => s.kind === 'objectives');
+  sections.slice(0, firstLineAt).forEach((s, i) => {
+    if (s.kind !== 'activity' || s.item === null || s.item.title === '' || namesStage(s.item.title)) return;
+    if ((objectivesAt >= 0 && i < objectivesAt) || namesTitle(s.item.title, lessonTitle)) s.kind = 'none';
   });
 }

@@ -736,6 +736,8 @@ describe('a plan on the board', () => {
     'Aims and objectives',
     'By the end of the lesson, pupils should be able to:',
     'At the end of this lesson, students will be able to',
+    'Learning objectives (2 mins)',
+    'Objectives - 5 minutes',
   ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
     const lesson = board(
       heading('Warm-up (10 minutes)'),

@@ -88,8 +88,10 @@ function namesTitle(line: string, lessonTitle: string): boolean {
 
 /** The section a line opens as a heading would, read as `item`. A heading in words that is no activity line still names an activity. */
 function lineSection(line: string, item: Item): Section {
-  // The objectives, also with the minutes spent on them ("Objectives (2 mins)").
-  const objectives = objectivesHeading(line) ?? (item.minutes !== null ? objectivesHeading(item.title) : null);
+  // The objectives, also with the minutes spent on them ("Objectives (2 mins)", "Objectives - 5 minutes"),
+  // which are no objective of theirs.
+  const onlyTimed = item.minutes !== null && objectivesHeading(item.title) === '' ? '' : null;
+  const objectives = onlyTimed ?? objectivesHeading(line);
   if (objectives !== null) return section('objectives', null, false, objectives === '' ? [] : [objectives]);
   if (LIST_HEADING.test(line) || LESSON_PLAN.test(line)) return section('none');
   if (isTotal(item.title)) return section('total');

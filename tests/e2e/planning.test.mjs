@@ -83,6 +83,30 @@ const LESSON_NOTE = {
   assignment: { questions: ['Solve 4x + 1 = 17', 'Solve 7 = 2x - 3'] },
 };
 
+// The plan the planner asks for, as a model writes it on the teaching assistant's board in JSON mode: its
+// first heading names the objectives, the others are activity lines (one without minutes), and what is
+// written under each (writing, equations, a highlight) says what happens, with the narration.
+const BOARD_PLAN = {
+  title: 'Linear Equations',
+  subject: 'Mathematics',
+  classLevel: 'JSS2',
+  mode: 'whiteboard',
+  steps: [
+    { action: 'heading', content: 'OBJECTIVES:', narration: 'Here is what we will learn today.', duration: 4000 },
+    { action: 'write', content: '1. Solve equations of the form ax + b = c\n2. Check a solution by substitution',
+      narration: 'Two things to master.', duration: 8000 },
+    { action: 'heading', content: 'ACTIVITY: Balance warm-up | 5 minutes', narration: 'Look at the balance.', duration: 4000 },
+    { action: 'write', content: 'Two bags of tops and 5 loose tops balance 15 tops.', narration: 'What keeps it level?', duration: 8000 },
+    { action: 'heading', content: 'ACTIVITY: Undo each step | 20 minutes', narration: '', duration: 4000 },
+    { action: 'equation', content: '2x + 5 = 15', narration: 'Take five from both sides.', duration: 6000 },
+    { action: 'equation', content: '\\frac{2x}{2} = \\frac{10}{2}', narration: 'Share both sides by two: x is five.', duration: 6000 },
+    { action: 'heading', content: 'Check by substitution', narration: '', duration: 4000 },
+    { action: 'write', content: 'Put 5 back into 2x + 5.', narration: '', duration: 30000 },
+    { action: 'heading', content: 'ACTIVITY: Exit ticket | 10 minutes', narration: '', duration: 4000 },
+    { action: 'highlight', content: 'Solve 3x - 4 = 11 and check it.', narration: 'Work alone.', duration: 4000 },
+  ],
+};
+
 describe('planning in the real window', () => {
   let home;
   let model;
@@ -272,5 +296,37 @@ describe('planning in the real window', () => {
     await saveScreenshot(window, 'window-planner-lesson-note');
     await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-lesson-note-total');
+  });
+
+  it('a planner filled from a board lesson whose headings are activity lines and whose first heading names the objectives', async () => {
+    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
+    await window.click(await window.find('#planner-duration'));
+    await window.click(await button('40 minutes'));
+
+    model.answer(JSON.stringify(BOARD_PLAN, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return document.querySelector('li[aria-label="Activity 1"] input')?.value === 'Balance warm-up';`,
+      { what: 'the plan read from the board' });
+    assert.equal(model.chats.at(-1).format, 'json');
+    assert.deepEqual(await form(), {
+      objectives: '1. Solve equations of the form ax + b = c\n2. Check a solution by substitution',
+      rows: [
+        ['Balance warm-up', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nLook at the balance.\nWhat keeps it level?'],
+        // The board's formula source is left out: its narration says it in words.
+        ['Undo each step', '20', '2x + 5 = 15\nTake five from both sides.\nShare both sides by two: x is five.'],
+        // The one heading without minutes has what the others leave of the 40, whatever its steps' milliseconds.
+        ['Check by substitution', '5', 'Put 5 back into 2x + 5.'],
+        ['Exit ticket', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
+      ],
+      alert: null,
+    });
+    await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
+    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
+      behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-board-plan');
+    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-board-plan-total');
   });
 });

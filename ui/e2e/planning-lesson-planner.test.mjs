@@ -66,6 +66,26 @@ const SCHEDULE = {
   },
 };
 
+// The plan the prompt asks for, written on the assistant's board: the first heading names the objectives,
+// the others are activity lines, and what is written under each is its description.
+const BOARD_PLAN = {
+  title: 'Area of a Rectangle',
+  subject: 'Mathematics',
+  classLevel: 'Pry 5',
+  mode: 'whiteboard',
+  steps: [
+    { action: 'heading', content: 'OBJECTIVES:', narration: 'Here is what we will learn today.', duration: 4000 },
+    { action: 'write', content: '1. Find the area of a rectangle by counting squares\n2. Use length times breadth', narration: '', duration: 8000 },
+    { action: 'heading', content: 'ACTIVITY: Introduction | 5 minutes', narration: 'Look at the floor tiles.', duration: 4000 },
+    { action: 'write', content: 'Count the tiles under a mat.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'ACTIVITY: Counting squares | 15 minutes', narration: '', duration: 4000 },
+    { action: 'equation', content: '\\text{Area} = 4 \\times 3', narration: 'Four rows of three squares.', duration: 16000 },
+    { action: 'heading', content: 'Measure the desk (ten minutes)', narration: '', duration: 4000 },
+    { action: 'write', content: 'Pairs measure a desk and work out its area.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Summary', narration: 'Say the rule to your partner.', duration: 4000 },
+  ],
+};
+
 let harness;
 before(async () => {
   harness = await startHarness();
@@ -283,6 +303,49 @@ describe('the lesson planner', () => {
     ]);
     assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner-schedule');
+  });
+
+  it('fills the form from a plan on the board: its objectives, its activity lines with their minutes and what is written', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(BOARD_PLAN) } });
+    await page.getByLabel('Topic').fill('Area of a rectangle');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await firstTitle(page, 'Introduction');
+    await page.getByText('Total: 45 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(),
+      '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');
+    assert.deepEqual(await activityRows(page), [
+      ['Introduction', '5', 'Count the tiles under a mat.\nLook at the floor tiles.'],
+      ['Counting squares', '15', 'Four rows of three squares.'],
+      ['Measure the desk', '10', 'Pairs measure a desk and work out its area.'],
+      // The one heading without minutes has what the others leave of the 45.
+      ['Summary', '15', 'Say the rule to your partner.'],
+    ]);
+    assert.equal(await page.getByRole('alert').count(), 0);
+    await screenshot(page, 'planning-lesson-planner-board-plan');
+  });
+
+  it('keeps the objectives it could read and says that the activities could not be read', async () => {
+    const answers = [
+      // Objectives, and the template's activity line with its blanks unfilled.
+      'OBJECTIVES:\n1. [Find the area of a rectangle]\n2. [Use length times breadth]\n\nACTIVITIES:\nACTIVITY: [title] | [duration in minutes] minutes\n',
+      // The objectives on the board, and no activity line.
+      JSON.stringify({ title: 'Area', mode: 'whiteboard', steps: [
+        { action: 'heading', content: 'Learning objectives', narration: 'Our aims.' },
+        { action: 'write', content: '- Find the area of a rectangle\n- Use length times breadth', narration: '' },
+      ] }),
+    ];
+    for (const [i, answer] of answers.entries()) {
+      const { page } = await planner({ ask_ai_tutor: { resolve: answer } });
+      await page.getByLabel('Topic').fill('Area of a rectangle');
+      await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+      await page.getByRole('alert').getByText(
+        "AI generation failed: Nyela's answer held no activities that the planner could read. You can still fill in the plan manually.",
+        { exact: true },
+      ).waitFor();
+      assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. Find the area of a rectangle\n2. Use length times breadth');
+      assert.deepEqual((await activityRows(page)).map(([title]) => title), ['Introduction', 'Main Teaching', 'Practice', 'Summary & Assessment']);
+      if (i === 0) await screenshot(page, 'planning-lesson-planner-no-activities');
+    }
   });
 
   it('says so when the answer holds no plan, or the model fails, and keeps the form', async () => {

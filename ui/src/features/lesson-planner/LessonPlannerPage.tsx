@@ -66,7 +66,9 @@ export function LessonPlannerPage() {
         return;
       }
       if (found.objectives !== null) setObjectives(found.objectives);
+      // Without activities of the answer's own, the rows on the screen are not Nyela's plan: say so.
       if (found.activities.length > 0) setActivities(found.activities);
+      else setError(T.generationFailed(T.NO_ACTIVITIES_IN_ANSWER));
     } catch (e) {
       setError(T.generationFailed(failureText(e)));
     } finally {

@@ -630,6 +630,330 @@ describe('a lesson of the teaching assistant', () => {
   });
 });
 
+describe('a plan on the board', () => {
+  // Whiteboard steps as the teaching assistant's lessons have them.
+  const heading = (content: string, narration = '') => ({ action: 'heading', content, narration, duration: 4000 });
+  const write = (content: string, narration = '', action = 'write') => ({ action, content, narration, duration: 8000 });
+  const board = (...steps: object[]) => ({ title: 'Adding Fractions', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard', steps });
+  const objectives = '1. Name the parts of a fraction\n2. Compare two fractions';
+
+  it.each([
+    // Minutes the plan gives are kept, not shared out by the steps' milliseconds.
+    ['headings that are labelled activity lines, the first naming the objectives', board(
+      heading('OBJECTIVES:', 'Here is what we will learn.'),
+      write('1. Name the parts of a fraction\n2. Compare two fractions'),
+      heading('ACTIVITY: Introduction | 5 minutes', 'Let us begin.'),
+      write('Share an orange into four equal parts.', 'Each piece is one quarter.'),
+      heading('ACTIVITY: Guided practice | 25 minutes'),
+      write('\\frac{1}{4} + \\frac{2}{4} = \\frac{3}{4}', 'One quarter and two quarters make three quarters.', 'equation'),
+      write('1/4 + 2/4 = 3/4', '', 'equation'),
+      heading('ACTIVITY: Exit ticket | 10 minutes'),
+      write('Three quick sums.', '', 'highlight'),
+    ), objectives, [
+      ['Introduction', '5', 'Share an orange into four equal parts.\nLet us begin.\nEach piece is one quarter.'],
+      // Formula source describes nothing: its narration says it in words.
+      ['Guided practice', '25', '1/4 + 2/4 = 3/4\nOne quarter and two quarters make three quarters.'],
+      ['Exit ticket', '10', 'Three quick sums.'],
+    ]],
+    ['headings with minutes in brackets, after a dash, in words and after a step label; the objectives further down', board(
+      heading('Introduction (5 mins)', 'Good morning, class.'),
+      write('Count the oranges in the basket.'),
+      heading('Learning outcomes'),
+      write('By the end of the lesson, pupils should be able to:\n- name the parts of a fraction\n- compare two fractions'),
+      heading('Step 2 - Group work, ten minutes'),
+      write('Pupils fold paper strips.'),
+      heading('Objects around us – 15 min'),
+      heading('Summary'),
+      write('Pupils say what a fraction is.'),
+      heading('Total: 45 minutes'),
+    ), '1. name the parts of a fraction\n2. compare two fractions', [
+      ['Introduction', '5', 'Count the oranges in the basket.\nGood morning, class.'],
+      ['Group work', '10', 'Pupils fold paper strips.'],
+      ['Objects around us', '15', ''],
+      // The one heading without minutes has what the others leave of the 45.
+      ['Summary', '15', 'Pupils say what a fraction is.'],
+    ]],
+    ['the lesson\'s title and what stands before the first heading, which are no activities', board(
+      write('Mathematics · Pry 5 · 45 minutes'),
+      heading('Adding Fractions'),
+      write('Week 3, Lesson 2'),
+      heading('Warm-up (10 min)'),
+      heading('$\\frac{1}{2}$ practice - 20 minutes'),
+      write('\\frac{1}{2} + \\frac{1}{2}', '', 'equation'),
+      write('Pupils add halves in pairs.'),
+    ), null, [
+      ['Warm-up', '10', ''],
+      // No formula source as a title: the writing under it names it.
+      ['Pupils add halves in pairs', '20', ''],
+    ]],
+    ['one step that holds the whole labelled plan', board(
+      write('OBJECTIVES:\n1. Name the parts of a fraction\n2. Compare two fractions\n\nACTIVITIES:\n' +
+        'ACTIVITY: Warm-up | 10 minutes\nCount in halves.\n\nACTIVITY: Pair work | 30 minutes\nPupils fold strips.', 'Here is our plan.'),
+    ), objectives, [['Warm-up', '10', 'Count in halves.'], ['Pair work', '30', 'Pupils fold strips.']]],
+    ['a heading that holds its description, and steps written one line each', board(
+      heading('ACTIVITY: Warm-up | 10 minutes\nCount in halves.', 'Stand up, everyone.'),
+      write('Objectives'),
+      write('Name the parts of a fraction'),
+      write('Compare two fractions'),
+      write('ACTIVITY: Pair work | 30 minutes', 'Find a partner.'),
+      write('Pupils fold strips.'),
+    ), objectives, [['Warm-up', '10', 'Count in halves.\nStand up, everyone.'], ['Pair work', '30', 'Pupils fold strips.\nFind a partner.']]],
+    ['slides titled by activity lines, the objectives in a slide\'s bullets', { title: 'Fractions', mode: 'slideshow', slides: [
+      { title: 'Fractions', body: 'Mathematics · Pry 5', narration: 'Welcome.' },
+      { title: 'Lesson objectives', body: 'By the end of the lesson, pupils should be able to:',
+        bullets: ['Name the parts of a fraction', 'Compare two fractions'], narration: 'Our aims today.' },
+      { title: 'Introduction (5 mins)', body: 'Share an orange.', bullets: ['Halves', 'Quarters'], narration: 'Look at this orange.', duration: 6000 },
+      { title: 'Main teaching - 25 mins', body: '', bullets: [], equation: '\\frac{1}{2} > \\frac{1}{4}', narration: 'A half is more than a quarter.',
+        duration: 90000 },
+      { title: 'Exit ticket', body: 'Three quick questions.', narration: '' },
+    ] }, objectives, [
+      ['Introduction', '5', 'Share an orange.\nHalves\nQuarters\nLook at this orange.'],
+      ['Main teaching', '25', 'A half is more than a quarter.'],
+      ['Exit ticket', '15', 'Three quick questions.'],
+    ]],
+    ['narrated segments that show activity lines and the objectives', { mode: 'narrated', segments: [
+      { visual: 'Learning objectives', keyPoints: ['Name the parts of a fraction', 'Compare two fractions'], narration: 'Here is our aim.', duration: 8000 },
+      { visual: 'ACTIVITY: Warm-up | 10 minutes', keyPoints: ['Count in halves'], narration: 'Let us count.', duration: 8000 },
+      { visual: 'A pizza cut into eight slices', keyPoints: ['Equal parts'], narration: 'Eight equal slices.', duration: 16000 },
+    ] }, objectives, [
+      ['Warm-up', '10', 'Count in halves\nLet us count.'],
+      ['Equal parts', '35', 'A pizza cut into eight slices\nEight equal slices.'],
+    ]],
+  ])('reads %s', (_, lesson, objectivesShown, rowsShown) => {
+    const reply = JSON.stringify(lesson);
+    expect(readAnswer(reply, CHOSEN, NOW).objectives).toBe(objectivesShown);
+    expect(rows(reply)).toEqual(rowsShown);
+  });
+
+  it.each([
+    'OBJECTIVES:',
+    'Learning Objectives',
+    'Lesson objectives',
+    'Behavioural objectives:',
+    'Specific objectives of the lesson',
+    'Learning outcomes',
+    'Aims',
+    'Aims and objectives',
+    'By the end of the lesson, pupils should be able to:',
+    'At the end of this lesson, students will be able to',
+    'Learning objectives (2 mins)',
+    'Objectives - 5 minutes',
+  ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
+    const lesson = board(
+      heading('Warm-up (10 minutes)'),
+      heading(objectivesHeading, 'This is what we will learn.'),
+      write('1. Name the parts of a fraction\n2) Compare two fractions'),
+      heading('Pair work (35 minutes)'),
+    );
+    expect(readAnswer(lesson, CHOSEN, NOW).objectives).toBe(objectives);
+    expect(rows(lesson)).toEqual([['Warm-up', '10', ''], ['Pair work', '35', '']]);
+  });
+
+  it('reads a lesson without activity lines as its sections, but its objectives and its total are no activities', () => {
+    const lesson = board(
+      heading('Learning objectives', 'By the end of this lesson you will add fractions.'),
+      write('Name the parts of a fraction'),
+      write('Compare two fractions'),
+      heading('What is a fraction?', 'A fraction is part of a whole.'),
+      write('Part of a whole', 'One slice of an orange.'),
+      heading('Practice', 'Try these.'),
+      heading('Total: 45 minutes', 'That is our lesson.'),
+    );
+    expect(readAnswer(lesson, CHOSEN, NOW).objectives).toBe(objectives);
+    // The sections share the chosen duration by their milliseconds, and are described by what is said, as before.
+    expect(rows(lesson)).toEqual([['What is a fraction?', '34', 'A fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '11', 'Try these.']]);
+    // Objectives and no activity: the screen says that the activities could not be read.
+    expect(readAnswer(board(heading('Aims'), write('Compare two fractions')), CHOSEN, NOW))
+      .toEqual({ objectives: '1. Compare two fractions', activities: [] });
+  });
+
+  describe('the lesson\'s own heading', () => {
+    const lesson = (title: string | null, ...steps: object[]) => ({ ...(title === null ? {} : { title }), mode: 'whiteboard', steps });
+    const solveObjectives = '1. Solve equations such as 2x + 3 = 7\n2. Check a solution';
+    const objectivesSteps = [heading('OBJECTIVES:'), write('1. Solve equations such as 2x + 3 = 7\n2. Check a solution')];
+
+    it.each([
+      ['a topic heading that the title holds, before the objectives', lesson('Lesson Plan: Solving Linear Equations in One Variable',
+        heading('Solving Linear Equations', 'Good morning, class.'),
+        ...objectivesSteps,
+        heading('ACTIVITY: Introduction | 5 minutes'), write('Pupils share sweets equally.'),
+        heading('ACTIVITY: Main teaching | 20 minutes'), write('Do the same to both sides.'),
+        heading('ACTIVITY: Evaluation | 10 minutes'), write('Three sums.'),
+      ), solveObjectives, [
+        ['Introduction', '5', 'Pupils share sweets equally.'], ['Main teaching', '20', 'Do the same to both sides.'], ['Evaluation', '10', 'Three sums.'],
+      ]],
+      ['a first heading without minutes in a lesson without a title', lesson(null,
+        heading('Linear Equations — JSS2'), write('Week 4, Lesson 1'),
+        heading('Learning Objectives'), write('Solve equations such as 2x + 3 = 7\nCheck a solution'),
+        heading('Introduction (5 mins)'), write('Pupils share sweets equally.'),
+        heading('Group work - 15 minutes'),
+      ), solveObjectives, [['Introduction', '5', 'Pupils share sweets equally.'], ['Group work', '15', '']]],
+      ['a heading that holds the title, in other letters and marks, after the objectives', lesson('Linear equations',
+        ...objectivesSteps,
+        heading('LINEAR EQUATIONS – JSS 2'),
+        heading('Introduction (5 minutes)'), heading('Practice (30 minutes)'),
+      ), solveObjectives, [['Introduction', '5', ''], ['Practice', '30', '']]],
+      ['a first heading before objectives written, not headed, in a plan written line by line', lesson(null,
+        heading('Linear Equations — JSS2'),
+        write('OBJECTIVES:\n1. Solve equations such as 2x + 3 = 7\n2. Check a solution'),
+        write('Introduction (5 minutes)\nPupils share sweets equally.'),
+        write('Practice - 30 minutes\nFive sums.'),
+      ), solveObjectives, [['Introduction', '5', 'Pupils share sweets equally.'], ['Practice', '30', 'Five sums.']]],
+    ])('keeps the lesson\'s heading out of the activities: %s', (_, answer, objectivesShown, rowsShown) => {
+      expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown);
+      expect(rows(answer)).toEqual(rowsShown);
+    });
+
+    it.each([
+      ['a timed heading, though it names the topic, and an untimed one after an activity line', lesson('Linear Equations',
+        ...objectivesSteps,
+        heading('Introduction (5 minutes)'),
+        heading('Linear equations - 20 minutes'),
+        heading('Word problems'), write('Ages and prices.'),
+      ), [['Introduction', '5', ''], ['Linear equations', '20', ''], ['Word problems', '20', 'Ages and prices.']]],
+      ['a heading that names a stage of the lesson, though the title holds its word', lesson('Introduction to Linear Equations',
+        ...objectivesSteps,
+        heading('Introduction'), write('Pupils share sweets equally.'),
+        heading('Main teaching (25 minutes)'),
+      ), [['Introduction', '20', 'Pupils share sweets equally.'], ['Main teaching', '25', '']]],
+      ['the first heading of a plan without objectives, which may be its first activity', lesson('Linear Equations',
+        heading('Sharing sweets'), write('Pupils share twelve sweets equally.'),
+        heading('Pair work (30 minutes)'),
+      ), [['Sharing sweets', '15', 'Pupils share twelve sweets equally.'], ['Pair work', '30', '']]],
+      ['a heading among the activities that holds the title\'s words', lesson('Linear Equations',
+        ...objectivesSteps,
+        heading('Introduction (5 minutes)'),
+        heading('Linear equations in real life'), write('Ages and prices.'),
+        heading('Practice (30 minutes)'),
+      ), [['Introduction', '5', ''], ['Linear equations in real life', '10', 'Ages and prices.'], ['Practice', '30', '']]],
+    ])('keeps as an activity %s', (_, answer, rowsShown) => {
+      expect(rows(answer)).toEqual(rowsShown);
+    });
+  });
+
+  describe('activity lines written, not headed', () => {
+    it('opens an activity at the first line of a written step that is a title with minutes', () => {
+      const answer = { title: 'Solving Linear Equations', mode: 'whiteboard', steps: [
+        write('OBJECTIVES:\n1. Solve equations such as 2x + 3 = 7\n2. Check a solution', 'Here is what we will learn.'),
+        write('Introduction (5 minutes)\nTeacher greets the class and shares sweets equally.', 'Good morning.'),
+        write('Main teaching - 15 mins: Teacher does the same to both sides.'),
+        write('2x + 3 = 7', 'Take three from both sides.', 'equation'),
+        write('Step 1: Subtract 3 from both sides', '', 'highlight'),
+        // Only a step's first line opens an activity.
+        write('Group work — 10 minutes\nPupils solve five equations.\nRecap (5 minutes)'),
+        write('(5 mins) Quick quiz'),
+        // A label of the step's place is titled by what is written under it.
+        write('Step 5 (5 mins)\nExit ticket\nSolve 3x = 12.'),
+        write('Conclusion: 5 minutes'),
+      ] };
+      expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe('1. Solve equations such as 2x + 3 = 7\n2. Check a solution');
+      expect(rows(answer)).toEqual([
+        ['Introduction', '5', 'Teacher greets the class and shares sweets equally.\nGood morning.'],
+        ['Main teaching', '15', 'Teacher does the same to both sides.\n2x + 3 = 7\nStep 1: Subtract 3 from both sides\nTake three from both sides.'],
+        ['Group work', '10', 'Pupils solve five equations.\nRecap (5 minutes)'],
+        ['Quick quiz', '5', ''],
+        ['Exit ticket', '5', 'Solve 3x = 12.'],
+        ['Conclusion', '5', ''],
+      ]);
+    });
+
+    // An ordinary lesson: two sections sharing the 45 minutes by their milliseconds, described by what is said.
+    const ordinary = (content: string, action = 'write') => ({ title: 'Solving equations', mode: 'whiteboard', steps: [
+      heading('Solving equations', 'Let us solve.'), write(content, 'Try it.', action), heading('Practice', 'Your turn.'),
+    ] });
+    it.each([
+      ['Practise for 5 minutes with your partner.'],
+      ['Practise with your partner for 5 minutes'],
+      ['Step 1: Multiply both sides by 3'],
+      ['Work in pairs: solve the sums for 5 minutes.'],
+      ['Read the story again - 5 minutes.'],
+      ['Time: 5 minutes'],
+      ['Distance: 10 km, Time: 30 min'],
+      ['Answer: 30 minutes'],
+      ['8:15 - 8:45 = 30 minutes'],
+      ['Multiply both sides by 3\nPair work (5 minutes)'],
+      ['Pair work (5 minutes)', 'equation'],
+      ['Timeline of a day (5 minutes)', 'diagram'],
+    ])('makes no plan of an ordinary lesson that writes %j', (content, action = 'write') => {
+      expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', 'Let us solve.\nTry it.'], ['Practice', '11', 'Your turn.']]);
+    });
+
+    it('opens no activity at a written line when a heading is an activity line', () => {
+      const answer = board(
+        heading('ACTIVITY: Warm-up | 10 minutes'), write('Pair work (5 minutes)\nPupils fold strips.'),
+        heading('ACTIVITY: Practice | 30 minutes'),
+      );
+      expect(rows(answer)).toEqual([['Warm-up', '10', 'Pair work (5 minutes)\nPupils fold strips.'], ['Practice', '30', '']]);
+    });
+  });
+});
+
+describe('a copy of the template, a total and a short list', () => {
+  const twoRows = [['Warm-up', '10', 'Count in halves.'], ['Pair work', '30', 'Pupils fold strips.']];
+  const objectives = '1. Name the parts of a fraction\n2. Compare two fractions';
+
+  it.each([
+    ['a plain answer', [
+      'OBJECTIVES:', '1. [Name the parts of a fraction]', '2. [Compare two fractions]', '', 'ACTIVITIES:',
+      'ACTIVITY: [Warm-up] | [10] minutes', '[Count in halves.]', '', 'ACTIVITY: [Pair work] | [30] minutes', '[Pupils fold strips.]',
+    ].join('\n'), objectives],
+    ['labelled texts in JSON', { objectives: ['1. [Name the parts of a fraction]', '2. [Compare two fractions]'],
+      activities: ['ACTIVITY: [Warm-up] | [10] minutes\n[Count in halves.]', 'ACTIVITY: [Pair work] | [30 minutes]\nPupils fold strips.'] }, objectives],
+    ['records in JSON', { objectives: ['[Name the parts of a fraction]', '[Compare two fractions]'], activities: [
+      { title: '[Warm-up]', duration: '[10] minutes', description: '[Count in halves.]' },
+      { title: '[Pair work]', duration: '[30]', description: 'Pupils fold strips.' },
+    ] }, objectives],
+    ['a labelled text under a key', { lesson_plan: 'OBJECTIVES:\n- [Name the parts of a fraction]\nACTIVITIES:\n' +
+      'ACTIVITY: [Warm-up] | [10] minutes\nCount in halves.\nACTIVITY: Pair work | [30] minutes\nPupils fold strips.' }, '- Name the parts of a fraction'],
+    ['headings on the board', { mode: 'whiteboard', steps: [
+      { action: 'heading', content: 'OBJECTIVES:', narration: '' },
+      { action: 'write', content: '1. [Name the parts of a fraction]\n2. [Compare two fractions]', narration: '' },
+      { action: 'heading', content: 'ACTIVITY: [Warm-up] | [10] minutes', narration: '' },
+      { action: 'write', content: '[Count in halves.]', narration: '' },
+      { action: 'heading', content: 'ACTIVITY: [Pair work] | [30] minutes', narration: '' },
+      { action: 'write', content: 'Pupils fold strips.', narration: '' },
+    ] }, objectives],
+  ])('reads the brackets of the template copied into %s as if they were absent', (_, answer, objectivesShown) => {
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown);
+    expect(rows(answer)).toEqual(twoRows);
+  });
+
+  it.each([
+    ['labelled texts', { activities: ['Warm-up | 10 minutes\nCount in halves.', 'Pair work | 30 minutes\nPupils fold strips.', 'Total | 40 minutes'] }],
+    ['a text of the total time', { procedure: ['Warm-up (10 minutes): Count in halves.', 'Pair work (30 minutes): Pupils fold strips.', 'Total time: 40 minutes'] }],
+    ['records', { activities: [
+      { title: 'Warm-up', duration: 10, description: 'Count in halves.' },
+      { title: 'Pair work', duration: 30, description: 'Pupils fold strips.' },
+      { title: 'Total', duration: 40 },
+    ] }],
+    ['a record of the grand total beside a schedule', { schedule: [
+      { activity: 'Warm-up', time: '0-10 min', details: 'Count in halves.' },
+      { activity: 'Pair work', time: '10-40 min', details: 'Pupils fold strips.' },
+      { activity: 'Grand total', time: '40 minutes' },
+    ] }],
+    ['labelled lines', 'ACTIVITY: Warm-up | 10 minutes\nCount in halves.\nACTIVITY: Pair work | 30 minutes\nPupils fold strips.\nACTIVITY: Total | 40 minutes\n'],
+  ])('takes no total as an activity: %s', (_, answer) => {
+    expect(rows(answer)).toEqual(twoRows);
+  });
+
+  it.each([
+    ['under "activities"', { activities: [['Warm-up', 10, 'Count in halves.'], ['Pair work', '30 minutes', 'Pupils fold strips.']] }],
+    ['inside a wrapper, beside the objectives', { lesson_plan: { objectives: ['Add halves'], procedure: [
+      ['Warm-up', '10 mins', 'Count in halves.'], ['Pair work', 30, 'Pupils fold strips.'],
+    ] } }],
+    ['as the whole answer', [['Warm-up', 10, 'Count in halves.'], ['Pair work', 30, 'Pupils fold strips.']]],
+    ['under a name of the model\'s own', { timetable: [['Warm-up', 10, 'Count in halves.'], ['Pair work', 30, 'Pupils fold strips.']] }],
+  ])('reads activities given as short lists %s', (_, answer) => {
+    expect(rows(answer)).toEqual(twoRows);
+  });
+
+  it('reads a short list of a title and minutes alone or with several texts, and a list of another shape as no activity', () => {
+    expect(rows({ activities: [['Warm-up', 10], ['Pair work', 35, 'Pupils fold strips.', 'Pairs compare.'], [10, 'Exit ticket'], ['Oranges', 'Knife']],
+      practice: [['3 + 4', 7], ['5 + 2', 7], ['6 + 1', 7]] }))
+      .toEqual([['Warm-up', '10', ''], ['Pair work', '35', 'Pupils fold strips.\nPairs compare.']]);
+  });
+});
+
 describe('an answer with nothing usable', () => {
   it.each([
     ['an empty lesson', '{"title":"Fractions","mode":"whiteboard","steps":[]}'],

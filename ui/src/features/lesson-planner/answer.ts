@@ -1,13 +1,15 @@
 // What the planner reads out of Nyela's answer. The teaching assistant asks the model for JSON, so the
 // answer is usually JSON: a plan in the model's own words (its activities found by their shape wherever
-// they stand, see find.ts), or else a lesson of whiteboard steps, slides or narrated segments. A plain
-// answer, or a labelled text inside the JSON, is read by its labelled lines ("OBJECTIVES:", "ACTIVITY: … |
-// 10 minutes"). Only texts are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
+// they stand, see find.ts), or else a lesson of whiteboard steps, slides or narrated segments, which may
+// carry the plan on its headings (see board.ts). A plain answer, or a labelled text inside the JSON, is read
+// by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes"), also as a copy of the prompt's template
+// with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"). A total of the lesson is never an activity. Only
+// texts are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { everyValue, findActivities, findLesson, findObjectives } from './find';
-import type { Item, Row } from './item';
-import { activityMinutes } from './minutes';
+import { timedRows, type Row } from './item';
 import type { PlannerActivity } from './plan';
+import { isTotal, untemplated } from './words';
 
 export interface AnswerPlan {
   /** The objectives text, or null when the answer has none. */
@@ -51,9 +53,13 @@ const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
 // The title is the shortest text on its line after which a "|", a number of minutes and the line's end follow.
 const ACTIVITY = /ACTIVITY:\s*(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
 
-function readLabelledLines(answer: string): Found {
+// A copied template's brackets are read as if they were absent, and a total is no activity.
+function readLabelledLines(text: string): Found {
+  const answer = untemplated(text);
   const objectives = OBJECTIVES.exec(answer);
-  const rows = [...answer.matchAll(ACTIVITY)].map((m) => ({ title: m[1].trim(), duration: m[2], description: m[3].trim() }));
+  const rows = [...answer.matchAll(ACTIVITY)]
+    .map((m) => ({ title: m[1].trim(), duration: m[2], description: m[3].trim() }))
+    .filter((row) => !isTotal(row.title));
   return { objectives: objectives ? objectives[1].trim() : null, rows };
 }
 
@@ -61,9 +67,10 @@ function readLabelledLines(answer: string): Found {
 
 function readJson(value: unknown, minutes: number): Found {
   const plan = findActivities(value);
+  const lesson = plan ? NOTHING : findLesson(value, minutes);
   const found: Found = {
-    objectives: findObjectives(value, plan?.parts ?? []),
-    rows: plan ? timedRows(plan.items, minutes) : findLesson(value, minutes),
+    objectives: findObjectives(value, plan?.parts ?? []) ?? lesson.objectives,
+    rows: plan ? timedRows(plan.items, minutes) : lesson.rows,
   };
   if (found.rows.length > 0) return found;
   // Labelled texts in the JSON give what it lacks: the whole plan ({"lesson_plan": "OBJECTIVES: …"}), or the
@@ -75,10 +82,4 @@ function readJson(value: unknown, minutes: number): Found {
     if (rows.length === 0) rows = labelled.rows;
   }
   return { objectives, rows };
-}
-
-/** The activities with their minutes: the model's own, and shares of the chosen duration for the others. */
-function timedRows(items: Item[], minutes: number): Row[] {
-  const whole = activityMinutes(items.map((item) => item.minutes), minutes);
-  return items.map((item, i) => ({ title: item.title, duration: String(whole[i]), description: item.description }));
 }

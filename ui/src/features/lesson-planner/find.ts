@@ -3,22 +3,16 @@
 // stages. Every list and record of the answer is read as a candidate, and the one that reads as the most
 // activities (then the most with their own minutes) wins.
 
-import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item, type Row } from './item';
-import { isLessonList, lessonRows } from './lesson';
+import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item } from './item';
+import { isLessonList, readLesson, type LessonRead } from './lesson';
 import { isMinutesKey, titleMinutes } from './minutes';
-import { isRecord, keyName, keyWords, text } from './words';
+import { numbered } from './objectives';
+import { isRecord, isStageName, isTotal, keyName, keyWords, text, untemplated } from './words';
 
 // Keys of the lesson's objectives: "objectives", "learning_outcomes", "lesson_aims", "goals"…
 const OBJECTIVES_KEY = /objective|outcome|aims?$|goals?$/;
 // Keys of a list of activities: "activities", "procedure", "lesson_steps", "stages", "sections"…
 const LIST_KEY = /activities|procedure|steps|stages|phases|sections|development|flow|sequence|outline|agenda|timeline|schedule|breakdown/;
-// Keys of a lesson note's named stages, and numbered ones ("step_1", "Stage 2", "activity3", "1").
-const STAGE_KEY = new RegExp(
-  '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
-    'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
-    'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
-    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
-);
 // A number the model already put before an objective ("1. ", "2) ").
 const OWN_NUMBER = /^\d+[.)]\s*/;
 
@@ -27,7 +21,7 @@ const is = (pattern: RegExp, key: string) => pattern.test(keyName(key));
 /** A key of a lesson note's stage: its name ("set_induction"), perhaps with its minutes, or only its minutes ("0-5 min"). */
 function isStageKey(key: string): boolean {
   const timed = titleMinutes(keyWords(key));
-  return timed !== null || is(STAGE_KEY, key);
+  return timed !== null || isStageName(key);
 }
 
 /** The activities of a candidate, the values they were read from, and how many have their own minutes. */
@@ -37,7 +31,8 @@ export interface Candidate {
   timed: number;
 }
 
-const titled = (item: Item | null): item is Item => item !== null && item.title !== '';
+// An item counts when it has a title, and is not the lesson's total ("Total | 45 minutes").
+const titled = (item: Item | null): item is Item => item !== null && item.title !== '' && !isTotal(item.title);
 
 function candidate(items: (Item | null)[], parts: unknown[]): Candidate {
   const read = items.filter(titled);
@@ -62,7 +57,7 @@ function listCandidate(key: string, list: unknown[]): Candidate | null {
  */
 function stagesCandidate(key: string, record: Record<string, unknown>): Candidate | null {
   if (is(OBJECTIVES_KEY, key)) return null;
-  const list = is(LIST_KEY, key) && !is(STAGE_KEY, key);
+  const list = is(LIST_KEY, key) && !isStageName(key);
   const stages = Object.entries(record).filter(
     ([k]) => !is(OBJECTIVES_KEY, k) && !isMinutesKey(k) && (list ? !isTitleKey(k) : isStageKey(k)),
   );
@@ -113,10 +108,9 @@ export function* everyValue(root: unknown, skip: unknown[] = []): Generator<unkn
 const objective = (item: unknown) => (isRecord(item) ? Object.values(item).map(text).find((t) => t !== '') ?? '' : text(item));
 
 function objectivesOf(value: unknown): string | null {
-  if (typeof value === 'string') return value.trim() || null;
+  if (typeof value === 'string') return untemplated(value).trim() || null;
   if (!Array.isArray(value)) return null;
-  const items = value.map((item) => objective(item).replace(OWN_NUMBER, '')).filter((item) => item !== '');
-  return items.length > 0 ? items.map((item, i) => `${i + 1}. ${item}`).join('\n') : null;
+  return numbered(value.map((item) => untemplated(objective(item).replace(OWN_NUMBER, '')).trim()).filter((item) => item !== ''));
 }
 
 /**
@@ -134,11 +128,14 @@ export function findObjectives(root: unknown, activities: unknown[]): string | n
   return null;
 }
 
-/** The first lesson of the teaching assistant anywhere in the answer, as rows; empty when there is none. */
-export function findLesson(root: unknown, minutes: number): Row[] {
+/**
+ * The first lesson of the teaching assistant anywhere in the answer that gives activities or objectives,
+ * read as a plan; neither when there is none.
+ */
+export function findLesson(root: unknown, minutes: number): LessonRead {
   for (const value of everyValue(root)) {
-    const rows = isRecord(value) ? lessonRows(value, minutes) : [];
-    if (rows.length > 0) return rows;
+    const read = isRecord(value) ? readLesson(value, minutes) : null;
+    if (read && (read.rows.length > 0 || read.objectives !== null)) return read;
   }
-  return [];
+  return { objectives: null, rows: [] };
 }

@@ -2,9 +2,10 @@
 // note. Its title, minutes and description are found by what the values look like as much as by their keys.
 
 import {
-  fieldMinutes, isMinutesKey, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
+  activityMinutes, fieldMinutes, isMinutesKey, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes,
+  type Minutes,
 } from './minutes';
-import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, withoutPlace, worded } from './words';
+import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 import type { PlannerActivity } from './plan';
 
 /** An activity as the planner shows it, before it is given an id. */
@@ -31,7 +32,8 @@ const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?
 // Greet the class…"), else its first line. A colon between digits is a time of day's ("9:00 - 9:10: Warm-up").
 const HEAD = /^((?:[^\n:]|(?<=\d):(?=\d)){1,60}):\s+([\s\S]*)$/;
 
-function split(whole: string): [string, string] {
+/** A text cut after its head, as HEAD reads it: the head, and the rest. */
+export function headAndRest(whole: string): [string, string] {
   const colon = HEAD.exec(whole);
   if (colon) return [colon[1].trim(), colon[2].trim()];
   const lineBreak = whole.indexOf('\n');
@@ -39,7 +41,7 @@ function split(whole: string): [string, string] {
 }
 
 /** The minutes a description gives at its start or its end ("5 min quiz", "… for 3 minutes."). */
-const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
+export const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
 
 /** The minutes a text gives at the edges of its head, or at the start of its head, else of the rest. */
 const textMinutes = (head: string, rest: string) => titleMinutes(head)?.minutes ?? leadingMinutes(head) ?? describedMinutes(rest);
@@ -47,13 +49,15 @@ const textMinutes = (head: string, rest: string) => titleMinutes(head)?.minutes 
 /**
  * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and
  * the rest is the description; a text that is all one sentence is titled by its beginning and kept whole.
- * A label of the text's place ("Step 1: …", "1. …") is not part of it.
+ * A label of the text's place ("Step 1: …", "1. …") is not part of it, and the brackets of a copied
+ * template ("ACTIVITY: [Warm-up] | [10] minutes") are read as if they were absent.
  */
-export function textItem(value: string): Item {
+export function textItem(given: string): Item {
+  const value = untemplated(given);
   const labelled = ACTIVITY_TEXT.exec(value.trim());
   if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
   const whole = withoutPlace(value) || value.trim();
-  const [head, rest] = split(whole);
+  const [head, rest] = headAndRest(whole);
   const inHead = titleMinutes(head);
   const own = inHead ? inHead.title : head;
   const title = withoutPlace(own);
@@ -72,9 +76,12 @@ export function textItem(value: string): Item {
   return { title: titleOf('', [shown, rest]), minutes, description: whole };
 }
 
-/** Every text in a value, in order: a text, the texts of a list, the texts of a record but its minutes. */
+/**
+ * Every text in a value, in order, each read as if a copied template's brackets were absent: a text, the
+ * texts of a list, the texts of a record but its minutes.
+ */
 function textsIn(value: unknown): string[] {
-  if (typeof value === 'string') return value.trim() === '' ? [] : [value.trim()];
+  if (typeof value === 'string') return value.trim() === '' ? [] : [untemplated(value).trim()];
   if (Array.isArray(value)) return value.flatMap(textsIn);
   if (isRecord(value)) return Object.entries(value).flatMap(([k, v]) => (isMinutesKey(k) ? [] : textsIn(v)));
   return [];
@@ -93,9 +100,9 @@ function partsMinutes(parts: unknown[]): Minutes | null {
   return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
 }
 
-/** A text as a name: on one line, without the minutes it gives and without a label of its place. */
+/** A text as a name: on one line, without the minutes it gives, a label of its place or a copied template's brackets. */
 function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
-  const line = oneLine(text(value));
+  const line = oneLine(untemplated(text(value)));
   const inLine = titleMinutes(line);
   return { name: withoutPlace(inLine ? inLine.title : line), minutes: inLine?.minutes ?? null };
 }
@@ -162,11 +169,26 @@ export function namedAndDescribed(record: Record<string, unknown>): boolean {
 }
 
 /**
- * One item of a list: a text, a record, or a record of one entry that names the activity by its key
- * ([{"Introduction": "…"}, {"Main activity": {…}}]).
+ * An activity given as a short list: its title, its minutes, and perhaps what happens (["Warm-up", 5],
+ * ["Warm-up", "10 minutes", "Count in fives."]); null for a list of any other shape, or whose first text
+ * cannot stand as a title (a sum and its answer, ["3 + 4", 7]).
+ */
+function shortListItem(list: unknown[]): Item | null {
+  const [title, length, ...rest] = list;
+  const minutes = fieldMinutes(length);
+  if (typeof title !== 'string' || minutes === null || !rest.every((v) => typeof v === 'string')) return null;
+  const { name } = nameIn(title);
+  if (!titleLike(name)) return null;
+  return { title: name, minutes, description: rest.flatMap(textsIn).join('\n') };
+}
+
+/**
+ * One item of a list: a text, a short list, a record, or a record of one entry that names the activity by
+ * its key ([{"Introduction": "…"}, {"Main activity": {…}}]).
  */
 export function listItem(value: unknown): Item | null {
   if (typeof value === 'string') return textItem(value);
+  if (Array.isArray(value)) return shortListItem(value);
   if (!isRecord(value)) return null;
   const entries = Object.entries(value);
   const [key, only] = entries.length === 1 ? entries[0] : ['', undefined];
@@ -207,5 +229,11 @@ function namedStage(title: string, value: unknown): Item | null {
   if (typeof value !== 'string' || value.trim() === '') return null;
   const only = onlyMinutes(value);
   if (only !== null) return { title, minutes: only, description: '' };
-  return { title, minutes: textMinutes(...split(value.trim())), description: value.trim() };
+  return { title, minutes: textMinutes(...headAndRest(value.trim())), description: value.trim() };
+}
+
+/** The activities with their minutes: the model's own, and shares of the chosen duration for the others. */
+export function timedRows(items: Item[], minutes: number): Row[] {
+  const whole = activityMinutes(items.map((item) => item.minutes), minutes);
+  return items.map((item, i) => ({ title: item.title, duration: String(whole[i]), description: item.description }));
 }

@@ -1,7 +1,10 @@
 // A lesson of the teaching assistant read as activities: whiteboard steps in sections, slides, or narrated
-// segments. Its parts share the chosen duration in proportion to their lengths in milliseconds.
+// segments. A lesson that carries a plan (a heading that is an activity line) is read as that plan, see
+// board.ts. Any other lesson's parts share the chosen duration in proportion to their lengths in
+// milliseconds; a part that heads the objectives gives them, and neither it nor a total is an activity.
 
-import type { Row } from './item';
+import { boardPlan, isPlanHeading, type Mark } from './board';
+import { timedRows, type Row } from './item';
 import { shareMinutes } from './minutes';
 import { isRecord, keyName, text, titleOf, worded } from './words';
 
@@ -14,6 +17,8 @@ interface Part {
 
 // What a whiteboard step does.
 const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+// The steps that write words on the board, whose first line may head an activity as a heading does.
+const WRITING = new Set(['write', 'highlight']);
 const LEADING_NUMBER = /^\s*(\d+(?:\.\d+)?)/;
 
 /** The value of the first key that is `name` in any letter case, with "_", "-" and blanks ignored. */
@@ -33,27 +38,68 @@ const hasAny = (fields: string[]) => (items: unknown[]) =>
 const LESSON_LISTS: {
   key: string;
   holds: (items: unknown[]) => boolean;
+  mark: (item: Record<string, unknown>) => Mark;
   parts: (items: Record<string, unknown>[], lessonTitle: string) => Part[];
 }[] = [
-  { key: 'steps', holds: hasAny(['narration']), parts: boardSections },
-  { key: 'slides', holds: hasAny(['narration', 'body', 'bullets']), parts: (items) => items.map(slidePart) },
-  { key: 'segments', holds: hasAny(['narration', 'visual', 'keyPoints']), parts: (items) => items.map(segmentPart) },
+  { key: 'steps', holds: hasAny(['narration']), mark: stepMark, parts: boardSections },
+  { key: 'slides', holds: hasAny(['narration', 'body', 'bullets']), mark: slideMark, parts: (items) => items.map(slidePart) },
+  { key: 'segments', holds: hasAny(['narration', 'visual', 'keyPoints']), mark: segmentMark, parts: (items) => items.map(segmentPart) },
 ];
 
 /** Whether a list under `key` is one of a lesson's: whiteboard steps, slides or narrated segments. */
 export const isLessonList = (key: string, items: unknown[]) =>
   LESSON_LISTS.some((list) => keyName(key) === list.key && list.holds(items));
 
-/** The first lesson list of a record with a part in words, made into rows that fill the chosen duration. */
-export function lessonRows(lesson: Record<string, unknown>, minutes: number): Row[] {
+/** What a lesson gives the planner: its objectives (null when it names none) and its activities. */
+export interface LessonRead {
+  objectives: string | null;
+  rows: Row[];
+}
+
+/**
+ * The first lesson list of a record with a part in words or objectives. A plan on it gives its own
+ * activities, with the minutes they are given kept and the rest of the chosen duration shared among the
+ * others. Otherwise its parts, but those of the objectives and a total, are rows that fill the chosen duration.
+ */
+export function readLesson(lesson: Record<string, unknown>, minutes: number): LessonRead {
   const lessonTitle = text(field(lesson, 'title'));
   for (const list of LESSON_LISTS) {
     const items = field(lesson, list.key);
     if (!Array.isArray(items) || !list.holds(items)) continue;
-    const parts = list.parts(items.filter(isRecord), lessonTitle).filter((part) => part.title !== '');
-    if (parts.length > 0) return timed(parts, minutes);
+    const records = items.filter(isRecord);
+    const plan = boardPlan(records.map(list.mark), lessonTitle);
+    if (plan.items !== null && plan.items.length > 0) return { objectives: plan.objectives, rows: timedRows(plan.items, minutes) };
+    const kept = records.filter((_, i) => !plan.aside.has(i));
+    const parts = list.parts(kept, lessonTitle).filter((part) => part.title !== '');
+    if (parts.length > 0 || plan.objectives !== null) return { objectives: plan.objectives, rows: parts.length > 0 ? timed(parts, minutes) : [] };
   }
-  return [];
+  return { objectives: null, rows: [] };
+}
+
+// ---- The lesson as marks on the board, read as a plan ----
+
+function stepMark(step: Record<string, unknown>): Mark {
+  const content = text(field(step, 'content'));
+  const said = text(field(step, 'narration'));
+  return isHeading(step) ? { head: content, written: [], said } : { head: null, written: [content], said, leads: WRITING.has(action(step)) };
+}
+
+function slideMark(slide: Record<string, unknown>): Mark {
+  const written = [text(field(slide, 'body')), ...texts(field(slide, 'bullets')), text(field(slide, 'equation'))];
+  return { head: text(field(slide, 'title')), written, said: text(field(slide, 'narration')) };
+}
+
+/**
+ * A segment is headed by a title of its own, or else by what it shows when that heads a part of a plan
+ * ("ACTIVITY: Introduction | 5 minutes", "Learning objectives"). It writes its key points, then what it
+ * shows, so that a segment without a heading is titled by its first key point, as elsewhere.
+ */
+function segmentMark(segment: Record<string, unknown>): Mark {
+  const visual = text(field(segment, 'visual'));
+  const own = text(field(segment, 'title')) || text(field(segment, 'heading'));
+  const head = own || (isPlanHeading(visual) ? visual : '');
+  const shown = head === visual ? [] : [visual];
+  return { head, written: [...texts(field(segment, 'keyPoints')), ...shown], said: text(field(segment, 'narration')) };
 }
 
 /** A part's length in milliseconds: a number, or a text that starts with one; null otherwise. */

@@ -1,7 +1,7 @@
 // Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
 // minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
-import { keyName, ONES, TEENS } from './words';
+import { keyName, ONES, TEENS, unbracketed } from './words';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
 const WORD_VALUES = new Map(
@@ -114,11 +114,15 @@ function phraseMinutes(phrase: string): Minutes | null {
  */
 export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$/.test(keyName(key)) && !ANY_PHRASE.test(key);
 
-/** The minutes of a field that holds an activity's length: a number, or a text that gives them. */
+/**
+ * The minutes of a field that holds an activity's length: a number, or a text that gives them, also in
+ * the brackets of a copied template ("[5] minutes").
+ */
 export function fieldMinutes(value: unknown): Minutes | null {
   if (typeof value === 'number') return Number.isFinite(value) && value > 0 ? once(value) : null;
   if (typeof value !== 'string') return null;
-  const phrase = ONLY_RANGE.exec(value.trim())?.[1] ?? ANY_PHRASE.exec(value)?.[0];
+  const given = unbracketed(value);
+  const phrase = ONLY_RANGE.exec(given.trim())?.[1] ?? ANY_PHRASE.exec(given)?.[0];
   return phrase === undefined ? null : phraseMinutes(phrase);
 }
 

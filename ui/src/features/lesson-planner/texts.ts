@@ -32,6 +32,8 @@ export const generationFailed = (error: string) =>
   `AI generation failed: ${endSentence(error)} You can still fill in the plan manually.`;
 /** Our reason when the answer holds neither objectives nor activities that the planner can read. */
 export const NO_PLAN_IN_ANSWER = "Nyela's answer held no objectives or activities";
+/** Our reason when the answer gives objectives but no activities that the planner can read. */
+export const NO_ACTIVITIES_IN_ANSWER = "Nyela's answer held no activities that the planner could read";
 export const SAVE_FAILED = 'Could not save the lesson plan. Please try again.';
 export const SAVE_FAILED_LOG = 'Failed to save:';
 

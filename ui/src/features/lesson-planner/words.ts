@@ -20,11 +20,31 @@ const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
 
+// A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets:
+// an activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text,
+// perhaps numbered ("1. [Name the parts of a fraction]", "- [Compare fractions]", "[Pupils share oranges.]").
+const BRACKETED = /\[([^[\]\n]*)\]/g;
+const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
+const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
+// A total of the lesson's minutes, which is no activity: "Total", "Total time", "Grand total", "Total lesson duration".
+const TOTAL = /^(?:grand\s+|overall\s+)?total(?:\s+(?:lesson\s+)?(?:time|duration|minutes|length))?(?:\s+(?:allocated|allowed|taken))?[\s:.]*$/i;
+
+// The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1").
+const STAGE_NAME = new RegExp(
+  '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
+    'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
+    'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
+    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
+);
+
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** A key as it is compared: in lower case, without "_", "-" and blanks. */
 export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]/g, '');
+
+/** Whether a key or a title names a stage of a lesson: "set_induction", "Main teaching", "Warm-up", "Step 2". */
+export const isStageName = (name: string) => STAGE_NAME.test(keyName(name));
 
 /** A text value trimmed; anything else (a number, a list, an object) gives the empty text. */
 export function text(value: unknown): string {
@@ -81,3 +101,19 @@ function shortTitle(value: string): string {
 export function titleOf(own: string, others: string[]): string {
   return [oneLine(own), ...others.map(shortTitle)].find(worded) ?? '';
 }
+
+/** A text without the brackets around its parts: "[5] minutes" gives "5 minutes". */
+export const unbracketed = (value: string) => value.replace(BRACKETED, '$1');
+
+/** A line read as if the brackets of a copied template were absent. */
+function untemplatedLine(line: string): string {
+  if (!line.includes('[')) return line;
+  const whole = unbracketed(line);
+  return ACTIVITY_LINE.test(whole) ? whole : line.replace(BRACKETED_LINE, '$1$2');
+}
+
+/** A text whose lines are read as if the brackets of a copied template were absent. */
+export const untemplated = (value: string) => value.split('\n').map(untemplatedLine).join('\n');
+
+/** Whether an activity's title only says that it is the lesson's total ("Total", "Total time:"). */
+export const isTotal = (title: string) => TOTAL.test(title.trim());

@@ -12,6 +12,7 @@ import { ARTIFACTS, settleCall, startHarness } from './harness.mjs';
 import { SIGN_IN, openClassroom, startClass } from './classroom-fixtures.mjs';
 import { inReach } from './fixtures/in-reach.mjs';
 import { shownWhole } from './fixtures/shown-whole.mjs';
+import { scrollStill } from './fixtures/scroll-still.mjs';
 
 const FIXTURES = join(dirname(fileURLToPath(import.meta.url)), 'fixtures');
 
@@ -38,19 +39,6 @@ const waitShown = (page, n, what) =>
     const where = await page.evaluate(() => ({ scrollY, height: document.documentElement.scrollHeight }));
     assert.fail(`${what} did not come into view (${JSON.stringify(where)})`);
   });
-// Resolves once the page has not moved for ten frames in a row.
-const scrollStill = (page) =>
-  page.evaluate(() => new Promise((resolve) => {
-    let last = scrollY;
-    let still = 0;
-    const frame = () => {
-      still = scrollY === last ? still + 1 : 0;
-      last = scrollY;
-      if (still >= 10) resolve(scrollY);
-      else requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
-  }));
 
 // What the class sees: the view, not the whole page.
 async function screenshot(page, name) {

@@ -11,6 +11,7 @@ import { after, before, describe, it } from 'node:test';
 import { ARTIFACTS, signIn, startHarness } from './harness.mjs';
 import { SIGN_IN, STORED_LESSON, openClassroom, startClass } from './classroom-fixtures.mjs';
 import { seeThroughBars } from './fixtures/see-through.mjs';
+import { scrollStill } from './fixtures/scroll-still.mjs';
 
 let harness;
 before(async () => {
@@ -21,20 +22,6 @@ after(async () => {
 });
 
 const SIZES = [[900, 600], [1280, 800]];
-
-// Resolves once the page has not moved for ten frames in a row.
-const scrollStill = (page) =>
-  page.evaluate(() => new Promise((resolve) => {
-    let last = scrollY;
-    let still = 0;
-    const frame = () => {
-      still = scrollY === last ? still + 1 : 0;
-      last = scrollY;
-      if (still >= 10) resolve(scrollY);
-      else requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
-  }));
 
 const scrollTo = async (page, y) => {
   await page.evaluate((to) => scrollTo(0, to === 'end' ? document.documentElement.scrollHeight : to), y);

@@ -14,6 +14,18 @@ const button = (window, text) => byXPath(window, `//button[normalize-space()='${
 const showing = (window, text, what = text) =>
   window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what, timeout: 20000 });
 
+// Signs a student in and opens the custom quiz form with Mathematics chosen.
+async function customMathsQuiz(window, userName) {
+  await signIn(window, userName, 'pupil07465');
+  // The address changes before the router has drawn the student layout: wait for its link.
+  await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
+    { what: 'the student home' });
+  await window.click(await window.find('header nav a[href="/student/quizzes"]'));
+  await showing(window, 'Generate Custom Quiz');
+  await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
+  await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Mathematics']"));
+}
+
 // The model writes options with their letters, in two forms, and names the right one in three ways.
 const QUIZ = {
   questions: [
@@ -55,15 +67,7 @@ describe('a student takes a quiz the model wrote', () => {
   after(() => closeWithModel({ window, model, home }));
 
   it('signs in, composes a self-assessment and gets the model’s questions for the student’s class', async () => {
-    await signIn(window, 'zainab', 'pupil07465');
-    // The address changes before the router has drawn the student layout: wait for its link.
-    await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
-      { what: 'the student home' });
-
-    await window.click(await window.find('header nav a[href="/student/quizzes"]'));
-    await showing(window, 'Generate Custom Quiz');
-    await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
-    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Mathematics']"));
+    await customMathsQuiz(window, 'zainab');
     await window.waitFor(
       `return [...document.querySelectorAll('label')].some((l) => l.textContent === 'Topic') &&
               document.body.innerText.includes('Whole Numbers');`,
@@ -154,13 +158,7 @@ describe('a model quiz with unlabelled options answered by letter, played to its
   after(() => closeWithModel({ window, model, home }));
 
   it('gives a Pry 5 pupil the model’s addition questions and counts the right answers by their letters', async () => {
-    await signIn(window, 'chiamaka', 'pupil07465');
-    await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
-      { what: 'the student home' });
-    await window.click(await window.find('header nav a[href="/student/quizzes"]'));
-    await showing(window, 'Generate Custom Quiz');
-    await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
-    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Mathematics']"));
+    await customMathsQuiz(window, 'chiamaka');
     await showing(window, 'Whole Numbers', 'the topics of Mathematics');
     await window.click(await byXPath(window, "//label[normalize-space()='Topic']/following-sibling::div/button"));
     await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Addition and Subtraction']"));

@@ -427,6 +427,13 @@ describe('Continue while the next segment is on its way', () => {
   const segmentsAskedFor = async (calls) =>
     (await calls()).filter((c) => c.name === 'classroom_teach_segment').map((c) => c.args.segmentIndex);
   const PROJECTOR = 'Projector mode — large text, readable from the back row';
+  // Counts, in the page, every change after which the wait's label is on screen.
+  const countWaits = () => {
+    window.__preparing = 0;
+    new MutationObserver(() => {
+      if (document.body?.innerText.includes('Preparing the next part…')) window.__preparing += 1;
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  };
 
   // A live lesson at its first question, the second segment asked for ahead of time and held back.
   async function atFirstQuestion(page) {
@@ -509,12 +516,7 @@ describe('Continue while the next segment is on its way', () => {
     await atFirstQuestion(page);
     await settleCall(page, 'classroom_teach_segment', { resolve: SEGMENTS_BY_INDEX[2] });
     await settled(page);
-    await page.evaluate(() => {
-      window.__preparing = 0;
-      new MutationObserver(() => {
-        if (document.body.innerText.includes('Preparing the next part…')) window.__preparing += 1;
-      }).observe(document, { subtree: true, childList: true, characterData: true });
-    });
+    await page.evaluate(countWaits);
     await page.getByRole('button', { name: 'Continue lesson' }).click();
     await page.getByText('What is 1/2 + 1/4?').waitFor();
     assert.equal(await page.evaluate(() => window.__preparing), 0);
@@ -525,12 +527,7 @@ describe('Continue while the next segment is on its way', () => {
     const { page, problems } = await harness.newPage({
       bridge: { ...SIGN_IN, get_generated_lesson: { resolve: STORED_LESSON }, speak_text: { resolve: null } },
     });
-    await page.addInitScript(() => {
-      window.__preparing = 0;
-      new MutationObserver(() => {
-        if (document.body?.innerText.includes('Preparing the next part…')) window.__preparing += 1;
-      }).observe(document, { subtree: true, childList: true, characterData: true });
-    });
+    await page.addInitScript(countWaits);
     await openClassroom(harness, page);
     await startClass(page, 'Adding Fractions');
     await page.getByText('What is 1/5 + 2/5?').waitFor();

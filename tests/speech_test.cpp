@@ -611,6 +611,40 @@ TEST_F(SpeechTest, ASlowSpeechServerStartRunsOnAndIsWaitedForOnce) {
         if (call.program == "speech-dispatcher" && call.child > 0) ::kill(call.child, SIGKILL);
 }
 
+TEST_F(SpeechTest, StopEndsTheSpeechesWaitingForTheSpeechServersStart) {
+    // The first speech of a run waits for the speech server's start. A stop meanwhile ends every speech
+    // waiting for it at once, however long the start still takes, and none of them speaks afterwards; the
+    // start itself runs on. A speech that begins after the stop waits for the start as before.
+    fakes.program("speech-dispatcher", {.held = true});
+    fakes.program("spd-say", kQuick);
+    speech::set_server_start_limit(24h);
+    Pending first(app.dispatcher(), "speak_text", {{"text", "one"}});
+    ASSERT_TRUE(fakes.wait_for("speech-dispatcher"));
+    Pending second(app.dispatcher(), "speak_text", {{"text", "two"}});
+    EXPECT_EQ(app.ok("stop_speaking"), nullptr);
+    const bool first_ended = first.ready(test::kWaitLimit);
+    // The second may have begun before the stop or after it: either way it has not spoken yet.
+    Pending third(app.dispatcher(), "speak_text", {{"text", "three"}});
+    const std::vector<std::string> before_release = fakes.programs();
+    const bool start_runs = !ends(fakes.calls()[0].pid, 0ms);
+    fakes.release();
+    speech::set_server_start_limit(10s);
+    ASSERT_TRUE(first_ended) << "the speech waited for the start to end";
+    EXPECT_EQ(first.get().text, "null");
+    EXPECT_TRUE(start_runs) << "the start was cut short";
+    EXPECT_EQ(before_release, (std::vector<std::string>{"speech-dispatcher", "spd-say"}));
+    EXPECT_THAT(fakes.calls()[1].args, ElementsAre("-S"));
+
+    ASSERT_TRUE(second.ready(test::kWaitLimit));
+    ASSERT_TRUE(third.ready(test::kWaitLimit));
+    EXPECT_EQ(third.get().text, "null");
+    std::vector<std::string> spoken;
+    for (const FakeCall& call : fakes.calls())
+        if (call.program == "spd-say" && call.args.at(0) == "-w") spoken.push_back(call.args.back());
+    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), "one"), 0) << "a stopped speech spoke after the start";
+    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), "three"), 1);
+}
+
 TEST_F(SpeechTest, OverlappingSpeechUsesTwoFilesAndStaysStoppable) {
     fakes.kokoro(kKoko);
     fakes.program("paplay", {.sleep_seconds = 0.3});

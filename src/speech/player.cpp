@@ -121,6 +121,7 @@ void stop_speech() {
         for (process::Child* player : slot().playing) player->kill();
         slot().playing.clear();
     }
+    wake_server_start_waiters();
     stop_server_speech();
 }
 

@@ -44,7 +44,7 @@ void set_server_start_limit(std::chrono::milliseconds limit) { server_start_limi
 // output modules stay in that group for the server's life. Whatever is left in spd-say's group is ended
 // once spd-say is done, so the server is started first, in a group of its own. Ending that group would
 // end the modules too: a start is left to end by itself, and a thread of its own reaps it.
-void start_speech_server() {
+void start_speech_server(const SpeechTicket& ticket) {
     const std::shared_ptr<ServerStart> start = server_start();
     std::unique_lock lock(start->mutex);
     if (!start->running) {
@@ -73,7 +73,15 @@ void start_speech_server() {
         start->waited = Clock::now() + server_start_limit.get();
     }
     const Clock::time_point until = start->waited;
-    start->ended.wait_until(lock, until, [&] { return !start->running; });
+    start->ended.wait_until(lock, until, [&] { return !start->running || stopped(ticket); });
+}
+
+void wake_server_start_waiters() {
+    const std::shared_ptr<ServerStart> start = server_start();
+    // Taken and let go first, so that a speech that has just found itself not stopped is already waiting
+    // when it is woken.
+    { std::lock_guard lock(start->mutex); }
+    start->ended.notify_all();
 }
 
 void stop_server_speech() {

@@ -100,7 +100,7 @@ std::chrono::milliseconds spd_say_limit(std::string_view spoken) {
 }
 
 void speak_with_spd_say(const std::string& spoken, const SpeechTicket& ticket) {
-    start_speech_server();
+    start_speech_server(ticket);
     SpeakerEnd end;
     try {
         // Its speech server, which spd-say starts when none runs, lives on apart from it and would go on

@@ -98,6 +98,33 @@ describe('matchCorrectOption', () => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });
 
+  const CITIES = ['Lagos', 'Abuja', 'Kano', 'Ibadan'];
+  it.each([
+    // [options, the model's correct_answer, index marked]
+    // A text answer is the option's text whatever its case, blanks around it and one closing full stop.
+    [CITIES, 'abuja', 1],
+    [CITIES, 'Abuja.', 1],
+    [CITIES, '  IBADAN  ', 3],
+    [CITIES, 'kano.', 2],
+    [['Lagos', 'Port  Harcourt'], 'port harcourt', 1],
+    [['A) Lagos', 'B) Abuja', 'C) Kano'], 'abuja', 1],
+    [['Option A: Lagos', 'Option B: Abuja'], 'ABUJA.', 1],
+    [['True', 'False'], 'false', 1],
+    [['I', 'II', 'III', 'IV'], 'iii', 2],
+    // The exact text still decides between options that differ only in case.
+    [['Abuja', 'abuja'], 'abuja', 1],
+    // Two options that are the answer that way: none is marked.
+    [['Abuja', 'ABUJA', 'Kano'], 'abuja', -1],
+    [['A) Abuja', 'abuja', 'Kano'], 'ABUJA', -1],
+    [['A) 5', 'B) 5', 'C) 6'], '5', -1],
+    // Nothing else is aside: a second full stop, another word or another spelling names none.
+    [CITIES, 'Abuja..', -1],
+    [CITIES, 'Abuja city', -1],
+    [CITIES, 'Abujah', -1],
+  ])('%j with answer %j marks %i', (options, answer, index) => {
+    expect(matchCorrectOption(options, answer)).toBe(index);
+  });
+
   it('prefers the exact option over a letter', () => {
     expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(1);
   });

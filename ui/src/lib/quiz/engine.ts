@@ -69,8 +69,10 @@ function optionAtPlace(options: readonly string[], labels: readonly (LeadingLabe
  * The index of the option the model meant by its answer, or -1 when none fits:
  * the option equal to the answer; else the option written with the letter the
  * answer names ("B", "(B)", "Option B"), or where no option is written with it,
- * the option at that letter's place; else the option whose text after its
- * letter equals the answer.
+ * the option at that letter's place; else the one option whose text, or whose
+ * text after its letter, is the answer's, blanks, letter case and a closing
+ * full stop aside ("abuja" or "Abuja." for "Abuja"). Where two options are the
+ * answer that way, none is.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
@@ -83,8 +85,10 @@ export function matchCorrectOption(options: readonly string[], answer: string): 
     const placed = optionAtPlace(options, labels, named);
     if (placed >= 0) return placed;
   }
-  const wanted = answer.trim();
-  return options.findIndex((option) => optionLabel(option)?.rest.trim() === wanted);
+  const wanted = plain(answer);
+  const same = (text: string | undefined) => text !== undefined && plain(text) === wanted;
+  const matching = options.flatMap((option, i) => (same(option) || same(optionLabel(option)?.rest) ? [i] : []));
+  return matching.length === 1 ? matching[0] : -1;
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {

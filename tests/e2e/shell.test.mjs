@@ -3,12 +3,13 @@
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { mkdir, readFile, writeFile, chmod } from 'node:fs/promises';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  REPO, childPids, copyProgram, fakeOllama, invoke, isRunning, makeHome, openWindow, startServer, waitUntil,
+  REPO, childPids, copyProgram, fakeOllama, invoke, isRunning, makeHome, openWindow, saveScreenshot, seedDatabase,
+  signIn, startServer, waitUntil,
 } from './lib/app.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -238,6 +239,42 @@ describe('commands sent while start-up still prepares the database', () => {
       ]);
       assert.match(window.output, /Seeded \d+ curriculum documents from bundled pack/);
     } finally {
+      await window?.close();
+      await home.cleanup();
+    }
+  });
+});
+
+describe('a start beside another program that holds the whole database file', () => {
+  it('shows the sign-in page at once, and signing in waits without a word until the other program lets go', async () => {
+    const home = await makeHome();
+    seedDatabase(home, '');  // the database as a first start leaves it
+    // Another program's exclusive transaction holds the whole file, readers kept out, as a large pack
+    // import does once its write outgrows its cache.
+    const holder = spawn('sqlite3', [join(home.dataDir, 'orvane.db')], { stdio: ['pipe', 'pipe', 'inherit'] });
+    let said = '';
+    holder.stdout.on('data', (chunk) => (said += chunk));
+    const ended = new Promise((resolve) => holder.on('exit', resolve));
+    let window;
+    try {
+      holder.stdin.write("BEGIN EXCLUSIVE;\nINSERT INTO settings (key, value) VALUES ('import', 'running');\nSELECT 'held';\n");
+      await waitUntil(() => said.includes('held'), { what: 'the other program to hold the file' });
+
+      window = await openWindow(home);
+      await signIn(window, 'teacher', 'mentor4821');
+      await window.waitFor(`return document.querySelector('button[type="submit"]')?.textContent === 'Signing in...';`,
+        { what: 'the sign-in under way' });
+      await saveScreenshot(window, 'window-start-behind-a-held-database');
+      // However long the other program holds the file, the sign-in neither ends nor says anything.
+      assert.equal(await window.execute(`return location.pathname + ' | ' +
+        document.querySelector('button[type="submit"]')?.textContent + ' | ' + document.querySelectorAll('[role="alert"]').length;`),
+        '/login | Signing in... | 0');
+
+      holder.stdin.end('COMMIT;\n');
+      await ended;
+      await window.waitFor(`return location.pathname === '/dashboard';`, { what: 'the dashboard' });
+    } finally {
+      holder.kill();
       await window?.close();
       await home.cleanup();
     }

@@ -311,6 +311,57 @@ TEST(Dispatcher, AFaultInReadsDispatchedTogetherPoisonsTheLockForTheRest) {
     }
 }
 
+// A connection that can no longer end its transaction: COMMIT and ROLLBACK are refused while this is set.
+std::atomic<bool> g_refuse_end{false};
+int refuse_end(void*, int action, const char* what, const char*, const char*, const char*) {
+    const bool end = action == SQLITE_TRANSACTION && what != nullptr &&
+                     (std::string_view(what) == "COMMIT" || std::string_view(what) == "ROLLBACK");
+    return end && g_refuse_end ? SQLITE_DENY : SQLITE_OK;
+}
+std::string read_then_refuse_end(Db& db, const Args&) {
+    sqlite3_set_authorizer(db.handle(), refuse_end, nullptr);
+    g_refuse_end = true;
+    return "[1]";
+}
+Json quick_write(Db& db, const Args&) {
+    db.execute("CREATE TABLE written (id INTEGER)");
+    return nullptr;
+}
+
+// Every call of the message has run when the read transaction is to end; if it cannot end, the connection
+// would stay inside it, and a later write would wait there for a COMMIT that never comes.
+TEST(Dispatcher, ReadsDispatchedTogetherKeepTheirRepliesWhenTheirTransactionCannotEnd) {
+    const std::vector<Command> table = {
+        {"quick_read", Kind::Sync, {}, LockedWriter(quick_read)},
+        {"needs_arg", Kind::Sync, {req("id", ArgType::String)}, LockedWriter(quick_read)},
+        {"read_then_refuse_end", Kind::Sync, {}, LockedWriter(read_then_refuse_end)},
+        {"quick_write", Kind::Sync, {}, LockedHandler(quick_write)},
+    };
+    SmallTable small(table, 1);
+    Dispatcher& dispatcher = small.dispatcher;
+    const std::pair<const char*, Json> calls[] = {{"quick_read", Json::object()},
+                                                  {"read_then_refuse_end", Json::object()},
+                                                  {"needs_arg", Json::object()}};
+    const std::vector<Outcome> outcomes = dispatch_together(dispatcher, calls);
+    const std::pair<bool, std::string> expected[] = {
+        {true, "[]"},
+        {true, "[1]"},
+        {false, "invalid args `id` for command `needs_arg`: command needs_arg missing required key id"}};
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(outcomes[i].ok, expected[i].first) << i;
+        EXPECT_EQ(outcomes[i].text, expected[i].second) << i;
+    }
+    // The connection cannot be trusted any more: a later write is refused, rather than reported done and
+    // never committed.
+    const Outcome write = dispatcher.call("quick_write", Json::object());
+    g_refuse_end = false;
+    EXPECT_EQ(write.text, kPoisonedLock);
+    Db other = open_database(small.dir.path());
+    Stmt written = other.prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'written'");
+    ASSERT_TRUE(written.step());
+    EXPECT_EQ(written.i64(0), write.ok ? 1 : 0);
+}
+
 TEST(Dispatcher, AFaultInsideTheLockPoisonsItForGood) {
     const std::vector<Command> table = {
         {"faulty_sync", Kind::Sync, {}, LockedHandler(faulty_sync)},

@@ -260,9 +260,19 @@ ReadTransaction::ReadTransaction(Db& db)
     : db_(db), begun_(sqlite3_get_autocommit(db.handle()) != 0 && run_plain(db.handle(), "BEGIN")) {}
 
 ReadTransaction::~ReadTransaction() {
+    if (!ended_) finish();
+}
+
+void ReadTransaction::end() {
+    ended_ = true;
+    if (!finish()) throw std::runtime_error("A read transaction could not be ended: " + db_.last_error());
+}
+
+bool ReadTransaction::finish() {
     // After some failures SQLite has already rolled the transaction back itself.
-    if (!begun_ || sqlite3_get_autocommit(db_.handle()) != 0) return;
+    if (!begun_ || sqlite3_get_autocommit(db_.handle()) != 0) return true;
     if (!run_plain(db_.handle(), "COMMIT")) run_plain(db_.handle(), "ROLLBACK");
+    return sqlite3_get_autocommit(db_.handle()) != 0;
 }
 
 // ---- like_contains ----------------------------------------------------------------------------------

@@ -214,7 +214,8 @@ private:
 
 // A read transaction around several reads in a row, each of which would otherwise take the file's lock,
 // check the file for changes and drop the lock again: BEGIN on construction when no transaction is
-// open, COMMIT on destruction. It never throws; the reads work without it, only slower.
+// open, COMMIT (else ROLLBACK) at end() or on destruction. The reads work without it, only slower, so
+// a BEGIN that fails is no error.
 class ReadTransaction {
 public:
     explicit ReadTransaction(Db& db);
@@ -222,9 +223,17 @@ public:
     ReadTransaction(const ReadTransaction&) = delete;
     ReadTransaction& operator=(const ReadTransaction&) = delete;
 
+    // Ends the transaction. When neither COMMIT nor ROLLBACK ends it, throws std::runtime_error, a fault
+    // rather than an SQL error: the connection is left inside the transaction, where a later write would
+    // never be committed and the file would stay locked against other programs.
+    void end();
+
 private:
+    bool finish();  // whether the connection is out of the transaction
+
     Db& db_;
     bool begun_;
+    bool ended_ = false;
 };
 
 // The program's one connection. A piece of database work runs inside with(); a failure that is not a

@@ -123,13 +123,17 @@ void Dispatcher::read_together(std::span<Call> calls, std::span<const Command* c
                     outcomes[next] = {false, e.what()};
                 }
             }
+            transaction.end();
         });
     } catch (...) {
-        // The lock was poisoned before, or a fault in this call poisoned it: the call fails with that
-        // error, and each later one meets the poisoned lock on its own.
-        if (args[next]) outcomes[next] = failure(*commands[next], std::current_exception());
-        for (++next; next < calls.size(); ++next)
-            if (args[next]) outcomes[next] = run_command(*commands[next], db_, calls[next].args);
+        // The lock was poisoned before, or a fault poisoned it. A fault in a call fails that call with its
+        // error, and each later one meets the poisoned lock on its own. A read transaction that could not
+        // be ended once every call had run leaves each call the reply it read.
+        if (next < calls.size()) {
+            if (args[next]) outcomes[next] = failure(*commands[next], std::current_exception());
+            for (++next; next < calls.size(); ++next)
+                if (args[next]) outcomes[next] = run_command(*commands[next], db_, calls[next].args);
+        }
     }
     for (std::size_t i = 0; i < calls.size(); ++i) calls[i].respond(std::move(outcomes[i]));
 }

@@ -22,15 +22,17 @@ constexpr const char* kNotFromPage = "The command call did not come from the app
 // every frame of the page, so each message carries a key made at start-up that only this script knows;
 // the script keeps its own references to what it uses, so that later page script cannot see the key.
 // The calls made in one task are sent together, up to 64 in a message, one call per line (JSON.stringify
-// writes no line breaks). The reply is JSON text: for each call in order, whether it succeeded and its
-// reply or its error text, so that every character of an error survives. A message the bridge refuses
-// as a whole fails with an Error, which is unwrapped to the refusal's own text.
+// writes no line breaks). The program answers every message with JSON text only, which WebKit hands to
+// the page as the message's error: for each call in order, whether it succeeded and its reply or its
+// error text (so that every character of an error survives), or, for a message refused as a whole, the
+// refusal's text as a JSON string.
 constexpr const char* kBridgeScript = R"js(
 (() => {
   const channel = window.webkit.messageHandlers.orvane;
   const post = channel.postMessage.bind(channel);
   const atTaskEnd = queueMicrotask.bind(window);
   const { stringify, parse } = JSON;
+  const { isArray } = Array;
   const key = '@KEY@';
   const answeredLater = new Set(@LATER@);
   const errorText = (message) => {
@@ -41,6 +43,14 @@ constexpr const char* kBridgeScript = R"js(
     return message;
   };
   const reason = (error) => (error instanceof Error ? errorText(error.message) : String(error));
+  // The program's answer to a message: the outcomes of its calls, or the text that every call fails with.
+  const answer = (text) => {
+    try {
+      const outcomes = parse(text);
+      if (isArray(outcomes)) return outcomes;
+    } catch {}
+    return errorText(text);
+  };
 
   async function send(calls) {
     let message = key;
@@ -49,7 +59,10 @@ constexpr const char* kBridgeScript = R"js(
     try {
       outcomes = parse(await post(message));
     } catch (error) {
-      for (let i = 0; i < calls.length; i++) calls[i].reject(reason(error));
+      outcomes = error instanceof Error ? answer(error.message) : String(error);
+    }
+    if (!isArray(outcomes)) {
+      for (let i = 0; i < calls.length; i++) calls[i].reject(outcomes);
       return;
     }
     for (let i = 0; i < calls.length; i++) {
@@ -114,6 +127,7 @@ bool starts_with_key(std::string_view text) {
     return difference == 0;
 }
 
+// Refuses a message as a whole: every call of it fails with the text.
 void return_error(WebKitScriptMessageReply* reply, const std::string& text) {
     webkit_script_message_reply_return_error_message(reply, to_compact(Json(text)).c_str());
 }
@@ -121,27 +135,28 @@ void return_error(WebKitScriptMessageReply* reply, const std::string& text) {
 }  // namespace
 
 // One message from the page until every one of its calls has its outcome; then the reply goes back and
-// the message frees itself. Owns references to WebKit objects, so it is only ever answered on the main
+// the message frees itself. Owns a reference to a WebKit object, so it is only ever answered on the main
 // thread.
+//
+// The reply is text alone, which WebKit carries to the page as the message's error message: the bridge
+// makes no script value and holds no script context. The web view lets the context a message arrived in
+// go once no message has come for about 10 s; a value built in it for a later reply would be read in the
+// web view's next context, and letting go of the old one here would tear down a script engine still in
+// use.
 struct Bridge::Message {
     WebKitScriptMessageReply* reply;
-    JSCContext* context;
     std::vector<MessageCall> calls;
     std::vector<Outcome> outcomes;
     // One more than the calls without an outcome while the message is being dispatched, so that an
     // outcome given during dispatch cannot free it.
     std::size_t unanswered;
 
-    Message(WebKitScriptMessageReply* r, JSCContext* c, std::vector<MessageCall> read)
+    Message(WebKitScriptMessageReply* r, std::vector<MessageCall> read)
         : reply(webkit_script_message_reply_ref(r)),
-          context(JSC_CONTEXT(g_object_ref(c))),
           calls(std::move(read)),
           outcomes(calls.size()),
           unanswered(calls.size() + 1) {}
-    ~Message() {
-        webkit_script_message_reply_unref(reply);
-        g_object_unref(context);
-    }
+    ~Message() { webkit_script_message_reply_unref(reply); }
 
     void answer(std::size_t index, Outcome outcome) {
         outcomes[index] = std::move(outcome);
@@ -150,12 +165,8 @@ struct Bridge::Message {
 
     void settle() {
         if (--unanswered > 0) return;
-        const std::string text = reply_text(outcomes);
-        GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-        JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
-        webkit_script_message_reply_return_value(reply, value);
-        g_object_unref(value);
-        g_bytes_unref(bytes);
+        // JSON text: valid UTF-8 without a NUL byte, whole as a C string.
+        webkit_script_message_reply_return_error_message(reply, reply_text(outcomes).c_str());
         delete this;
     }
 };
@@ -230,8 +241,7 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
         return_error(reply, kNotFromPage);
         return TRUE;
     }
-    auto read = std::make_unique<Message>(reply, jsc_value_get_context(message),
-                                          read_calls(calls.substr(call_key().size())));
+    auto read = std::make_unique<Message>(reply, read_calls(calls.substr(call_key().size())));
     if (bridge.dispatcher_ == nullptr) bridge.waiting_.push_back(std::move(read));
     else bridge.dispatch(std::move(read));
     return TRUE;

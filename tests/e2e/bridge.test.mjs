@@ -1,10 +1,13 @@
-// The command bridge at school scale in the real window: 2,000 progress calls made together with a write
-// among them, while a model request waits on the model server.
+// The command bridge in the real window: at school scale, 2,000 progress calls made together with a write
+// among them while a model request waits on the model server; and replies that come late.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { BINARY, closeWithModel, openWithModel, seedDatabase, sql, waitUntil } from './lib/app.mjs';
+import { setTimeout as sleep } from 'node:timers/promises';
+import {
+  BINARY, childPids, closeWithModel, invoke, isRunning, openWithModel, seedDatabase, sql, waitUntil,
+} from './lib/app.mjs';
 
 const STUDENTS = 2000;
 const COLUMNS = 'id, student_id, topic_id, status, score, time_spent_seconds, last_accessed, mastery_level';
@@ -91,5 +94,71 @@ describe('2,000 progress calls and a write while a model request is pending', ()
     release('A fraction is a part of a whole.');
     await window.waitFor('return window.__tutor !== null;', { what: 'the model request\'s reply' });
     assert.deepEqual(await window.execute('return window.__tutor;'), { value: 'A fraction is a part of a whole.' });
+  });
+});
+
+// The web view keeps the script context that carries the page's messages only while messages come: once
+// none has come for 10 s, it lets the context go and makes a new one for the next message. A reply that
+// comes after that, such as a model's answer that took longer than 10 s, must still reach the page, and
+// nothing of the old context may be left for the window to trip over. Each round: a model request held
+// by the model server, the window left without a message for longer than the web view waits, another
+// call, then the late answer. The allocator fills freed memory, so that a use of it crashes the window
+// rather than pass unseen; several windows at once keep the wall time down.
+describe('replies that come after the web view has let the message context go', () => {
+  const WINDOWS = 4;
+  const ROUNDS = 3;
+  // Longer than the web view waits before it lets the context go. No state shows when it has done so.
+  const IDLE_MS = 12000;
+  const ANSWER = 'A fraction is a part of a whole.';
+  const ENDED = 'the window ended';
+
+  async function rounds(w) {
+    const opened = await openWithModel({
+      prepare: (home) => Object.assign(home.env, { Malloc: '1', MALLOC_PERTURB_: '165' }),
+    });
+    const { window, model } = opened;
+    try {
+      const [program] = childPids(window.driver.pid);
+      // The page's late reply, null until it comes, or ENDED once the window has ended.
+      const lateReply = async () => {
+        if (!isRunning(program)) return ENDED;
+        try {
+          return await window.execute('return window.__late;');
+        } catch (error) {
+          await waitUntil(() => !isRunning(program), { what: 'the window to end' }).catch(() => { throw error; });
+          return ENDED;
+        }
+      };
+      for (let round = 1; round <= ROUNDS; round++) {
+        const where = `window ${w + 1}, round ${round}`;
+        let release;
+        model.answer(new Promise((resolve) => (release = resolve)));
+        const asked = model.chats.length;
+        await window.execute(`
+          window.__late = null;
+          window.__ORVANE__.invoke('ask_student_tutor', { messages: [['user', 'What is a fraction?']],
+            subject: 'Mathematics', topic: 'Fractions', classLevel: 'Pry 5' })
+            .then((value) => (window.__late = { value }), (error) => (window.__late = { error }));`);
+        await waitUntil(() => model.chats.length > asked, { what: `the model request (${where})` });
+        await sleep(IDLE_MS);
+        assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' }, where);
+        release(ANSWER);
+        let late = null;
+        await waitUntil(async () => (late = await lateReply()) !== null, { what: `the late reply (${where})` });
+        assert.notEqual(late, ENDED, `the window ended as the late reply came back (${where})`);
+        assert.deepEqual(late, { value: ANSWER }, where);
+      }
+      // The window still answers.
+      assert.deepEqual(await invoke(window, 'get_setting', { key: 'school_name' }), { value: 'Orvane Demo School' });
+    } finally {
+      await window.close().catch(() => {});
+      await closeWithModel({ model: opened.model, home: opened.home });
+    }
+  }
+
+  it(`keep the window alive and reach the page, ${ROUNDS} rounds in each of ${WINDOWS} windows`, async () => {
+    const results = await Promise.allSettled(Array.from({ length: WINDOWS }, (_, w) => rounds(w)));
+    const failed = results.filter((r) => r.status === 'rejected').map((r) => r.reason);
+    if (failed.length) throw failed.length === 1 ? failed[0] : new AggregateError(failed, failed.map((e) => e.message).join('; '));
   });
 });

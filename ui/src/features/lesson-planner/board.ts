@@ -179,7 +179,7 @@ function activityOf({ item, written, said }: Section): Item {
   const head = item ?? { title: '', minutes: null, description: '' };
   const shown = written.filter(worded);
   const title = titleOf(head.title, [...shown, ...said]);
-  const described = worded(head.title) || shown.length === 0 || shown[0].replace(/[.:;,]+$/, '') !== title ? shown : shown.slice(1);
+  const described = worded(head.title) || shown.length === 0 || shown[0].replace(/(?<![.:;,])[.:;,]+$/, '') !== title ? shown : shown.slice(1);
   return {
     title,
     minutes: head.minutes ?? (shown.length > 0 ? describedMinutes(shown[0]) : null),

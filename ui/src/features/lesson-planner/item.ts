@@ -26,8 +26,9 @@ const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section
 // Keys whose text says what happens; among several texts of one activity these stand without their key.
 const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity']);
 
-// "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it.
-const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
+// "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it. The title starts and
+// ends with a letter or mark, not a blank, so that a long run of blanks is crossed once.
+const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(\S(?:.*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
 // A text's head and the rest: what stands before a colon early in its first line ("Introduction (5 minutes):
 // Greet the class…"), else its first line. A colon between digits is a time of day's ("9:00 - 9:10: Warm-up").
 const HEAD = /^((?:[^\n:]|(?<=\d):(?=\d)){1,60}):\s+([\s\S]*)$/;
@@ -70,7 +71,7 @@ export function textItem(given: string): Item {
   // A text that is only minutes names nothing and says nothing else.
   if (own === '' && inHead) return { title: '', minutes: inHead.minutes, description: '' };
   const minutes = textMinutes(head, rest);
-  const shown = (title || own).replace(/[.;,]+$/, '');
+  const shown = (title || own).replace(/(?<![.;,])[.;,]+$/, '');
   // A head of more than one sentence is titled by its first.
   if (titleLike(shown) && !/[.!?]\s/.test(shown)) return { title: shown, minutes, description: rest };
   return { title: titleOf('', [shown, rest]), minutes, description: whole };
@@ -89,7 +90,7 @@ function textsIn(value: unknown): string[] {
 
 /** Texts after one key, on one line: "Fold paper; Shade one half." */
 const inOneLine = (parts: readonly string[]) =>
-  parts.map((part, i) => (i < parts.length - 1 ? part.replace(/[.;]+$/, '') : part)).join('; ');
+  parts.map((part, i) => (i < parts.length - 1 ? part.replace(/(?<![.;])[.;]+$/, '') : part)).join('; ');
 
 /**
  * The minutes of an activity's parts added up (its own steps, or a stage's, each timed), as one list's
@@ -147,7 +148,7 @@ export function recordItem(record: Record<string, unknown>, stage?: string): Ite
     const first = others.find(([, v]) => worded(text(v)));
     const firstText = first ? withoutPlace(text(first[1])) : '';
     title = first ? titleOf('', [firstText]) : '';
-    if (first && firstText.replace(/[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
+    if (first && firstText.replace(/(?<![.:;,])[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
     const inTitle = titleMinutes(title);
     if (inTitle) [title, minutes] = [inTitle.title, minutes ?? inTitle.minutes];
   }

@@ -52,9 +52,10 @@ const HEAD_START = new RegExp(
   'i',
 );
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
-// teaching - 20 mins", "Group work for ten minutes".
+// teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
+// it, so that a long run is crossed once.
 const HEAD_END = new RegExp(
-  `(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
+  `(?<!\\s)(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
   'i',
 );
 

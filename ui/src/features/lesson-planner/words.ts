@@ -60,8 +60,8 @@ export function withoutPlace(value: string): string {
   return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
 }
 
-/** A title stands on one line. */
-export const oneLine = (value: string) => value.replace(/\s*\n\s*/g, ' ');
+/** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
+export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');
 
 /** Text that is not formula source. */
 export const worded = (value: string) => value !== '' && !FORMULA.test(value);
@@ -90,7 +90,7 @@ export function keyWords(key: string): string {
 /** A longer text as a title: its first sentence, without its closing stop, cut at a word when long. */
 function shortTitle(value: string): string {
   const line = oneLine(value);
-  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/[.:;,]+$/, '');
+  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/(?<![.:;,])[.:;,]+$/, '');
   if (sentence.length <= SHORT_TITLE) return sentence;
   const cut = sentence.slice(0, SHORT_TITLE + 1);
   const atWord = cut.lastIndexOf(' ') > 0 ? cut.slice(0, cut.lastIndexOf(' ')) : sentence.slice(0, SHORT_TITLE);

@@ -248,7 +248,8 @@ describe('planning in the real window', () => {
       behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-wrapped-plan');
 
-    // The assistant's own lesson: its sections, titled by their headings, share the chosen hour.
+    // The assistant's own lesson: its sections, titled by their headings, share the chosen hour; each is described
+    // by what is written in words (not formula source), then what is said.
     await window.execute(`scrollTo({ top: 0, behavior: 'instant' });`);
     await window.click(await window.find('#planner-duration'));
     await window.click(await button('60 minutes'));
@@ -256,8 +257,9 @@ describe('planning in the real window', () => {
     await window.click(await button('Auto-generate with AI'));
     await window.waitFor(`return ${has('Total: 60 minutes')};`, { what: 'the plan read from the whiteboard lesson' });
     assert.deepEqual((await form()).rows, [
-      ['What is an equation?', '18', 'Today we solve equations.\nBoth sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
-      ['Undo each step', '22', 'We undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
+      ['What is an equation?', '18',
+        'An equation is a balance\nToday we solve equations.\nBoth sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
+      ['Undo each step', '22', 'x = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
       ['Your turn', '20', 'Now try one yourselves.\nSolve y over three, minus one, equals five.'],
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);

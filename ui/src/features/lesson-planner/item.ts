@@ -7,6 +7,7 @@ import {
 } from './minutes';
 import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 import type { PlannerActivity } from './plan';
+import { isStage } from './sections';
 
 /** An activity as the planner shows it, before it is given an id. */
 export type Row = Omit<PlannerActivity, 'id'>;
@@ -57,6 +58,9 @@ export function textItem(given: string): Item {
   const value = untemplated(given);
   const labelled = ACTIVITY_TEXT.exec(value.trim());
   if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
+  // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes").
+  const named = value.trim().split('\n')[0];
+  if (!isStage(named)) return { title: named, minutes: null, description: '' };
   const whole = withoutPlace(value) || value.trim();
   const [head, rest] = headAndRest(whole);
   const inHead = titleMinutes(head);
@@ -101,11 +105,19 @@ function partsMinutes(parts: unknown[]): Minutes | null {
   return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
 }
 
+/**
+ * A title without the minutes it gives and a label of its place; a section of a lesson note keeps its whole
+ * name ("Period: 2nd", "Time: 40 minutes"), by which it is known as one.
+ */
+function ownTitle(line: string): { title: string; minutes: Minutes | null } {
+  const inLine = titleMinutes(line);
+  return { title: isStage(line) ? withoutPlace(inLine ? inLine.title : line) : line, minutes: inLine?.minutes ?? null };
+}
+
 /** A text as a name: on one line, without the minutes it gives, a label of its place or a copied template's brackets. */
 function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
-  const line = oneLine(untemplated(text(value)));
-  const inLine = titleMinutes(line);
-  return { name: withoutPlace(inLine ? inLine.title : line), minutes: inLine?.minutes ?? null };
+  const { title, minutes } = ownTitle(oneLine(untemplated(text(value))));
+  return { name: title, minutes };
 }
 
 /** The minutes of a record's field: a field that holds them, or a text that says nothing else. */
@@ -205,12 +217,11 @@ export function listItem(value: unknown): Item | null {
  */
 export function stageItem(key: string, value: unknown): Item | null {
   const words = keyWords(key);
-  const inKey = titleMinutes(words);
-  const title = withoutPlace(inKey ? inKey.title : words);
+  const { title, minutes } = ownTitle(words);
   const item = title === '' ? unnamedStage(value) : namedStage(title, value);
   if (item === null) return null;
   // The key's minutes come first, as a head's do; a label of its place titles it only when nothing else does.
-  return { ...item, title: item.title || (inKey ? inKey.title : words), minutes: inKey?.minutes ?? item.minutes };
+  return { ...item, title: item.title || (titleMinutes(words)?.title ?? words), minutes: minutes ?? item.minutes };
 }
 
 /**

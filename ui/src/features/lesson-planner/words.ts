@@ -26,8 +26,6 @@ const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d
 const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
-// A total of the lesson's minutes, which is no activity: "Total", "Total time", "Grand total", "Total lesson duration".
-const TOTAL = /^(?:grand\s+|overall\s+)?total(?:\s+(?:lesson\s+)?(?:time|duration|minutes|length))?(?:\s+(?:allocated|allowed|taken))?[\s:.]*$/i;
 
 // The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1").
 const STAGE_NAME = new RegExp(
@@ -114,6 +112,3 @@ function untemplatedLine(line: string): string {
 
 /** A text whose lines are read as if the brackets of a copied template were absent. */
 export const untemplated = (value: string) => value.split('\n').map(untemplatedLine).join('\n');
-
-/** Whether an activity's title only says that it is the lesson's total ("Total", "Total time:"). */
-export const isTotal = (title: string) => TOTAL.test(title.trim());

@@ -1000,6 +1000,28 @@ describe('a lesson note on the board', () => {
   });
 
   it.each([
+    ['a line that names a section and holds it, which alone is left out',
+      'Materials: a ball and two goal posts\nKick the ball to your partner.\nTotal = 10 mins', null, 'Kick the ball to your partner.'],
+    ['a line that only names a section, which takes the lines after it', 'Kick the ball to your partner.\nHomework:\nPractise at home.',
+      null, 'Kick the ball to your partner.'],
+    ['a line that names the objectives and holds a text, which is writing', 'Aim: score a goal\nKick the ball to your partner.', null,
+      'Aim: score a goal\nKick the ball to your partner.'],
+    ['a lead-in after the objectives, which stays where it stands', 'Pupils should:\n1. kick the ball\n2. score a goal',
+      '1. Define perimeter', 'Pupils should:\n1. kick the ball\n2. score a goal'],
+  ])('reads the writing under a stage: %s', (_, written, objectivesShown, described) => {
+    const objectives = objectivesShown === null ? [] : [heading('Objectives'), write('Define perimeter')];
+    const answer = board(...objectives, heading('Game (10 minutes)'), write(written), heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown);
+    expect(rows(answer)).toEqual([['Game', '10', described], ['Pair work', '30', 'Go.']]);
+  });
+
+  it('leaves out the lines under the objectives\' heading that only head them, and keeps what follows a name', () => {
+    const answer = board(heading('OBJECTIVES'), write('Learning objectives\nAt the end of this lesson, students will be able to\n' +
+      'Objectives: define perimeter\n(ii) find the perimeter'), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe('1. define perimeter\n2. find the perimeter');
+  });
+
+  it.each([
     ['alone', ['5 mins', 'Teacher walks round the room.'], ['35 minutes', 'Pupils measure their desks.']],
     ['labelled', ['Time: 5 mins', 'Teacher walks round the room.'], ['Duration - 35 minutes\nPupils measure their desks.']],
     ['labelled as allowed', ['Time allowed: 5 minutes\nTeacher walks round the room.'], ['Time: thirty-five minutes.', 'Pupils measure their desks.']],

@@ -39,8 +39,9 @@ export interface BoardPlan {
 
 // A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities".
 const LIST_HEADING = /^(?:(?:lesson|learning|teaching|class)\s+)?activities\s*:?$/i;
-// The label the prompt puts before each activity line.
+// The label the prompt puts before each activity line, and the one before its objectives.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
+const OBJECTIVES_LABEL = /^OBJECTIVES\s*:/i;
 // The whole lesson's title as a heading: "Lesson plan: Adding fractions".
 const LESSON_PLAN = /^lesson\s+plan\b/i;
 // A written title that names a length or an answer, which no activity is: "Time", "Duration", "Time
@@ -150,21 +151,23 @@ const isName = (title: string) =>
   titleLike(title) && /^\p{L}/u.test(title) && !/=|[.!?:;]\s/.test(title) && !NO_ACTIVITY.test(title);
 
 /**
- * The section a written line opens: a line that names a section of the lesson note ("Instructional
- * materials:", "Objectives: Define perimeter", "Total = 40 mins"), an activity line with the prompt's label
- * and its minutes, or a heading of the list of activities; null for any other line, which goes on with the
- * section it stands in. The lesson has one list of objectives: once it is open, a line that leads into a
- * list ("Pupils should:") stays where it stands. A particular of the note opens nothing: a mark that writes
- * only particulars is left out (see `onlyParticulars`), and one among other writing is writing ("Class:
- * Mammalia" under "Kingdom: Animalia"). A line that `leads` opens a section as a heading would when it is an
+ * The section a written line opens: a line that only names a section of the lesson note, as a heading does
+ * ("Instructional materials:", "Learning objectives", "Pupils will be able to:"), or the prompt's
+ * "OBJECTIVES:" with the first of them; an activity line with the prompt's label and its minutes; or a
+ * heading of the list of activities. A line that names a section and holds it ("Materials: a ball", "Total =
+ * 40 mins") is that section's only line (`ONE_LINE`): it is left out, and the section it stands in goes on.
+ * The lesson has one list of objectives: once it is open, a line that leads into a list ("Pupils should:")
+ * stays where it stands. A particular of the note is writing ("Class: Mammalia" under "Kingdom: Animalia"),
+ * unless its mark writes only particulars (see `onlyParticulars`). Null for any other line, which goes on
+ * with the section it stands in. A line that `leads` opens a section as a heading would when it is an
  * activity line without the label.
  */
-function writtenSection(line: string, leads: boolean, objectivesOpen: boolean): Section | null {
+function writtenSection(line: string, leads: boolean, objectivesOpen: boolean): Section | typeof ONE_LINE | null {
   const named = noteSection(line);
-  if (named && !named.sentence && named.kind !== 'particulars') {
-    if (named.kind !== 'objectives') return section('aside');
+  if (named?.kind === 'objectives' && !named.sentence && (named.rest === '' || OBJECTIVES_LABEL.test(line))) {
     return objectivesOpen ? null : section('objectives', null, false, named.rest === '' ? [] : [named.rest]);
   }
+  if (named && named.kind !== 'objectives' && named.kind !== 'particulars') return named.rest === '' ? section('aside') : ONE_LINE;
   if (LIST_HEADING.test(line)) return section('none');
   if (!ACTIVITY_LABEL.test(line)) {
     const item = leads ? lineItem(line) : null;
@@ -173,6 +176,7 @@ function writtenSection(line: string, leads: boolean, objectivesOpen: boolean): 
   const item = headItem(line);
   return item.minutes !== null ? lineSection(line, item) : null;
 }
+const ONE_LINE = 'one line';
 
 /**
  * Whether a mark writes the note's particulars and nothing else ("Subject: Mathematics", "Class: Pry 5",
@@ -246,8 +250,8 @@ export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
     for (const [j, line] of lines[i].entries()) {
       objectivesOpen ||= current().kind === 'objectives';
       const opened = writtenSection(line, unheaded && opening === null && j === 0 && mark.leads === true, objectivesOpen);
-      if (opened) sections.push(opened);
-      else if (line !== '') {
+      if (opened !== null && opened !== ONE_LINE) sections.push(opened);
+      else if (opened === null && line !== '') {
         current().written.push(line);
         if (current().kind === 'activity' || current().kind === 'none') shown[i].push(line);
       }

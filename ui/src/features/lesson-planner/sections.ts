@@ -134,12 +134,16 @@ export function withoutMark(item: string): string {
 
 /**
  * The objectives among lines written under their heading: each line without its mark, leaving out blank
- * lines and those that only lead into the list ("Pupils should be able to:").
+ * lines and those that only lead into the list ("Pupils should be able to:", "Learning objectives"). A line
+ * that names the objectives gives what follows the name ("Objectives: Define perimeter").
  */
 export function objectiveLines(lines: string[]): string[] {
   return lines
     .flatMap((line) => untemplated(line).split('\n'))
-    .map((line) => withoutMark(line.trim()))
+    .map((line) => {
+      const named = noteSection(line);
+      return withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+    })
     .filter((line) => line !== '' && !line.endsWith(':'));
 }
 

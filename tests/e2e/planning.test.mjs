@@ -107,6 +107,39 @@ const BOARD_PLAN = {
   ],
 };
 
+// A lesson note as Nigerian teachers write it, as a model writes it on the teaching assistant's board in JSON
+// mode: its particulars, its objectives headed by who will be able to do what, instructional materials,
+// previous knowledge, stages timed on their heading or on the first line under it, an assignment and a total.
+const BOARD_NOTE = {
+  title: 'Linear Equations',
+  subject: 'Mathematics',
+  classLevel: 'JSS2',
+  mode: 'whiteboard',
+  steps: [
+    { action: 'heading', content: 'Linear Equations', narration: 'Good morning, JSS2.', duration: 4000 },
+    { action: 'write', content: 'Subject: Mathematics\nClass: JSS 2\nDuration: 40 minutes', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Pupils will be able to:', narration: 'By the end of today you can do these.', duration: 4000 },
+    { action: 'write', content: '(i) solve equations of the form ax + b = c\n(ii) check a solution by substitution', narration: '', duration: 8000 },
+    { action: 'heading', content: 'Instructional Materials', narration: '', duration: 4000 },
+    { action: 'write', content: 'A balance scale, bottle tops, two small bags', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Previous Knowledge', narration: 'You can already add and subtract.', duration: 4000 },
+    { action: 'write', content: 'Pupils can add and subtract whole numbers.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Introduction', narration: '', duration: 4000 },
+    { action: 'write', content: '(5 mins) Two bags of tops and 5 loose tops balance 15 tops.', narration: 'What keeps it level?', duration: 8000 },
+    { action: 'heading', content: 'Presentation', narration: '', duration: 4000 },
+    { action: 'write', content: 'Time: 20 mins', narration: '', duration: 2000 },
+    { action: 'equation', content: '2x + 5 = 15', narration: 'Take five from both sides.', duration: 6000 },
+    { action: 'equation', content: '\\frac{2x}{2} = \\frac{10}{2}', narration: 'Share both sides by two: x is five.', duration: 6000 },
+    { action: 'heading', content: 'Evaluation (10 mins)', narration: '', duration: 4000 },
+    { action: 'highlight', content: 'Solve 3x - 4 = 11 and check it.', narration: 'Work alone.', duration: 6000 },
+    { action: 'heading', content: 'Conclusion', narration: '', duration: 4000 },
+    { action: 'write', content: '5 minutes - Pupils say the rule in their own words.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Assignment', narration: 'For tomorrow.', duration: 4000 },
+    { action: 'write', content: 'Solve 4x + 1 = 17 and 7 = 2x - 3.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Total = 40 mins', narration: '', duration: 4000 },
+  ],
+};
+
 describe('planning in the real window', () => {
   let home;
   let model;
@@ -124,6 +157,14 @@ describe('planning in the real window', () => {
     element(`return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
       ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
+  // A planner opened afresh through Prepare, for "Linear Equations" in 40 minutes.
+  const freshPlanner = async () => {
+    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
+    await window.click(await window.find('#planner-duration'));
+    await window.click(await button('40 minutes'));
+  };
   const form = () => window.execute(`return {
     objectives: document.querySelector('#planner-objectives').value,
     rows: [...document.querySelectorAll('li[aria-label^="Activity "]')].map((li) =>
@@ -248,7 +289,8 @@ describe('planning in the real window', () => {
       behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-wrapped-plan');
 
-    // The assistant's own lesson: its sections, titled by their headings, share the chosen hour.
+    // The assistant's own lesson: its sections, titled by their headings, share the chosen hour; each is described
+    // by what is written in words (not formula source), then what is said.
     await window.execute(`scrollTo({ top: 0, behavior: 'instant' });`);
     await window.click(await window.find('#planner-duration'));
     await window.click(await button('60 minutes'));
@@ -256,8 +298,9 @@ describe('planning in the real window', () => {
     await window.click(await button('Auto-generate with AI'));
     await window.waitFor(`return ${has('Total: 60 minutes')};`, { what: 'the plan read from the whiteboard lesson' });
     assert.deepEqual((await form()).rows, [
-      ['What is an equation?', '18', 'Today we solve equations.\nBoth sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
-      ['Undo each step', '22', 'We undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
+      ['What is an equation?', '18',
+        'An equation is a balance\nToday we solve equations.\nBoth sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
+      ['Undo each step', '22', 'x = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
       ['Your turn', '20', 'Now try one yourselves.\nSolve y over three, minus one, equals five.'],
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
@@ -265,12 +308,7 @@ describe('planning in the real window', () => {
   });
 
   it('a planner filled from a lesson note\'s named stages inside a wrapper that holds other objects', async () => {
-    // Through Prepare, so that the planner starts afresh.
-    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
-    await window.click(await window.find('#planner-duration'));
-    await window.click(await button('40 minutes'));
+    await freshPlanner();
 
     model.answer(JSON.stringify(LESSON_NOTE, null, 2));
     await window.click(await button('Auto-generate with AI'));
@@ -299,11 +337,7 @@ describe('planning in the real window', () => {
   });
 
   it('a planner filled from a board lesson whose headings are activity lines and whose first heading names the objectives', async () => {
-    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
-    await window.click(await window.find('#planner-duration'));
-    await window.click(await button('40 minutes'));
+    await freshPlanner();
 
     model.answer(JSON.stringify(BOARD_PLAN, null, 2));
     await window.click(await button('Auto-generate with AI'));
@@ -328,5 +362,33 @@ describe('planning in the real window', () => {
     await saveScreenshot(window, 'window-planner-board-plan');
     await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-board-plan-total');
+  });
+
+  it('a planner filled from a board lesson note: materials, previous knowledge, assignment and total no rows, objectives headed by who will', async () => {
+    await freshPlanner();
+
+    model.answer(JSON.stringify(BOARD_NOTE, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    // The first default row is "Introduction" too: the second row tells the filled plan.
+    await window.waitFor(`return document.querySelector('li[aria-label="Activity 2"] input')?.value === 'Presentation';`,
+      { what: 'the plan read from the lesson note on the board' });
+    assert.equal(model.chats.at(-1).format, 'json');
+    assert.deepEqual(await form(), {
+      objectives: '1. solve equations of the form ax + b = c\n2. check a solution by substitution',
+      rows: [
+        // Minutes on the first line under a heading are the stage's own, and no part of its description.
+        ['Introduction', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
+        ['Presentation', '20', '2x + 5 = 15\nTake five from both sides.\nShare both sides by two: x is five.'],
+        ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
+        ['Conclusion', '5', 'Pupils say the rule in their own words.'],
+      ],
+      alert: null,
+    });
+    await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
+    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
+      behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-board-note');
+    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-board-note-total');
   });
 });

@@ -86,6 +86,39 @@ const BOARD_PLAN = {
   ],
 };
 
+// A lesson note as teachers write it, on the assistant's board: its particulars, the objectives headed by who
+// will be able to do what, materials, previous knowledge, stages whose minutes stand on their heading or on
+// the first line under it, an assignment and the total.
+const BOARD_NOTE = {
+  title: 'Perimeter of a Rectangle',
+  subject: 'Mathematics',
+  classLevel: 'Pry 5',
+  mode: 'whiteboard',
+  steps: [
+    { action: 'heading', content: 'Perimeter of a Rectangle', narration: 'Good morning, class.', duration: 4000 },
+    { action: 'write', content: 'Subject: Mathematics\nClass: Primary 5\nDuration: 40 minutes', narration: '', duration: 6000 },
+    { action: 'heading', content: 'By the end of the lesson, pupils should be able to:', narration: 'Here is what we will learn.', duration: 4000 },
+    { action: 'write', content: '(i) define perimeter\n(ii) find the perimeter of a rectangle', narration: '', duration: 8000 },
+    { action: 'heading', content: 'Instructional Materials', narration: '', duration: 4000 },
+    { action: 'write', content: 'Rulers, a tape measure, cardboard rectangles', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Previous Knowledge', narration: '', duration: 4000 },
+    { action: 'write', content: 'Pupils can add whole numbers.', narration: 'You already know how to add.', duration: 6000 },
+    { action: 'heading', content: 'Introduction', narration: '', duration: 4000 },
+    { action: 'write', content: '(5 mins) Teacher walks round the edge of the classroom.', narration: 'Watch me walk round the room.', duration: 6000 },
+    { action: 'heading', content: 'Presentation', narration: '', duration: 4000 },
+    { action: 'write', content: 'Time: 20 mins', narration: '', duration: 2000 },
+    { action: 'write', content: 'Perimeter is the distance round a shape.', narration: 'Add up all four sides.', duration: 8000 },
+    { action: 'equation', content: 'P = 2(l + b)', narration: 'Two lengths and two breadths.', duration: 8000 },
+    { action: 'heading', content: 'Evaluation (10 mins)', narration: '', duration: 4000 },
+    { action: 'write', content: 'Find the perimeter of a rectangle 6 cm by 4 cm.', narration: 'Work alone.', duration: 6000 },
+    { action: 'heading', content: 'Conclusion', narration: '', duration: 4000 },
+    { action: 'write', content: '5 minutes - Pupils say the rule in their own words.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Assignment', narration: 'Do this at home.', duration: 4000 },
+    { action: 'write', content: 'Measure your desk and find its perimeter.', narration: '', duration: 6000 },
+    { action: 'heading', content: 'Total = 40 mins', narration: '', duration: 4000 },
+  ],
+};
+
 let harness;
 before(async () => {
   harness = await startHarness();
@@ -322,6 +355,26 @@ describe('the lesson planner', () => {
     ]);
     assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner-board-plan');
+  });
+
+  it('fills the form from a lesson note on the board: its objectives and its timed stages, none of its other sections', async () => {
+    const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(BOARD_NOTE) } });
+    await page.getByLabel('Topic').fill('Perimeter of a rectangle');
+    await page.getByLabel('Duration').click();
+    await page.getByRole('option', { name: '40 minutes' }).click();
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    // The default rows add up to 45 minutes: 40 is the note's.
+    await page.getByText('Total: 40 minutes').waitFor();
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. define perimeter\n2. find the perimeter of a rectangle');
+    // Each stage with its own minutes, described by what is written, then what is said.
+    assert.deepEqual(await activityRows(page), [
+      ['Introduction', '5', 'Teacher walks round the edge of the classroom.\nWatch me walk round the room.'],
+      ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nAdd up all four sides.\nTwo lengths and two breadths.'],
+      ['Evaluation', '10', 'Find the perimeter of a rectangle 6 cm by 4 cm.\nWork alone.'],
+      ['Conclusion', '5', 'Pupils say the rule in their own words.'],
+    ]);
+    assert.equal(await page.getByRole('alert').count(), 0);
+    await screenshot(page, 'planning-lesson-planner-board-note');
   });
 
   it('keeps the objectives it could read and says that the activities could not be read', async () => {

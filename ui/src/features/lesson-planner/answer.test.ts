@@ -164,9 +164,9 @@ describe('a plan in the shapes a model writes it', () => {
       { objectives, activities: ['Warm-up | 10 minutes', 'ACTIVITY: Pairs | groups | 25 minutes', 'Exit ticket|10 minute'] }, numbered,
       [['Warm-up', '10', ''], ['Pairs | groups', '25', ''], ['Exit ticket', '10', '']]],
     ['a labelled text with its description', { activities: ['Warm-up | 10 minutes\nMental sums.'] }, null, [['Warm-up', '10', 'Mental sums.']]],
-    // Without any minutes the activities share the chosen duration.
+    // Without any minutes the activities share the chosen duration. Homework is no activity of the lesson.
     ['activities as plain titles', { objectives, activities: ['Warm-up', 'Guided practice', 'Exit ticket', 'Homework'] }, numbered,
-      [['Warm-up', '12', ''], ['Guided practice', '11', ''], ['Exit ticket', '11', ''], ['Homework', '11', '']]],
+      [['Warm-up', '15', ''], ['Guided practice', '15', ''], ['Exit ticket', '15', '']]],
     ['activities without minutes', { activities: [{ title: 'Warm-up', description: 'Sums.' }, { title: 'Practice', description: 'Pairs.' }] }, null,
       [['Warm-up', '23', 'Sums.'], ['Practice', '22', 'Pairs.']]],
     ['the labelled text under a key', { lesson_plan: 'OBJECTIVES:\n1. Compare fractions\nACTIVITIES:\nACTIVITY: Drill | 5 minutes\nGo' },
@@ -547,12 +547,14 @@ describe('a lesson of the teaching assistant', () => {
     ],
   };
 
-  it('makes each whiteboard section an activity titled by its heading, described by its narrations, timed in proportion', () => {
+  it('makes each whiteboard section an activity titled by its heading, described by what it writes then says, timed in proportion', () => {
     expect(rows(BOARD)).toEqual([
       ['Adding Fractions', '3', 'How do we add a half and a quarter?'],
-      ['What is a fraction?', '10', 'First, what is a fraction?\nOne slice of an orange is a fraction of it.\nOne half is one of two equal parts.'],
-      ['Adding fractions', '14', 'Now let us add.\nTwo quarters and one quarter make three quarters.\nMake the denominators the same first.'],
-      ['Practice', '18', 'Try these.\nFold the strips into thirds and sixths.'],
+      ['What is a fraction?', '10',
+        'A fraction is a part of a whole\nFirst, what is a fraction?\nOne slice of an orange is a fraction of it.\nOne half is one of two equal parts.'],
+      ['Adding fractions', '14',
+        'Same bottom numbers first\nNow let us add.\nTwo quarters and one quarter make three quarters.\nMake the denominators the same first.'],
+      ['Practice', '18', 'Three strips of paper\nTry these.\nFold the strips into thirds and sixths.'],
     ]);
   });
 
@@ -568,14 +570,15 @@ describe('a lesson of the teaching assistant', () => {
     ['the lesson\'s title for a board without headings', { title: 'Squares', steps: [
       { action: 'equation', content: 'x^2', narration: 'x squared.', duration: 5000 },
       { action: 'write', content: 'A square number', narration: 'Times itself.', duration: 5000 },
-    ] }, [['Squares', '45', 'x squared.\nTimes itself.']]],
+    ] }, [['Squares', '45', 'A square number\nx squared.\nTimes itself.']]],
     ['a worded step cut short when the title is formula or missing', { title: '$x^2$', steps: [
       { action: 'equation', content: 'x^2' },
       { action: 'write', content: '$3^2 = 9$' },
       { action: 'write', content: 'The square of a number is that number multiplied by itself, as we see on the board today. It grows fast.' },
-    ] }, [['The square of a number is that number multiplied…', '45', '']]],
+    ] }, [['The square of a number is that number multiplied…', '45',
+      'The square of a number is that number multiplied by itself, as we see on the board today. It grows fast.']]],
     ['the first sentence of a worded step', { steps: [{ action: 'write', content: 'Squares grow fast. Watch this.\nx_{1}' }] },
-      [['Squares grow fast', '45', '']]],
+      [['Squares grow fast', '45', 'Squares grow fast. Watch this.']]],
     ['a worded step after a heading that is formula source', { title: 'Squares', steps: [
       { action: 'heading', content: '\\textbf{Squares}', duration: 4000 },
       { action: 'equation', content: 'a_{n} = n^2', narration: 'Each term is a square.', duration: 4000 },
@@ -587,7 +590,7 @@ describe('a lesson of the teaching assistant', () => {
     expect(rows(JSON.stringify({ mode: 'whiteboard', ...lesson }))).toEqual(rowsShown);
   });
 
-  it('makes each slide an activity titled by its title in words, described by its narration or else its worded body', () => {
+  it('makes each slide an activity titled by its title in words, described by what it shows in words, then its narration', () => {
     const lesson = {
       title: 'Fractions',
       mode: 'slideshow',
@@ -599,13 +602,14 @@ describe('a lesson of the teaching assistant', () => {
       ],
     };
     expect(rows(JSON.stringify(lesson))).toEqual([
-      ['What is a fraction?', '2', 'A fraction is part of a whole.'],
-      ['One half', '28', 'One half'],
-      ['Four equal parts', '15', ''],
+      ['What is a fraction?', '2', 'A part of a whole.\nA fraction is part of a whole.'],
+      // What titles the slide does not describe it again.
+      ['One half', '28', 'Two equal parts'],
+      ['Four equal parts', '15', 'One of them'],
     ]);
   });
 
-  it('makes each narrated segment an activity titled by a key point or its visual, described by its narration', () => {
+  it('makes each narrated segment an activity titled by a key point or its visual, described by what it shows, then its narration', () => {
     const lesson = {
       title: 'Fractions',
       mode: 'narrated',
@@ -616,9 +620,9 @@ describe('a lesson of the teaching assistant', () => {
       ],
     };
     expect(rows(JSON.stringify(lesson))).toEqual([
-      ['Equal parts make fractions', '11', 'Here is a pizza in eight slices.'],
+      ['Equal parts make fractions', '11', 'A pizza cut into eight equal slices\nHere is a pizza in eight slices.'],
       ['Three of the eight slices are eaten', '23', 'Three of the eight slices are eaten.'],
-      ['Fair shares', '11', 'Share it fairly.'],
+      ['Fair shares', '11', 'Fair shares. Everyone gets the same.\nChildren sharing bread\nShare it fairly.'],
     ]);
   });
 
@@ -738,6 +742,12 @@ describe('a plan on the board', () => {
     'At the end of this lesson, students will be able to',
     'Learning objectives (2 mins)',
     'Objectives - 5 minutes',
+    // Who will be able to do what.
+    'Pupils will be able to:',
+    'Students will be able to',
+    'Learners will:',
+    'Objectives (Pupils will be able to):',
+    'By the end of the lesson, the pupils should be able to',
   ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
     const lesson = board(
       heading('Warm-up (10 minutes)'),
@@ -760,8 +770,10 @@ describe('a plan on the board', () => {
       heading('Total: 45 minutes', 'That is our lesson.'),
     );
     expect(readAnswer(lesson, CHOSEN, NOW).objectives).toBe(objectives);
-    // The sections share the chosen duration by their milliseconds, and are described by what is said, as before.
-    expect(rows(lesson)).toEqual([['What is a fraction?', '34', 'A fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '11', 'Try these.']]);
+    // The sections share the chosen duration by their milliseconds, as before, and are described by what is written, then said.
+    expect(rows(lesson)).toEqual([
+      ['What is a fraction?', '34', 'Part of a whole\nA fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '11', 'Try these.'],
+    ]);
     // Objectives and no activity: the screen says that the activities could not be read.
     expect(readAnswer(board(heading('Aims'), write('Compare two fractions')), CHOSEN, NOW))
       .toEqual({ objectives: '1. Compare two fractions', activities: [] });
@@ -857,7 +869,7 @@ describe('a plan on the board', () => {
       ]);
     });
 
-    // An ordinary lesson: two sections sharing the 45 minutes by their milliseconds, described by what is said.
+    // An ordinary lesson: two sections sharing the 45 minutes by their milliseconds, described by what is written, then said.
     const ordinary = (content: string, action = 'write') => ({ title: 'Solving equations', mode: 'whiteboard', steps: [
       heading('Solving equations', 'Let us solve.'), write(content, 'Try it.', action), heading('Practice', 'Your turn.'),
     ] });
@@ -867,7 +879,6 @@ describe('a plan on the board', () => {
       ['Step 1: Multiply both sides by 3'],
       ['Work in pairs: solve the sums for 5 minutes.'],
       ['Read the story again - 5 minutes.'],
-      ['Time: 5 minutes'],
       ['Distance: 10 km, Time: 30 min'],
       ['Answer: 30 minutes'],
       ['8:15 - 8:45 = 30 minutes'],
@@ -875,7 +886,7 @@ describe('a plan on the board', () => {
       ['Pair work (5 minutes)', 'equation'],
       ['Timeline of a day (5 minutes)', 'diagram'],
     ])('makes no plan of an ordinary lesson that writes %j', (content, action = 'write') => {
-      expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', 'Let us solve.\nTry it.'], ['Practice', '11', 'Your turn.']]);
+      expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', `${content}\nLet us solve.\nTry it.`], ['Practice', '11', 'Your turn.']]);
     });
 
     it('opens no activity at a written line when a heading is an activity line', () => {
@@ -885,6 +896,165 @@ describe('a plan on the board', () => {
       );
       expect(rows(answer)).toEqual([['Warm-up', '10', 'Pair work (5 minutes)\nPupils fold strips.'], ['Practice', '30', '']]);
     });
+  });
+});
+
+describe('a lesson note on the board', () => {
+  const heading = (content: string, narration = '') => ({ action: 'heading', content, narration, duration: 4000 });
+  const write = (content: string, narration = '') => ({ action: 'write', content, narration, duration: 8000 });
+  const board = (...steps: object[]) => ({ title: 'Perimeter of a Rectangle', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard', steps });
+  const twoRows = [['Warm-up', '10', 'Go.'], ['Pair work', '30', 'Go.']];
+
+  it('reads the note as teachers write it: particulars, objectives, materials, previous knowledge, timed stages, assignment, total', () => {
+    const note = board(
+      heading('Perimeter of a Rectangle'),
+      write('Subject: Mathematics\nClass: Pry 5\nDuration: 40 minutes'),
+      heading('OBJECTIVES:'),
+      write('By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.'),
+      heading('Instructional Materials'),
+      write('Rulers, a tape measure, cardboard rectangles'),
+      heading('Previous Knowledge', 'You can already add and measure.'),
+      write('Pupils can add whole numbers and measure length in centimetres.'),
+      heading('Introduction (5 mins)'),
+      write('Teacher walks round the edge of the classroom.', 'Watch me walk round the room.'),
+      heading('Presentation'),
+      write('Time: 20 mins'),
+      write('Perimeter is the distance round a shape.', 'The distance round a shape is its perimeter.'),
+      write('P = 2(l + b)', 'Add the length and the breadth, then double.'),
+      heading('Evaluation'),
+      write('(10 mins) Find the perimeter of a rectangle 6 cm by 4 cm.', 'Work alone.'),
+      heading('Conclusion'),
+      write('5 minutes - Pupils say the rule in their own words.'),
+      heading('Assignment'),
+      write('Measure your desk and find its perimeter.', 'Bring it tomorrow.'),
+      heading('Total = 40 mins'),
+    );
+    expect(readAnswer(note, 40, NOW).objectives)
+      .toBe('1. By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.');
+    // Each stage's own minutes, 40 in all; what is written first, then what is said.
+    expect(rows(note, 40)).toEqual([
+      ['Introduction', '5', 'Teacher walks round the edge of the classroom.\nWatch me walk round the room.'],
+      ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nThe distance round a shape is its perimeter.\n' +
+        'Add the length and the breadth, then double.'],
+      ['Evaluation', '10', 'Find the perimeter of a rectangle 6 cm by 4 cm.\nWork alone.'],
+      ['Conclusion', '5', 'Pupils say the rule in their own words.'],
+    ]);
+  });
+
+  // Every reading path of a title: a board heading, a slide's title, a segment's title, a labelled line, a
+  // record's title, a key of a list of activities and a text of one. What stands under the section goes with it.
+  const readings: [string, (title: string) => unknown][] = [
+    ['a board heading', (title) => board(heading('Warm-up (10 minutes)'), write('Go.'), heading(title), write('Of theirs.', 'Said of theirs.'),
+      heading('Pair work (30 minutes)'), write('Go.'))],
+    ['a slide\'s title', (title) => ({ mode: 'slideshow', slides: [{ title: 'Warm-up (10 minutes)', body: 'Go.' },
+      { title, body: 'Of theirs.', narration: 'Said of theirs.' }, { title: 'Pair work (30 minutes)', body: 'Go.' }] })],
+    ['a segment\'s title', (title) => ({ mode: 'narrated', segments: [{ title: 'Warm-up (10 minutes)', visual: 'Go.' },
+      { title, visual: 'Of theirs.', narration: 'Said of theirs.' }, { title: 'Pair work (30 minutes)', visual: 'Go.' }] })],
+    ['a labelled line', (title) => `ACTIVITY: Warm-up | 10 minutes\nGo.\nACTIVITY: ${title} | 5 minutes\nOf theirs.\nACTIVITY: Pair work | 30 minutes\nGo.`],
+    ['a record\'s title', (title) => ({ activities: [{ title: 'Warm-up', duration: 10, description: 'Go.' },
+      { title, duration: 5, description: 'Of theirs.' }, { title: 'Pair work', duration: 30, description: 'Go.' }] })],
+    ['a key of the activities', (title) => ({ activities: { 'Warm-up': { minutes: 10, details: 'Go.' }, [title]: 'Of theirs.',
+      'Pair work': { minutes: 30, details: 'Go.' } } })],
+    ['a text of a list', (title) => ({ procedure: ['Warm-up (10 minutes)\nGo.', `${title}\nOf theirs.`, 'Pair work (30 minutes)\nGo.'] })],
+  ];
+
+  it.each([
+    'Instructional Materials', 'Teaching aids', 'Materials needed', 'Teaching and learning materials', 'Instructional materials/Teaching aids',
+    'Reference Materials', 'References', 'Previous Knowledge', 'Entry Behaviour', 'Pupils\' previous knowledge', 'Assignment', 'Homework',
+    'Assignment/Homework', 'ASSIGNMENT (5 mins)', 'Step 6: Assignment', 'Total', 'Total = 40 mins', 'Total time = 40 minutes',
+    'TOTAL 40 MINUTES', 'Total: 40 minutes.', 'Subject: Mathematics', 'Class: Pry 5', 'Topic: Perimeter', 'Date: 12th March',
+    'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
+  ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
+    for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
+  });
+
+  it.each([
+    'Introduction to Fractions', 'Evaluation', 'Conclusion', 'Presentation', 'Materials that conduct heat', 'Types of materials',
+    'Natural resources', 'Class activity', 'Review of previous lesson', 'Homework review', 'Total recall game', 'Period of silent reading',
+    'Subject and verb agreement', 'Pupils will work in pairs', 'Subject', 'Class', 'Text',
+  ])('keeps %j a stage of the lesson', (title) => {
+    for (const [where, answer] of readings) {
+      expect([where, rows(answer(title)).map(([shown, minutes]) => [shown, minutes])])
+        .toEqual([where, [['Warm-up', '10'], [title.replace(/ \(.*$/, ''), '5'], ['Pair work', '30']]]);
+    }
+  });
+
+  it.each([
+    ['one sentence that says who will be able to do what',
+      'By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.',
+      ['By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.']],
+    ['sentences that begin with who will', 'Pupils should be able to define perimeter.\nPupils will be able to find the perimeter of a rectangle.',
+      ['Pupils should be able to define perimeter.', 'Pupils will be able to find the perimeter of a rectangle.']],
+    ['a lead-in, then roman numerals in brackets', 'By the end of the lesson, pupils should be able to:\n(i) define perimeter\n' +
+      '(ii) find the perimeter of a rectangle\n(iii) measure a desk', ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
+    ['roman numerals followed by a mark, and bare before a capital', 'i. define perimeter\nii) find the perimeter\niv Measure a desk',
+      ['define perimeter', 'find the perimeter', 'Measure a desk']],
+    ['letters', '(a) define perimeter\nb) find the perimeter\nc. measure a desk\nd Compare two shapes',
+      ['define perimeter', 'find the perimeter', 'measure a desk', 'Compare two shapes']],
+    ['numbers bare, bracketed and followed by a mark', '1 define perimeter\n(2) find the perimeter\n3) measure a desk\n4. compare two shapes',
+      ['define perimeter', 'find the perimeter', 'measure a desk', 'compare two shapes']],
+  ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {
+    const answer = board(heading('OBJECTIVES:'), write(written), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));
+    expect(rows(answer)).toEqual(twoRows);
+  });
+
+  it.each([
+    ['a line that names a section and holds it, which alone is left out',
+      'Materials: a ball and two goal posts\nKick the ball to your partner.\nTotal = 10 mins', null, 'Kick the ball to your partner.'],
+    ['a line that only names a section, which takes the lines after it', 'Kick the ball to your partner.\nHomework:\nPractise at home.',
+      null, 'Kick the ball to your partner.'],
+    ['a line that names the objectives and holds a text, which is writing', 'Aim: score a goal\nKick the ball to your partner.', null,
+      'Aim: score a goal\nKick the ball to your partner.'],
+    ['a lead-in after the objectives, which stays where it stands', 'Pupils should:\n1. kick the ball\n2. score a goal',
+      '1. Define perimeter', 'Pupils should:\n1. kick the ball\n2. score a goal'],
+  ])('reads the writing under a stage: %s', (_, written, objectivesShown, described) => {
+    const objectives = objectivesShown === null ? [] : [heading('Objectives'), write('Define perimeter')];
+    const answer = board(...objectives, heading('Game (10 minutes)'), write(written), heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown);
+    expect(rows(answer)).toEqual([['Game', '10', described], ['Pair work', '30', 'Go.']]);
+  });
+
+  it('leaves out the lines under the objectives\' heading that only head them, and keeps what follows a name', () => {
+    const answer = board(heading('OBJECTIVES'), write('Learning objectives\nAt the end of this lesson, students will be able to\n' +
+      'Objectives: define perimeter\n(ii) find the perimeter'), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe('1. define perimeter\n2. find the perimeter');
+  });
+
+  it.each([
+    ['alone', ['5 mins', 'Teacher walks round the room.'], ['35 minutes', 'Pupils measure their desks.']],
+    ['labelled', ['Time: 5 mins', 'Teacher walks round the room.'], ['Duration - 35 minutes\nPupils measure their desks.']],
+    ['labelled as allowed', ['Time allowed: 5 minutes\nTeacher walks round the room.'], ['Time: thirty-five minutes.', 'Pupils measure their desks.']],
+    ['in brackets at the start of the first line', ['(5 mins) Teacher walks round the room.'], ['(35 mins) Pupils measure their desks.']],
+    ['at the start of the first line, before a dash or a colon', ['5 minutes - Teacher walks round the room.'], ['35 mins: Pupils measure their desks.']],
+  ])('reads the minutes on the first line under a heading, %s, as the activity\'s own', (_, introduction, practice) => {
+    const answer = board(
+      heading('Introduction', 'Watch me.'), ...introduction.map((content) => write(content)),
+      heading('Practice'), ...practice.map((content) => write(content)),
+    );
+    expect(rows(answer)).toEqual([
+      ['Introduction', '5', 'Teacher walks round the room.\nWatch me.'],
+      ['Practice', '35', 'Pupils measure their desks.'],
+    ]);
+  });
+
+  it('reads the minutes at the start of a slide\'s body, and keeps what is shown before what is said', () => {
+    const slides = { title: 'Perimeter', mode: 'slideshow', slides: [
+      { title: 'Introduction', body: '(5 mins) Teacher walks round the room.', bullets: ['Edges', 'Corners'], narration: 'Watch me.' },
+      { title: 'Practice', body: '35 minutes - Pupils measure their desks.', narration: 'Use your rulers.' },
+    ] };
+    expect(rows(slides)).toEqual([
+      ['Introduction', '5', 'Teacher walks round the room.\nEdges\nCorners\nWatch me.'],
+      ['Practice', '35', 'Pupils measure their desks.\nUse your rulers.'],
+    ]);
+  });
+
+  it.each([
+    ['minutes that stand below the first line', 'Distance: 10 km\nTime: 5 minutes'],
+    ['particulars among other writing', 'Kingdom: Animalia\nPhylum: Chordata\nClass: Mammalia'],
+  ])('keeps as writing, and makes no plan of, %s', (_, content) => {
+    const answer = board(heading('Our example', 'Look at the board.'), write(content), heading('Practice', 'Your turn.'));
+    expect(rows(answer)).toEqual([['Our example', '34', `${content}\nLook at the board.`], ['Practice', '11', 'Your turn.']]);
   });
 });
 

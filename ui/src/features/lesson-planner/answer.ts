@@ -3,13 +3,15 @@
 // they stand, see find.ts), or else a lesson of whiteboard steps, slides or narrated segments, which may
 // carry the plan on its headings (see board.ts). A plain answer, or a labelled text inside the JSON, is read
 // by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes"), also as a copy of the prompt's template
-// with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"). A total of the lesson is never an activity. Only
-// texts are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
+// with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"). A section of a lesson note that is no stage of
+// the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts are
+// ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { everyValue, findActivities, findLesson, findObjectives } from './find';
 import { timedRows, type Row } from './item';
 import type { PlannerActivity } from './plan';
-import { isTotal, untemplated } from './words';
+import { isStage } from './sections';
+import { untemplated } from './words';
 
 export interface AnswerPlan {
   /** The objectives text, or null when the answer has none. */
@@ -50,16 +52,17 @@ function readReply(reply: unknown, minutes: number): Found {
 
 const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
 // "ACTIVITY: title | 10 minutes", a line break, then the description up to the next activity or the end.
-// The title is the shortest text on its line after which a "|", a number of minutes and the line's end follow.
-const ACTIVITY = /ACTIVITY:\s*(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
+// The title is the shortest text on its line after which a "|", a number of minutes and the line's end follow;
+// it starts and ends with a letter or mark, not a blank, so that a long run of blanks is crossed once.
+const ACTIVITY = /ACTIVITY:\s*(\S(?:.*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
 
-// A copied template's brackets are read as if they were absent, and a total is no activity.
+// A copied template's brackets are read as if they were absent, and a section that is no stage is no activity.
 function readLabelledLines(text: string): Found {
   const answer = untemplated(text);
   const objectives = OBJECTIVES.exec(answer);
   const rows = [...answer.matchAll(ACTIVITY)]
     .map((m) => ({ title: m[1].trim(), duration: m[2], description: m[3].trim() }))
-    .filter((row) => !isTotal(row.title));
+    .filter((row) => isStage(row.title));
   return { objectives: objectives ? objectives[1].trim() : null, rows };
 }
 

@@ -1,17 +1,18 @@
 // A plan that the model wrote on its board, its slides or its narrated segments, as the planner's prompt
-// asks for one: headings that are activity lines ("ACTIVITY: Introduction | 5 minutes", "Practice (10
-// mins)", "Step 2 - Group work, ten minutes") and a heading that names the objectives ("OBJECTIVES:",
-// "Learning outcomes", "By the end of the lesson, pupils should be able to:"), each with what is written
-// under it. A written line with the prompt's label is an activity line too, so one step may hold a whole
-// labelled plan; and a board without such headings may write its activity lines instead, each at the start
-// of a step ("Introduction (5 minutes)" and what happens under it). The lesson's own heading, which names
-// its topic, is no activity. What is written under an activity describes it, then what is said; formula
-// source is left out, as the narration says it in words.
+// asks for one, or as a lesson note: headings that are activity lines ("ACTIVITY: Introduction | 5 minutes",
+// "Practice (10 mins)", "Step 2 - Group work, ten minutes"), or headings whose minutes stand on the first
+// line under them ("Presentation" and "Time: 20 mins"), and the sections of a lesson note that are no
+// activity (the objectives, the materials, the assignment, a total…, see sections.ts), each with what is
+// written under it. A written line with the prompt's label is an activity line too, so one step may hold a
+// whole labelled plan; and a board without such headings may write its activity lines instead, each at the
+// start of a step ("Introduction (5 minutes)" and what happens under it). The lesson's own heading, which
+// names its topic, is no activity. What is written under an activity describes it, then what is said;
+// formula source is left out, as the narration says it in words.
 
 import { describedMinutes, headAndRest, textItem, type Item } from './item';
-import { titleMinutes } from './minutes';
-import { numbered, objectiveLines, objectivesHeading } from './objectives';
-import { isStageName, isTotal, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
+import { firstLineMinutes, titleMinutes } from './minutes';
+import { noteSection, numbered, objectiveLines } from './sections';
+import { isStageName, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 
 /**
  * One step of a lesson, or one slide or segment: its heading (null when it goes on under the heading
@@ -30,8 +31,10 @@ export interface BoardPlan {
   objectives: string | null;
   /** The activities, when at least one heading, or a written line with the prompt's label, gives minutes; null otherwise. */
   items: Item[] | null;
-  /** The marks whose first line stands under the objectives or a total: they are no activity in any reading. */
+  /** The marks whose first line stands in a section that is no activity: they are no activity in any reading. */
   aside: Set<number>;
+  /** Each mark's written lines that stand in an activity or before the first heading, as they describe it. */
+  shown: string[][];
 }
 
 // A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities".
@@ -47,9 +50,12 @@ const NO_ACTIVITY = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|sol
 // A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
 const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
 
-/** A part of the plan: the objectives, one activity, the lesson's total, or what belongs to none (a title). */
+/**
+ * A part of the plan: the objectives, one activity, a section of the lesson note that is no activity
+ * (`aside`: the materials, the assignment, a total…), or what belongs to none (a title).
+ */
 interface Section {
-  kind: 'objectives' | 'activity' | 'total' | 'none';
+  kind: 'objectives' | 'activity' | 'aside' | 'none';
   /** An activity's heading read as an activity line. */
   item: Item | null;
   /** Whether the activity's heading is an activity line: one that gives minutes. */
@@ -86,15 +92,17 @@ function namesTitle(line: string, lessonTitle: string): boolean {
   return title.trim() !== '' && heading.trim() !== '' && (title.includes(heading) || heading.includes(title)) && !namesStage(line);
 }
 
-/** The section a line opens as a heading would, read as `item`. A heading in words that is no activity line still names an activity. */
+/**
+ * The section a line opens as a heading would, read as `item`: a section of the lesson note by its name,
+ * without the minutes given to it ("Objectives (2 mins)", "ACTIVITY: Assignment | 5 minutes"); else an
+ * activity, also a heading in words that is no activity line.
+ */
 function lineSection(line: string, item: Item): Section {
-  // The objectives, also with the minutes spent on them ("Objectives (2 mins)", "Objectives - 5 minutes"),
-  // which are no objective of theirs.
-  const onlyTimed = item.minutes !== null && objectivesHeading(item.title) === '' ? '' : null;
-  const objectives = onlyTimed ?? objectivesHeading(line);
-  if (objectives !== null) return section('objectives', null, false, objectives === '' ? [] : [objectives]);
+  const named = (item.minutes !== null ? noteSection(item.title) : null) ?? noteSection(line);
+  // What follows the objectives' name on its line is the first of them ("Objectives: Define perimeter").
+  if (named?.kind === 'objectives') return section('objectives', null, false, named.rest === '' ? [] : [named.rest]);
+  if (named) return section('aside');
   if (LIST_HEADING.test(line) || LESSON_PLAN.test(line)) return section('none');
-  if (isTotal(item.title)) return section('total');
   return section('activity', item, item.minutes !== null);
 }
 
@@ -143,31 +151,47 @@ const isName = (title: string) =>
   titleLike(title) && /^\p{L}/u.test(title) && !/=|[.!?:;]\s/.test(title) && !NO_ACTIVITY.test(title);
 
 /**
- * The section a written line opens: an activity line with the prompt's label and its minutes, a line
- * that only names the objectives (or "OBJECTIVES:" and the first of them), a heading of the list of
- * activities, or a total; null for any other line, which goes on with the section it stands in. A line
- * that `leads` opens a section as a heading would when it is an activity line without the label.
+ * The section a written line opens: a line that only names a section of the lesson note, as a heading does
+ * ("Instructional materials:", "Learning objectives", "Pupils will be able to:"), or the prompt's
+ * "OBJECTIVES:" with the first of them; an activity line with the prompt's label and its minutes; or a
+ * heading of the list of activities. A line that names a section and holds it ("Materials: a ball", "Total =
+ * 40 mins") is that section's only line (`ONE_LINE`): it is left out, and the section it stands in goes on.
+ * The lesson has one list of objectives: once it is open, a line that leads into a list ("Pupils should:")
+ * stays where it stands. A particular of the note is writing ("Class: Mammalia" under "Kingdom: Animalia"),
+ * unless its mark writes only particulars (see `onlyParticulars`). Null for any other line, which goes on
+ * with the section it stands in. A line that `leads` opens a section as a heading would when it is an
+ * activity line without the label.
  */
-function writtenSection(line: string, leads: boolean): Section | null {
-  const objectives = objectivesHeading(line);
-  if (objectives === '' || (objectives !== null && OBJECTIVES_LABEL.test(line))) {
-    return section('objectives', null, false, objectives === '' ? [] : [objectives]);
+function writtenSection(line: string, leads: boolean, objectivesOpen: boolean): Section | typeof ONE_LINE | null {
+  const named = noteSection(line);
+  if (named?.kind === 'objectives' && !named.sentence && (named.rest === '' || OBJECTIVES_LABEL.test(line))) {
+    return objectivesOpen ? null : section('objectives', null, false, named.rest === '' ? [] : [named.rest]);
   }
+  if (named && named.kind !== 'objectives' && named.kind !== 'particulars') return named.rest === '' ? section('aside') : ONE_LINE;
   if (LIST_HEADING.test(line)) return section('none');
-  const timed = titleMinutes(line);
-  if (timed && isTotal(timed.title)) return section('total');
   if (!ACTIVITY_LABEL.test(line)) {
     const item = leads ? lineItem(line) : null;
     return item === null ? null : lineSection(line, item);
   }
   const item = headItem(line);
-  return item.minutes !== null && !isTotal(item.title) ? section('activity', item, true) : null;
+  return item.minutes !== null ? lineSection(line, item) : null;
+}
+const ONE_LINE = 'one line';
+
+/**
+ * Whether a mark writes the note's particulars and nothing else ("Subject: Mathematics", "Class: Pry 5",
+ * "Duration: 40 minutes"). A line of minutes alone ("Time: 20 mins") is not such a mark: under a heading it
+ * gives that section's minutes.
+ */
+function onlyParticulars(lines: string[]): boolean {
+  const written = lines.filter((line) => line !== '');
+  return written.some((line) => firstLineMinutes(line) === null) && written.every((line) => noteSection(line)?.kind === 'particulars');
 }
 
-/** Whether a text shown with a segment heads a part of a plan: an activity line or the objectives. */
+/** Whether a text shown with a segment heads a part of a plan: an activity line or a section of the lesson note. */
 export function isPlanHeading(value: string): boolean {
   const line = untemplated(value).trim();
-  return objectivesHeading(line) !== null || headItem(line).minutes !== null;
+  return noteSection(line) !== null || headItem(line).minutes !== null;
 }
 
 /**
@@ -179,12 +203,21 @@ function activityOf({ item, written, said }: Section): Item {
   const head = item ?? { title: '', minutes: null, description: '' };
   const shown = written.filter(worded);
   const title = titleOf(head.title, [...shown, ...said]);
-  const described = worded(head.title) || shown.length === 0 || shown[0].replace(/[.:;,]+$/, '') !== title ? shown : shown.slice(1);
   return {
     title,
     minutes: head.minutes ?? (shown.length > 0 ? describedMinutes(shown[0]) : null),
-    description: [head.description, ...described, ...said].filter((t) => t !== '').join('\n'),
+    description: [head.description, description(title, shown, said)].filter((t) => t !== '').join('\n'),
   };
+}
+
+/**
+ * What describes a part of a lesson titled `title`: what it writes or shows in words first, then what it
+ * says. A first line that is all of the title, which titled it, does not describe it again.
+ */
+export function description(title: string, written: string[], said: string[]): string {
+  const shown = written.filter(worded);
+  const described = shown.length > 0 && shown[0].replace(/(?<![.:;,])[.:;,]+$/, '') === title ? shown.slice(1) : shown;
+  return [...described, ...said].filter((t) => t !== '').join('\n');
 }
 
 /**
@@ -196,26 +229,37 @@ function activityOf({ item, written, said }: Section): Item {
  */
 export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
   const heads = marks.map((mark) => (mark.head === null ? null : headSection(mark.head.split('\n')[0])));
+  const lines = marks.map((mark) =>
+    [...(mark.head === null ? [] : mark.head.split('\n').slice(1)), ...mark.written]
+      .flatMap((text) => untemplated(text).split('\n'))
+      .map((line) => line.trim()));
+  // The note's particulars are no part of any section.
+  for (const marked of lines) if (onlyParticulars(marked)) marked.fill('');
+  takeFirstLineMinutes(heads, lines);
   // A plan written line by line: no heading is an activity line.
   const unheaded = !heads.some((head) => head?.line);
   const sections: Section[] = [section('none')];
   const current = () => sections[sections.length - 1];
+  let objectivesOpen = false;
   const aside = new Set<number>();
+  const shown = marks.map((): string[] => []);
   marks.forEach((mark, i) => {
-    const headRest = mark.head === null ? [] : mark.head.split('\n').slice(1);
-    const lines = [...headRest, ...mark.written].flatMap((text) => untemplated(text).split('\n')).map((line) => line.trim());
     const opening = heads[i];
     if (opening !== null) sections.push(opening);
     let home = opening;
-    for (const [j, line] of lines.entries()) {
-      const opened = writtenSection(line, unheaded && opening === null && j === 0 && mark.leads === true);
-      if (opened) sections.push(opened);
-      else if (line !== '') current().written.push(line);
+    for (const [j, line] of lines[i].entries()) {
+      objectivesOpen ||= current().kind === 'objectives';
+      const opened = writtenSection(line, unheaded && opening === null && j === 0 && mark.leads === true, objectivesOpen);
+      if (opened !== null && opened !== ONE_LINE) sections.push(opened);
+      else if (opened === null && line !== '') {
+        current().written.push(line);
+        if (current().kind === 'activity' || current().kind === 'none') shown[i].push(line);
+      }
       home ??= current();
     }
     home ??= current();
     if (mark.said.trim() !== '') home.said.push(mark.said.trim());
-    if (home.kind === 'objectives' || home.kind === 'total') aside.add(i);
+    if (home.kind === 'objectives' || home.kind === 'aside') aside.add(i);
   });
 
   leaveLessonHeadings(sections, lessonTitle);
@@ -228,7 +272,32 @@ export function boardPlan(marks: Mark[], lessonTitle: string): BoardPlan {
     objectives: numbered(objectives ?? []),
     items: activities.some((s) => s.line) ? activities.map(activityOf).filter((item) => item.title !== '') : null,
     aside,
+    shown,
   };
+}
+
+/**
+ * The minutes of a section that stand on the first line under its heading, alone, labelled or at its start
+ * ("Time: 5 mins", "(15 mins) Teacher labels…", "5 minutes - Pupils answer…"): they time an activity whose
+ * heading gives none, and that line or its start is no part of what is written.
+ */
+function takeFirstLineMinutes(heads: (Section | null)[], lines: string[][]): void {
+  heads.forEach((head, i) => {
+    if (head === null || (head.kind === 'activity' && head.item?.minutes != null)) return;
+    // The first line under the heading, in its own mark or in those after it that go on under it.
+    for (let k = i; k < lines.length && (k === i || heads[k] === null); k++) {
+      const j = lines[k].findIndex((line) => line !== '');
+      if (j < 0) continue;
+      const first = firstLineMinutes(lines[k][j]);
+      if (first === null) return;
+      lines[k][j] = first.rest;
+      if (head.kind === 'activity') {
+        head.item = { title: '', description: '', ...head.item, minutes: first.minutes };
+        head.line = true;
+      }
+      return;
+    }
+  });
 }
 
 /**

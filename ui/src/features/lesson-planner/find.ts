@@ -6,15 +6,13 @@
 import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item } from './item';
 import { isLessonList, readLesson, type LessonRead } from './lesson';
 import { isMinutesKey, titleMinutes } from './minutes';
-import { numbered } from './objectives';
-import { isRecord, isStageName, isTotal, keyName, keyWords, text, untemplated } from './words';
+import { isStage, numbered, withoutMark } from './sections';
+import { isRecord, isStageName, keyName, keyWords, text, untemplated } from './words';
 
 // Keys of the lesson's objectives: "objectives", "learning_outcomes", "lesson_aims", "goals"…
 const OBJECTIVES_KEY = /objective|outcome|aims?$|goals?$/;
 // Keys of a list of activities: "activities", "procedure", "lesson_steps", "stages", "sections"…
 const LIST_KEY = /activities|procedure|steps|stages|phases|sections|development|flow|sequence|outline|agenda|timeline|schedule|breakdown/;
-// A number the model already put before an objective ("1. ", "2) ").
-const OWN_NUMBER = /^\d+[.)]\s*/;
 
 const is = (pattern: RegExp, key: string) => pattern.test(keyName(key));
 
@@ -31,8 +29,9 @@ export interface Candidate {
   timed: number;
 }
 
-// An item counts when it has a title, and is not the lesson's total ("Total | 45 minutes").
-const titled = (item: Item | null): item is Item => item !== null && item.title !== '' && !isTotal(item.title);
+// An item counts when it has a title that names a stage of the lesson: not the lesson's total ("Total | 45
+// minutes"), its materials or its assignment.
+const titled = (item: Item | null): item is Item => item !== null && item.title !== '' && isStage(item.title);
 
 function candidate(items: (Item | null)[], parts: unknown[]): Candidate {
   const read = items.filter(titled);
@@ -110,7 +109,7 @@ const objective = (item: unknown) => (isRecord(item) ? Object.values(item).map(t
 function objectivesOf(value: unknown): string | null {
   if (typeof value === 'string') return untemplated(value).trim() || null;
   if (!Array.isArray(value)) return null;
-  return numbered(value.map((item) => untemplated(objective(item).replace(OWN_NUMBER, '')).trim()).filter((item) => item !== ''));
+  return numbered(value.map((item) => withoutMark(untemplated(objective(item)).trim())).filter((item) => item !== ''));
 }
 
 /**

@@ -7,6 +7,7 @@ import {
 } from './minutes';
 import { isRecord, keyName, keyWords, oneLine, text, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 import type { PlannerActivity } from './plan';
+import { isStage } from './sections';
 
 /** An activity as the planner shows it, before it is given an id. */
 export type Row = Omit<PlannerActivity, 'id'>;
@@ -26,8 +27,9 @@ const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section
 // Keys whose text says what happens; among several texts of one activity these stand without their key.
 const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity']);
 
-// "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it.
-const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(.+?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
+// "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it. The title starts and
+// ends with a letter or mark, not a blank, so that a long run of blanks is crossed once.
+const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(\S(?:.*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
 // A text's head and the rest: what stands before a colon early in its first line ("Introduction (5 minutes):
 // Greet the class…"), else its first line. A colon between digits is a time of day's ("9:00 - 9:10: Warm-up").
 const HEAD = /^((?:[^\n:]|(?<=\d):(?=\d)){1,60}):\s+([\s\S]*)$/;
@@ -56,6 +58,9 @@ export function textItem(given: string): Item {
   const value = untemplated(given);
   const labelled = ACTIVITY_TEXT.exec(value.trim());
   if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
+  // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes").
+  const named = value.trim().split('\n')[0];
+  if (!isStage(named)) return { title: named, minutes: null, description: '' };
   const whole = withoutPlace(value) || value.trim();
   const [head, rest] = headAndRest(whole);
   const inHead = titleMinutes(head);
@@ -70,7 +75,7 @@ export function textItem(given: string): Item {
   // A text that is only minutes names nothing and says nothing else.
   if (own === '' && inHead) return { title: '', minutes: inHead.minutes, description: '' };
   const minutes = textMinutes(head, rest);
-  const shown = (title || own).replace(/[.;,]+$/, '');
+  const shown = (title || own).replace(/(?<![.;,])[.;,]+$/, '');
   // A head of more than one sentence is titled by its first.
   if (titleLike(shown) && !/[.!?]\s/.test(shown)) return { title: shown, minutes, description: rest };
   return { title: titleOf('', [shown, rest]), minutes, description: whole };
@@ -89,7 +94,7 @@ function textsIn(value: unknown): string[] {
 
 /** Texts after one key, on one line: "Fold paper; Shade one half." */
 const inOneLine = (parts: readonly string[]) =>
-  parts.map((part, i) => (i < parts.length - 1 ? part.replace(/[.;]+$/, '') : part)).join('; ');
+  parts.map((part, i) => (i < parts.length - 1 ? part.replace(/(?<![.;])[.;]+$/, '') : part)).join('; ');
 
 /**
  * The minutes of an activity's parts added up (its own steps, or a stage's, each timed), as one list's
@@ -100,11 +105,19 @@ function partsMinutes(parts: unknown[]): Minutes | null {
   return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
 }
 
+/**
+ * A title without the minutes it gives and a label of its place; a section of a lesson note keeps its whole
+ * name ("Period: 2nd", "Time: 40 minutes"), by which it is known as one.
+ */
+function ownTitle(line: string): { title: string; minutes: Minutes | null } {
+  const inLine = titleMinutes(line);
+  return { title: isStage(line) ? withoutPlace(inLine ? inLine.title : line) : line, minutes: inLine?.minutes ?? null };
+}
+
 /** A text as a name: on one line, without the minutes it gives, a label of its place or a copied template's brackets. */
 function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
-  const line = oneLine(untemplated(text(value)));
-  const inLine = titleMinutes(line);
-  return { name: withoutPlace(inLine ? inLine.title : line), minutes: inLine?.minutes ?? null };
+  const { title, minutes } = ownTitle(oneLine(untemplated(text(value))));
+  return { name: title, minutes };
 }
 
 /** The minutes of a record's field: a field that holds them, or a text that says nothing else. */
@@ -147,7 +160,7 @@ export function recordItem(record: Record<string, unknown>, stage?: string): Ite
     const first = others.find(([, v]) => worded(text(v)));
     const firstText = first ? withoutPlace(text(first[1])) : '';
     title = first ? titleOf('', [firstText]) : '';
-    if (first && firstText.replace(/[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
+    if (first && firstText.replace(/(?<![.:;,])[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
     const inTitle = titleMinutes(title);
     if (inTitle) [title, minutes] = [inTitle.title, minutes ?? inTitle.minutes];
   }
@@ -204,12 +217,11 @@ export function listItem(value: unknown): Item | null {
  */
 export function stageItem(key: string, value: unknown): Item | null {
   const words = keyWords(key);
-  const inKey = titleMinutes(words);
-  const title = withoutPlace(inKey ? inKey.title : words);
+  const { title, minutes } = ownTitle(words);
   const item = title === '' ? unnamedStage(value) : namedStage(title, value);
   if (item === null) return null;
   // The key's minutes come first, as a head's do; a label of its place titles it only when nothing else does.
-  return { ...item, title: item.title || (inKey ? inKey.title : words), minutes: inKey?.minutes ?? item.minutes };
+  return { ...item, title: item.title || (titleMinutes(words)?.title ?? words), minutes: minutes ?? item.minutes };
 }
 
 /**

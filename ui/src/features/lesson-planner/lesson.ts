@@ -1,12 +1,14 @@
 // A lesson of the teaching assistant read as activities: whiteboard steps in sections, slides, or narrated
 // segments. A lesson that carries a plan (a heading that is an activity line) is read as that plan, see
 // board.ts. Any other lesson's parts share the chosen duration in proportion to their lengths in
-// milliseconds; a part that heads the objectives gives them, and neither it nor a total is an activity.
+// milliseconds; a part that heads the objectives gives them, and neither it nor a section of the lesson
+// note that is no stage (the materials, the assignment, a total…) is an activity. Each part is described by
+// what it writes or shows, then by what it says.
 
-import { boardPlan, isPlanHeading, type Mark } from './board';
+import { boardPlan, description, isPlanHeading, type Mark } from './board';
 import { timedRows, type Row } from './item';
 import { shareMinutes } from './minutes';
-import { isRecord, keyName, text, titleOf, worded } from './words';
+import { isRecord, keyName, text, titleOf } from './words';
 
 /** One activity of a lesson before it is timed: its length is the milliseconds of its parts (null: unknown). */
 interface Part {
@@ -39,12 +41,18 @@ const LESSON_LISTS: {
   key: string;
   holds: (items: unknown[]) => boolean;
   mark: (item: Record<string, unknown>) => Mark;
-  parts: (items: Record<string, unknown>[], lessonTitle: string) => Part[];
+  parts: (items: Shown[], lessonTitle: string) => Part[];
 }[] = [
   { key: 'steps', holds: hasAny(['narration']), mark: stepMark, parts: boardSections },
   { key: 'slides', holds: hasAny(['narration', 'body', 'bullets']), mark: slideMark, parts: (items) => items.map(slidePart) },
   { key: 'segments', holds: hasAny(['narration', 'visual', 'keyPoints']), mark: segmentMark, parts: (items) => items.map(segmentPart) },
 ];
+
+/** A step, slide or segment with the lines it writes or shows that may describe an activity. */
+interface Shown {
+  item: Record<string, unknown>;
+  shown: string[];
+}
 
 /** Whether a list under `key` is one of a lesson's: whiteboard steps, slides or narrated segments. */
 export const isLessonList = (key: string, items: unknown[]) =>
@@ -69,7 +77,7 @@ export function readLesson(lesson: Record<string, unknown>, minutes: number): Le
     const records = items.filter(isRecord);
     const plan = boardPlan(records.map(list.mark), lessonTitle);
     if (plan.items !== null && plan.items.length > 0) return { objectives: plan.objectives, rows: timedRows(plan.items, minutes) };
-    const kept = records.filter((_, i) => !plan.aside.has(i));
+    const kept = records.map((item, i) => ({ item, shown: plan.shown[i] })).filter((_, i) => !plan.aside.has(i));
     const parts = list.parts(kept, lessonTitle).filter((part) => part.title !== '');
     if (parts.length > 0 || plan.objectives !== null) return { objectives: plan.objectives, rows: parts.length > 0 ? timed(parts, minutes) : [] };
   }
@@ -116,43 +124,33 @@ const isEquation = (step: Record<string, unknown>) => action(step) === 'equation
  * A whiteboard lesson in sections: each heading starts one, and the steps after it belong to it. The steps
  * before the first heading form a section titled by the lesson's title.
  */
-function boardSections(steps: Record<string, unknown>[], lessonTitle: string): Part[] {
-  const sections: Record<string, unknown>[][] = [];
+function boardSections(steps: Shown[], lessonTitle: string): Part[] {
+  const sections: Shown[][] = [];
   for (const step of steps) {
-    if (sections.length === 0 || isHeading(step)) sections.push([]);
+    if (sections.length === 0 || isHeading(step.item)) sections.push([]);
     sections[sections.length - 1].push(step);
   }
   return sections.map((section) => {
-    const heading = isHeading(section[0]) ? text(field(section[0], 'content')) : null;
-    const written = section.filter((step) => !isHeading(step) && !isEquation(step)).map((step) => text(field(step, 'content')));
-    const narrations = section.map((step) => text(field(step, 'narration'))).filter((n) => n !== '');
-    return {
-      title: heading === null
-        ? titleOf(lessonTitle, [...written, ...narrations])
-        : titleOf(heading, [...written, ...narrations, lessonTitle]),
-      description: narrations.join('\n'),
-      ms: section.map(durationOf),
-    };
+    const heading = isHeading(section[0].item) ? text(field(section[0].item, 'content')) : null;
+    const written = section.filter(({ item }) => !isHeading(item) && !isEquation(item)).map(({ item }) => text(field(item, 'content')));
+    const narrations = section.map(({ item }) => text(field(item, 'narration'))).filter((n) => n !== '');
+    const title = heading === null
+      ? titleOf(lessonTitle, [...written, ...narrations])
+      : titleOf(heading, [...written, ...narrations, lessonTitle]);
+    return { title, description: description(title, section.flatMap((step) => step.shown), narrations), ms: section.map(({ item }) => durationOf(item)) };
   });
 }
 
-function slidePart(slide: Record<string, unknown>): Part {
+function slidePart({ item: slide, shown }: Shown): Part {
   const narration = text(field(slide, 'narration'));
-  const body = text(field(slide, 'body'));
-  return {
-    title: titleOf(text(field(slide, 'title')), [body, ...texts(field(slide, 'bullets')), narration]),
-    description: narration || (worded(body) ? body : ''),
-    ms: [durationOf(slide)],
-  };
+  const title = titleOf(text(field(slide, 'title')), [text(field(slide, 'body')), ...texts(field(slide, 'bullets')), narration]);
+  return { title, description: description(title, shown, [narration]), ms: [durationOf(slide)] };
 }
 
-function segmentPart(segment: Record<string, unknown>): Part {
+function segmentPart({ item: segment, shown }: Shown): Part {
   const narration = text(field(segment, 'narration'));
-  return {
-    title: titleOf('', [...texts(field(segment, 'keyPoints')), text(field(segment, 'visual')), narration]),
-    description: narration,
-    ms: [durationOf(segment)],
-  };
+  const title = titleOf('', [...texts(field(segment, 'keyPoints')), text(field(segment, 'visual')), narration]);
+  return { title, description: description(title, shown, [narration]), ms: [durationOf(segment)] };
 }
 
 /** The parts as rows whose minutes fill the chosen duration in proportion to their lengths. */

@@ -51,10 +51,19 @@ const HEAD_START = new RegExp(
     `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
   'i',
 );
+// Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
+// "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
+// mins", "Duration - 10 minutes", "Time allowed: 5 minutes".
+const LINE_START = new RegExp(
+  `^(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$))[\\s\\-–—|:,]*`,
+  'i',
+);
+const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::|\s[-–—])\s*/i;
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
-// teaching - 20 mins", "Group work for ten minutes".
+// teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
+// it, so that a long run is crossed once.
 const HEAD_END = new RegExp(
-  `(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
+  `(?<!\\s)(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
   'i',
 );
 
@@ -142,6 +151,21 @@ export function leadingMinutes(value: string): Minutes | null {
 export function trailingMinutes(value: string): Minutes | null {
   const m = HEAD_END.exec(value);
   return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
+}
+
+/**
+ * The minutes that a section's first line gives at its start or as all of it, alone or labelled ("Time: 5
+ * mins"), with what is left of the line; null when it does not start so. Minutes at its end do not count:
+ * they say how long something in it takes ("Read the story again - 5 minutes.").
+ */
+export function firstLineMinutes(line: string): { minutes: Minutes; rest: string } | null {
+  const trimmed = line.trim();
+  const label = LINE_LABEL.exec(trimmed);
+  const labelled = label ? onlyMinutes(trimmed.slice(label[0].length)) : null;
+  if (labelled) return { minutes: labelled, rest: '' };
+  const m = LINE_START.exec(trimmed);
+  const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
+  return m && minutes ? { minutes, rest: trimmed.slice(m[0].length).trim() } : null;
 }
 
 /**

@@ -26,8 +26,6 @@ const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d
 const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
-// A total of the lesson's minutes, which is no activity: "Total", "Total time", "Grand total", "Total lesson duration".
-const TOTAL = /^(?:grand\s+|overall\s+)?total(?:\s+(?:lesson\s+)?(?:time|duration|minutes|length))?(?:\s+(?:allocated|allowed|taken))?[\s:.]*$/i;
 
 // The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1").
 const STAGE_NAME = new RegExp(
@@ -60,8 +58,8 @@ export function withoutPlace(value: string): string {
   return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
 }
 
-/** A title stands on one line. */
-export const oneLine = (value: string) => value.replace(/\s*\n\s*/g, ' ');
+/** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
+export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');
 
 /** Text that is not formula source. */
 export const worded = (value: string) => value !== '' && !FORMULA.test(value);
@@ -90,7 +88,7 @@ export function keyWords(key: string): string {
 /** A longer text as a title: its first sentence, without its closing stop, cut at a word when long. */
 function shortTitle(value: string): string {
   const line = oneLine(value);
-  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/[.:;,]+$/, '');
+  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/(?<![.:;,])[.:;,]+$/, '');
   if (sentence.length <= SHORT_TITLE) return sentence;
   const cut = sentence.slice(0, SHORT_TITLE + 1);
   const atWord = cut.lastIndexOf(' ') > 0 ? cut.slice(0, cut.lastIndexOf(' ')) : sentence.slice(0, SHORT_TITLE);
@@ -114,6 +112,3 @@ function untemplatedLine(line: string): string {
 
 /** A text whose lines are read as if the brackets of a copied template were absent. */
 export const untemplated = (value: string) => value.split('\n').map(untemplatedLine).join('\n');
-
-/** Whether an activity's title only says that it is the lesson's total ("Total", "Total time:"). */
-export const isTotal = (title: string) => TOTAL.test(title.trim());

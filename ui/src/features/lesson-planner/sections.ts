@@ -1,0 +1,152 @@
+// The sections of a lesson note, by the names teachers give them. The objectives fill their own field; the
+// materials, the references, the pupils' previous knowledge, the assignment, the total of the lesson's minutes
+// and the note's particulars (subject, class, topic, date…) are no part of any activity. Every other section
+// is a stage of the lesson. Also the objectives as the planner shows them, one to a line and numbered.
+
+import { onlyMinutes } from './minutes';
+import { untemplated, withoutPlace } from './words';
+
+/** What a section of a lesson note holds, when it is no stage of the lesson. */
+export type SectionKind = 'objectives' | 'materials' | 'references' | 'previous knowledge' | 'assignment' | 'total' | 'particulars';
+
+export interface NoteSection {
+  kind: SectionKind;
+  /** What stands after the name on its line ("Materials: oranges" gives "oranges"); the whole line for an objective. */
+  rest: string;
+  /** Whether the line is an objective that says who will be able to do what, rather than a name. */
+  sentence: boolean;
+}
+
+// The objectives: "OBJECTIVES", "Learning objectives", "Behavioural objectives", "Learning outcomes", "Lesson
+// aims", "Aims and objectives", "Specific objectives of the lesson", "Our goals", "What we will learn today"…
+const AIM = '(?:objectives?|outcomes?|aims?|goals?|intentions?)';
+const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instructional|performance|intended|expected|teaching|today'?s|our|the)";
+const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
+const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
+// What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
+// learning resources", "Equipment".
+const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual)';
+const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
+  `${FOR_TEACHING}\\s+aids?|equipment|apparatus`;
+const REFERENCES = 'references?|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography';
+const PREVIOUS_KNOWLEDGE = "(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)|" +
+  'pre-?requisites?(?:\\s+knowledge)?';
+const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home\\s*works?';
+const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
+const PARTICULARS = 'subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age|sex|gender|' +
+  '(?:number|no\\.?)\\s+(?:in\\s+class|of\\s+(?:pupils|students|learners))|class\\s+size';
+const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)';
+
+/**
+ * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`):
+ * anything or nothing (no `holds`); a value, as a particular of the note has one ("Class: Pry 5"; a bare
+ * "Class" or "Subject" names a stage of a lesson on them); its minutes ("Time: 40 minutes", "TOTAL 40
+ * MINUTES", after a blank too); or its minutes or nothing ("Total", "Duration"). Names of one kind may be
+ * joined ("Assignment/Homework", "Instructional materials and teaching aids"). A name may have a note in
+ * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, "=" or a dash.
+ */
+type Holds = 'a value' | 'minutes' | 'minutes or none';
+const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}(?:\\s+(?:and|&)\\s+${AIM})?${OF_LESSON}|${LEARN}` },
+  { kind: 'references', names: REFERENCES },
+  { kind: 'materials', names: MATERIALS },
+  { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },
+  { kind: 'assignment', names: ASSIGNMENT },
+  { kind: 'total', names: TOTAL, holds: 'minutes or none' },
+  { kind: 'particulars', names: PARTICULARS, holds: 'a value' },
+  { kind: 'particulars', names: DURATION, holds: 'minutes or none' },
+  { kind: 'particulars', names: 'time', holds: 'minutes' },
+];
+const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
+  kind,
+  holds,
+  pattern: new RegExp(
+    `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*\\b(?:\\s*\\([^()\\n]*\\))?` +
+      `(?:(?:${holds?.startsWith('minutes') ? '\\s*[:=\\-–—]|\\s' : '\\s*[:=]|\\s[-–—]'})\\s*(.*)|\\.)?$`,
+    'i',
+  ),
+}));
+
+/** Whether what follows a name on its line is what that name `holds`. */
+function holdsRest(holds: Holds | undefined, rest: string): boolean {
+  if (holds === undefined) return true;
+  if (rest === '') return holds === 'minutes or none';
+  return holds === 'a value' || onlyMinutes(rest) !== null;
+}
+
+// Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils
+// should be able to", "At the end of this lesson, students will…", "Pupils will be able to", "Learners will".
+const WHO_WILL = new RegExp(
+  "^((?:by|at)\\s+the\\s+end\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week)|" +
+    '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
+  'i',
+);
+// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?$/i;
+
+/** A line as its section's name is read: by who will be able to do what, or by the table. */
+function namedBy(line: string): NoteSection | null {
+  const who = WHO_WILL.exec(line);
+  if (who) {
+    const [, lead, more, after] = who;
+    if (after !== undefined) return { kind: 'objectives', rest: after.trim(), sentence: false };
+    if (LEAD_END.test(more.trim())) return { kind: 'objectives', rest: '', sentence: false };
+    // "By the end of the lesson, pupils should be able to define perimeter." is an objective; "Pupils will
+    // work in pairs" says what happens.
+    return /^(?:by|at)\b/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;
+  }
+  for (const { kind, holds, pattern } of SECTIONS) {
+    const m = pattern.exec(line);
+    const rest = (m?.[1] ?? '').trim();
+    if (m && holdsRest(holds, rest)) return { kind, rest, sentence: false };
+  }
+  return null;
+}
+
+/**
+ * The section of a lesson note that a heading, a title or a written line names, and what stands after the
+ * name on it; null when it names a stage of the lesson ("Introduction", "Evaluation", "Materials that conduct
+ * heat"). A label of the line's place does not count ("Step 7: Assignment"), nor do a copied template's brackets.
+ */
+export function noteSection(value: string): NoteSection | null {
+  const line = untemplated(value).trim();
+  const unplaced = withoutPlace(line);
+  return namedBy(line) ?? (unplaced !== '' && unplaced !== line ? namedBy(unplaced) : null);
+}
+
+/** Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in words. */
+export function isStage(title: string): boolean {
+  const named = noteSection(title);
+  return named === null || named.sentence;
+}
+
+// A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or
+// "." ("1. ", "(2) ", "2: ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
+const MARK = /^(?:\(?(?:\d+[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
+// A bare number before a word ("2 Compare fractions"), or a bare letter or roman numeral before a capital ("ii Find").
+const BARE_MARK = /^(?:\d+\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
+
+/** An item of a list without its mark. */
+export function withoutMark(item: string): string {
+  const unmarked = item.replace(MARK, '');
+  return (unmarked !== item ? unmarked : item.replace(BARE_MARK, '')).trim();
+}
+
+/**
+ * The objectives among lines written under their heading: each line without its mark, leaving out blank
+ * lines and those that only lead into the list ("Pupils should be able to:", "Learning objectives"). A line
+ * that names the objectives gives what follows the name ("Objectives: Define perimeter").
+ */
+export function objectiveLines(lines: string[]): string[] {
+  return lines
+    .flatMap((line) => untemplated(line).split('\n'))
+    .map((line) => {
+      const named = noteSection(line);
+      return withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+    })
+    .filter((line) => line !== '' && !line.endsWith(':'));
+}
+
+/** Objectives numbered one to a line ("1. …"); null when there are none. */
+export const numbered = (objectives: string[]) =>
+  objectives.length > 0 ? objectives.map((objective, i) => `${i + 1}. ${objective}`).join('\n') : null;

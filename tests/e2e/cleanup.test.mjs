@@ -57,7 +57,7 @@ describe('the clean-up of a test\'s home', () => {
   // Whatever a failed clean-up left, so that the run goes on without it.
   afterEach(async () => {
     const { record, home, window, started } = test;
-    await window?.close().catch(() => {});
+    if (window && !window.driverExited) await window.close().catch(() => {});
     await waitUntil(() => {
       for (const pid of started.filter(isRunning)) {
         try {

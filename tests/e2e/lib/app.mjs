@@ -45,7 +45,7 @@ export async function makeHome(extraEnv = {}) {
 // program's children inherit its environment and keep it when they leave its process group or session,
 // or outlive it and are handed to init: WebKit's web and network processes, the speech guardian and what
 // it runs, the speech server and its output modules, a model server, a browser opened for a link.
-export function processesOf(root) {
+function processesOf(root) {
   const inHome = (value) => value.split(':').some((path) => path === root || path.startsWith(`${root}/`));
   const found = [];
   for (const entry of readdirSync('/proc')) {

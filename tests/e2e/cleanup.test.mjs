@@ -41,9 +41,9 @@ async function openSpeaking(test, linger) {
   const [program] = childPids(test.window.driver.pid);
   started.push(program);
   assert.deepEqual(await invoke(test.window, 'speak_text', { text: 'Good morning, class.' }), { value: null });
-  const serverPid = join(record, 'server.pid');
-  await waitUntil(() => existsSync(serverPid), { what: 'the speech server' });
-  started.push(Number(await readFile(serverPid, 'utf8')));
+  const serverPid = () => readFile(join(record, 'server.pid'), 'utf8').catch(() => '');
+  await waitUntil(async () => /^\d+\n$/.test(await serverPid()), { what: 'the speech server' });
+  started.push(Number(await serverPid()));
   const walk = (pid) => childPids(pid).forEach((child) => (started.push(child), walk(child)));
   walk(program);
   return test.window;

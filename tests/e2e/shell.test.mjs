@@ -8,8 +8,8 @@ import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  REPO, childPids, copyProgram, fakeOllama, invoke, isRunning, makeHome, openWindow, saveScreenshot, seedDatabase,
-  signIn, startServer, waitUntil,
+  REPO, childPids, copyProgram, fakeOllama, invoke, makeHome, openWindow, saveScreenshot, seedDatabase, signIn,
+  startServer, waitUntil,
 } from './lib/app.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -198,8 +198,6 @@ describe('the demo passwords', () => {
       }
     } finally {
       await window?.close().catch(() => {});
-      const serve = await ollama.servePid();
-      if (serve && isRunning(serve)) process.kill(serve, 'SIGKILL');
       await home.cleanup();
     }
   });

@@ -261,8 +261,6 @@ describe('the model server at start and exit', () => {
       await waitUntil(() => !isRunning(serve), { what: 'ollama serve to be stopped' });
     } finally {
       await window?.close().catch(() => {});
-      const serve = await ollama.servePid();
-      if (serve && isRunning(serve)) process.kill(serve, 'SIGKILL');
       await home.cleanup();
     }
   });

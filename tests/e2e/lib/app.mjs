@@ -36,8 +36,67 @@ export async function makeHome(extraEnv = {}) {
     root,
     env,
     dataDir: join(dataHome, IDENTIFIER),
-    cleanup: () => rm(root, { recursive: true, force: true }),
+    cleanup: (options) => removeHome(root, options),
   };
+}
+
+// The processes started from a home, however they were started: every process whose environment names
+// the home's folder (HOME, the XDG folders, a PATH entry in it …), each as {pid, name, command}. The
+// program's children inherit its environment and keep it when they leave its process group or session,
+// or outlive it and are handed to init: WebKit's web and network processes, the speech guardian and what
+// it runs, the speech server and its output modules, a model server, a browser opened for a link.
+function processesOf(root) {
+  const inHome = (value) => value.split(':').some((path) => path === root || path.startsWith(`${root}/`));
+  const found = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    const pid = Number(entry);
+    try {
+      const values = readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').map((v) => v.slice(v.indexOf('=') + 1));
+      if (!values.some(inHome) || !isRunning(pid)) continue;
+      const name = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+      const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0').filter(Boolean).join(' ');
+      found.push({ pid, name, command });
+    } catch {
+      /* ended meanwhile, or not ours to read */
+    }
+  }
+  return found;
+}
+
+// How long what was started from a home may take to end once the test has closed it: the program ends
+// its own children at its exit, WebKit's processes end when the program has, and the speech server ends
+// by itself a few seconds after its last client (a start of it took 9 s on a loaded machine).
+const ENDING_TIMEOUT = 60000;
+
+// Removes a home once nothing started from it runs any more: the program's web processes and the speech
+// server it started outlive it for a while, and write into the home meanwhile. What still runs after
+// `timeout` was left behind: the clean-up then fails and names it, after ending it and removing the home,
+// so that the next test does not start beside it.
+async function removeHome(root, { timeout = ENDING_TIMEOUT } = {}) {
+  const ended = () => processesOf(root).length === 0;
+  let left = [];
+  try {
+    await waitUntil(ended, { timeout, what: 'the processes started from the home to end' });
+  } catch {
+    left = processesOf(root);
+    await waitUntil(() => {
+      for (const { pid } of processesOf(root)) {
+        try {
+          process.kill(pid, 'SIGKILL');
+        } catch {
+          /* ended meanwhile */
+        }
+      }
+      return ended();
+    }, { what: `the processes left behind in ${root} to be killed` });
+  }
+  await rm(root, { recursive: true, force: true });
+  if (left.length > 0) {
+    const list = left.map(({ pid, name, command }) => `  ${pid} ${name}: ${command}`).join('\n');
+    throw new Error(`left behind in ${root}, still running ${timeout / 1000} s after the test had closed what it ` +
+      `started, and killed:\n${list}`);
+  }
 }
 
 // The program started by WebKitWebDriver with --automation, once its page has loaded.

@@ -158,12 +158,22 @@ describe('planning in the real window', () => {
       ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
   // A planner opened afresh through Prepare, for "Linear Equations" in 40 minutes.
+  // Prepare is drawn in between: a planner that had no render to leave would keep its form.
   const freshPlanner = async () => {
     await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
+    await window.waitFor(`return !document.querySelector('#planner-topic') && ${has('AI Lesson Planner')};`, { what: 'Prepare' });
     await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
     await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
     await window.click(await window.find('#planner-duration'));
     await window.click(await button('40 minutes'));
+  };
+  // The objectives and the first activities below the page's header, then the last ones and their total.
+  const formScreenshots = async (name) => {
+    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
+      behavior: 'instant' });`);
+    await saveScreenshot(window, name);
+    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
+    await saveScreenshot(window, `${name}-total`);
   };
   const form = () => window.execute(`return {
     objectives: document.querySelector('#planner-objectives').value,
@@ -328,12 +338,7 @@ describe('planning in the real window', () => {
       alert: null,
     });
     await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
-    // The objectives and the first activities below the page's header, then the last ones and their total.
-    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
-      behavior: 'instant' });`);
-    await saveScreenshot(window, 'window-planner-lesson-note');
-    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
-    await saveScreenshot(window, 'window-planner-lesson-note-total');
+    await formScreenshots('window-planner-lesson-note');
   });
 
   it('a planner filled from a board lesson whose headings are activity lines and whose first heading names the objectives', async () => {
@@ -357,11 +362,7 @@ describe('planning in the real window', () => {
       alert: null,
     });
     await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
-    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
-      behavior: 'instant' });`);
-    await saveScreenshot(window, 'window-planner-board-plan');
-    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
-    await saveScreenshot(window, 'window-planner-board-plan-total');
+    await formScreenshots('window-planner-board-plan');
   });
 
   it('a planner filled from a board lesson note: materials, previous knowledge, assignment and total no rows, objectives headed by who will', async () => {
@@ -385,10 +386,6 @@ describe('planning in the real window', () => {
       alert: null,
     });
     await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
-    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
-      behavior: 'instant' });`);
-    await saveScreenshot(window, 'window-planner-board-note');
-    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
-    await saveScreenshot(window, 'window-planner-board-note-total');
+    await formScreenshots('window-planner-board-note');
   });
 });

@@ -137,6 +137,9 @@ async function planner(bridge) {
 // Waits until the answer has filled the rows: the default rows also add up to 45 minutes.
 const firstTitle = (page, title) =>
   page.waitForFunction((t) => document.querySelector('li[aria-label="Activity 1"] input')?.value === t, title);
+// Waits until the answer has filled the objectives, which start empty: for answers whose first row is
+// "Introduction", as the default plan's is.
+const objectivesFilled = (page) => page.waitForFunction(() => document.querySelector('#planner-objectives')?.value !== '');
 
 const activityRows = (page) =>
   page.getByRole('listitem', { name: /^Activity \d+$/ }).evaluateAll((rows) =>
@@ -167,7 +170,7 @@ describe('the lesson planner', () => {
     await page.getByLabel('Class').click();
     await page.getByRole('option', { name: 'JSS1' }).click();
     await generate.click();
-    await page.waitForFunction(() => document.querySelector('#planner-objectives')?.value !== '');
+    await objectivesFilled(page);
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), [
       '1. State the key idea of the topic in their own words',
       '2. Work through two examples suited to JSS1 students',
@@ -304,7 +307,7 @@ describe('the lesson planner', () => {
     const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(LESSON_NOTE, null, 2) } });
     await page.getByLabel('Topic').fill('Area of a rectangle');
     await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
-    await firstTitle(page, 'Introduction');
+    await objectivesFilled(page);
     await page.getByText('Total: 45 minutes').waitFor();
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(),
       '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');
@@ -342,7 +345,7 @@ describe('the lesson planner', () => {
     const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(BOARD_PLAN) } });
     await page.getByLabel('Topic').fill('Area of a rectangle');
     await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
-    await firstTitle(page, 'Introduction');
+    await objectivesFilled(page);
     await page.getByText('Total: 45 minutes').waitFor();
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(),
       '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');

@@ -83,8 +83,9 @@ describe('a student takes a quiz the model wrote', () => {
     await saveScreenshot(window, 'window-quiz-runner');
 
     // Read aloud, each option is said once, after its letter. The voice is kept silent: what it is
-    // asked to say is written down.
-    await window.execute('window.__spoken = []; speechSynthesis.speak = (utterance) => window.__spoken.push(utterance.text);');
+    // asked to say is written down. The stand-in goes on the prototype: WebKit may drop the script
+    // object of speechSynthesis when nothing refers to it, and a new one has no stand-in of its own.
+    await window.execute('window.__spoken = []; SpeechSynthesis.prototype.speak = (utterance) => window.__spoken.push(utterance.text);');
     await window.click(await button(window, 'Read Question'));
     const spoken = await window.waitFor('return window.__spoken.length > 0 && window.__spoken;', { what: 'the question read aloud' });
     assert.deepEqual(spoken, ['Question 1. What is 7 × 8? The options are: Option A: 54. Option B: 56. Option C: 58. Option D: 64']);

@@ -1142,3 +1142,17 @@ describe('an answer with nothing usable', () => {
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({ objectives: null, activities: [] });
   });
 });
+
+describe('a model that repeats itself', () => {
+  const heading = (content: string) => ({ action: 'heading', content, narration: '', duration: 4000 });
+  // Each text is read in one pass: on texts this long, a pattern that tries a run again from each of its
+  // places, or a read that goes into the text once for each repeated part, would hold the page for minutes.
+  const objectivesAgain = `${'objectives and '.repeat(44)}x`;
+  it.each([
+    ['a heading of names of the objectives', { mode: 'whiteboard', steps: [
+      heading('Warm-up (10 minutes)'), heading(objectivesAgain), heading('Pair work (30 minutes)'),
+    ] }, [['Warm-up', '10', ''], [objectivesAgain, '5', ''], ['Pair work', '30', '']]],
+  ])('reads %s', (_, answer, rowsShown) => {
+    expect(rows(answer)).toEqual(rowsShown);
+  });
+});

@@ -47,7 +47,7 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  */
 type Holds = 'a value' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
-  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}(?:\\s+(?:and|&)\\s+${AIM})?${OF_LESSON}|${LEARN}` },
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}` },
   { kind: 'references', names: REFERENCES },
   { kind: 'materials', names: MATERIALS },
   { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },

@@ -1152,6 +1152,8 @@ describe('a model that repeats itself', () => {
     ['a heading of names of the objectives', { mode: 'whiteboard', steps: [
       heading('Warm-up (10 minutes)'), heading(objectivesAgain), heading('Pair work (30 minutes)'),
     ] }, [['Warm-up', '10', ''], [objectivesAgain, '5', ''], ['Pair work', '30', '']]],
+    ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
+      [['Warm-up', '10', '']]],
   ])('reads %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
   });

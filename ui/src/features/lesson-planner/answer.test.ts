@@ -1154,6 +1154,8 @@ describe('a model that repeats itself', () => {
     ] }, [['Warm-up', '10', ''], [objectivesAgain, '5', ''], ['Pair work', '30', '']]],
     ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
       [['Warm-up', '10', '']]],
+    ['a plain answer of labels', `${'ACTIVITY: '.repeat(100_000)}x\nACTIVITY: Warm-up | 10 minutes\nCount in halves.`,
+      [['Warm-up', '10', 'Count in halves.']]],
   ])('reads %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
   });

@@ -964,6 +964,8 @@ describe('a lesson note on the board', () => {
     'Assignment/Homework', 'ASSIGNMENT (5 mins)', 'Step 6: Assignment', 'Total', 'Total = 40 mins', 'Total time = 40 minutes',
     'TOTAL 40 MINUTES', 'Total: 40 minutes.', 'Subject: Mathematics', 'Class: Pry 5', 'Topic: Perimeter', 'Date: 12th March',
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
+    'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
+    'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });

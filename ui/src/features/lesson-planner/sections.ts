@@ -24,17 +24,19 @@ const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instruct
 const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
 // What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
-// learning resources", "Equipment".
-const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual)';
+// learning resources", "Resource materials", "Equipment".
+const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus`;
 const REFERENCES = 'references?|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography';
-const PREVIOUS_KNOWLEDGE = "(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)|" +
+// Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
+const OF_CLASS = '(?:\\s+of\\s+(?:the\\s+)?(?:pupils|students|learners|class))?';
+const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)${OF_CLASS}|` +
   'pre-?requisites?(?:\\s+knowledge)?';
-const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home\\s*works?';
+const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?';
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
-const PARTICULARS = 'subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age|sex|gender|' +
-  '(?:number|no\\.?)\\s+(?:in\\s+class|of\\s+(?:pupils|students|learners))|class\\s+size';
+const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
+  '(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size';
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)';
 
 /**
@@ -71,7 +73,8 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
 function holdsRest(holds: Holds | undefined, rest: string): boolean {
   if (holds === undefined) return true;
   if (rest === '') return holds === 'minutes or none';
-  return holds === 'a value' || onlyMinutes(rest) !== null;
+  // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
+  return holds === 'a value' || onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils

@@ -965,7 +965,7 @@ describe('a lesson note on the board', () => {
     'TOTAL 40 MINUTES', 'Total: 40 minutes.', 'Subject: Mathematics', 'Class: Pry 5', 'Topic: Perimeter', 'Date: 12th March',
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
     'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
-    'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)',
+    'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
@@ -1027,6 +1027,7 @@ describe('a lesson note on the board', () => {
     ['alone', ['5 mins', 'Teacher walks round the room.'], ['35 minutes', 'Pupils measure their desks.']],
     ['labelled', ['Time: 5 mins', 'Teacher walks round the room.'], ['Duration - 35 minutes\nPupils measure their desks.']],
     ['labelled as allowed', ['Time allowed: 5 minutes\nTeacher walks round the room.'], ['Time: thirty-five minutes.', 'Pupils measure their desks.']],
+    ['labelled with ":-" and "="', ['Time:- 5 mins', 'Teacher walks round the room.'], ['Time = 35 minutes\nPupils measure their desks.']],
     ['in brackets at the start of the first line', ['(5 mins) Teacher walks round the room.'], ['(35 mins) Pupils measure their desks.']],
     ['at the start of the first line, before a dash or a colon', ['5 minutes - Teacher walks round the room.'], ['35 mins: Pupils measure their desks.']],
   ])('reads the minutes on the first line under a heading, %s, as the activity\'s own', (_, introduction, practice) => {

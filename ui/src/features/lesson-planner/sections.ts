@@ -45,7 +45,7 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  * "Class" or "Subject" names a stage of a lesson on them); its minutes ("Time: 40 minutes", "TOTAL 40
  * MINUTES", after a blank too); or its minutes or nothing ("Total", "Duration"). Names of one kind may be
  * joined ("Assignment/Homework", "Instructional materials and teaching aids"). A name may have a note in
- * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, "=" or a dash.
+ * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, ":-", "=" or a dash.
  */
 type Holds = 'a value' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
@@ -64,7 +64,7 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
   holds,
   pattern: new RegExp(
     `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*\\b(?:\\s*\\([^()\\n]*\\))?` +
-      `(?:(?:${holds?.startsWith('minutes') ? '\\s*[:=\\-–—]|\\s' : '\\s*[:=]|\\s[-–—]'})\\s*(.*)|\\.)?$`,
+      `(?:(?:${holds?.startsWith('minutes') ? '\\s*(?::-?|[=\\-–—])|\\s' : '\\s*(?::-?|=)|\\s[-–—]'})\\s*(.*)|\\.)?$`,
     'i',
   ),
 }));

@@ -748,6 +748,8 @@ describe('a plan on the board', () => {
     'Learners will:',
     'Objectives (Pupils will be able to):',
     'By the end of the lesson, the pupils should be able to',
+    'By the end of this lesson, learners will be able to …',
+    'Students should be able to...',
   ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
     const lesson = board(
       heading('Warm-up (10 minutes)'),
@@ -995,6 +997,8 @@ describe('a lesson note on the board', () => {
       ['define perimeter', 'find the perimeter', 'measure a desk', 'Compare two shapes']],
     ['numbers bare, bracketed and followed by a mark', '1 define perimeter\n(2) find the perimeter\n3) measure a desk\n4. compare two shapes',
       ['define perimeter', 'find the perimeter', 'measure a desk', 'compare two shapes']],
+    ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
+      ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {
     const answer = board(heading('OBJECTIVES:'), write(written), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
     expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));

@@ -84,8 +84,9 @@ const WHO_WILL = new RegExp(
     '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
   'i',
 );
-// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will".
-const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?$/i;
+// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…will
+// be able to …".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,})?$/i;
 
 /** A line as its section's name is read: by who will be able to do what, or by the table. */
 function namedBy(line: string): NoteSection | null {

@@ -125,10 +125,11 @@ export function isStage(title: string): boolean {
 }
 
 // A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or
-// "." ("1. ", "(2) ", "2: ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
-const MARK = /^(?:\(?(?:\d+[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
-// A bare number before a word ("2 Compare fractions"), or a bare letter or roman numeral before a capital ("ii Find").
-const BARE_MARK = /^(?:\d+\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
+// "." ("1. ", "(2) ", "2: ", "1.1. ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
+const MARK = /^(?:\(?(?:\d+(?:\.\d+)*[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
+// A bare number before a word ("2 Compare fractions", "1.0 Define"), or a bare letter or roman numeral before a
+// capital ("ii Find").
+const BARE_MARK = /^(?:\d+(?:\.\d+)*\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
 
 /** An item of a list without its mark. */
 export function withoutMark(item: string): string {

@@ -1022,6 +1022,19 @@ describe('a lesson note on the board', () => {
     expect(rows(answer)).toEqual([['Game', '10', described], ['Pair work', '30', 'Go.']]);
   });
 
+  it.each([
+    ['who will be able to do what', 'Behavioural Objectives: By the end of the lesson, pupils should be able to:\n(i) define perimeter\n(ii) find the perimeter',
+      ['define perimeter', 'find the perimeter']],
+    ['their minutes', 'Lesson objectives - 2 mins\n1. define perimeter\n2. find the perimeter', ['define perimeter', 'find the perimeter']],
+    ['an objective that says who will be able to do what', 'Specific objectives: pupils should be able to define perimeter.',
+      ['pupils should be able to define perimeter.']],
+  ])('takes a written line that names the objectives with %s for their heading', (_, written, objectivesShown) => {
+    const answer = board(heading('Perimeter of a Rectangle'), write(written), heading('Warm-up (10 minutes)'), write('Go.'),
+      heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));
+    expect(rows(answer)).toEqual(twoRows);
+  });
+
   it('leaves out the lines under the objectives\' heading that only head them, and keeps what follows a name', () => {
     const answer = board(heading('OBJECTIVES'), write('Learning objectives\nAt the end of this lesson, students will be able to\n' +
       'Objectives: define perimeter\n(ii) find the perimeter'), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));

@@ -1059,6 +1059,22 @@ describe('a lesson note on the board', () => {
     ]);
   });
 
+  it.each([
+    ['a slide\'s first bullet', { title: 'Perimeter', mode: 'slideshow', slides: [
+      { title: 'Introduction', bullets: ['(5 mins) Teacher walks round the room.', 'Edges'], narration: 'Watch me.' },
+      { title: 'Practice', bullets: ['35 minutes - Pupils measure their desks.'], narration: 'Use your rulers.' },
+    ] }],
+    ['a segment\'s first key point', { title: 'Perimeter', mode: 'narrated', segments: [
+      { title: 'Introduction', keyPoints: ['(5 mins) Teacher walks round the room.', 'Edges'], visual: '', narration: 'Watch me.' },
+      { title: 'Practice', keyPoints: ['35 minutes - Pupils measure their desks.'], visual: '', narration: 'Use your rulers.' },
+    ] }],
+  ])('reads the minutes at the start of %s as its part\'s own, and the lesson as a whole', (_, lesson) => {
+    expect(rows(lesson)).toEqual([
+      ['Introduction', '5', 'Teacher walks round the room.\nEdges\nWatch me.'],
+      ['Practice', '35', 'Pupils measure their desks.\nUse your rulers.'],
+    ]);
+  });
+
   it('reads the minutes at the start of a slide\'s body, and keeps what is shown before what is said', () => {
     const slides = { title: 'Perimeter', mode: 'slideshow', slides: [
       { title: 'Introduction', body: '(5 mins) Teacher walks round the room.', bullets: ['Edges', 'Corners'], narration: 'Watch me.' },

@@ -367,6 +367,16 @@ describe('a plan in the model\'s own words', () => {
       ['Conclusion', '5', 'Step 1: Pupils say the rule\nStep 2: Recap'],
       ['Summary', '10', 'The teacher sums up the lesson.'],
     ]],
+    ['steps numbered in roman numerals', {
+      objectives: ['Name four rivers'],
+      'Step I': { time: '5 mins', title: 'Introduction', content: 'Teacher shows a map of Nigeria.' },
+      'Step II': { time: '25 mins', title: 'The Niger and the Benue', content: 'Teacher traces the rivers.' },
+      'Step III': { time: '10 mins', title: 'Evaluation', content: 'Pupils name four rivers.' },
+    }, [
+      ['Introduction', '5', 'Teacher shows a map of Nigeria.'],
+      ['The Niger and the Benue', '25', 'Teacher traces the rivers.'],
+      ['Evaluation', '10', 'Pupils name four rivers.'],
+    ]],
     ['a lesson note whose presentation has steps of its own', {
       behavioural_objectives: ['Define a fraction'],
       introduction: 'The teacher cuts an orange into two equal parts.',

@@ -367,6 +367,16 @@ describe('a plan in the model\'s own words', () => {
       ['Conclusion', '5', 'Step 1: Pupils say the rule\nStep 2: Recap'],
       ['Summary', '10', 'The teacher sums up the lesson.'],
     ]],
+    ['steps numbered in roman numerals', {
+      objectives: ['Name four rivers'],
+      'Step I': { time: '5 mins', title: 'Introduction', content: 'Teacher shows a map of Nigeria.' },
+      'Step II': { time: '25 mins', title: 'The Niger and the Benue', content: 'Teacher traces the rivers.' },
+      'Step III': { time: '10 mins', title: 'Evaluation', content: 'Pupils name four rivers.' },
+    }, [
+      ['Introduction', '5', 'Teacher shows a map of Nigeria.'],
+      ['The Niger and the Benue', '25', 'Teacher traces the rivers.'],
+      ['Evaluation', '10', 'Pupils name four rivers.'],
+    ]],
     ['a lesson note whose presentation has steps of its own', {
       behavioural_objectives: ['Define a fraction'],
       introduction: 'The teacher cuts an orange into two equal parts.',
@@ -748,6 +758,8 @@ describe('a plan on the board', () => {
     'Learners will:',
     'Objectives (Pupils will be able to):',
     'By the end of the lesson, the pupils should be able to',
+    'By the end of this lesson, learners will be able to …',
+    'Students should be able to...',
   ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
     const lesson = board(
       heading('Warm-up (10 minutes)'),
@@ -964,6 +976,8 @@ describe('a lesson note on the board', () => {
     'Assignment/Homework', 'ASSIGNMENT (5 mins)', 'Step 6: Assignment', 'Total', 'Total = 40 mins', 'Total time = 40 minutes',
     'TOTAL 40 MINUTES', 'Total: 40 minutes.', 'Subject: Mathematics', 'Class: Pry 5', 'Topic: Perimeter', 'Date: 12th March',
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
+    'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
+    'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
@@ -993,6 +1007,9 @@ describe('a lesson note on the board', () => {
       ['define perimeter', 'find the perimeter', 'measure a desk', 'Compare two shapes']],
     ['numbers bare, bracketed and followed by a mark', '1 define perimeter\n(2) find the perimeter\n3) measure a desk\n4. compare two shapes',
       ['define perimeter', 'find the perimeter', 'measure a desk', 'compare two shapes']],
+    ['numbers with a point', '1.0 define perimeter\n2.0 find the perimeter\n2.1. measure a desk', ['define perimeter', 'find the perimeter', 'measure a desk']],
+    ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
+      ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {
     const answer = board(heading('OBJECTIVES:'), write(written), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
     expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));
@@ -1015,6 +1032,19 @@ describe('a lesson note on the board', () => {
     expect(rows(answer)).toEqual([['Game', '10', described], ['Pair work', '30', 'Go.']]);
   });
 
+  it.each([
+    ['who will be able to do what', 'Behavioural Objectives: By the end of the lesson, pupils should be able to:\n(i) define perimeter\n(ii) find the perimeter',
+      ['define perimeter', 'find the perimeter']],
+    ['their minutes', 'Lesson objectives - 2 mins\n1. define perimeter\n2. find the perimeter', ['define perimeter', 'find the perimeter']],
+    ['an objective that says who will be able to do what', 'Specific objectives: pupils should be able to define perimeter.',
+      ['pupils should be able to define perimeter.']],
+  ])('takes a written line that names the objectives with %s for their heading', (_, written, objectivesShown) => {
+    const answer = board(heading('Perimeter of a Rectangle'), write(written), heading('Warm-up (10 minutes)'), write('Go.'),
+      heading('Pair work (30 minutes)'), write('Go.'));
+    expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));
+    expect(rows(answer)).toEqual(twoRows);
+  });
+
   it('leaves out the lines under the objectives\' heading that only head them, and keeps what follows a name', () => {
     const answer = board(heading('OBJECTIVES'), write('Learning objectives\nAt the end of this lesson, students will be able to\n' +
       'Objectives: define perimeter\n(ii) find the perimeter'), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
@@ -1025,6 +1055,7 @@ describe('a lesson note on the board', () => {
     ['alone', ['5 mins', 'Teacher walks round the room.'], ['35 minutes', 'Pupils measure their desks.']],
     ['labelled', ['Time: 5 mins', 'Teacher walks round the room.'], ['Duration - 35 minutes\nPupils measure their desks.']],
     ['labelled as allowed', ['Time allowed: 5 minutes\nTeacher walks round the room.'], ['Time: thirty-five minutes.', 'Pupils measure their desks.']],
+    ['labelled with ":-" and "="', ['Time:- 5 mins', 'Teacher walks round the room.'], ['Time = 35 minutes\nPupils measure their desks.']],
     ['in brackets at the start of the first line', ['(5 mins) Teacher walks round the room.'], ['(35 mins) Pupils measure their desks.']],
     ['at the start of the first line, before a dash or a colon', ['5 minutes - Teacher walks round the room.'], ['35 mins: Pupils measure their desks.']],
   ])('reads the minutes on the first line under a heading, %s, as the activity\'s own', (_, introduction, practice) => {
@@ -1035,6 +1066,22 @@ describe('a lesson note on the board', () => {
     expect(rows(answer)).toEqual([
       ['Introduction', '5', 'Teacher walks round the room.\nWatch me.'],
       ['Practice', '35', 'Pupils measure their desks.'],
+    ]);
+  });
+
+  it.each([
+    ['a slide\'s first bullet', { title: 'Perimeter', mode: 'slideshow', slides: [
+      { title: 'Introduction', bullets: ['(5 mins) Teacher walks round the room.', 'Edges'], narration: 'Watch me.' },
+      { title: 'Practice', bullets: ['35 minutes - Pupils measure their desks.'], narration: 'Use your rulers.' },
+    ] }],
+    ['a segment\'s first key point', { title: 'Perimeter', mode: 'narrated', segments: [
+      { title: 'Introduction', keyPoints: ['(5 mins) Teacher walks round the room.', 'Edges'], visual: '', narration: 'Watch me.' },
+      { title: 'Practice', keyPoints: ['35 minutes - Pupils measure their desks.'], visual: '', narration: 'Use your rulers.' },
+    ] }],
+  ])('reads the minutes at the start of %s as its part\'s own, and the lesson as a whole', (_, lesson) => {
+    expect(rows(lesson)).toEqual([
+      ['Introduction', '5', 'Teacher walks round the room.\nEdges\nWatch me.'],
+      ['Practice', '35', 'Pupils measure their desks.\nUse your rulers.'],
     ]);
   });
 
@@ -1140,5 +1187,23 @@ describe('an answer with nothing usable', () => {
     ['an empty text', ''],
   ])('%s gives neither objectives nor activities', (_, reply) => {
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({ objectives: null, activities: [] });
+  });
+});
+
+describe('a model that repeats itself', () => {
+  const heading = (content: string) => ({ action: 'heading', content, narration: '', duration: 4000 });
+  // Each text is read in one pass: on texts this long, a pattern that tries a run again from each of its
+  // places, or a read that goes into the text once for each repeated part, would hold the page for minutes.
+  const objectivesAgain = `${'objectives and '.repeat(44)}x`;
+  it.each([
+    ['a heading of names of the objectives', { mode: 'whiteboard', steps: [
+      heading('Warm-up (10 minutes)'), heading(objectivesAgain), heading('Pair work (30 minutes)'),
+    ] }, [['Warm-up', '10', ''], [objectivesAgain, '5', ''], ['Pair work', '30', '']]],
+    ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
+      [['Warm-up', '10', '']]],
+    ['a plain answer of labels', `${'ACTIVITY: '.repeat(100_000)}x\nACTIVITY: Warm-up | 10 minutes\nCount in halves.`,
+      [['Warm-up', '10', 'Count in halves.']]],
+  ])('reads %s', (_, answer, rowsShown) => {
+    expect(rows(answer)).toEqual(rowsShown);
   });
 });

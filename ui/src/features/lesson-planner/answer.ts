@@ -53,8 +53,9 @@ function readReply(reply: unknown, minutes: number): Found {
 const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
 // "ACTIVITY: title | 10 minutes", a line break, then the description up to the next activity or the end.
 // The title is the shortest text on its line after which a "|", a number of minutes and the line's end follow;
-// it starts and ends with a letter or mark, not a blank, so that a long run of blanks is crossed once.
-const ACTIVITY = /ACTIVITY:\s*(\S(?:.*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
+// it starts and ends with a letter or mark, not a blank, so that a long run of blanks is crossed once, and it
+// runs past no further "ACTIVITY:", which begins a block of its own, so that a line of many labels is too.
+const ACTIVITY = /ACTIVITY:\s*(\S(?:(?:(?!ACTIVITY:).)*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
 
 // A copied template's brackets are read as if they were absent, and a section that is no stage is no activity.
 function readLabelledLines(text: string): Found {

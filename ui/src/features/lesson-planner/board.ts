@@ -10,7 +10,7 @@
 // formula source is left out, as the narration says it in words.
 
 import { describedMinutes, headAndRest, textItem, type Item } from './item';
-import { firstLineMinutes, titleMinutes } from './minutes';
+import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
 import { noteSection, numbered, objectiveLines } from './sections';
 import { isStageName, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 
@@ -151,9 +151,18 @@ const isName = (title: string) =>
   titleLike(title) && /^\p{L}/u.test(title) && !/=|[.!?:;]\s/.test(title) && !NO_ACTIVITY.test(title);
 
 /**
+ * Whether what follows the objectives' name on a written line leaves the line their heading: nothing, the
+ * minutes given to them ("Lesson objectives - 2 mins"), or who will be able to do what ("Behavioural
+ * objectives: By the end of the lesson, pupils should be able to:"). Any other text makes it writing ("Aim:
+ * score a goal").
+ */
+const headsObjectives = (rest: string) => rest === '' || onlyMinutes(rest) !== null || noteSection(rest)?.kind === 'objectives';
+
+/**
  * The section a written line opens: a line that only names a section of the lesson note, as a heading does
- * ("Instructional materials:", "Learning objectives", "Pupils will be able to:"), or the prompt's
- * "OBJECTIVES:" with the first of them; an activity line with the prompt's label and its minutes; or a
+ * ("Instructional materials:", "Learning objectives", "Pupils will be able to:"), or that names the
+ * objectives as their heading (see `headsObjectives`) or with the prompt's "OBJECTIVES:", with the first of
+ * them; an activity line with the prompt's label and its minutes; or a
  * heading of the list of activities. A line that names a section and holds it ("Materials: a ball", "Total =
  * 40 mins") is that section's only line (`ONE_LINE`): it is left out, and the section it stands in goes on.
  * The lesson has one list of objectives: once it is open, a line that leads into a list ("Pupils should:")
@@ -164,8 +173,9 @@ const isName = (title: string) =>
  */
 function writtenSection(line: string, leads: boolean, objectivesOpen: boolean): Section | typeof ONE_LINE | null {
   const named = noteSection(line);
-  if (named?.kind === 'objectives' && !named.sentence && (named.rest === '' || OBJECTIVES_LABEL.test(line))) {
-    return objectivesOpen ? null : section('objectives', null, false, named.rest === '' ? [] : [named.rest]);
+  if (named?.kind === 'objectives' && !named.sentence && (headsObjectives(named.rest) || OBJECTIVES_LABEL.test(line))) {
+    const first = named.rest === '' || onlyMinutes(named.rest) !== null ? [] : [named.rest];
+    return objectivesOpen ? null : section('objectives', null, false, first);
   }
   if (named && named.kind !== 'objectives' && named.kind !== 'particulars') return named.rest === '' ? section('aside') : ONE_LINE;
   if (LIST_HEADING.test(line)) return section('none');

@@ -79,6 +79,9 @@ export function findActivities(root: unknown): Candidate | null {
     let found = Array.isArray(value) ? listCandidate(key, value) : isRecord(value) ? stagesCandidate(key, value) : null;
     if (found && outer && !(found.items.length > outer.items.length && found.timed > outer.timed)) found = null;
     if (found && (best === null || better(found, best) > 0)) best = found;
+    // A lesson's steps, slides or segments are read as a lesson (see findLesson), and what they hold, a
+    // slide's bullets or a segment's key points, as its parts: no plan of their own.
+    if (Array.isArray(value) && isLessonList(key, value)) continue;
     for (const [childKey, child] of children(value)) {
       queue.push({ value: child, key: childKey, outer: found?.parts.includes(child) ? found : outer });
     }

@@ -34,6 +34,11 @@ const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(\S(?:.*?\S)?)\s*\|\s*(\d+)\s*minutes?[
 // Greet the class…"), else its first line. A colon between digits is a time of day's ("9:00 - 9:10: Warm-up").
 const HEAD = /^((?:[^\n:]|(?<=\d):(?=\d)){1,60}):\s+([\s\S]*)$/;
 
+// How many heads that name nothing a text's title is sought after. Each is read with the whole rest of the
+// text, and no plan puts more than a label and minutes before a title; a text that only repeats them
+// ("5 mins: 5 mins: …") names nothing.
+const HEADS_PASSED = 2;
+
 /** A text cut after its head, as HEAD reads it: the head, and the rest. */
 export function headAndRest(whole: string): [string, string] {
   const colon = HEAD.exec(whole);
@@ -54,7 +59,7 @@ const textMinutes = (head: string, rest: string) => titleMinutes(head)?.minutes 
  * A label of the text's place ("Step 1: …", "1. …") is not part of it, and the brackets of a copied
  * template ("ACTIVITY: [Warm-up] | [10] minutes") are read as if they were absent.
  */
-export function textItem(given: string): Item {
+export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
   const labelled = ACTIVITY_TEXT.exec(value.trim());
   if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
@@ -68,8 +73,8 @@ export function textItem(given: string): Item {
   const title = withoutPlace(own);
   // A head that is only minutes or a label ("10-15 minutes: Pair work", "Step 2 (5 mins): Pupils fold
   // strips") does not name the activity: the text after it does, timed by the head if it gives minutes.
-  if (title === '' && rest !== '') {
-    const item = textItem(rest);
+  if (title === '' && rest !== '' && passed < HEADS_PASSED) {
+    const item = textItem(rest, passed + 1);
     return { ...item, minutes: inHead?.minutes ?? item.minutes };
   }
   // A text that is only minutes names nothing and says nothing else.

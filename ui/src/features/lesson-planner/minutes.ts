@@ -53,12 +53,12 @@ const HEAD_START = new RegExp(
 );
 // Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
 // "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
-// mins", "Duration - 10 minutes", "Time allowed: 5 minutes".
+// mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes".
 const LINE_START = new RegExp(
   `^(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$))[\\s\\-–—|:,]*`,
   'i',
 );
-const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::|\s[-–—])\s*/i;
+const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::-?|=|\s[-–—])\s*/i;
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
 // teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
 // it, so that a long run is crossed once.

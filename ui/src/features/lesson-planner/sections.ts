@@ -24,17 +24,19 @@ const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instruct
 const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
 // What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
-// learning resources", "Equipment".
-const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual)';
+// learning resources", "Resource materials", "Equipment".
+const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus`;
 const REFERENCES = 'references?|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography';
-const PREVIOUS_KNOWLEDGE = "(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)|" +
+// Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
+const OF_CLASS = '(?:\\s+of\\s+(?:the\\s+)?(?:pupils|students|learners|class))?';
+const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)${OF_CLASS}|` +
   'pre-?requisites?(?:\\s+knowledge)?';
-const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home\\s*works?';
+const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?';
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
-const PARTICULARS = 'subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age|sex|gender|' +
-  '(?:number|no\\.?)\\s+(?:in\\s+class|of\\s+(?:pupils|students|learners))|class\\s+size';
+const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
+  '(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size';
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)';
 
 /**
@@ -43,11 +45,11 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  * "Class" or "Subject" names a stage of a lesson on them); its minutes ("Time: 40 minutes", "TOTAL 40
  * MINUTES", after a blank too); or its minutes or nothing ("Total", "Duration"). Names of one kind may be
  * joined ("Assignment/Homework", "Instructional materials and teaching aids"). A name may have a note in
- * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, "=" or a dash.
+ * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, ":-", "=" or a dash.
  */
 type Holds = 'a value' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
-  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}(?:\\s+(?:and|&)\\s+${AIM})?${OF_LESSON}|${LEARN}` },
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}` },
   { kind: 'references', names: REFERENCES },
   { kind: 'materials', names: MATERIALS },
   { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },
@@ -62,7 +64,7 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
   holds,
   pattern: new RegExp(
     `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*\\b(?:\\s*\\([^()\\n]*\\))?` +
-      `(?:(?:${holds?.startsWith('minutes') ? '\\s*[:=\\-–—]|\\s' : '\\s*[:=]|\\s[-–—]'})\\s*(.*)|\\.)?$`,
+      `(?:(?:${holds?.startsWith('minutes') ? '\\s*(?::-?|[=\\-–—])|\\s' : '\\s*(?::-?|=)|\\s[-–—]'})\\s*(.*)|\\.)?$`,
     'i',
   ),
 }));
@@ -71,7 +73,8 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
 function holdsRest(holds: Holds | undefined, rest: string): boolean {
   if (holds === undefined) return true;
   if (rest === '') return holds === 'minutes or none';
-  return holds === 'a value' || onlyMinutes(rest) !== null;
+  // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
+  return holds === 'a value' || onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils
@@ -81,8 +84,9 @@ const WHO_WILL = new RegExp(
     '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
   'i',
 );
-// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will".
-const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?$/i;
+// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…will
+// be able to …".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,})?$/i;
 
 /** A line as its section's name is read: by who will be able to do what, or by the table. */
 function namedBy(line: string): NoteSection | null {
@@ -121,10 +125,11 @@ export function isStage(title: string): boolean {
 }
 
 // A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or
-// "." ("1. ", "(2) ", "2: ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
-const MARK = /^(?:\(?(?:\d+[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
-// A bare number before a word ("2 Compare fractions"), or a bare letter or roman numeral before a capital ("ii Find").
-const BARE_MARK = /^(?:\d+\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
+// "." ("1. ", "(2) ", "2: ", "1.1. ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
+const MARK = /^(?:\(?(?:\d+(?:\.\d+)*[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
+// A bare number before a word ("2 Compare fractions", "1.0 Define"), or a bare letter or roman numeral before a
+// capital ("ii Find").
+const BARE_MARK = /^(?:\d+(?:\.\d+)*\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
 
 /** An item of a list without its mark. */
 export function withoutMark(item: string): string {

@@ -27,12 +27,14 @@ const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
 
-// The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1").
+// The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1",
+// "Step II").
 const STAGE_NAME = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
     'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
-    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$',
+    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$|' +
+    '^(?:step|stage|phase|part|activity|section|segment)[ivx]+$',
 );
 
 export const isRecord = (value: unknown): value is Record<string, unknown> =>

@@ -45,8 +45,9 @@ SpeakerEnd run_speaker(const process::Invocation& invocation, const SpeechTicket
 void play_wav(const std::filesystem::path& wav, const SpeechTicket& ticket);
 
 // Stops all speech: kills every program speaking now, marks every speech call in progress as stopped
-// (one that waits for the speech server's start returns at once, and speaks nothing), then runs "spd-say -S" for the speech server's own queue (given a few seconds: a speech server
-// without a sound device may never answer). Never fails.
+// (one that waits for the speech server's start returns at once, and speaks nothing), then runs
+// "spd-say -S" for the speech server's own queue (given a few seconds: a speech server without a sound
+// device may never answer). Never fails.
 void stop_speech();
 
 }  // namespace orvane::speech

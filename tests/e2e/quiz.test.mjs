@@ -193,3 +193,61 @@ describe('a model quiz with unlabelled options answered by letter, played to its
     assert.deepEqual(stored(), [{ student_id: 's1', total_questions: 4, correct_answers: 3, score: 75, questions_data: '[1,0,3,0]' }]);
   });
 });
+
+// A model may write options as JSON numbers, alone or among texts, and may name the right option by one
+// letter and another option's text ("c) 25" where 25 is B's): that answer is in two minds, so its question
+// is left out and the others are played.
+const NUMBER_QUIZ = {
+  questions: [
+    { question_text: 'What is 6 × 7?', question_type: 'mcq', options: [36, 42, 48, 54], correct_answer: 42,
+      explanation: 'Six sevens are forty-two.', difficulty: 1 },
+    { question_text: 'What is 18 + 7?', question_type: 'mcq', options: ['A) 15', 'B) 25', 'C) 35', 'D) 45'],
+      correct_answer: 'c) 25', explanation: '18 + 7 = 25.', difficulty: 1 },
+    { question_text: 'What is half of 9?', question_type: 'mcq', options: ['4', 4.5, 5, '5.5'], correct_answer: 'B',
+      explanation: '9 ÷ 2 = 4.5.', difficulty: 2 },
+  ],
+};
+
+describe('a model quiz with options written as numbers and an answer in two minds', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    model.answer(JSON.stringify(NUMBER_QUIZ));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  it('shows the numbers as options, scores them, and leaves out the question whose letter and text disagree', async () => {
+    await customMathsQuiz(window, 'zainab');
+    await showing(window, 'Whole Numbers', 'the topics of Mathematics');
+    await window.click(await button(window, 'Generate Quiz'));
+
+    await showing(window, 'Q 1/2', 'the runner');
+    const question = () => window.execute(`return document.querySelector('p.text-lg').textContent;`);
+    const options = () => window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
+    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
+    assert.equal(await question(), 'What is 6 × 7?');
+    assert.deepEqual(await options(), ['A\n36', 'B\n42', 'C\n48', 'D\n54']);
+    await window.click(await option(2)); // 42: right
+    await saveScreenshot(window, 'window-quiz-number-options');
+    await window.click(await button(window, 'Next'));
+
+    await showing(window, 'Q 2/2');
+    assert.equal(await question(), 'What is half of 9?');
+    assert.deepEqual(await options(), ['A\n4', 'B\n4.5', 'C\n5', 'D\n5.5']);
+    await window.click(await option(1)); // 4: wrong, 4.5 is right
+    await window.click(await button(window, 'Submit Quiz'));
+
+    await showing(window, 'Review Wrong Answers', 'the results');
+    const results = await window.execute('return document.body.innerText;');
+    assert.match(results, /\n1\/2\n50%\nKeep practicing, you'll get better!\n/);
+    assert.match(results, /Q2\. What is half of 9\?\nYour answer: 4\nCorrect answer: 4\.5\n/);
+    assert.doesNotMatch(results, /Q1\.|18 \+ 7/);
+    await saveScreenshot(window, 'window-quiz-number-results');
+
+    const stored = () => sql(home, 'SELECT total_questions, correct_answers, score, questions_data FROM quiz_attempts');
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{ total_questions: 2, correct_answers: 1, score: 50, questions_data: '[1,0]' }]);
+  });
+});

@@ -22,6 +22,7 @@ const getTopics = vi.mocked(commands.getTopics);
 const LETTERED = ['A) 12', 'B) 15', 'C) 18', 'D) 20'];
 const OPTION_WORDS = ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'];
 const PLAIN = ['10', '12', '13', '14'];
+const WRITERS = ['A. Chinua Achebe', 'B. Wole Soyinka', 'C. Ola Rotimi', 'D. Elechi Amadi'];
 
 describe('matchCorrectOption', () => {
   it.each([
@@ -51,6 +52,15 @@ describe('matchCorrectOption', () => {
     [['A - one', 'B - two', 'C - three'], 'C', 2],
     [['A - one', 'B - two', 'C - three'], 'two', 1],
     [['[A] 1', '[B] 2'], 'B', 1],
+    // A letter with another option's text is in two minds and names none; texts compare as below, each
+    // option's with or without its own label. With its own text, or one no option has, the letter decides.
+    [WRITERS, 'c. wole soyinka', -1],
+    [WRITERS, 'c) ola rotimi.', 2],
+    [LETTERED, 'C) 15', -1],
+    [LETTERED, 'D) b) 15', -1],
+    [OPTION_WORDS, 'Option C: 10 cm', -1],
+    [['A) 10', '12', 'C) 13', '14'], 'C) 12', -1],
+    [['A) 5', 'B) 5', 'C) 6'], 'b) 5', 1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });
@@ -170,6 +180,7 @@ describe('questionsFromModel', () => {
         item({ options: undefined }),
         item({ question_text: undefined, question: 'Older key', options: ['1', '2', '3', '4', '5'], correct_answer: '5' }),
         item({ explanation: null, difficulty: undefined }),
+        item({ correct_answer: 'C) 15' }),
       ],
     });
     const questions = questionsFromModel(reply);
@@ -178,6 +189,16 @@ describe('questionsFromModel', () => {
       ['ai-q-3', 'Older key', 4, 'Three fives are fifteen.', '2'],
       ['ai-q-4', 'What is 3 × 5?', 1, '', 'medium'],
     ]);
+  });
+
+  it.each([
+    // [options as the model writes them, its correct_answer, the options shown, the index marked]
+    [[10, 12, 14, 16], 14, ['10', '12', '14', '16'], 2],
+    [[10, 12, 14, 16], 'B', ['10', '12', '14', '16'], 1],
+    [['1/2', 0.25, -3, '0'], '0.25', ['1/2', '0.25', '-3', '0'], 1],
+  ])('reads options %j answered %j, numbers as their text', (options, answer, shown, index) => {
+    const [question] = questionsFromModel(JSON.stringify({ questions: [item({ options, correct_answer: answer })] }));
+    expect([question.options, question.correctAnswer]).toEqual([shown, index]);
   });
 
   it.each([
@@ -192,7 +213,10 @@ describe('questionsFromModel', () => {
     ['a truncated answer', '{"questions": [{"question_text": "2 + 2"'],
     ['questions that are not a list', '{"questions": {"a": 1}}'],
     ['an item that is not an object', '{"questions": ["What is 2 + 2?"]}'],
-    ['options that are not texts', JSON.stringify({ questions: [item({ options: [12, 15, 18, 20], correct_answer: 15 })] })],
+    ['an option that is an object', JSON.stringify({ questions: [item({ options: ['12', { text: '15' }, '18'] })] })],
+    ['an option that is a list', JSON.stringify({ questions: [item({ options: ['12', ['15'], '18'] })] })],
+    ['null among the options', JSON.stringify({ questions: [item({ options: ['12', null, '18'] })] })],
+    ['options that are true and false', JSON.stringify({ questions: [item({ options: [true, false], correct_answer: 'A' })] })],
     ['options that are one text', JSON.stringify({ questions: [item({ options: 'A) 12 B) 15' })] })],
     ['a question that is not a text', JSON.stringify({ questions: [item({ question_text: { en: 'x' } })] })],
     ['a number', '42'],

@@ -53,16 +53,14 @@ function plain(text: string): string {
 /**
  * The option a letter names by its place, A the first, or -1. The place decides only where nothing on
  * the options says otherwise: every label an option is written with stands at its own place, and no
- * other option is that letter alone (options "B", "A", … are answers, not places). A text after the
- * letter ("B) 12") must be the option's own, or the answer is in two minds and names none.
+ * other option is that letter alone (options "B", "A", … are answers, not places).
  */
-function optionAtPlace(options: readonly string[], labels: readonly (LeadingLabel | undefined)[], named: LeadingLabel): number {
-  const place = named.letter.charCodeAt(0) - 'A'.charCodeAt(0);
+function optionAtPlace(options: readonly string[], labels: readonly (LeadingLabel | undefined)[], letter: string): number {
+  const place = letter.charCodeAt(0) - 'A'.charCodeAt(0);
   if (place >= options.length) return -1;
   if (labels.some((label, i) => label && label.letter !== optionLetter(i))) return -1;
-  if (options.some((option, i) => i !== place && option.trim().toUpperCase() === named.letter)) return -1;
-  const rest = named.rest.trim();
-  return rest === '' || plain(rest) === plain(options[place]) ? place : -1;
+  if (options.some((option, i) => i !== place && option.trim().toUpperCase() === letter)) return -1;
+  return place;
 }
 
 /**
@@ -73,6 +71,13 @@ function optionAtPlace(options: readonly string[], labels: readonly (LeadingLabe
  * text after its letter, is the answer's, blanks, letter case and a closing
  * full stop aside ("abuja" or "Abuja." for "Abuja"). Where two options are the
  * answer that way, none is.
+ *
+ * A text after the letter is compared the same way, with each option's text
+ * taken with and without its own label. Where it is another option's text and
+ * not the named one's ("C) 15" over "B) 15", "C) 18"), the answer is in two minds
+ * and names none. Otherwise a letter written on an option names it whatever
+ * follows ("B) fifteen"), while a letter that names an option only by its place
+ * needs that option's own text, if any.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
@@ -80,10 +85,16 @@ export function matchCorrectOption(options: readonly string[], answer: string): 
   const named = answerLabel(answer);
   if (named) {
     const labels = options.map(optionLabel);
+    // Each option's text as compared, with and without its own label.
+    const texts = options.map((option, i) => [plain(option), plain(labels[i]?.rest ?? option)]);
     const labelled = labels.findIndex((label) => label?.letter === named.letter);
-    if (labelled >= 0) return labelled;
-    const placed = optionAtPlace(options, labels, named);
-    if (placed >= 0) return placed;
+    const index = labelled >= 0 ? labelled : optionAtPlace(options, labels, named.letter);
+    if (index >= 0) {
+      const rest = plain(named.rest);
+      const own = named.rest.trim() === '' || texts[index].includes(rest);
+      if (!own && texts.some((text, i) => i !== index && text.includes(rest))) return -1;
+      if (own || labelled >= 0) return index;
+    }
   }
   const wanted = plain(answer);
   const same = (text: string | undefined) => text !== undefined && plain(text) === wanted;
@@ -103,21 +114,27 @@ function textOf(item: Record<string, unknown>, key: string, position: number): s
   return value;
 }
 
+/** A model's text, or a number written as its digits ("options": [10, 12], "correct_answer": 12); else undefined. */
+function textOrNumber(value: unknown): string | undefined {
+  if (typeof value === 'string') return value;
+  if (typeof value === 'number' && Number.isFinite(value)) return String(value);
+  return undefined;
+}
+
+/** The options of a model item as texts: absent or null gives none, any option not a text or number breaks the item. */
 function optionsOf(item: Record<string, unknown>, position: number): string[] {
   const value = item.options;
   if (value === undefined || value === null) return [];
-  if (!Array.isArray(value) || value.some((option) => typeof option !== 'string')) {
-    throw new Error(`question ${position + 1}: options are not a list of texts`);
+  const options = Array.isArray(value) ? value.map(textOrNumber) : undefined;
+  if (!options || options.some((option) => option === undefined)) {
+    throw new Error(`question ${position + 1}: options are not a list of texts or numbers`);
   }
-  return value as string[];
+  return options as string[];
 }
 
 /** The model's answer as text: numbers count as their digits, anything else as no answer. */
 function answerOf(item: Record<string, unknown>): string | undefined {
-  const value = item.correct_answer;
-  if (typeof value === 'string') return value;
-  if (typeof value === 'number' && Number.isFinite(value)) return String(value);
-  return undefined;
+  return textOrNumber(item.correct_answer);
 }
 
 function difficultyOf(item: Record<string, unknown>): string {

@@ -82,7 +82,7 @@ describe('a JSON plan', () => {
   ])('matches the keys %s, %s, %s… in any letter case', (objectives, activities, title, duration, description) => {
     const reply = JSON.stringify({ [objectives]: '  Compare fractions  ', [activities]: [{ [title]: 'Drill', [duration]: 15, [description]: 'Go' }] });
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({
-      objectives: 'Compare fractions',
+      objectives: '1. Compare fractions',
       activities: [{ id: `${NOW}0`, title: 'Drill', duration: '15', description: 'Go' }],
     });
   });
@@ -421,7 +421,8 @@ describe('a plan in the model\'s own words', () => {
       { title: 'Warm-up', duration: 10, steps: ['Count', 'Add', 'Compare', 'Write', 'Share'] },
       { title: 'Guided practice', duration: 35, description: 'Pairs add fractions.' },
     ] }, [['Warm-up', '10', 'Count\nAdd\nCompare\nWrite\nShare'], ['Guided practice', '35', 'Pairs add fractions.']]],
-    ['a stage\'s timed activities over the stages, when they are more', {
+    // Steps inside a stage stay that stage's, however many and however timed: the stage beside it keeps its row.
+    ['a stage whose own activities are more than the stages, timed by them', {
       lesson: {
         lesson_development: { activities: [
           { title: 'Warm-up', duration: 10, description: 'Mental sums with halves.' },
@@ -431,7 +432,10 @@ describe('a plan in the model\'s own words', () => {
         evaluation: 'Ask three questions.',
       },
       notes: { tips: 'Keep it practical.' },
-    }, threeRows],
+    }, [
+      ['Lesson development', '45', 'Warm-up\nMental sums with halves.\nGuided practice\nPairs add fractions with paper strips.\nExit ticket\nThree quick questions.'],
+      ['Evaluation', '1', 'Ask three questions.'],
+    ]],
   ])('chooses %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
   });
@@ -472,12 +476,14 @@ describe('a plan in the model\'s own words', () => {
     ['Stage 2 (10 mins): Pupils fold paper strips into halves', ['Pupils fold paper strips into halves', '10', '']],
     ['Activity 3\nPupils fold strips (10 minutes)', ['Pupils fold strips', '10', '']],
     ['Part IV – Practice, 10 minutes', ['Practice', '10', '']],
+    // A text that names nothing, a sentence or more, is titled by the label and described whole.
     ['Phase one: Pupils count in fives. The teacher claps the beat (5 min)',
-      ['Pupils count in fives', '5', 'Pupils count in fives. The teacher claps the beat (5 min)']],
+      ['Phase one', '5', 'Pupils count in fives. The teacher claps the beat (5 min)']],
     ['1. Introduction (5 min)', ['Introduction', '5', '']],
     ['2) Group work: pupils share oranges', ['Group work', '45', 'pupils share oranges']],
     ['Step 2: Teacher explains fractions by sharing oranges among four pupils (15 minutes)',
-      ['Teacher explains fractions by sharing oranges…', '15', 'Teacher explains fractions by sharing oranges among four pupils (15 minutes)']],
+      ['Step 2', '15', 'Teacher explains fractions by sharing oranges among four pupils (15 minutes)']],
+    ['Step 3: Teacher asks: who has shared an orange?', ['Step 3', '45', 'Teacher asks: who has shared an orange?']],
     ['Activity: Pupils count in fives (5 min)', ['Pupils count in fives', '5', '']],
     // A label is not taken out of a title that goes on without a separator.
     ['Part 2 of the story (10 mins)', ['Part 2 of the story', '10', '']],
@@ -1121,7 +1127,7 @@ describe('a copy of the template, a total and a short list', () => {
       { title: '[Pair work]', duration: '[30]', description: 'Pupils fold strips.' },
     ] }, objectives],
     ['a labelled text under a key', { lesson_plan: 'OBJECTIVES:\n- [Name the parts of a fraction]\nACTIVITIES:\n' +
-      'ACTIVITY: [Warm-up] | [10] minutes\nCount in halves.\nACTIVITY: Pair work | [30] minutes\nPupils fold strips.' }, '- Name the parts of a fraction'],
+      'ACTIVITY: [Warm-up] | [10] minutes\nCount in halves.\nACTIVITY: Pair work | [30] minutes\nPupils fold strips.' }, '1. Name the parts of a fraction'],
     ['headings on the board', { mode: 'whiteboard', steps: [
       { action: 'heading', content: 'OBJECTIVES:', narration: '' },
       { action: 'write', content: '1. [Name the parts of a fraction]\n2. [Compare two fractions]', narration: '' },

@@ -1,14 +1,17 @@
 // What the planner reads out of Nyela's answer. The teaching assistant asks the model for JSON, so the
 // answer is usually JSON: a plan in the model's own words (its activities found by their shape wherever
 // they stand, see find.ts), or else a lesson of whiteboard steps, slides or narrated segments, which may
-// carry the plan on its headings (see board.ts). A plain answer, or a labelled text inside the JSON, is read
-// by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes"), also as a copy of the prompt's template
-// with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"). A section of a lesson note that is no stage of
-// the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts are
-// ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
+// carry the plan on its headings (see board.ts), or else a lesson note written as one text inside it, read
+// as writing on the board is (see note.ts). A plain answer is read by its labelled lines ("OBJECTIVES:",
+// "ACTIVITY: … | 10 minutes"), also as a copy of the prompt's template with its brackets ("ACTIVITY:
+// [Warm-up] | [10] minutes"). A section of a lesson note that is no stage of the lesson (the materials, the
+// assignment, a total…, see sections.ts) is never an activity, and objectives are read the same way
+// wherever they stand. Only texts are ever taken out of JSON: nothing is shown as JSON, and no title is
+// formula source.
 
 import { everyValue, findActivities, findLesson, findObjectives } from './find';
 import { timedRows, type Row } from './item';
+import { readNote } from './note';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 import { untemplated } from './words';
@@ -77,13 +80,14 @@ function readJson(value: unknown, minutes: number): Found {
     rows: plan ? timedRows(plan.items, minutes) : lesson.rows,
   };
   if (found.rows.length > 0) return found;
-  // Labelled texts in the JSON give what it lacks: the whole plan ({"lesson_plan": "OBJECTIVES: …"}), or the
-  // activities beside its objectives ({"objectives": […], "activities": "ACTIVITY: … | 10 minutes…"}).
+  // A lesson note written as one text gives what the JSON lacks: the whole plan ({"lesson_note": "**Topic:**
+  // …"}), or the activities beside its objectives ({"objectives": […], "activities": "ACTIVITY: … | 10 minutes…"}).
   let { objectives, rows } = found;
   for (const v of everyValue(value)) {
-    const labelled = typeof v === 'string' ? readLabelledLines(v) : NOTHING;
-    objectives ??= labelled.objectives;
-    if (rows.length === 0) rows = labelled.rows;
+    if (typeof v !== 'string' || !v.trim().includes('\n')) continue;
+    const note = readNote(v);
+    objectives ??= note.objectives;
+    if (rows.length === 0) rows = timedRows(note.items, minutes);
   }
   return { objectives, rows };
 }

@@ -11,7 +11,7 @@
 
 import { describedMinutes, headAndRest, textItem, type Item } from './item';
 import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
-import { noteSection, numbered, objectiveLines } from './sections';
+import { isListHeading, noteSection, numbered, objectiveLines } from './sections';
 import { isStageName, titleLike, titleOf, untemplated, withoutPlace, worded } from './words';
 
 /**
@@ -37,8 +37,6 @@ export interface BoardPlan {
   shown: string[][];
 }
 
-// A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities".
-const LIST_HEADING = /^(?:(?:lesson|learning|teaching|class)\s+)?activities\s*:?$/i;
 // The label the prompt puts before each activity line, and the one before its objectives.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
 const OBJECTIVES_LABEL = /^OBJECTIVES\s*:/i;
@@ -102,7 +100,7 @@ function lineSection(line: string, item: Item): Section {
   // What follows the objectives' name on its line is the first of them ("Objectives: Define perimeter").
   if (named?.kind === 'objectives') return section('objectives', null, false, named.rest === '' ? [] : [named.rest]);
   if (named) return section('aside');
-  if (LIST_HEADING.test(line) || LESSON_PLAN.test(line)) return section('none');
+  if (isListHeading(line) || LESSON_PLAN.test(line)) return section('none');
   return section('activity', item, item.minutes !== null);
 }
 
@@ -178,7 +176,7 @@ function writtenSection(line: string, leads: boolean, objectivesOpen: boolean): 
     return objectivesOpen ? null : section('objectives', null, false, first);
   }
   if (named && named.kind !== 'objectives' && named.kind !== 'particulars') return named.rest === '' ? section('aside') : ONE_LINE;
-  if (LIST_HEADING.test(line)) return section('none');
+  if (isListHeading(line)) return section('none');
   if (!ACTIVITY_LABEL.test(line)) {
     const item = leads ? lineItem(line) : null;
     return item === null ? null : lineSection(line, item);

@@ -137,20 +137,62 @@ export function withoutMark(item: string): string {
   return (unmarked !== item ? unmarked : item.replace(BARE_MARK, '')).trim();
 }
 
+// A mark that may stand inside a line, after a blank, a colon or the line's start: "(ii) ", "b) ", "3. ".
+const INLINE_MARK = /(?<=^|[\s:;])(\()?(\d{1,2}|[ivx]{1,5}|[a-z])([.)])(?=\s)/gi;
+
+const ROMAN = ['i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii', 'ix', 'x', 'xi', 'xii'];
+/** The place of a mark's value in its kind of list, counted from 0: "1", "a" and "i" are the first. */
+const placeAs = (value: string, kind: 'number' | 'letter' | 'roman') =>
+  kind === 'number' ? Number(value) - 1 : kind === 'letter' ? value.toLowerCase().charCodeAt(0) - 97 : ROMAN.indexOf(value.toLowerCase());
+
 /**
- * The objectives among lines written under their heading: each line without its mark, leaving out blank
- * lines and those that only lead into the list ("Pupils should be able to:", "Learning objectives"). A line
- * that names the objectives gives what follows the name ("Objectives: Define perimeter").
+ * A line that runs several marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut
+ * before each mark of the run: marks of one form that count on from the first of their kind, "(i)", "(ii)",
+ * "(iii)" or "a)", "b)" or "1.", "2.". A line without such a run is left whole.
+ */
+function markedRun(line: string): string[] {
+  const marks = [...line.matchAll(INLINE_MARK)];
+  const tried = new Set<string>();
+  for (const [i, first] of marks.entries()) {
+    const form = `${first[1] ?? ''}${first[3]}`;
+    const kind = /\d/.test(first[2]) ? 'number' : first[2].toLowerCase() === 'i' ? 'roman' : first[2].length === 1 ? 'letter' : null;
+    // A run is sought from the first mark of each form that could begin one, so the line is crossed a few times at most.
+    if (kind === null || placeAs(first[2], kind) !== 0 || tried.has(`${kind}${form}`)) continue;
+    tried.add(`${kind}${form}`);
+    const run = [first];
+    for (const next of marks.slice(i + 1)) {
+      if (`${next[1] ?? ''}${next[3]}` === form && placeAs(next[2], kind) === run.length) run.push(next);
+    }
+    if (run.length < 2) continue;
+    const cuts = run.map((m) => m.index ?? 0);
+    return [line.slice(0, cuts[0]), ...cuts.map((at, k) => line.slice(at, cuts[k + 1]))].map((part) => part.trim()).filter((part) => part !== '');
+  }
+  return [line];
+}
+
+/**
+ * The objectives among lines written under their heading, or given as a text or a list: each line or each
+ * item of a run on one line without its mark, leaving out blank lines and those that only lead into the
+ * list ("Pupils should be able to:", "Learning objectives"). A line that names the objectives gives what
+ * follows the name ("Objectives: Define perimeter").
  */
 export function objectiveLines(lines: string[]): string[] {
   return lines
     .flatMap((line) => untemplated(line).split('\n'))
+    .flatMap(markedRun)
     .map((line) => {
       const named = noteSection(line);
       return withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
     })
     .filter((line) => line !== '' && !line.endsWith(':'));
 }
+
+// A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities",
+// "Lesson procedure", "Teaching steps".
+const LIST_HEADING = /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning)\s+)?(?:activities|procedures?|steps)\s*:?$/i;
+
+/** Whether a heading only heads the list of activities. */
+export const isListHeading = (line: string) => LIST_HEADING.test(line.trim());
 
 /** Objectives numbered one to a line ("1. …"); null when there are none. */
 export const numbered = (objectives: string[]) =>

@@ -19,6 +19,11 @@ const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
+// A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
+const STEP_FIRST = new RegExp(
+  `^(?:(?:step|stage|phase|part|activity|section|segment)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
+  'i',
+);
 
 // A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets:
 // an activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text,
@@ -33,7 +38,9 @@ const STAGE_NAME = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
     'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
-    'wrapup|consolidation)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$|' +
+    'wrapup|consolidation|revision|recapitulation|application|discussion|engage|engagement|explore|exploration|explain|' +
+    'elaborate|elaboration|evaluate|extension|classwork|classactivity|groupactivity|classexercise|exercise|boardsummary|' +
+    'chalkboardsummary)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$|' +
     '^(?:step|stage|phase|part|activity|section|segment)[ivx]+$',
 );
 
@@ -59,6 +66,9 @@ export function withoutPlace(value: string): string {
   const trimmed = value.trim();
   return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
 }
+
+/** Whether a line begins with a numbered step's label ("Step 2: …", "Step II (10 mins) …", "2. …"). */
+export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim());
 
 /** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
 export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');

@@ -181,8 +181,9 @@ export function findActivities(root: unknown): Candidate | null {
     // A lesson's steps, slides or segments are read as a lesson (see findLesson), and what they hold, a
     // slide's bullets or a segment's key points, as its parts: no plan of their own.
     if (Array.isArray(value) && isLessonList(key, value)) continue;
+    const held = new Set(found?.parts);
     for (const [childKey, child] of children(value)) {
-      queue.push({ value: child, key: childKey, outer: found?.parts.includes(child) ? found : outer });
+      queue.push({ value: child, key: childKey, outer: found && held.has(child) ? found : outer });
     }
   }
   if (best === null) return apart;
@@ -197,12 +198,13 @@ function children(value: unknown): [string, unknown][] {
 
 /** Every value in the answer, the shallowest first, leaving out what `skip` holds. */
 export function* everyValue(root: unknown, skip: unknown[] = []): Generator<unknown> {
+  const skipped = new Set(skip);
   const queue: unknown[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const value = queue[i];
     yield value;
     const inner = Array.isArray(value) ? value : isRecord(value) ? Object.values(value) : [];
-    queue.push(...inner.filter((v) => !skip.includes(v)));
+    for (const v of inner) if (!skipped.has(v)) queue.push(v);
   }
 }
 

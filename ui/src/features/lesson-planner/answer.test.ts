@@ -1196,6 +1196,37 @@ describe('an answer with nothing usable', () => {
   });
 });
 
+describe('objectives, wherever they stand', () => {
+  const shown = '1. Define a fraction\n2. Name its parts';
+  // The same objectives as a note writes them: a lead-in, marks of its own, one to a line or run together.
+  const FORMS: [string, string[]][] = [
+    ['a lead-in and "(i) … (ii) …" on one line', ['At the end of the lesson, students should be able to: (i) Define a fraction (ii) Name its parts']],
+    ['a lead-in line and lettered lines', ['Pupils should be able to:', 'a) Define a fraction', 'b) Name its parts']],
+    ['numbered lines', ['1. Define a fraction', '2. Name its parts']],
+    ['a lead-in ending in an ellipsis and bulleted lines', ['By the end of this lesson, learners will be able to…', '- Define a fraction', '- Name its parts']],
+    ['"1." and "2." run together after "Objectives:"', ['Objectives: 1. Define a fraction 2. Name its parts']],
+  ];
+  const activities = ['Introduction (5 minutes)', 'Practice (35 minutes)'];
+  const PLACES: [string, (lines: string[]) => unknown][] = [
+    ['a JSON text', (lines) => ({ objectives: lines.join('\n'), activities })],
+    ['a JSON list', (lines) => ({ learning_objectives: lines, activities })],
+    ['the board', (lines) => ({ mode: 'whiteboard', steps: [
+      { action: 'heading', content: 'Learning objectives' }, { action: 'write', content: lines.join('\n') },
+      { action: 'heading', content: activities[0] }, { action: 'heading', content: activities[1] },
+    ] })],
+    ['a slide', (lines) => ({ mode: 'slideshow', slides: [
+      { title: 'Lesson objectives', body: lines[0], bullets: lines.slice(1) }, { title: activities[0] }, { title: activities[1] },
+    ] })],
+  ];
+  it.each(FORMS.flatMap(([form, lines]) => PLACES.map(([place, answer]) => [form, place, answer(lines)] as const)))(
+    'reads %s in %s one to a line, numbered',
+    (_, __, answer) => {
+      expect(readAnswer(JSON.stringify(answer), CHOSEN, NOW).objectives).toBe(shown);
+      expect(rows(answer).map(([title]) => title)).toEqual(['Introduction', 'Practice']);
+    },
+  );
+});
+
 describe('a model that repeats itself', () => {
   const heading = (content: string) => ({ action: 'heading', content, narration: '', duration: 4000 });
   // Each text is read in one pass: on texts this long, a pattern that tries a run again from each of its

@@ -1196,6 +1196,47 @@ describe('an answer with nothing usable', () => {
   });
 });
 
+describe('a lesson note written as one text in the JSON', () => {
+  const objectives = '1. Define a fraction\n2. Name its parts';
+  it.each([
+    ['a table under a stage\'s label, its steps timed by the time column and added up', [
+      '**Objectives:**', '1. Define a fraction', '2. Name its parts', '',
+      '**Introduction (5 minutes):** Teacher shows an orange.',
+      '**Presentation:**',
+      '| Step | Teacher\'s activity | Time |', '|---|---|---|',
+      '| Step 1 | Cuts the orange into halves | 10 mins |', '| Step 2 | Names each part | 15 mins |',
+      '**Conclusion:** Teacher sums up.',
+    ], objectives, [
+      ['Introduction', '5', 'Teacher shows an orange.'],
+      ['Presentation', '25', 'Step 1 (10 minutes) - Teacher\'s activity: Cuts the orange into halves\nStep 2 (15 minutes) - Teacher\'s activity: Names each part'],
+      ['Conclusion', '15', 'Teacher sums up.'],
+    ]],
+    ['what the teacher and the pupils do, and a particular written in a stage, as its writing', [
+      'INTRODUCTION (10 MINUTES)', "Teacher's activity: Shows a frog.", "Pupils' activity: Name it.",
+      'PRESENTATION (30 MINUTES)', 'Kingdom: Animalia', 'Class: Amphibia', 'Teacher explains the class of the frog.',
+    ], null, [
+      ['INTRODUCTION', '10', "Teacher's activity: Shows a frog.\nPupils' activity: Name it."],
+      ['PRESENTATION', '30', 'Kingdom: Animalia\nClass: Amphibia\nTeacher explains the class of the frog.'],
+    ]],
+    ['numbered stages after the objectives, and materials held on one line', [
+      'Objectives:', '1. Define a fraction', '2. Name its parts', '', 'Materials: oranges, a knife', '',
+      '1. Introduction (5 mins): Teacher greets.', '2. Presentation (30 mins): Teacher explains: a half is one of two equal parts.',
+      '3. Evaluation: Pupils answer.',
+    ], objectives, [
+      ['Introduction', '5', 'Teacher greets.'],
+      ['Presentation', '30', 'Teacher explains: a half is one of two equal parts.'],
+      ['Evaluation', '10', 'Pupils answer.'],
+    ]],
+    // The objectives end at the blank line after them: what follows, which names no stage, is in neither.
+    ['prose after the objectives', ['**Objectives:**', '', '1. Define a fraction', '2. Name its parts', '',
+      'The teacher begins by showing an orange.', 'Pupils then fold paper.'], objectives, []],
+  ])('reads %s', (_, lines, objectivesShown, rowsShown) => {
+    const answer = { lesson_note: lines.join('\n') };
+    expect(readAnswer(JSON.stringify(answer), CHOSEN, NOW).objectives).toBe(objectivesShown);
+    expect(rows(answer)).toEqual(rowsShown);
+  });
+});
+
 describe('objectives, wherever they stand', () => {
   const shown = '1. Define a fraction\n2. Name its parts';
   // The same objectives as a note writes them: a lead-in, marks of its own, one to a line or run together.

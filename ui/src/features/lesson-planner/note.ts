@@ -23,7 +23,8 @@ type Line =
   | { kind: 'label'; name: string; rest: string }
   | { kind: 'step'; text: string; numbered: boolean }
   | { kind: 'row'; title: string; minutes: Minutes | null; cells: string[] }
-  | { kind: 'written'; text: string };
+  | { kind: 'written'; text: string }
+  | { kind: 'blank' };
 
 interface Section {
   kind: 'none' | 'objectives' | 'aside' | 'stage';
@@ -81,22 +82,22 @@ function labels(name: string): boolean {
 const cells = (row: string) => row.replace(/^\|/, '').replace(/\|$/, '').split('|').map((cell) => plain(cell));
 
 /**
- * A row of a table as a stage: titled by its first cell, or by the next when the first only says where it
- * stands ("1", "Step 1") and the next is a name; timed by the column of minutes; described by its other
- * cells, each after its column's name.
+ * A row of a table as a stage: titled by its first cell, or by the next when the first only numbers the
+ * rows; timed by the column of minutes, or by minutes in its title; described by its other cells, each
+ * after its column's name.
  */
 function tableRow(row: string[], header: string[] | null): Line {
   const timeAt = header ? header.findIndex((name) => TIME_COLUMN.test(name)) : -1;
   const minutesOf = (cell: string) => (/^\d+(?:\.\d+)?$/.test(cell) ? once(Number(cell)) : fieldMinutes(cell));
   const timeCell = timeAt >= 0 ? timeAt : row.findIndex((cell, i) => i > 0 && firstLineMinutes(cell)?.rest === '');
-  let titleAt = 0;
-  if (withoutPlace(row[0] ?? '') === '' && titleLike(row[1] ?? '') && timeCell !== 1) titleAt = 1;
+  // A first column that only numbers the rows ("1", "2.") leaves the title to the next.
+  const titleAt = /^\d+\.?$/.test(row[0] ?? '') && titleLike(row[1] ?? '') && timeCell !== 1 ? 1 : 0;
   // The title's cell may give the minutes itself: "Step I (10 minutes)".
   const inTitle = titleMinutes(row[titleAt] ?? '');
   const named = inTitle?.title || (row[titleAt] ?? '');
   const described = row
-    .map((cell, i) => (i === titleAt || i === timeCell || cell === '' ? '' : header?.[i] ? `${header[i]}: ${cell}` : cell))
-    .filter((cell) => cell !== '' && !(titleAt === 1 && cell === row[0]));
+    .map((cell, i) => (i <= titleAt || i === timeCell || cell === '' ? '' : header?.[i] ? `${header[i]}: ${cell}` : cell))
+    .filter((cell) => cell !== '');
   const minutes = (timeCell >= 0 ? minutesOf(row[timeCell] ?? '') : null) ?? inTitle?.minutes ?? null;
   return { kind: 'row', title: withoutPlace(named) || named, minutes, cells: described };
 }
@@ -107,7 +108,10 @@ function noteLines(text: string): Line[] {
   const lines: Line[] = [];
   for (let i = 0; i < raw.length; i++) {
     const line = raw[i];
-    if (line === '') continue;
+    if (line === '') {
+      lines.push({ kind: 'blank' });
+      continue;
+    }
     if (TABLE_ROW.test(line)) {
       // A table: its header when a separator follows it, then its rows.
       const header = TABLE_RULE.test(raw[i + 1] ?? '') ? cells(line) : null;
@@ -201,6 +205,12 @@ export function readNote(text: string): NoteRead {
   for (const line of noteLines(text)) {
     // A line of minutes alone, perhaps labelled, first under a stage's label times it ("Time: 5 mins").
     const opened = current();
+    if (line.kind === 'blank') {
+      // A blank line ends a list of objectives or materials; a stage goes on over its paragraphs.
+      const list = opened.kind === 'objectives' || opened.kind === 'aside';
+      if (list && opened.lines.length > 0) sections.push({ kind: 'none', title: '', minutes: null, lines: [] });
+      continue;
+    }
     const whole = line.kind === 'label' ? [line.name, line.rest].filter((t) => t !== '').join(': ') : line.kind === 'row' ? '' : line.text;
     const first = opened.kind === 'stage' && opened.minutes === null && opened.lines.length === 0 ? firstLineMinutes(whole) : null;
     if (first !== null && first.rest === '') {

@@ -140,6 +140,209 @@ const BOARD_NOTE = {
   ],
 };
 
+// Lesson notes as models write them in JSON mode, one of each kind the planner must read, for a lesson of 40
+// minutes: the subject, class and topic chosen on the screen, the note, and what the planner must show of it.
+const PHOTOSYNTHESIS_STEPS = [
+  'Step 1 (5 mins): Teacher defines photosynthesis as the making of food by green plants in sunlight.',
+  'Step 2 (5 mins): Teacher explains the conditions: light, chlorophyll, carbon dioxide and water.',
+  'Step 3 (5 mins): Teacher tests a leaf for starch with iodine solution; students watch it turn blue-black.',
+  'Step 4 (5 mins): Students copy the word equation: carbon dioxide + water gives glucose + oxygen.',
+  'Step 5 (5 mins): Students name green plants around the school that make their own food.',
+];
+const FARM_TOOLS_STEPS = [
+  'Step 1 (5 mins): Teacher shows the hoe, cutlass, rake, shovel and watering can one after another.',
+  'Step 2 (10 mins): Students say what each tool is used for and the teacher writes it on the board.',
+  'Step 3 (5 mins): Teacher shows how to clean and oil a cutlass after use.',
+].join('\n');
+const JSON_NOTES = [
+  {
+    kind: '(a) five timed steps listed inside a stage, between timed stages',
+    shot: 'steps-in-a-stage',
+    subject: 'Biology',
+    classLevel: 'SS2',
+    topic: 'Photosynthesis',
+    note: {
+      lesson_note: {
+        subject: 'Biology',
+        class: 'SS 2',
+        topic: 'Photosynthesis',
+        duration: '40 minutes',
+        objectives: ['Define photosynthesis', 'State the conditions needed for photosynthesis', 'Write the word equation of photosynthesis'],
+        instructional_materials: ['A potted plant', 'Iodine solution', 'A chart of a leaf'],
+        set_induction: 'Teacher asks: where does a plant get its food, since it does not eat like we do? (5 minutes)',
+        lesson_development: PHOTOSYNTHESIS_STEPS,
+        evaluation: 'Students name the four conditions needed for photosynthesis. (5 minutes)',
+        conclusion: 'Teacher sums up the lesson and gives the assignment. (5 minutes)',
+      },
+    },
+    objectives: '1. Define photosynthesis\n2. State the conditions needed for photosynthesis\n3. Write the word equation of photosynthesis',
+    rows: [
+      ['Set induction', '5', 'Teacher asks: where does a plant get its food, since it does not eat like we do? (5 minutes)'],
+      // One row holds the five steps, one to a line, 5 minutes each.
+      ['Lesson development', '25', PHOTOSYNTHESIS_STEPS.join('\n')],
+      ['Evaluation', '5', 'Students name the four conditions needed for photosynthesis. (5 minutes)'],
+      ['Conclusion', '5', 'Teacher sums up the lesson and gives the assignment. (5 minutes)'],
+    ],
+  },
+  {
+    kind: '(b) a stage timed by the steps on the lines of its text, and an untimed stage given what is left',
+    shot: 'steps-in-lines',
+    subject: 'Agricultural Science',
+    classLevel: 'JSS1',
+    topic: 'Simple farm tools',
+    note: {
+      Subject: 'Agricultural Science',
+      Class: 'JSS 1',
+      Topic: 'Simple Farm Tools',
+      Objectives: ['Name five simple farm tools', 'State the use of each tool', 'Describe how to care for farm tools'],
+      Introduction: '(5 mins) Teacher shows a hoe and a cutlass and asks who has used them on the farm.',
+      'Lesson Development': FARM_TOOLS_STEPS,
+      Evaluation: 'Students match the tools to their uses on the board. (10 mins)',
+      Conclusion: 'Teacher summarises and students copy the table into their notebooks.',
+    },
+    objectives: '1. Name five simple farm tools\n2. State the use of each tool\n3. Describe how to care for farm tools',
+    rows: [
+      ['Introduction', '5', '(5 mins) Teacher shows a hoe and a cutlass and asks who has used them on the farm.'],
+      // 5 + 10 + 5, written on its steps.
+      ['Lesson Development', '20', FARM_TOOLS_STEPS],
+      ['Evaluation', '10', 'Students match the tools to their uses on the board. (10 mins)'],
+      // What the others leave of the 40.
+      ['Conclusion', '5', 'Teacher summarises and students copy the table into their notebooks.'],
+    ],
+  },
+  {
+    kind: '(c) minutes given apart, in a "time_allocation" record keyed by the stages',
+    shot: 'time-allocation',
+    subject: 'Civic Education',
+    classLevel: 'Pry 6',
+    topic: 'Honesty',
+    note: {
+      lesson_plan: {
+        subject: 'Civic Education',
+        class: 'Primary 6',
+        topic: 'Honesty',
+        behavioural_objectives: [
+          'By the end of the lesson, pupils should be able to:',
+          '(i) explain the meaning of honesty',
+          '(ii) give three examples of honest behaviour at home and in school',
+          '(iii) state two rewards of honesty',
+        ],
+        introduction: 'Teacher tells the story of a pupil who found a purse in the school field and took it to the headmaster.',
+        presentation: 'Teacher explains that honesty means telling the truth and not taking what is not yours.\n' +
+          'Pupils give examples from home and school.',
+        evaluation: 'Pupils answer: what should you do when the seller gives you too much change?',
+        conclusion: 'Pupils sing a short song about honesty.',
+        time_allocation: { introduction: '5 minutes', presentation: '20 minutes', evaluation: '10 minutes', conclusion: '5 minutes' },
+      },
+    },
+    objectives: '1. explain the meaning of honesty\n2. give three examples of honest behaviour at home and in school\n3. state two rewards of honesty',
+    rows: [
+      ['Introduction', '5', 'Teacher tells the story of a pupil who found a purse in the school field and took it to the headmaster.'],
+      ['Presentation', '20', 'Teacher explains that honesty means telling the truth and not taking what is not yours.\nPupils give examples from home and school.'],
+      ['Evaluation', '10', 'Pupils answer: what should you do when the seller gives you too much change?'],
+      ['Conclusion', '5', 'Pupils sing a short song about honesty.'],
+    ],
+  },
+  {
+    kind: '(d) a list of activities written as title lines "Step 1: Revision (5 minutes) - …"',
+    shot: 'title-lines',
+    subject: 'Basic Technology',
+    classLevel: 'JSS3',
+    topic: 'Isometric drawing',
+    note: {
+      topic: 'Isometric Drawing',
+      class: 'JSS 3',
+      objectives: ['Draw isometric axes at 30 degrees', 'Make an isometric drawing of a rectangular block'],
+      activities: [
+        'Step 1: Revision (5 minutes) - Teacher asks: what is the use of the set square in drawing?',
+        'Step 2: Demonstration (15 minutes) - Teacher draws the isometric axes with a 30-60 set square on the board.',
+        'Step 3: Class Work (15 minutes) - Students draw a block 60 mm by 40 mm by 30 mm in isometric.',
+        'Step 4: Conclusion (5 minutes) - Teacher marks some drawings and points out common errors.',
+      ],
+    },
+    objectives: '1. Draw isometric axes at 30 degrees\n2. Make an isometric drawing of a rectangular block',
+    rows: [
+      ['Revision', '5', 'Teacher asks: what is the use of the set square in drawing?'],
+      ['Demonstration', '15', 'Teacher draws the isometric axes with a 30-60 set square on the board.'],
+      ['Class Work', '15', 'Students draw a block 60 mm by 40 mm by 30 mm in isometric.'],
+      ['Conclusion', '5', 'Teacher marks some drawings and points out common errors.'],
+    ],
+  },
+  {
+    kind: '(e) objectives as one text, its lead-in and "(i) … (ii) … (iii) …" on one line',
+    shot: 'objectives-run-on',
+    subject: 'Chemistry',
+    classLevel: 'SS2',
+    topic: 'Rates of chemical reactions',
+    note: {
+      subject: 'Chemistry',
+      class: 'SS 2',
+      topic: 'Rates of Chemical Reactions',
+      learning_objectives: 'At the end of the lesson, students should be able to: (i) state the factors that affect the rate of a reaction ' +
+        '(ii) explain how temperature changes the rate (iii) describe the reaction of marble chips with dilute acid',
+      procedure: [
+        { stage: 'Introduction', duration: '5 minutes', description: 'Teacher asks: why does milk go sour faster outside the fridge?' },
+        { stage: 'Presentation', duration: '20 minutes', description: 'Teacher explains the factors: temperature, concentration, surface area and catalyst.' },
+        { stage: 'Experiment', duration: '10 minutes', description: 'Students drop marble chips and marble powder into dilute acid and compare the bubbles.' },
+        { stage: 'Conclusion', duration: '5 minutes', description: 'Teacher sums up: smaller pieces react faster.' },
+      ],
+    },
+    objectives: '1. state the factors that affect the rate of a reaction\n2. explain how temperature changes the rate\n' +
+      '3. describe the reaction of marble chips with dilute acid',
+    rows: [
+      ['Introduction', '5', 'Teacher asks: why does milk go sour faster outside the fridge?'],
+      ['Presentation', '20', 'Teacher explains the factors: temperature, concentration, surface area and catalyst.'],
+      ['Experiment', '10', 'Students drop marble chips and marble powder into dilute acid and compare the bubbles.'],
+      ['Conclusion', '5', 'Teacher sums up: smaller pieces react faster.'],
+    ],
+  },
+  {
+    kind: '(f) the whole note as one text, with bold labels and a Markdown table of the stages',
+    shot: 'one-text-table',
+    subject: 'Government',
+    classLevel: 'SS1',
+    topic: 'Democracy',
+    note: {
+      lesson_note: [
+        '**Subject:** Government',
+        '**Class:** SS 1',
+        '**Topic:** Democracy',
+        '**Duration:** 40 minutes',
+        '',
+        '**Behavioural Objectives:**',
+        'At the end of the lesson, students should be able to:',
+        '1. Define democracy',
+        '2. State four features of democracy',
+        '3. Explain the difference between direct and representative democracy',
+        '',
+        '**Instructional Materials:** A ballot box, voter cards and a chart of the arms of government',
+        '**Previous Knowledge:** Students have voted for class prefects.',
+        '',
+        "| Step | Teacher's activity | Students' activity | Time |",
+        '| --- | --- | --- | --- |',
+        '| Introduction | Teacher asks how the class prefect was chosen. | Students describe the class election. | 5 mins |',
+        '| Presentation | Teacher defines democracy as government of the people, by the people, for the people. | Students copy the definition. | 15 mins |',
+        '| Discussion | Teacher explains direct and representative democracy with examples. | Students give Nigerian examples of each. | 10 mins |',
+        '| Evaluation | Teacher asks students to list four features of democracy. | Students answer in their notebooks. | 5 mins |',
+        '| Conclusion | Teacher sums up the lesson. | Students ask questions. | 5 mins |',
+        '',
+        '**Assignment:** Write short notes on the rule of law.',
+      ].join('\n'),
+    },
+    // The objectives alone: not the lead-in, the materials, the table or the assignment.
+    objectives: '1. Define democracy\n2. State four features of democracy\n3. Explain the difference between direct and representative democracy',
+    rows: [
+      ['Introduction', '5', "Teacher's activity: Teacher asks how the class prefect was chosen.\nStudents' activity: Students describe the class election."],
+      ['Presentation', '15', "Teacher's activity: Teacher defines democracy as government of the people, by the people, for the people.\n" +
+        "Students' activity: Students copy the definition."],
+      ['Discussion', '10', "Teacher's activity: Teacher explains direct and representative democracy with examples.\n" +
+        "Students' activity: Students give Nigerian examples of each."],
+      ['Evaluation', '5', "Teacher's activity: Teacher asks students to list four features of democracy.\nStudents' activity: Students answer in their notebooks."],
+      ['Conclusion', '5', "Teacher's activity: Teacher sums up the lesson.\nStudents' activity: Students ask questions."],
+    ],
+  },
+];
+
 describe('planning in the real window', () => {
   let home;
   let model;
@@ -157,15 +360,24 @@ describe('planning in the real window', () => {
     element(`return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
       ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
-  // A planner opened afresh through Prepare, for "Linear Equations" in 40 minutes.
-  // Prepare is drawn in between: a planner that had no render to leave would keep its form.
-  const freshPlanner = async () => {
+  // Opens a dropdown and chooses one of its options.
+  const choose = async (id, label) => {
+    await window.click(await window.find(`#${id}`));
+    await window.click(await element(`return [...document.querySelectorAll('[role=listbox] [role=option]')]
+      .find((o) => o.textContent.trim() === ${JSON.stringify(label)});`, `the option "${label}"`));
+  };
+  // A planner opened afresh through Prepare, for the topic (by default "Linear Equations") in 40 minutes, and
+  // the subject and class when given. Prepare is drawn in between: a planner that had no render to leave would
+  // keep its form.
+  const freshPlanner = async ({ topic = 'Linear Equations', subject, classLevel } = {}) => {
     await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
     await window.waitFor(`return !document.querySelector('#planner-topic') && ${has('AI Lesson Planner')};`, { what: 'Prepare' });
     await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), 'Linear Equations');
+    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), topic);
     await window.click(await window.find('#planner-duration'));
     await window.click(await button('40 minutes'));
+    if (subject) await choose('planner-subject', subject);
+    if (classLevel) await choose('planner-class', classLevel);
   };
   // The objectives and the first activities below the page's header, then the last ones and their total.
   const formScreenshots = async (name) => {
@@ -387,5 +599,28 @@ describe('planning in the real window', () => {
     });
     await window.waitFor(`return ${has('Total: 40 minutes')};`, { what: 'the total' });
     await formScreenshots('window-planner-board-note');
+  });
+
+  it('a planner filled from JSON lesson notes of each kind: every stage with its text and minutes, the objectives alone', async () => {
+    const shown = [];
+    for (const { kind, shot, subject, classLevel, topic, note } of JSON_NOTES) {
+      await freshPlanner({ topic, subject, classLevel });
+      model.answer(JSON.stringify(note, null, 2));
+      await window.click(await button('Auto-generate with AI'));
+      // Every note has objectives, filled in the same render as the rows.
+      await window.waitFor(`return document.querySelector('#planner-objectives').value !== '';`, { what: `the plan read from ${kind}` });
+      const asked = model.chats.at(-1);
+      assert.equal(asked.format, 'json');
+      assert.ok(asked.messages.at(-1).content.includes(`teaching "${topic}" in ${subject} to ${classLevel} students. Duration: 40 minutes.`),
+        asked.messages.at(-1).content.split('\n')[0]);
+      shown.push({
+        kind,
+        ...(await form()),
+        total: await window.execute(`return [...document.querySelectorAll('main p')].find((p) => /^Total: /.test(p.textContent))?.textContent;`),
+      });
+      await formScreenshots(`window-planner-json-note-${shot}`);
+    }
+    // Each note's stages fill the 40 minutes chosen, and no failure is shown beside them.
+    assert.deepEqual(shown, JSON_NOTES.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, alert: null, total: 'Total: 40 minutes' })));
   });
 });

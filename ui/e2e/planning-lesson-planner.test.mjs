@@ -119,6 +119,237 @@ const BOARD_NOTE = {
   ],
 };
 
+// Lesson notes as models write them in JSON mode, one of each kind the planner must read (the objectives' lead-in
+// both in a list and in one text), for a lesson of 40 minutes: the class and topic typed on the screen, the note,
+// and what the planner must show of it.
+const LEVER_STEPS = [
+  'Step 1 (5 mins): Teacher explains that a lever is a stiff bar that turns about a fixed point.',
+  'Step 2 (5 mins): Teacher names the parts of a lever: the effort, the load and the fulcrum.',
+  'Step 3 (5 mins): Pupils in groups lift a book with a ruler over a pencil and mark the fulcrum.',
+  'Step 4 (5 mins): Pupils move the pencil nearer the book and say whether lifting is easier.',
+  'Step 5 (5 mins): Teacher shows a bottle opener and a pair of scissors; pupils point to the fulcrum of each.',
+];
+const DEMAND_STEPS = [
+  'Step 1 (5 mins): Teacher states the law: the higher the price, the lower the quantity demanded.',
+  'Step 2 (10 mins): Teacher builds a demand schedule for oranges with the class and draws the curve on the board.',
+  'Step 3 (10 mins): Students in pairs draw the demand curve from a schedule for bread.',
+].join('\n');
+const AIR_POLLUTION_STAGES = {
+  introduction: 'Teacher asks: what do you smell near a generator or a burning refuse dump? (5 minutes)',
+  presentation: 'Teacher explains the sources of air pollution: smoke from vehicles, generators, bush burning and factories. (20 minutes)',
+  evaluation: 'Students name two sources of air pollution and one way to reduce each. (10 minutes)',
+  conclusion: 'Teacher sums up and students copy the note. (5 minutes)',
+};
+const AIR_POLLUTION_ROWS = [
+  ['Introduction', '5', AIR_POLLUTION_STAGES.introduction],
+  ['Presentation', '20', AIR_POLLUTION_STAGES.presentation],
+  ['Evaluation', '10', AIR_POLLUTION_STAGES.evaluation],
+  ['Conclusion', '5', AIR_POLLUTION_STAGES.conclusion],
+];
+const AIR_POLLUTION_OBJECTIVES =
+  '1. define air pollution\n2. name three sources of air pollution in their town\n3. suggest two ways to reduce air pollution';
+const JSON_NOTES = [
+  {
+    kind: '(a) five timed steps listed inside a stage, between timed stages',
+    shot: 'steps-in-a-stage',
+    subject: 'Basic Science',
+    classLevel: 'Pry 5',
+    topic: 'Simple machines: the lever',
+    note: {
+      lesson_note: {
+        subject: 'Basic Science',
+        class: 'Primary 5',
+        topic: 'Simple Machines: The Lever',
+        duration: '40 minutes',
+        behavioural_objectives: ['Name the three parts of a lever', 'Give two examples of levers used at home'],
+        instructional_materials: ['A ruler', 'A pencil', 'A bottle opener', 'A pair of scissors'],
+        set_induction: 'Teacher asks a pupil to lift a bag of books with one finger, then with a ruler over a pencil. (5 minutes)',
+        lesson_development: LEVER_STEPS,
+        evaluation: 'Pupils label the effort, the load and the fulcrum on a drawn see-saw. (5 minutes)',
+        conclusion: 'Teacher sums up: a lever makes work easier. (5 minutes)',
+        assignment: 'List three levers you use at home.',
+      },
+    },
+    objectives: '1. Name the three parts of a lever\n2. Give two examples of levers used at home',
+    rows: [
+      ['Set induction', '5', 'Teacher asks a pupil to lift a bag of books with one finger, then with a ruler over a pencil. (5 minutes)'],
+      // One row holds the five steps, one to a line, 5 minutes each.
+      ['Lesson development', '25', LEVER_STEPS.join('\n')],
+      ['Evaluation', '5', 'Pupils label the effort, the load and the fulcrum on a drawn see-saw. (5 minutes)'],
+      ['Conclusion', '5', 'Teacher sums up: a lever makes work easier. (5 minutes)'],
+    ],
+  },
+  {
+    kind: '(b) a stage timed by the steps on the lines of its text, and an untimed stage given what is left',
+    shot: 'steps-in-lines',
+    subject: 'Economics',
+    classLevel: 'SS1',
+    topic: 'The law of demand',
+    note: {
+      Topic: 'The Law of Demand',
+      Class: 'SS 1',
+      Duration: '40 minutes',
+      Objectives: '1. State the law of demand\n2. Draw a demand curve from a demand schedule',
+      Introduction: 'Teacher asks: if a mudu of garri goes up from N500 to N800, will your mother buy more or less? (5 mins)',
+      'Lesson Development': DEMAND_STEPS,
+      Evaluation: 'Students answer: why does a demand curve slope downwards? (5 mins)',
+      Conclusion: 'Teacher summarises the lesson and students copy the note.',
+    },
+    objectives: '1. State the law of demand\n2. Draw a demand curve from a demand schedule',
+    rows: [
+      ['Introduction', '5', 'Teacher asks: if a mudu of garri goes up from N500 to N800, will your mother buy more or less? (5 mins)'],
+      // 5 + 10 + 10, written on its steps.
+      ['Lesson Development', '25', DEMAND_STEPS],
+      ['Evaluation', '5', 'Students answer: why does a demand curve slope downwards? (5 mins)'],
+      ['Conclusion', '5', 'Teacher summarises the lesson and students copy the note.'],
+    ],
+  },
+  {
+    kind: '(c) minutes given apart, in a "timing" list of stage and minutes',
+    shot: 'timing-apart',
+    subject: 'Social Studies',
+    classLevel: 'JSS2',
+    topic: 'Road safety',
+    note: {
+      lesson_plan: {
+        subject: 'Social Studies',
+        class: 'JSS 2',
+        topic: 'Road Safety',
+        objectives: ['Explain the meaning of road safety', 'Say what four road signs mean', 'Cross the road safely with the kerb drill'],
+        introduction: 'Teacher asks students how they cross the express road on their way to school.',
+        presentation: 'Teacher shows a chart of road signs: stop, zebra crossing, no parking and speed limit.\nStudents say what each sign means.',
+        evaluation: 'Students match five road signs to their meanings on the board.',
+        conclusion: 'Teacher and students recite the kerb drill: look right, look left, look right again.',
+        timing: [
+          { stage: 'Introduction', minutes: 5 },
+          { stage: 'Presentation', minutes: 20 },
+          { stage: 'Evaluation', minutes: 10 },
+          { stage: 'Conclusion', minutes: 5 },
+        ],
+      },
+    },
+    objectives: '1. Explain the meaning of road safety\n2. Say what four road signs mean\n3. Cross the road safely with the kerb drill',
+    rows: [
+      ['Introduction', '5', 'Teacher asks students how they cross the express road on their way to school.'],
+      ['Presentation', '20', 'Teacher shows a chart of road signs: stop, zebra crossing, no parking and speed limit.\nStudents say what each sign means.'],
+      ['Evaluation', '10', 'Students match five road signs to their meanings on the board.'],
+      ['Conclusion', '5', 'Teacher and students recite the kerb drill: look right, look left, look right again.'],
+    ],
+  },
+  {
+    kind: '(d) a list of activities written as title lines "Step 1: Introduction (5 minutes) - …"',
+    shot: 'title-lines',
+    subject: 'Mathematics',
+    classLevel: 'Pry 5',
+    topic: 'Fractions: halves and quarters',
+    note: {
+      topic: 'Fractions: Halves and Quarters',
+      class: 'Primary 5',
+      objectives: ['Share a whole into equal parts', 'Write one half and one quarter as fractions'],
+      activities: [
+        'Step 1: Introduction (5 minutes) - Teacher tells the class: today we share oranges.',
+        'Step 2: Presentation (20 minutes) - Teacher cuts an orange into 2 and then 4 equal parts, and pupils name each part.',
+        'Step 3: Class Activity (10 minutes) - Pupils fold paper strips into halves and quarters and shade one part.',
+        'Step 4: Conclusion (5 minutes) - Pupils read 1/2 and 1/4 aloud and copy them into their notebooks.',
+      ],
+    },
+    objectives: '1. Share a whole into equal parts\n2. Write one half and one quarter as fractions',
+    rows: [
+      ['Introduction', '5', 'Teacher tells the class: today we share oranges.'],
+      ['Presentation', '20', 'Teacher cuts an orange into 2 and then 4 equal parts, and pupils name each part.'],
+      ['Class Activity', '10', 'Pupils fold paper strips into halves and quarters and shade one part.'],
+      ['Conclusion', '5', 'Pupils read 1/2 and 1/4 aloud and copy them into their notebooks.'],
+    ],
+  },
+  {
+    kind: '(e) objectives as a list led in by "…should be able to:", each with its mark "a)"',
+    shot: 'objectives-list',
+    subject: 'Basic Science',
+    classLevel: 'JSS1',
+    topic: 'Air pollution',
+    note: {
+      lesson_plan: {
+        topic: 'Air Pollution',
+        class: 'JSS 1',
+        learning_objectives: [
+          'At the end of the lesson, students should be able to:',
+          'a) define air pollution',
+          'b) name three sources of air pollution in their town',
+          'c) suggest two ways to reduce air pollution',
+        ],
+        ...AIR_POLLUTION_STAGES,
+      },
+    },
+    objectives: AIR_POLLUTION_OBJECTIVES,
+    rows: AIR_POLLUTION_ROWS,
+  },
+  {
+    kind: '(e) objectives as one text, its lead-in and "(i) … (ii) … (iii) …" on one line',
+    shot: 'objectives-run-on',
+    subject: 'Basic Science',
+    classLevel: 'JSS1',
+    topic: 'Air pollution',
+    note: {
+      lesson_plan: {
+        topic: 'Air Pollution',
+        class: 'JSS 1',
+        learning_objectives: 'At the end of the lesson, students should be able to: (i) define air pollution ' +
+          '(ii) name three sources of air pollution in their town (iii) suggest two ways to reduce air pollution',
+        ...AIR_POLLUTION_STAGES,
+      },
+    },
+    objectives: AIR_POLLUTION_OBJECTIVES,
+    rows: AIR_POLLUTION_ROWS,
+  },
+  {
+    kind: '(f) the whole note as one text, with bold labels and a Markdown table of the stages',
+    shot: 'one-text-table',
+    subject: 'English Language',
+    classLevel: 'Pry 6',
+    topic: 'Common and proper nouns',
+    note: {
+      lesson_note: [
+        '**Subject:** English Language',
+        '**Class:** Primary 6',
+        '**Topic:** Nouns: Common and Proper Nouns',
+        '**Duration:** 40 minutes',
+        '',
+        '**Behavioural Objectives:**',
+        'By the end of the lesson, pupils should be able to:',
+        '1. Define a noun',
+        '2. Tell a common noun from a proper noun',
+        '3. Write five proper nouns with capital letters',
+        '',
+        '**Instructional Materials:** A chart of nouns, flash cards and a map of Nigeria',
+        '**Previous Knowledge:** Pupils can name the things in their classroom.',
+        '',
+        "| Step | Teacher's activity | Pupils' activity | Time |",
+        '|------|--------------------|------------------|------|',
+        '| Introduction | Teacher points to things in the class and asks pupils to name them. | Pupils name them: chair, board, Ada, Lagos. | 5 mins |',
+        '| Presentation | Teacher explains: a noun is the name of a person, animal, place or thing. | Pupils give their own examples of each. | 15 mins |',
+        '| Class activity | Teacher shares flash cards and asks pupils to sort them. | Pupils sort the cards into common and proper nouns. | 10 mins |',
+        '| Evaluation | Teacher writes five sentences on the board. | Pupils underline the nouns and say which are proper. | 5 mins |',
+        '| Conclusion | Teacher sums up the lesson. | Pupils read the chart aloud. | 5 mins |',
+        '',
+        '**Assignment:** Write five names of towns and five names of people you know.',
+      ].join('\n'),
+    },
+    // The objectives alone: not the lead-in, the materials, the table or the assignment.
+    objectives: '1. Define a noun\n2. Tell a common noun from a proper noun\n3. Write five proper nouns with capital letters',
+    rows: [
+      ['Introduction', '5',
+        "Teacher's activity: Teacher points to things in the class and asks pupils to name them.\nPupils' activity: Pupils name them: chair, board, Ada, Lagos."],
+      ['Presentation', '15',
+        "Teacher's activity: Teacher explains: a noun is the name of a person, animal, place or thing.\nPupils' activity: Pupils give their own examples of each."],
+      ['Class activity', '10',
+        "Teacher's activity: Teacher shares flash cards and asks pupils to sort them.\nPupils' activity: Pupils sort the cards into common and proper nouns."],
+      ['Evaluation', '5',
+        "Teacher's activity: Teacher writes five sentences on the board.\nPupils' activity: Pupils underline the nouns and say which are proper."],
+      ['Conclusion', '5', "Teacher's activity: Teacher sums up the lesson.\nPupils' activity: Pupils read the chart aloud."],
+    ],
+  },
+];
+
 let harness;
 before(async () => {
   harness = await startHarness();
@@ -378,6 +609,35 @@ describe('the lesson planner', () => {
     ]);
     assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner-board-note');
+  });
+
+  it('fills the form from JSON lesson notes of each kind: every stage with its text and minutes, the objectives alone', async () => {
+    const shown = [];
+    for (const { kind, shot, subject, classLevel, topic, note } of JSON_NOTES) {
+      const { page } = await planner({
+        get_subjects: { resolve: [{ id: 'subject-1', name: subject, icon: null, class_level: classLevel, description: null }] },
+        ask_ai_tutor: { resolve: JSON.stringify(note, null, 2) },
+      });
+      await page.getByLabel('Subject').getByText(subject).waitFor();
+      await page.getByLabel('Class').click();
+      await page.getByRole('option', { name: classLevel, exact: true }).click();
+      await page.getByLabel('Topic').fill(topic);
+      await page.getByLabel('Duration').click();
+      await page.getByRole('option', { name: '40 minutes' }).click();
+      await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+      // Every note has objectives, filled in the same render as the rows.
+      await objectivesFilled(page);
+      shown.push({
+        kind,
+        objectives: await page.getByLabel('Learning Objectives').inputValue(),
+        rows: await activityRows(page),
+        total: await page.getByText(/^Total: \d+ minutes$/).textContent(),
+        alerts: await page.getByRole('alert').allTextContents(),
+      });
+      await screenshot(page, `planning-lesson-planner-json-note-${shot}`);
+    }
+    // Each note's stages fill the 40 minutes chosen, and no failure is shown beside them.
+    assert.deepEqual(shown, JSON_NOTES.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
   });
 
   it('keeps the objectives it could read and says that the activities could not be read', async () => {

@@ -6,7 +6,8 @@ import {
   trailingMinutes, type Minutes,
 } from './minutes';
 import {
-  isRecord, isStageName, keyName, keyWords, oneLine, startsWithStep, text, titleLike, titleOf, untemplated, withoutPlace, worded,
+  inCapitals, isRecord, isStageName, keyName, keyWords, oneLine, startsWithStep, text, titleLike, titleOf, untemplated, withoutPlace,
+  worded,
 } from './words';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
@@ -87,14 +88,14 @@ function outsideBrackets(text: string): boolean {
 /** The minutes a description gives at its start or its end ("5 min quiz", "… for 3 minutes."). */
 export const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
 
-/** The minutes one line gives at the edges of its head, or at the start of its head, else at the start or end of the rest. */
-const lineMinutes = (head: string, rest: string) => titleMinutes(head)?.minutes ?? leadingMinutes(head) ?? describedMinutes(rest);
-
-/** The minutes a text gives in its head, else those written in the rest (see `writtenMinutes`). */
+/**
+ * The minutes a text gives at the edges of its head or at its start, else those of the rest: at its start
+ * or end when it is one line, else those written on its lines (see `writtenMinutes`).
+ */
 function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed'> {
-  if (!rest.includes('\n')) return { minutes: lineMinutes(head, rest) };
   const inHead = titleMinutes(head)?.minutes ?? leadingMinutes(head);
-  return inHead !== null ? { minutes: inHead } : writtenMinutes([rest]) ?? { minutes: null };
+  if (inHead !== null) return { minutes: inHead };
+  return rest.includes('\n') ? writtenMinutes([rest]) ?? { minutes: null } : { minutes: describedMinutes(rest) };
 }
 
 /**
@@ -109,7 +110,7 @@ export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boo
     const only = firstLineMinutes(line);
     if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
   }
-  const each = lines.map((line) => lineMinutes(...headAndRest(line)));
+  const each = lines.map((line) => textMinutes(...headAndRest(line)).minutes);
   if (lines.length === 1) return each[0] === null ? null : { minutes: each[0], summed: false };
   const summed = sumOf(each);
   return summed === null ? null : { minutes: summed, summed: true };
@@ -140,8 +141,10 @@ export function textItem(given: string, passed = 0): Item {
   const inHead = titleMinutes(head);
   const own = inHead ? inHead.title : head;
   const title = withoutPlace(own);
-  // A label of the text's place in words ("Step 2", "Phase one") titles it when the text names nothing.
-  const place = [trimmed.slice(0, trimmed.length - whole.length).replace(/[\s:.)–—-]+$/, ''), own].find((label) => /\p{L}/u.test(label) && withoutPlace(label) === '');
+  // A label of the text's place in words ("Step 2", "Phase one"), before it or as its head, titles it when
+  // the text names nothing.
+  const before = trimmed.slice(0, trimmed.length - whole.length).replace(/[\s:.)–—-]+$/, '');
+  const place = [before, own].find((label) => /\p{L}/u.test(label) && withoutPlace(label) === '');
   const byPlace = (item: Item, description: string): Item =>
     item.named === false && place !== undefined ? { ...item, title: place, description, named: true } : item;
   // A head that is only minutes or a label ("10-15 minutes: Pair work", "Step 2 (5 mins): Pupils fold
@@ -169,7 +172,8 @@ export function textItem(given: string, passed = 0): Item {
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
   if (!whole.startsWith(head) || /^[^\S\n]*\n/.test(whole.slice(head.length)) || whole.trim() === head) return true;
   const named = inHead?.title ?? head;
-  return (inHead !== null && head.startsWith(inHead.title) && inHead.title !== '') || isStageName(named) || (!/\p{Ll}/u.test(named) && /\p{Lu}{2}/u.test(named));
+  const minutesAfter = inHead !== null && inHead.title !== '' && head.startsWith(inHead.title);
+  return minutesAfter || isStageName(named) || inCapitals(named);
 }
 
 /**
@@ -332,10 +336,11 @@ function placed(item: Item, given: string, place: string | undefined): Item {
 export function stageItem(key: string, value: unknown): Item | null {
   const words = keyWords(key);
   const { title, minutes } = ownTitle(words);
-  const item = title === '' ? unnamedStage(value, titleMinutes(words)?.title || words) : namedStage(title, value);
+  const withoutMinutes = titleMinutes(words)?.title;
+  const item = title === '' ? unnamedStage(value, withoutMinutes || words) : namedStage(title, value);
   if (item === null) return null;
   // The key's minutes come first, as a head's do; a label of its place titles it only when nothing else does.
-  const named = item.title || (titleMinutes(words)?.title ?? words);
+  const named = item.title || (withoutMinutes ?? words);
   return minutes === null ? { ...item, title: named } : { ...item, title: named, minutes, summed: false };
 }
 
@@ -343,12 +348,14 @@ export function stageItem(key: string, value: unknown): Item | null {
  * A stage under a key that only says where or when it stands ("step_1", "0-5 min", "9:00 - 9:10"): the
  * key does not name it, and its value is read as an item of a list is.
  */
-function unnamedStage(value: unknown, place: string): Item | null {
+function unnamedStage(value: unknown, key: string): Item | null {
   // Steps listed with their minutes are the stage's steps.
-  if (Array.isArray(value) && value.some((v) => listItem(v)?.minutes != null)) return namedStage(place, value);
+  if (Array.isArray(value) && value.some((v) => listItem(v)?.minutes != null)) return namedStage(key, value);
+  // A key that only says where the stage stands ("Step II", not "0-5 min") titles it when its text names nothing.
+  const place = withoutPlace(key) === '' ? key : undefined;
   const lines = Array.isArray(value) ? textsIn(value).join('\n') : value;
-  if (typeof lines !== 'string') return listItem(lines, withoutPlace(place) === '' ? place : undefined);
-  return lines.trim() === '' ? null : placed(textItem(lines), lines, withoutPlace(place) === '' ? place : undefined);
+  if (typeof lines !== 'string') return listItem(lines, place);
+  return lines.trim() === '' ? null : placed(textItem(lines), lines, place);
 }
 
 /** A stage under a key that names it, titled `title` unless a record gives its own. */

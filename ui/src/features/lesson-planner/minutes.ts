@@ -202,49 +202,19 @@ function largestRemainder(quotas: number[], total: number): number[] {
 export function shareMinutes(weights: number[], total: number): number[] {
   const sum = weights.reduce((a, b) => a + b, 0);
   const shares = largestRemainder(weights.map((w) => (sum > 0 ? (w * total) / sum : total / weights.length)), total);
-  // The largest share, the first of equals, is found in a heap: a lesson may have thousands of shares of 0.
-  const largest = new Heap(shares.map((_, i) => i), (a, b) => shares[b] - shares[a] || a - b);
+  // Shares only shrink, so once none has a minute to spare none will again: the largest is sought at most
+  // once a minute of the lesson, however many shares of 0 there are.
+  let spare = true;
   for (let i = 0; i < shares.length; i++) {
     if (shares[i] > 0) continue;
-    const top = largest.peek();
-    if (top !== undefined && shares[top] > 1) {
-      shares[top] -= 1;
-      largest.fix();
+    if (spare) {
+      const largest = shares.reduce((first, share, j) => (share > shares[first] ? j : first), 0);
+      if (shares[largest] > 1) shares[largest] -= 1;
+      else spare = false;
     }
     shares[i] = 1;
   }
   return shares;
-}
-
-/** A binary heap of numbers, the first by `before` on top; `fix` restores it after the top's key has grown later. */
-class Heap {
-  constructor(
-    private readonly items: number[],
-    private readonly before: (a: number, b: number) => number,
-  ) {
-    for (let i = (items.length >> 1) - 1; i >= 0; i--) this.down(i);
-  }
-
-  peek(): number | undefined {
-    return this.items[0];
-  }
-
-  fix(): void {
-    this.down(0);
-  }
-
-  private down(from: number): void {
-    const { items, before } = this;
-    for (let i = from; ; ) {
-      const [l, r] = [2 * i + 1, 2 * i + 2];
-      let first = i;
-      if (l < items.length && before(items[l], items[first]) < 0) first = l;
-      if (r < items.length && before(items[r], items[first]) < 0) first = r;
-      if (first === i) return;
-      [items[i], items[first]] = [items[first], items[i]];
-      i = first;
-    }
-  }
 }
 
 /**

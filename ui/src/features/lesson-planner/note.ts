@@ -9,7 +9,7 @@
 import { headAndRest, textItem, writtenMinutes, type Item } from './item';
 import { fieldMinutes, firstLineMinutes, once, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection, numbered, objectiveLines } from './sections';
-import { isStageName, titleLike, titleOf, untemplated, withoutPlace } from './words';
+import { inCapitals, isStageName, titleLike, titleOf, untemplated, withoutPlace } from './words';
 
 export interface NoteRead {
   /** The objectives under their label, numbered; null when there are none. */
@@ -35,6 +35,9 @@ interface Section {
   by?: 'label' | 'step' | 'numbered' | 'row';
 }
 
+const section = (kind: Section['kind'], title = '', minutes: Minutes | null = null, by?: Section['by'], lines: string[] = []): Section =>
+  ({ kind, title, minutes, lines, by });
+
 // Markdown's marks: a heading's "#"s, a quotation's ">", and the stars and underscores of emphasis.
 const HEADING = /^#{1,6}\s+(.*)$/;
 const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}])/gu;
@@ -42,8 +45,6 @@ const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}]
 const BOLD_LINE = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*:?\s*$/;
 // A bold label and what follows it on its line: "**Instructional Materials:** Chalk", "**Step 1** - Teacher…".
 const BOLD_LABEL = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*(?::\s*|[-–—]\s+)?(.*)$/;
-// A line in capitals names what follows: "INTRODUCTION", "LESSON DEVELOPMENT (25 MINUTES):".
-const inCapitals = (line: string) => !/\p{Ll}/u.test(line) && /\p{Lu}{2}/u.test(line);
 // What one side does within a stage, which heads no stage of its own: "Teacher's activity", "Pupils' activities".
 const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?\s+(?:activit(?:y|ies)|roles?|tasks?|work)$/i;
 // The whole lesson's title as a label: "Lesson plan: Adding fractions", "Lesson note on fractions".
@@ -159,14 +160,13 @@ function labelOrStep(line: string): Line {
 
 /** The section a label opens: the objectives, a section that is no stage, none (a title or a list's heading), or a stage. */
 function labelSection(name: string): Section {
-  const section = (kind: Section['kind'], title = '', minutes: Minutes | null = null): Section => ({ kind, title, minutes, lines: [] });
   const timed = titleMinutes(name);
   const named = (timed ? noteSection(timed.title) : null) ?? noteSection(name);
   if (named?.kind === 'objectives' && !named.sentence) return section('objectives');
   if (named && !named.sentence) return section('aside');
   const bare = bareName(name);
   if (isListHeading(bare) || LESSON_TITLE.test(bare)) return section('none');
-  return { ...section('stage', bare || timed?.title || name, timed?.minutes ?? null), by: 'label' };
+  return section('stage', bare || timed?.title || name, timed?.minutes ?? null, 'label');
 }
 
 /** A stage as an activity: timed by its label, else by a line of minutes under it, else by its steps; described by its lines. */
@@ -198,55 +198,50 @@ function rowLine(row: Extract<Line, { kind: 'row' }>): string {
 
 /** Reads a lesson note written as one text: its objectives and its stages. */
 export function readNote(text: string): NoteRead {
-  const sections: Section[] = [{ kind: 'none', title: '', minutes: null, lines: [] }];
-  const current = () => sections[sections.length - 1];
-  // A stage opened by a label of its own takes the steps and rows that follow it.
-  const takesSteps = () => current().kind === 'stage' && current().by === 'label';
+  const sections: Section[] = [section('none')];
   for (const line of noteLines(text)) {
-    // A line of minutes alone, perhaps labelled, first under a stage's label times it ("Time: 5 mins").
-    const opened = current();
+    const here = sections[sections.length - 1];
+    // A stage opened by a label of its own takes the steps and rows that follow it.
+    const takesSteps = here.kind === 'stage' && here.by === 'label';
     if (line.kind === 'blank') {
       // A blank line ends a list of objectives or materials; a stage goes on over its paragraphs.
-      const list = opened.kind === 'objectives' || opened.kind === 'aside';
-      if (list && opened.lines.length > 0) sections.push({ kind: 'none', title: '', minutes: null, lines: [] });
+      if ((here.kind === 'objectives' || here.kind === 'aside') && here.lines.length > 0) sections.push(section('none'));
       continue;
     }
+    // A line of minutes alone, perhaps labelled, first under a stage's label times it ("Time: 5 mins").
     const whole = line.kind === 'label' ? [line.name, line.rest].filter((t) => t !== '').join(': ') : line.kind === 'row' ? '' : line.text;
-    const first = opened.kind === 'stage' && opened.minutes === null && opened.lines.length === 0 ? firstLineMinutes(whole) : null;
+    const first = here.kind === 'stage' && here.minutes === null && here.lines.length === 0 ? firstLineMinutes(whole) : null;
     if (first !== null && first.rest === '') {
-      opened.minutes = first.minutes;
+      here.minutes = first.minutes;
       continue;
     }
     if (line.kind === 'label') {
       // A label that holds what it names ("Materials: chalk", "Class: Pry 5") opens a section that is no stage.
       const named = noteSection(`${line.name}: ${line.rest}`);
-      const section = line.rest !== '' && named !== null && named.kind !== 'objectives' && !named.sentence
-        ? { kind: 'aside' as const, title: '', minutes: null, lines: [] }
-        : labelSection(line.name);
-      sections.push(section);
-      if (line.rest !== '') section.lines.push(line.rest);
+      const opened = line.rest !== '' && named !== null && named.kind !== 'objectives' && !named.sentence ? section('aside') : labelSection(line.name);
+      sections.push(opened);
+      if (line.rest !== '') opened.lines.push(line.rest);
     } else if (line.kind === 'step') {
       // A step ("Step 2: …") opens a stage of its own, unless a stage's label heads it. A numbered line
       // belongs to the section it stands in (an objective, a material, a step of a stage), unless it stands
       // in none or follows another numbered stage.
-      const { kind, by } = current();
-      const own = line.numbered ? kind !== 'none' && by !== 'numbered' : takesSteps();
-      if (own) current().lines.push(line.text);
+      const own = line.numbered ? here.kind !== 'none' && here.by !== 'numbered' : takesSteps;
+      if (own) here.lines.push(line.text);
       else {
         const item = textItem(line.text);
         const [head] = headAndRest(withoutPlace(line.text) || line.text);
         const lines = item.description === '' ? [] : [item.description];
-        sections.push({ kind: 'stage', title: item.title || head, minutes: item.minutes, lines, by: line.numbered ? 'numbered' : 'step' });
+        sections.push(section('stage', item.title || head, item.minutes, line.numbered ? 'numbered' : 'step', lines));
       }
     } else if (line.kind === 'row') {
-      if (takesSteps()) current().lines.push(rowLine(line));
-      else sections.push({ kind: 'stage', title: line.title, minutes: line.minutes, lines: [line.cells.join('\n')].filter((t) => t !== ''), by: 'row' });
+      if (takesSteps) here.lines.push(rowLine(line));
+      else sections.push(section('stage', line.title, line.minutes, 'row', line.cells.length > 0 ? [line.cells.join('\n')] : []));
     } else {
       // A section held on one line ("Materials: chalk") is no part of the one it is written in; a particular
       // ("Class: Mammalia") is writing like any other.
       const named = noteSection(line.text);
       if (named !== null && !named.sentence && named.kind !== 'objectives' && named.kind !== 'particulars' && named.rest !== '') continue;
-      current().lines.push(line.text);
+      here.lines.push(line.text);
     }
   }
   const objectives = sections.filter((s) => s.kind === 'objectives').map((s) => objectiveLines(s.lines)).find((lines) => lines.length > 0);

@@ -67,6 +67,9 @@ export function withoutPlace(value: string): string {
   return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
 }
 
+/** Whether a name is written in capitals: "INTRODUCTION", "LESSON DEVELOPMENT (25 MINUTES)". */
+export const inCapitals = (name: string) => !/\p{Ll}/u.test(name) && /\p{Lu}{2}/u.test(name);
+
 /** Whether a line begins with a numbered step's label ("Step 2: …", "Step II (10 mins) …", "2. …"). */
 export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim());
 

@@ -1211,6 +1211,15 @@ describe('a lesson note written as one text in the JSON', () => {
       ['Presentation', '25', 'Step 1 (10 minutes) - Teacher\'s activity: Cuts the orange into halves\nStep 2 (15 minutes) - Teacher\'s activity: Names each part'],
       ['Conclusion', '15', 'Teacher sums up.'],
     ]],
+    ['a table under a stage\'s label whose rows name stages of their own', [
+      '**Presentation:**', 'Step 1 (10 mins): Teacher cuts the orange.',
+      '| Stage | Teacher\'s activity | Time |', '|---|---|---|',
+      '| Evaluation | Asks what a half is | 5 mins |', '| Conclusion | Sums up | 5 mins |',
+    ], null, [
+      ['Presentation', '10', 'Step 1 (10 mins): Teacher cuts the orange.'],
+      ['Evaluation', '5', 'Teacher\'s activity: Asks what a half is'],
+      ['Conclusion', '5', 'Teacher\'s activity: Sums up'],
+    ]],
     ['what the teacher and the pupils do, and a particular written in a stage, as its writing', [
       'INTRODUCTION (10 MINUTES)', "Teacher's activity: Shows a frog.", "Pupils' activity: Name it.",
       'PRESENTATION (30 MINUTES)', 'Kingdom: Animalia', 'Class: Amphibia', 'Teacher explains the class of the frog.',

@@ -4,7 +4,7 @@
 // sections.ts, and what is written under a label belonging to its section. Each stage of the lesson is one
 // activity, timed by its label, else by a line of minutes under it, else by the minutes written on its
 // steps, added up. A Markdown table's rows are stages of their own, timed by the table's time column; under
-// the label of a stage they are its steps.
+// the label of a stage, rows that only number its steps are its steps.
 
 import { headAndRest, textItem, writtenMinutes, type Item } from './item';
 import { fieldMinutes, firstLineMinutes, once, titleMinutes, type Minutes } from './minutes';
@@ -234,7 +234,9 @@ export function readNote(text: string): NoteRead {
         sections.push(section('stage', item.title || head, item.minutes, line.numbered ? 'numbered' : 'step', lines));
       }
     } else if (line.kind === 'row') {
-      if (takesSteps) here.lines.push(rowLine(line));
+      // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
+      // with a name of its own ("Evaluation") is a stage.
+      if (takesSteps && withoutPlace(line.title) === '') here.lines.push(rowLine(line));
       else sections.push(section('stage', line.title, line.minutes, 'row', line.cells.length > 0 ? [line.cells.join('\n')] : []));
     } else {
       // A section held on one line ("Materials: chalk") is no part of the one it is written in; a particular

@@ -131,8 +131,9 @@ describe('a JSON plan', () => {
         'Exit ticket\nThree quick questions.',
       ],
     });
+    // Objectives in a record are read by their texts, as the objectives by domain are.
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({
-      objectives: null,
+      objectives: '1. Compare',
       activities: [
         { id: `${NOW}0`, title: 'Pairs work', duration: '10', description: 'Share {"bread": 1}' },
         { id: `${NOW}1`, title: 'Exit ticket', duration: '35', description: 'Three quick questions.' },
@@ -362,9 +363,10 @@ describe('a plan in the model\'s own words', () => {
       assignment: 'Exercise 3, page 20.',
     }, [
       ['Set induction', '5', 'Shares an orange.'],
-      ['Presentation', '20', 'Explains a fraction.\nListen.\nCuts cardboard into quarters.\nCount the parts.'],
+      ['Presentation', '20', 'Teacher activity: Explains a fraction. (10 minutes)\nPupils activity: Listen.\nTeacher activity: Cuts cardboard into quarters. (10 minutes)\n' +
+        'Pupils activity: Count the parts.'],
       ['Evaluation', '5', 'What is a fraction? (3 minutes)\nShade 1/4 of a shape (2 minutes)'],
-      ['Conclusion', '5', 'Step 1: Pupils say the rule\nStep 2: Recap'],
+      ['Conclusion', '5', 'Step 1 (2 minutes): Pupils say the rule\nStep 2 (3 minutes): Recap'],
       ['Summary', '10', 'The teacher sums up the lesson.'],
     ]],
     ['steps numbered in roman numerals', {
@@ -433,7 +435,8 @@ describe('a plan in the model\'s own words', () => {
       },
       notes: { tips: 'Keep it practical.' },
     }, [
-      ['Lesson development', '45', 'Warm-up\nMental sums with halves.\nGuided practice\nPairs add fractions with paper strips.\nExit ticket\nThree quick questions.'],
+      ['Lesson development', '45',
+        'Warm-up (10 minutes): Mental sums with halves.\nGuided practice (25 minutes): Pairs add fractions with paper strips.\nExit ticket (10 minutes): Three quick questions.'],
       ['Evaluation', '1', 'Ask three questions.'],
     ]],
   ])('chooses %s', (_, answer, rowsShown) => {
@@ -1208,7 +1211,7 @@ describe('a lesson note written as one text in the JSON', () => {
       '**Conclusion:** Teacher sums up.',
     ], objectives, [
       ['Introduction', '5', 'Teacher shows an orange.'],
-      ['Presentation', '25', 'Step 1 (10 minutes) - Teacher\'s activity: Cuts the orange into halves\nStep 2 (15 minutes) - Teacher\'s activity: Names each part'],
+      ['Presentation', '25', 'Step 1 (10 mins): Teacher\'s activity: Cuts the orange into halves\nStep 2 (15 mins): Teacher\'s activity: Names each part'],
       ['Conclusion', '15', 'Teacher sums up.'],
     ]],
     ['a table under a stage\'s label whose rows name stages of their own', [

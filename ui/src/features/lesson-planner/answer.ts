@@ -9,9 +9,10 @@
 // wherever they stand. Only texts are ever taken out of JSON: nothing is shown as JSON, and no title is
 // formula source.
 
-import { everyValue, findActivities, findLesson, findObjectives } from './find';
+import { findObjectives, findPlan } from './find';
 import { timedRows, type Row } from './item';
-import { readNote } from './note';
+import { findLesson } from './lesson';
+import { entry, fromJson } from './outline';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 import { untemplated } from './words';
@@ -73,21 +74,11 @@ function readLabelledLines(text: string): Found {
 // ---- JSON ----
 
 function readJson(value: unknown, minutes: number): Found {
-  const plan = findActivities(value);
+  const outline = fromJson(value) ?? entry('');
+  const plan = findPlan(outline);
   const lesson = plan ? NOTHING : findLesson(value, minutes);
-  const found: Found = {
-    objectives: findObjectives(value, plan?.parts ?? []) ?? lesson.objectives,
+  return {
+    objectives: findObjectives(outline, plan?.held ?? new Set()) ?? lesson.objectives,
     rows: plan ? timedRows(plan.items, minutes) : lesson.rows,
   };
-  if (found.rows.length > 0) return found;
-  // A lesson note written as one text gives what the JSON lacks: the whole plan ({"lesson_note": "**Topic:**
-  // …"}), or the activities beside its objectives ({"objectives": […], "activities": "ACTIVITY: … | 10 minutes…"}).
-  let { objectives, rows } = found;
-  for (const v of everyValue(value)) {
-    if (typeof v !== 'string' || !v.trim().includes('\n')) continue;
-    const note = readNote(v);
-    objectives ??= note.objectives;
-    if (rows.length === 0) rows = timedRows(note.items, minutes);
-  }
-  return { objectives, rows };
 }

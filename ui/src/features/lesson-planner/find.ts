@@ -1,139 +1,269 @@
-// Where the plan stands in a model's JSON answer. A model puts its activities anywhere: under a name of its
-// own, inside a wrapper beside other objects, as a list of items, or as a record of a lesson note's named
-// stages. Every list and record of the answer is read as a candidate, and the one that reads as the most
-// activities (then the most with their own minutes) wins. Minutes given apart from the activities (a
-// "time_allocation" of names and minutes) never make the plan beside one that says what happens: they time
-// its activities by name.
+// The plan in a lesson note's outline (see outline.ts), read one way whatever form the note was written in.
+// Each entry's name is read once (names.ts). The stages of the note are the parts of one entry: a note whose
+// parts name two stages (or one beside the note's sections), a list of the stages ("procedure"), a JSON list of
+// activities, or a text's labels and lines. Every list and record of the answer is such a candidate, and the one
+// with the most stages (then the most with their own minutes) wins; what a candidate holds is never a plan in
+// its place. A stage's minutes are its own (in its name, a field of its own, or its text), else those given
+// apart under its name, else the sum of its steps'. Minutes given apart (a record, a list, sibling keys, one
+// text) time the stages by name; they are the plan only when nothing else is.
 
-import { isTitleKey, listItem, namedAndDescribed, stageItem, type Item } from './item';
-import { isLessonList, readLesson, type LessonRead } from './lesson';
-import { fieldMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { isStage, noteSection, numbered, objectiveLines } from './sections';
-import { isRecord, isStageName, keyName, keyWords, text } from './words';
+import { inOneLine, placed, textItem, writtenMinutes, type Item } from './item';
+import { firstLineMinutes, lengths, once, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { plainName, readName, type Name } from './names';
+import { entry, type Entry } from './outline';
+import { numbered, objectiveLines } from './sections';
+import { isRecord, text, titleOf } from './words';
 
-// Keys of the lesson's objectives: "objectives", "learning_outcomes", "lesson_aims", "goals"…
-const OBJECTIVES_KEY = /objective|outcome|aims?$|goals?$/;
-// Keys of a list of activities: "activities", "procedure", "lesson_steps", "stages", "sections"…
-const LIST_KEY = /activities|procedure|steps|stages|phases|sections|development|flow|sequence|outline|agenda|timeline|schedule|breakdown/;
-// Keys of a lesson note that say what the note is, not what happens in the lesson: "mode", "notes", "vocabulary"…
-const ABOUT_KEY =
-  /^(?:mode|type|format|status|id|version|language|level|grade|author|teacher(?:'?s)?(?:name)?|nameofteacher|school|term|session|day|note|notes|remarks?|comments?|tips|vocabulary|keyvocabulary|keywords?|differentiation|crosscurricular\w*|reflection)$/;
-
-const is = (pattern: RegExp, key: string) => pattern.test(keyName(key));
-
-/** A key of a lesson note's stage: its name ("set_induction"), perhaps with its minutes, or only its minutes ("0-5 min"). */
-function isStageKey(key: string): boolean {
-  const timed = titleMinutes(keyWords(key));
-  return timed !== null || isStageName(key);
+/** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
+interface Reading {
+  name: Name;
+  head: Item | null;
+  /** Whether the head was read from the texts of its parts (a list of texts under "Stage 4"), which are then no steps. */
+  fromParts?: boolean;
 }
 
-/** The activities of a candidate, the values they were read from, and how many have their own minutes. */
+/** The texts of a list that holds only texts, or null. */
+const onlyTexts = (e: Entry) =>
+  e.parts.length > 0 && e.parts.every((p) => p.name === '' && p.parts.length === 0 && p.length === null) ? e.parts.flatMap((p) => p.lines) : null;
+
+const readings = new WeakMap<Entry, Reading>();
+
+/**
+ * How an entry is named, read once: by its name, with the first line under it, by which a particular is known
+ * ("Class" and "Pry 5"); or, when its name is only a label of its place or none, by the head of its text ("Step
+ * 2: Explanation", "Total\n…", "Introduction | 5 minutes | …"), which is a name like any other.
+ */
+function readingOf(e: Entry): Reading {
+  const known = readings.get(e);
+  if (known) return known;
+  const own = readName(e.name, e.lines[0] ?? '');
+  let reading: Reading = { name: own, head: null };
+  const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
+  if (own.title === '' && texts !== null) {
+    // Under a label of its place, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
+    // minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
+    const first = own.place !== '' ? firstLineMinutes(texts[0]) : null;
+    const alone = first !== null && first.rest === '';
+    const said = (alone ? texts.slice(1) : texts).join('\n');
+    const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
+    const named = readName(head.title);
+    // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
+    const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
+    const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
+    const minutes = own.minutes ?? (alone ? first.minutes : null) ?? named.minutes;
+    reading = {
+      name: { ...named, title, place, minutes, stageLike: named.kind === 'stage' && (named.stageLike || place !== '' || minutes !== null || head.minutes !== null) },
+      head: { ...head, title: title || place, minutes: minutes ?? head.minutes },
+      fromParts: e.lines.length === 0,
+    };
+  }
+  readings.set(e, reading);
+  return reading;
+}
+
+/** An entry's name, read once. */
+export const nameOf = (e: Entry) => readingOf(e).name;
+
+const kind = (e: Entry) => nameOf(e).kind;
+
+// ---- Stages ----
+
+const items = new WeakMap<Entry, Item>();
+
+/** Minutes added up as one list's are read (slots of a schedule give their lengths); null when none is given. */
+function sumOf(minutes: (Minutes | null)[]): Minutes | null {
+  const given = lengths(minutes).filter((m): m is number => m !== null);
+  return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
+}
+
+/** The steps of an entry: its parts but what one side does and the sections that are no stage; a list's items in its place. */
+function stepsOf(e: Entry): Entry[] {
+  return e.parts.flatMap((p) => {
+    const k = kind(p);
+    if (k === 'list' || (p.list && p.name === '')) return stepsOf(p);
+    return k === 'stage' || k === 'wrapper' ? [p] : [];
+  });
+}
+
+/** The texts an entry holds, in order: its lines and those of everything it holds. */
+function textsOf(e: Entry, out: string[] = []): string[] {
+  out.push(...e.lines);
+  for (const p of e.parts) textsOf(p, out);
+  return out;
+}
+
+/** What one side does, on one line: "Teacher's activity: Shows an orange.", "Pupils' activity: Fold paper; Shade one half.". */
+function sideLine(e: Entry): string {
+  const steps: string[] = [];
+  for (const step of stepsOf(e)) stepLines(step, steps);
+  return `${plainName(e.name)}: ${inOneLine([...e.lines, ...steps])}`;
+}
+
+/** The minutes of what one side does: those written on its text, or the sum of its steps'. */
+function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
+  const steps = stepsOf(e);
+  if (steps.length > 0) {
+    const minutes = sumOf(steps.map((step) => stageItem(step).minutes));
+    return { minutes, summed: minutes !== null };
+  }
+  return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
+}
+
+/**
+ * A step as it is written in its stage's description, with the minutes written on it: "Step 1 (5 mins): Teacher
+ * shares oranges.", "Warm-up (10 minutes): Mental sums.", "Pupils fold strips."; the steps it holds follow it.
+ */
+function stepLines(e: Entry, out: string[]): void {
+  const head = plainName(e.name);
+  const length = e.lengthText !== '' && !titleMinutes(head) ? e.lengthText : '';
+  const said = [...e.lines];
+  const sides = e.parts.filter((p) => kind(p) === 'side').map(sideLine);
+  const steps = stepsOf(e);
+  // A step that holds only texts says them on its line: "Questions: What is half of 8?; Which part is bigger?".
+  const leaves = said.length === 0 && sides.length === 0 && steps.length > 0 && steps.every((s) => s.parts.length === 0 && s.name === '' && s.length === null);
+  const body = leaves ? [inOneLine(steps.flatMap((s) => s.lines))] : [...said, ...sides];
+  const named = head === '' ? '' : length === '' ? head : `${head} (${length})`;
+  const first = body.length === 0 ? named : named === '' ? (length === '' ? body[0] : `${body[0]} (${length})`) : `${named}: ${body[0]}`;
+  if (first !== '') out.push(first);
+  out.push(...body.slice(1));
+  if (!leaves) for (const step of steps) stepLines(step, out);
+}
+
+/**
+ * A stage as an activity. Its title is its name without its place and minutes; an entry that its name does not
+ * name (a text, or a record under a label of its place) is titled by the head of its text, else by its place.
+ * Its minutes are those of its name, else its own field's, else a line that gives only minutes, else those its
+ * text gives, else the sum of its steps'. Its description is its text, what each side does, and its steps.
+ */
+export function stageItem(e: Entry): Item {
+  const known = items.get(e);
+  if (known) return known;
+  const { name, head, fromParts } = readingOf(e);
+  const steps = fromParts ? [] : stepsOf(e);
+  const sideParts = e.parts.filter((p) => kind(p) === 'side');
+  const sides = sideParts.map(sideLine);
+  let title = name.title;
+  let minutes = name.minutes ?? e.length;
+  let summed = false;
+  let described: string[] = [...e.lines];
+  if (head !== null) {
+    // Nothing names the stage but the head of its text ("Step 2: Explanation", "Exit ticket (5 minutes)").
+    title = head.title;
+    if (minutes === null) [minutes, summed] = [head.minutes, head.summed ?? false];
+    described = head.description === '' ? [] : head.description.split('\n');
+  } else if (minutes === null && described.length > 0) {
+    // A first line of minutes alone is the stage's own ("Time: 5 mins"); else the minutes its text gives.
+    const first = firstLineMinutes(described[0]);
+    if (first && first.rest === '') {
+      minutes = first.minutes;
+      described = described.slice(1);
+    } else if (steps.length === 0) {
+      const written = writtenMinutes(described);
+      [minutes, summed] = [written?.minutes ?? null, written?.summed ?? false];
+    }
+  }
+  // What one side does says the stage's minutes when nothing else does ("teacher_activity": "… (10 minutes)").
+  if (minutes === null && described.length === 0 && sideParts.length > 0) {
+    ({ minutes, summed } = sideMinutes(sideParts[0]));
+  }
+  title ||= name.place;
+  const stepped: string[] = [];
+  for (const step of steps) stepLines(step, stepped);
+  if (minutes === null && steps.length > 0) {
+    minutes = sumOf([...steps.map((step) => stageItem(step).minutes), ...(described.length > 0 ? [writtenMinutes(described)?.minutes ?? null] : [])]);
+    summed = minutes !== null;
+  }
+  const description = [...described, ...sides, ...stepped];
+  if (title === '') title = titleOf('', description);
+  const read: Item = { title, minutes, description: description.filter((line) => line !== title).join('\n'), summed };
+  items.set(e, read);
+  return read;
+}
+
+// ---- Where the stages stand ----
+
+/** Whether an entry is a stage with something in it. */
+const isStage = (e: Entry) =>
+  kind(e) === 'stage' && !e.lesson && !(e.list && e.name === '') && (e.lines.length > 0 || e.parts.length > 0 || e.length !== null || e.name !== '');
+
+/** The stages an entry holds as a level of a note: its stage parts, with a list of the stages among them in its place. */
+function levelStages(e: Entry): Entry[] {
+  return e.parts.flatMap((p) => (kind(p) === 'list' && !nameOf(p).stageLike ? p.parts.filter(isStage) : isStage(p) ? [p] : []));
+}
+
+/** A candidate: the stages of one entry, read as activities. */
 export interface Candidate {
+  stages: Entry[];
   items: Item[];
-  parts: unknown[];
   timed: number;
 }
 
-// An item counts when it has a title that names a stage of the lesson: not the lesson's total ("Total | 45
-// minutes"), its materials or its assignment.
-const titled = (item: Item | null): item is Item => item !== null && item.title !== '' && isStage(item.title);
-
-function candidate(items: (Item | null)[], parts: unknown[]): Candidate {
-  const read = items.filter(titled);
-  return { items: read, parts, timed: read.filter((item) => item.minutes !== null).length };
+function candidateOf(stages: Entry[]): Candidate | null {
+  const read = stages.map(stageItem).filter((item) => item.title !== '');
+  if (read.length === 0) return null;
+  const kept = stages.filter((s) => stageItem(s).title !== '');
+  return { stages: kept, items: read, timed: read.filter((item) => item.minutes !== null).length };
 }
 
 /**
- * A list read as activities: its records and texts. It counts when its key names a list of activities, when
- * at least half of what it holds has its own minutes, or when each item is a record with a title and a
- * description. A list of resources, vocabulary or references is none of these.
+ * The stages an entry holds, or null when it is no level of a note: a list of the stages by its name; a JSON list
+ * whose items are timed, or titled and described, or name stages; a text's labels and lines; a record whose
+ * parts name two stages, or one beside the note's sections.
  */
-function listCandidate(key: string, list: unknown[]): Candidate | null {
-  if (is(OBJECTIVES_KEY, key) || isLessonList(key, list)) return null;
-  const read = candidate(list.map((v) => listItem(v)), list);
-  const described = list.every((v) => isRecord(v) && namedAndDescribed(v));
-  return read.items.length > 0 && (is(LIST_KEY, key) || read.timed * 2 >= read.items.length || described) ? read : null;
-}
-
-/**
- * Whether an entry of a lesson note is one of its stages: one that says something, under a stage's name, or
- * under another name that is not its objectives, its minutes, its title or what says what the note is, nor
- * a section that is no stage of the lesson (its materials, its assignment, a particular such as "topic":
- * "Fractions"), nor minutes given apart from the stages.
- */
-function isNoteStage(key: string, value: unknown): boolean {
-  if (is(OBJECTIVES_KEY, key) || isMinutesKey(key) || isTitleKey(key) || is(ABOUT_KEY, key)) return false;
-  if (typeof value === 'string' ? value.trim() === '' : !(Array.isArray(value) ? value.length > 0 : isRecord(value))) return false;
-  if (isStageKey(key)) return true;
-  if (minutesApart(value) !== null) return false;
-  const named = noteSection(typeof value === 'string' ? `${keyWords(key)}: ${value.trim().split('\n')[0]}` : keyWords(key));
-  return named === null || named.sentence;
-}
-
-/**
- * A record read as a lesson note: each of its stages is one activity, in the note's order. It is a note
- * when two of its keys name stages of a lesson ("introduction", "step_2", "Presentation (20 mins)"); then
- * every other entry that is a stage counts too ("class_activity"), and a list of activities among them
- * ("activities": […]) gives its own in its place. Under a key that names a list of activities, every entry
- * but a title is one ("activities": {"Warm-up": {…}, "Pair work": {…}}).
- */
-function stagesCandidate(key: string, record: Record<string, unknown>): Candidate | null {
-  if (is(OBJECTIVES_KEY, key)) return null;
-  const list = is(LIST_KEY, key) && !isStageName(key);
-  const entries = Object.entries(record);
-  const note = list || entries.filter(([k]) => !is(OBJECTIVES_KEY, k) && !isMinutesKey(k) && isStageKey(k)).length >= 2;
-  if (!note) return null;
-  const items: (Item | null)[] = [];
-  const parts: unknown[] = [];
-  for (const [k, v] of entries) {
-    if (list ? is(OBJECTIVES_KEY, k) || isMinutesKey(k) || isTitleKey(k) : !isNoteStage(k, v)) continue;
-    const inner = !list && is(LIST_KEY, k) && !isStageName(k) ? innerList(k, v) : null;
-    if (inner) {
-      items.push(...inner.items);
-      parts.push(v, ...inner.parts);
-    } else {
-      items.push(stageItem(k, v));
-      parts.push(v);
-    }
+function planOf(e: Entry): Candidate | null {
+  if (e.lesson || e.parts.length === 0) return null;
+  const own = nameOf(e);
+  if (own.kind !== 'stage' && own.kind !== 'list' && own.kind !== 'wrapper') return null;
+  const stages = levelStages(e);
+  if (stages.length === 0) return null;
+  const listed = own.kind === 'list' && !own.stageLike;
+  const stageNamed = e.parts.filter((p) => isStage(p) && nameOf(p).stageLike).length;
+  if (e.list) {
+    const found = candidateOf(stages);
+    if (found === null) return null;
+    const described = stages.every((s) => s.described);
+    return listed || found.timed * 2 >= found.items.length || described || stageNamed >= 2 ? found : null;
   }
-  const read = candidate(items, parts);
-  return read.items.length >= (list ? 1 : 2) ? read : null;
+  const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
+  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
+  return null;
 }
 
-/** The activities of a list of them that stands among a note's stages, or null. */
-function innerList(key: string, value: unknown): Candidate | null {
-  if (Array.isArray(value)) return listCandidate(key, value);
-  return isRecord(value) ? stagesCandidate(key, value) : null;
-}
-
-/** Minutes given apart from the stages, by name. */
+/** Minutes given apart, by the name of the stage they time. */
 interface NamedMinutes {
   name: string;
   minutes: Minutes;
 }
 
+/** One text that gives minutes by name, "Introduction - 5 mins, Presentation - 20 mins", or its lines. */
+function namedInText(lines: string[]): NamedMinutes[] | null {
+  const pieces = lines.flatMap((line) => line.split(/[,;]\s+|\n/)).map((piece) => plainName(piece.replace(/^[-•*]\s+/, ''))).filter((p) => p !== '');
+  const named = pieces.map((piece) => {
+    const timed = titleMinutes(piece);
+    return timed && timed.title !== '' ? { name: timed.title, minutes: timed.minutes } : null;
+  });
+  return named.length > 0 && named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
+}
+
 /**
- * Minutes given apart from what happens: a record of names and minutes only ({"Introduction": 5,
- * "Presentation": "20 minutes"}) or a list of names with minutes and nothing else ([["Introduction", 5]],
- * [{"stage": "Introduction", "minutes": 5}], ["Introduction - 5 minutes"]); null for anything else.
+ * Minutes given apart from what happens, or null: under a stage's name ("introduction_time": "5 minutes"); a
+ * record or list of names with minutes and nothing else ({"Introduction": 5}, [["Introduction", 5]],
+ * [{"stage": "Introduction", "minutes": 5}], ["Introduction - 5 minutes"]); or, under a name of minutes
+ * apart ("time_allocation"), one text of them.
  */
-function minutesApart(value: unknown): NamedMinutes[] | null {
-  let named: (NamedMinutes | null)[] = [];
-  if (isRecord(value)) {
-    named = Object.entries(value).map(([k, v]) => {
-      const minutes = typeof v === 'string' ? onlyMinutes(v) : fieldMinutes(v);
-      return minutes === null || titleMinutes(keyWords(k)) !== null ? null : { name: keyWords(k), minutes };
-    });
-  } else if (Array.isArray(value)) {
-    named = value.map((v) => {
-      // A text names its stage as it is written, its place included ("Step II - 20 minutes").
-      const timed = typeof v === 'string' ? titleMinutes(v.trim()) : null;
-      if (timed) return timed.title === '' ? null : { name: timed.title, minutes: timed.minutes };
-      const item = typeof v === 'object' && v !== null ? listItem(v) : null;
-      return item === null || item.minutes === null || item.title === '' || item.description !== '' ? null : { name: item.title, minutes: item.minutes };
-    });
+function minutesApart(e: Entry): NamedMinutes[] | null {
+  const name = nameOf(e);
+  if (name.times !== undefined) {
+    const minutes = e.length ?? (e.lines.length === 1 ? onlyMinutes(e.lines[0]) : null);
+    return minutes ? [{ name: name.times, minutes }] : null;
   }
-  return named.length >= 2 && named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
+  if (name.kind === 'minutes' && e.parts.length === 0) return namedInText(e.lines);
+  if (e.parts.length < 2 || e.lines.length > 0) return null;
+  const named = e.parts.map((p) => {
+    const item = stageItem(p);
+    return item.minutes === null || item.title === '' || item.description !== '' || stepsOf(p).length > 0 ? null : { name: item.title, minutes: item.minutes };
+  });
+  return named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
 }
 
 const better = (a: Candidate, b: Candidate) => a.items.length - b.items.length || a.timed - b.timed;
@@ -146,10 +276,10 @@ const nameKey = (name: string) => name.toLowerCase().replace(/[^\p{L}\p{N}]+/gu,
  * other ("Introduction" and "Introduction / set induction"). They time an activity without minutes of its
  * own, or whose minutes only add up its steps'. Each is used once.
  */
-function timeByName(items: Item[], tables: NamedMinutes[][]): Item[] {
-  const given = tables.flat().map((entry) => ({ ...entry, key: nameKey(entry.name), used: false }));
+function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
+  const apart = given.map((entry) => ({ ...entry, key: nameKey(entry.name), used: false }));
   const find = (key: string, same: boolean) =>
-    given.find((g) => !g.used && key !== '' && g.key !== '' && (same ? g.key === key : g.key.includes(key) || key.includes(g.key)));
+    apart.find((g) => !g.used && key !== '' && g.key !== '' && (same ? g.key === key : g.key.includes(key) || key.includes(g.key)));
   return items.map((item) => {
     if (item.minutes !== null && !item.summed) return item;
     const key = nameKey(item.title);
@@ -160,86 +290,74 @@ function timeByName(items: Item[], tables: NamedMinutes[][]): Item[] {
   });
 }
 
+/** The plan found in an outline: its activities, and the entries it was read from. */
+export interface Plan {
+  items: Item[];
+  held: Set<Entry>;
+}
+
 /**
- * The best list of activities anywhere in the answer, or null. What one candidate holds (a stage's steps,
- * the sub-steps of an activity) is part of its activities, never a plan in its place. Minutes given apart
- * from the activities time them by name, and are the plan only when nothing else is.
+ * The best level of stages anywhere in the outline, or null. What one candidate holds (a stage's steps, the
+ * sub-steps of a step) is part of its stages, never a plan in its place. Minutes given apart time the stages
+ * by name, and are the plan only when nothing else is.
  */
-export function findActivities(root: unknown): Candidate | null {
+export function findPlan(root: Entry): Plan | null {
   let best: Candidate | null = null;
   let apart: Candidate | null = null;
-  const tables: NamedMinutes[][] = [];
-  const queue: { value: unknown; key: string; outer: Candidate | null }[] = [{ value: root, key: '', outer: null }];
+  const given: NamedMinutes[] = [];
+  const held = new Set<Entry>();
+  const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
-    const { value, key, outer } = queue[i];
-    let found = outer ? null : Array.isArray(value) ? listCandidate(key, value) : isRecord(value) ? stagesCandidate(key, value) : null;
-    const table = outer ? null : minutesApart(value);
-    if (table) tables.push(table);
+    const e = queue[i];
+    if (e.lesson) continue;
+    const inside = held.has(e);
+    const found = inside ? null : planOf(e);
+    const table = inside ? null : minutesApart(e);
+    if (table) given.push(...table);
     if (found && table) {
       if (apart === null || better(found, apart) > 0) apart = found;
     } else if (found && (best === null || better(found, best) > 0)) best = found;
-    // A lesson's steps, slides or segments are read as a lesson (see findLesson), and what they hold, a
-    // slide's bullets or a segment's key points, as its parts: no plan of their own.
-    if (Array.isArray(value) && isLessonList(key, value)) continue;
-    const held = new Set(found?.parts);
-    for (const [childKey, child] of children(value)) {
-      queue.push({ value: child, key: childKey, outer: found && held.has(child) ? found : outer });
+    if (found) for (const stage of found.stages) held.add(stage);
+    for (const p of e.parts) {
+      if (inside) held.add(p);
+      queue.push(p);
     }
   }
-  if (best === null) return apart;
-  return { ...best, items: timeByName(best.items, tables), timed: best.timed };
+  const chosen = best ?? apart;
+  if (chosen === null) return null;
+  return { items: best ? timeByName(chosen.items, given) : chosen.items, held };
 }
 
-/** The lists and records a value holds, each with its key. A list's items have none: they are not lists. */
-function children(value: unknown): [string, unknown][] {
-  const entries: [string, unknown][] = Array.isArray(value) ? value.map((v) => ['', v]) : isRecord(value) ? Object.entries(value) : [];
-  return entries.filter(([, v]) => typeof v === 'object' && v !== null);
-}
-
-/** Every value in the answer, the shallowest first, leaving out what `skip` holds. */
-export function* everyValue(root: unknown, skip: unknown[] = []): Generator<unknown> {
-  const skipped = new Set(skip);
-  const queue: unknown[] = [root];
-  for (let i = 0; i < queue.length; i++) {
-    const value = queue[i];
-    yield value;
-    const inner = Array.isArray(value) ? value : isRecord(value) ? Object.values(value) : [];
-    for (const v of inner) if (!skipped.has(v)) queue.push(v);
-  }
-}
+// ---- The objectives ----
 
 /** One objective of a list: a text, or the first text of a record ({"id": 1, "text": "Define a fraction"}). */
 const objective = (item: unknown) => (isRecord(item) ? Object.values(item).map(text).find((t) => t !== '') ?? '' : text(item));
 
-/** Objectives given as one text or a list, read as the lines under the objectives' heading are: one to a line, numbered. */
-function objectivesOf(value: unknown): string | null {
-  if (typeof value === 'string') return numbered(objectiveLines([value]));
-  return Array.isArray(value) ? numbered(objectiveLines(value.map(objective))) : null;
+/** The texts of objectives given in JSON: a text, a list, or a record of them by domain ({"cognitive": […], …}). */
+function objectiveTexts(value: unknown): string[] {
+  if (typeof value === 'string') return [value];
+  if (Array.isArray(value)) return value.map(objective);
+  return isRecord(value) ? Object.values(value).flatMap(objectiveTexts) : [];
+}
+
+/** The objectives an entry gives, one to a line: from its JSON value, else from what is written under it. */
+function objectivesIn(e: Entry): string[] {
+  return objectiveLines(e.value !== undefined ? objectiveTexts(e.value) : textsOf(e));
 }
 
 /**
- * The objectives: the first text or list of texts under an objectives key ("objectives", "learning_outcomes",
- * "aims"…), the shallowest first, outside the activities (a stage's own objective is not the lesson's).
+ * The objectives: those of the first entry named as the objectives, the shallowest first, with those of the
+ * entries beside it named so too (the objectives by domain); outside the stages, as a stage's own objective is
+ * not the lesson's. Null when there are none.
  */
-export function findObjectives(root: unknown, activities: unknown[]): string | null {
-  for (const value of everyValue(root, activities)) {
-    if (!isRecord(value)) continue;
-    for (const [k, v] of Object.entries(value)) {
-      const objectives = is(OBJECTIVES_KEY, k) ? objectivesOf(v) : null;
-      if (objectives !== null) return objectives;
-    }
+export function findObjectives(root: Entry, held: Set<Entry>): string | null {
+  const queue: Entry[] = [entry('', [], [root])];
+  for (let i = 0; i < queue.length; i++) {
+    const e = queue[i];
+    const beside = e.parts.filter((p) => kind(p) === 'objectives' && !held.has(p));
+    const lines = beside.flatMap(objectivesIn);
+    if (lines.length > 0) return numbered(lines);
+    for (const p of e.parts) if (!held.has(p) && !p.lesson && kind(p) !== 'objectives') queue.push(p);
   }
   return null;
-}
-
-/**
- * The first lesson of the teaching assistant anywhere in the answer that gives activities or objectives,
- * read as a plan; neither when there is none.
- */
-export function findLesson(root: unknown, minutes: number): LessonRead {
-  for (const value of everyValue(root)) {
-    const read = isRecord(value) ? readLesson(value, minutes) : null;
-    if (read && (read.rows.length > 0 || read.objectives !== null)) return read;
-  }
-  return { objectives: null, rows: [] };
 }

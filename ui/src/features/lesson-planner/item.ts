@@ -1,14 +1,11 @@
-// One activity read out of a model's answer: a record of fields, a text, or one named stage of a lesson
-// note. Its title, minutes and description are found by what the values look like as much as by their keys.
+// One activity read out of a text: its head (before the first separator of its first line) names it, without
+// a label of its place and the minutes it gives, and the rest describes it; the minutes written on its lines
+// time it. Also the rows the planner shows, with whole minutes.
 
 import {
-  activityMinutes, fieldMinutes, firstLineMinutes, isMinutesKey, leadingMinutes, lengths, once, onlyMinutes, titleMinutes,
-  trailingMinutes, type Minutes,
+  activityMinutes, firstLineMinutes, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
 } from './minutes';
-import {
-  inCapitals, isRecord, isStageName, keyName, keyWords, oneLine, startsWithStep, text, titleLike, titleOf, untemplated, withoutPlace,
-  worded,
-} from './words';
+import { inCapitals, isStageName, startsWithStep, titleLike, titleOf, untemplated, withoutPlace } from './words';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 
@@ -28,14 +25,6 @@ export interface Item {
    */
   named?: boolean;
 }
-
-// A key whose text names the activity: "title", "name", "activity_title", "stage_name", "heading"…
-const TITLE_KEY = /(title|name|heading|label)$/;
-export const isTitleKey = (key: string) => TITLE_KEY.test(keyName(key));
-// Keys that name the activity with a short text ("activity": "Warm-up"); a longer text says what happens.
-const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment']);
-// Keys whose text says what happens; among several texts of one activity these stand without their key.
-const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity']);
 
 // "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it. The title starts and
 // ends with a letter or mark, not a blank, so that a long run of blanks is crossed once.
@@ -132,6 +121,8 @@ export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
   const labelled = ACTIVITY_TEXT.exec(value.trim());
   if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
+  const barred = barredItem(value.trim());
+  if (barred) return barred;
   // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes").
   const named = value.trim().split('\n')[0];
   if (!isStage(named)) return { title: named, minutes: null, description: '' };
@@ -165,6 +156,26 @@ export function textItem(given: string, passed = 0): Item {
 }
 
 /**
+ * An item written on one line between bars, one part its minutes: "Introduction | 5 minutes | Teacher greets
+ * the class", "ACTIVITY: Pair work | 10 mins | …", "5 mins | Warm-up | …". The parts before the minutes name
+ * it (or the one after them, when they come first), the rest and the lines after it describe it. Null for any
+ * other text.
+ */
+function barredItem(value: string): Item | null {
+  const [first, ...after] = value.split('\n');
+  const cells = first.replace(/^ACTIVITY:\s*/i, '').split('|').map((cell) => cell.trim());
+  if (cells.length < 2) return null;
+  const at = cells.findIndex((cell) => /^\d+$/.test(cell) || onlyMinutes(cell) !== null);
+  if (at < 0) return null;
+  const minutes = /^\d+$/.test(cells[at]) ? once(Number(cells[at])) : onlyMinutes(cells[at]);
+  const titleCells = at === 0 ? cells.slice(1, 2) : cells.slice(0, at);
+  const title = titleCells.join(' | ');
+  if (title === '' || !titleLike(title)) return null;
+  const described = [...cells.slice(at === 0 ? 2 : at + 1).filter((cell) => cell !== ''), ...after.map((line) => line.trim())].filter((t) => t !== '');
+  return { title, minutes, description: described.join('\n') };
+}
+
+/**
  * Whether a text's head is a name: its whole first line, or a head before a separator that names a stage
  * ("Introduction: …"), is in capitals or has its minutes after it ("Group work (10 mins) - …"). Other words
  * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
@@ -176,199 +187,22 @@ function namesItself(whole: string, head: string, inHead: ReturnType<typeof titl
   return minutesAfter || isStageName(named) || inCapitals(named);
 }
 
-/**
- * Every text in a value, in order, each read as if a copied template's brackets were absent: a text, the
- * texts of a list, the texts of a record but its minutes.
- */
-function textsIn(value: unknown): string[] {
-  if (typeof value === 'string') return value.trim() === '' ? [] : [untemplated(value).trim()];
-  if (Array.isArray(value)) return value.flatMap(textsIn);
-  if (isRecord(value)) return Object.entries(value).flatMap(([k, v]) => (isMinutesKey(k) ? [] : textsIn(v)));
-  return [];
-}
-
 /** Texts after one key, on one line: "Fold paper; Shade one half." */
-const inOneLine = (parts: readonly string[]) =>
+export const inOneLine = (parts: readonly string[]) =>
   parts.map((part, i) => (i < parts.length - 1 ? part.replace(/(?<![.;])[.;]+$/, '') : part)).join('; ');
-
-/**
- * The minutes of an activity's parts added up (its own steps, or a stage's, each timed), as one list's
- * minutes are read; null when no part gives any.
- */
-function partsMinutes(parts: unknown[]): Minutes | null {
-  return sumOf(parts.map((part) => listItem(part)?.minutes ?? null));
-}
-
-/**
- * A title without the minutes it gives and a label of its place; a section of a lesson note keeps its whole
- * name ("Period: 2nd", "Time: 40 minutes"), by which it is known as one.
- */
-function ownTitle(line: string): { title: string; minutes: Minutes | null } {
-  const inLine = titleMinutes(line);
-  return { title: isStage(line) ? withoutPlace(inLine ? inLine.title : line) : line, minutes: inLine?.minutes ?? null };
-}
-
-/** A text as a name: on one line, without the minutes it gives, a label of its place or a copied template's brackets. */
-function nameIn(value: unknown): { name: string; minutes: Minutes | null } {
-  const { title, minutes } = ownTitle(oneLine(untemplated(text(value))));
-  return { name: title, minutes };
-}
-
-/** The minutes of a record's field: a field that holds them, or a text that says nothing else. */
-const entryMinutes = ([k, v]: [string, unknown]) => (isMinutesKey(k) ? fieldMinutes(v) : onlyMinutes(text(v)));
-
-/**
- * An activity given as a record. The title is the text of a key that names it, else (for a stage of a
- * lesson note) the stage's name, else the record's first short text; a record whose one text stands
- * alone is read as that text is. The minutes come from a field that holds them, else from the title or
- * the start of the description, else from its parts. The description is the other texts: one stands
- * alone; of several, each goes on its own line, after its key in words unless the key only says that it
- * is the description.
- */
-export function recordItem(record: Record<string, unknown>, stage?: string, place?: string): Item {
-  const entries = Object.entries(record);
-  const titled = entries.find(([k, v]) => isTitleKey(k) && worded(nameIn(v).name));
-  const timing = entries.find((entry) => entryMinutes(entry) !== null);
-  // A label of the activity's place ({"step": "Step 1"}) neither names nor describes it.
-  const label = entries.map(([, v]) => oneLine(text(v))).find((t) => worded(t) && withoutPlace(t) === '') ?? place;
-  let others = entries.filter(
-    ([k, v]) => !isTitleKey(k) && k !== timing?.[0] && !isMinutesKey(k) && textsIn(v).length > 0 && oneLine(text(v)) !== label,
-  );
-  let minutes = timing ? entryMinutes(timing) : null;
-
-  // One text and nothing to name it: {"activity": "Warm-up: counting in 5s around the class", "duration": 5}.
-  if (!titled && stage === undefined && others.length === 1 && typeof others[0][1] === 'string') {
-    const item = placed(textItem(others[0][1]), others[0][1], label);
-    return { ...item, minutes: minutes ?? item.minutes };
-  }
-  const named =
-    titled ?? (stage === undefined ? others.find(([k, v]) => SHORT_TITLE_KEYS.has(keyName(k)) && titleLike(nameIn(v).name)) : undefined);
-  others = others.filter((entry) => entry !== named);
-  let title = stage ?? '';
-  if (named) {
-    const { name, minutes: inName } = nameIn(named[1]);
-    title = name;
-    minutes ??= inName;
-  } else if (stage === undefined) {
-    // The first text in words names the activity, unless a label of its place can title it: when it has
-    // several texts (the teacher's and the pupils' activities), or its text only begins a sentence. The
-    // first text leaves the description when the title is all of it.
-    const first = others.find(([, v]) => worded(text(v)));
-    const firstText = first ? withoutPlace(text(first[1])) : '';
-    if (label === undefined || !first || (others.length === 1 && textItem(firstText).named !== false)) {
-      title = first ? titleOf('', [firstText]) : '';
-      if (first && firstText.replace(/(?<![.:;,])[.:;,]+$/, '') === title) others = others.filter((entry) => entry !== first);
-      const inTitle = titleMinutes(title);
-      if (inTitle) [title, minutes] = [inTitle.title, minutes ?? inTitle.minutes];
-    }
-  }
-  const sources = others.map(([k, v]) => [k, textsIn(v)] as const);
-  // Else the minutes written in its first text, or on its parts, added up.
-  let summed = false;
-  if (minutes === null) {
-    const written = sources.length > 0 ? writtenMinutes(sources[0][1]) : null;
-    const parts = written ? null : partsMinutes(others.flatMap(([, v]) => (Array.isArray(v) ? v : isRecord(v) ? [v] : [])));
-    minutes = written?.minutes ?? parts;
-    summed = written?.summed ?? parts !== null;
-  }
-  const description = sources
-    .map(([k, parts]) => (sources.length > 1 && !PLAIN_KEYS.has(keyName(k)) ? `${keyWords(k)}: ${inOneLine(parts)}` : parts.join('\n')))
-    .join('\n');
-  // The label titles the activity when nothing else does ({"title": "Part 1", "duration": 10}).
-  title ||= label ?? '';
-  return { title, minutes, description, summed };
-}
-
-/** A record that names what it is and says what happens: {"title": "Warm-up", "description": "…"}. */
-export function namedAndDescribed(record: Record<string, unknown>): boolean {
-  const entries = Object.entries(record);
-  return entries.some(([k, v]) => isTitleKey(k) && titleLike(text(v))) && entries.some(([k, v]) => PLAIN_KEYS.has(keyName(k)) && text(v) !== '');
-}
-
-/**
- * An activity given as a short list: its title, its minutes, and perhaps what happens (["Warm-up", 5],
- * ["Warm-up", "10 minutes", "Count in fives."]); null for a list of any other shape, or whose first text
- * cannot stand as a title (a sum and its answer, ["3 + 4", 7]).
- */
-function shortListItem(list: unknown[]): Item | null {
-  const [title, length, ...rest] = list;
-  const minutes = fieldMinutes(length);
-  if (typeof title !== 'string' || minutes === null || !rest.every((v) => typeof v === 'string')) return null;
-  const { name } = nameIn(title);
-  if (!titleLike(name)) return null;
-  return { title: name, minutes, description: rest.flatMap(textsIn).join('\n') };
-}
-
-/**
- * One item of a list: a text, a short list, a record, or a record of one entry that names the activity by
- * its key ([{"Introduction": "…"}, {"Main activity": {…}}]).
- */
-export function listItem(value: unknown, place?: string): Item | null {
-  if (typeof value === 'string') return placed(textItem(value), value, place);
-  if (Array.isArray(value)) return shortListItem(value);
-  if (!isRecord(value)) return null;
-  const entries = Object.entries(value);
-  const [key, only] = entries.length === 1 ? entries[0] : ['', undefined];
-  const named =
-    only !== undefined && !isTitleKey(key) && !PLAIN_KEYS.has(keyName(key)) && !SHORT_TITLE_KEYS.has(keyName(key)) && !isMinutesKey(key);
-  return named ? stageItem(key, only) : recordItem(value, undefined, place);
-}
 
 /**
  * A text's activity titled by a label of its place ("Step I") when the text gives no name of its own: it
  * only begins a sentence, is a sentence too long to stand as a title, or is lines of numbered steps ("Step
  * 1: …\nStep 2: …"), which time it by the sum of theirs. The text describes it whole.
  */
-function placed(item: Item, given: string, place: string | undefined): Item {
+export function placed(item: Item, given: string, place: string | undefined): Item {
   if (place === undefined) return item;
   const description = untemplated(given).trim();
   if (startsWithStep(description) && description.includes('\n')) {
     return { title: place, ...(writtenMinutes([description]) ?? { minutes: null }), description, named: true };
   }
   return item.named !== false ? item : { ...item, title: place, description };
-}
-
-/**
- * One named stage of a lesson note ("introduction": {…}, "conclusion": "…"), titled by its own title or
- * else by its key in words, without the minutes the key gives ("Presentation (25 minutes)"). A text is
- * its description whole; a list gives its texts, one to a line, and the minutes of its parts.
- */
-export function stageItem(key: string, value: unknown): Item | null {
-  const words = keyWords(key);
-  const { title, minutes } = ownTitle(words);
-  const withoutMinutes = titleMinutes(words)?.title;
-  const item = title === '' ? unnamedStage(value, withoutMinutes || words) : namedStage(title, value);
-  if (item === null) return null;
-  // The key's minutes come first, as a head's do; a label of its place titles it only when nothing else does.
-  const named = item.title || (withoutMinutes ?? words);
-  return minutes === null ? { ...item, title: named } : { ...item, title: named, minutes, summed: false };
-}
-
-/**
- * A stage under a key that only says where or when it stands ("step_1", "0-5 min", "9:00 - 9:10"): the
- * key does not name it, and its value is read as an item of a list is.
- */
-function unnamedStage(value: unknown, key: string): Item | null {
-  // Steps listed with their minutes are the stage's steps.
-  if (Array.isArray(value) && value.some((v) => listItem(v)?.minutes != null)) return namedStage(key, value);
-  // A key that only says where the stage stands ("Step II", not "0-5 min") titles it when its text names nothing.
-  const place = withoutPlace(key) === '' ? key : undefined;
-  const lines = Array.isArray(value) ? textsIn(value).join('\n') : value;
-  if (typeof lines !== 'string') return listItem(lines, place);
-  return lines.trim() === '' ? null : placed(textItem(lines), lines, place);
-}
-
-/** A stage under a key that names it, titled `title` unless a record gives its own. */
-function namedStage(title: string, value: unknown): Item | null {
-  if (isRecord(value)) return recordItem(value, title);
-  if (Array.isArray(value)) {
-    const minutes = partsMinutes(value);
-    return { title, minutes, description: textsIn(value).join('\n'), summed: minutes !== null };
-  }
-  if (typeof value !== 'string' || value.trim() === '') return null;
-  const only = onlyMinutes(value);
-  if (only !== null) return { title, minutes: only, description: '' };
-  return { title, ...(writtenMinutes([value]) ?? { minutes: null }), description: value.trim() };
 }
 
 /** The activities with their minutes: the model's own, and shares of the chosen duration for the others. */

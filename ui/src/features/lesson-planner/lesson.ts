@@ -162,3 +162,25 @@ function timed(parts: Part[], minutes: number): Row[] {
   const shares = shareMinutes(weights, minutes);
   return parts.map((part, i) => ({ title: part.title, duration: String(shares[i]), description: part.description }));
 }
+
+/** Every value in the answer, the shallowest first. */
+function* everyValue(root: unknown): Generator<unknown> {
+  const queue: unknown[] = [root];
+  for (let i = 0; i < queue.length; i++) {
+    const value = queue[i];
+    yield value;
+    queue.push(...(Array.isArray(value) ? value : isRecord(value) ? Object.values(value) : []));
+  }
+}
+
+/**
+ * The first lesson of the teaching assistant anywhere in the answer that gives activities or objectives,
+ * read as a plan; neither when there is none.
+ */
+export function findLesson(root: unknown, minutes: number): LessonRead {
+  for (const value of everyValue(root)) {
+    const read = isRecord(value) ? readLesson(value, minutes) : null;
+    if (read && (read.rows.length > 0 || read.objectives !== null)) return read;
+  }
+  return { objectives: null, rows: [] };
+}

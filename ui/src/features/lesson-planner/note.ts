@@ -1,60 +1,40 @@
-// A lesson note written as one text inside the model's JSON, read as writing on the board is: its lines in
-// order, each label opening a section of the note ("**Instructional Materials:**", "INTRODUCTION (5 mins):",
-// "## Evaluation", "Step 1: …", "ACTIVITY: Warm-up | 10 minutes"), the sections known by the table of
-// sections.ts, and what is written under a label belonging to its section. Each stage of the lesson is one
-// activity, timed by its label, else by a line of minutes under it, else by the minutes written on its
-// steps, added up. A Markdown table's rows are stages of their own, timed by the table's time column; under
-// the label of a stage, rows that only number its steps are its steps.
+// A lesson note written as one text, read into the outline's entries (see outline.ts) as writing on the board
+// is read: line by line, each label opening an entry ("**Instructional Materials:**", "INTRODUCTION (5 mins):",
+// "## Evaluation", "Time allocation:"), what is written under a label belonging to it. A step ("Step 1: …",
+// "2. …", "ACTIVITY: Warm-up | 10 minutes", "Introduction | 5 minutes | …") is a part of the stage whose label
+// stands alone above it, else an entry of its own; so is a table's row, named by the table's stage column and
+// timed by its time column. What the names are (a stage, the objectives, an aside…) is read by names.ts, the
+// same for every form.
 
-import { headAndRest, textItem, writtenMinutes, type Item } from './item';
-import { fieldMinutes, firstLineMinutes, once, titleMinutes, type Minutes } from './minutes';
-import { isListHeading, noteSection, numbered, objectiveLines } from './sections';
-import { inCapitals, isStageName, titleLike, titleOf, untemplated, withoutPlace } from './words';
+import { headAndRest } from './item';
+import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
+import { readName, type NameKind } from './names';
+import { entry, type Entry } from './outline';
+import { inCapitals, titleLike, withoutPlace } from './words';
 
-export interface NoteRead {
-  /** The objectives under their label, numbered; null when there are none. */
-  objectives: string | null;
-  /** The stages of the lesson, in order. */
-  items: Item[];
-}
-
-/** One line of the note: a label (a heading, or a name before a colon), a table's row, or writing. */
+/** One line of the note: a label (a heading, or a name before a colon), a step, a table, or writing. */
 type Line =
   | { kind: 'label'; name: string; rest: string }
   | { kind: 'step'; text: string; numbered: boolean }
-  | { kind: 'row'; title: string; minutes: Minutes | null; cells: string[] }
+  | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string }
   | { kind: 'blank' };
 
-interface Section {
-  kind: 'none' | 'objectives' | 'aside' | 'stage';
-  title: string;
-  minutes: Minutes | null;
-  lines: string[];
-  /** How the stage was opened: by a label, a step's line ("Step 2: …"), a numbered line ("2. …") or a table's row. */
-  by?: 'label' | 'step' | 'numbered' | 'row';
-}
-
-const section = (kind: Section['kind'], title = '', minutes: Minutes | null = null, by?: Section['by'], lines: string[] = []): Section =>
-  ({ kind, title, minutes, lines, by });
-
-// Markdown's marks: a heading's "#"s, a quotation's ">", and the stars and underscores of emphasis.
+// Markdown's marks: a heading's "#"s, and the stars and underscores of emphasis.
 const HEADING = /^#{1,6}\s+(.*)$/;
 const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}])/gu;
 // A line wholly in bold, perhaps with a colon after it: "**Introduction (5 mins)**", "**Materials:**".
 const BOLD_LINE = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*:?\s*$/;
 // A bold label and what follows it on its line: "**Instructional Materials:** Chalk", "**Step 1** - Teacher…".
 const BOLD_LABEL = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*(?::\s*|[-–—]\s+)?(.*)$/;
-// What one side does within a stage, which heads no stage of its own: "Teacher's activity", "Pupils' activities".
-const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?\s+(?:activit(?:y|ies)|roles?|tasks?|work)$/i;
-// The whole lesson's title as a label: "Lesson plan: Adding fractions", "Lesson note on fractions".
-const LESSON_TITLE = /^lesson\s+(?:plan|note)s?\b/i;
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
 // A table's row, its separator row, and a column of minutes.
 const TABLE_ROW = /^\|.*\|$/;
 const TABLE_RULE = /^\|?(?:\s*:?-{2,}:?\s*\|)+\s*:?-{0,}:?\s*\|?$/;
 const TIME_COLUMN = /time|duration|min/i;
+// A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
+const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|remark|assessment\s+strateg/i;
 // A label is a short name: not a sentence.
 const LABEL_LENGTH = 60;
 
@@ -64,7 +44,7 @@ const plain = (value: string) => value.replace(EMPHASIS, '').trim();
 /** Whether a name can stand as a label: short, in words, not a sentence. */
 const labelLike = (name: string) => name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test(name);
 
-/** What a name is known by: without its minutes and a label of its place. */
+/** A name without its minutes and its label of place. */
 function bareName(name: string): string {
   const timed = titleMinutes(name);
   return withoutPlace(timed ? timed.title : name).replace(/:$/, '').trim();
@@ -72,40 +52,60 @@ function bareName(name: string): string {
 
 /**
  * Whether a name before a colon on a line of writing labels a section: a section of the note, a stage of a
- * lesson, a name with its minutes ("Group work (10 mins)"), or a name in capitals.
+ * lesson, a list of them, a name with its minutes ("Group work (10 mins)"), or a name in capitals.
  */
 function labels(name: string): boolean {
-  const bare = bareName(name);
-  return noteSection(name) !== null || isStageName(bare) || isListHeading(bare) || titleMinutes(name) !== null || inCapitals(bare);
+  const read = readName(name);
+  return read.kind !== 'stage' || read.stageLike || inCapitals(bareName(name));
 }
 
 /** A table's cells, without the bars at its ends. */
 const cells = (row: string) => row.replace(/^\|/, '').replace(/\|$/, '').split('|').map((cell) => plain(cell));
 
+/** Whether a cell only says where its row stands: "1", "2.", "Step 1", "Stage II". */
+const placeCell = (cell: string) => {
+  const read = readName(cell);
+  return /^\d+\.?$/.test(cell) || (read.title === '' && read.minutes === null && read.place !== '');
+};
+/** Whether a cell only gives minutes: "5", "5 mins", "0 - 5 mins", "9:00 - 9:10". */
+const minutesCell = (cell: string) => /^\d+(?:\.\d+)?$/.test(cell) || onlyMinutes(cell) !== null;
+
 /**
- * A row of a table as a stage: titled by its first cell, or by the next when the first only numbers the
- * rows; timed by the column of minutes, or by minutes in its title; described by its other cells, each
- * after its column's name.
+ * A table's rows as entries. The columns are known by their headers and their cells, in any order: the time
+ * column (a header of time, or cells of minutes only) times each row; a column of places ("1", "Step 1") gives
+ * its place; the stage column (the first other column whose cells name something) names it; the other cells
+ * describe it, each after its column's name. A row with a total in any cell is a total.
  */
-function tableRow(row: string[], header: string[] | null): Line {
-  const timeAt = header ? header.findIndex((name) => TIME_COLUMN.test(name)) : -1;
-  const minutesOf = (cell: string) => (/^\d+(?:\.\d+)?$/.test(cell) ? once(Number(cell)) : fieldMinutes(cell));
-  const timeCell = timeAt >= 0 ? timeAt : row.findIndex((cell, i) => i > 0 && firstLineMinutes(cell)?.rest === '');
-  // A first column that only numbers the rows ("1", "2.") leaves the title to the next.
-  const titleAt = /^\d+\.?$/.test(row[0] ?? '') && titleLike(row[1] ?? '') && timeCell !== 1 ? 1 : 0;
-  // The title's cell may give the minutes itself: "Step I (10 minutes)".
-  const inTitle = titleMinutes(row[titleAt] ?? '');
-  const named = inTitle?.title || (row[titleAt] ?? '');
-  const described = row
-    .map((cell, i) => (i <= titleAt || i === timeCell || cell === '' ? '' : header?.[i] ? `${header[i]}: ${cell}` : cell))
-    .filter((cell) => cell !== '');
-  const minutes = (timeCell >= 0 ? minutesOf(row[timeCell] ?? '') : null) ?? inTitle?.minutes ?? null;
-  return { kind: 'row', title: withoutPlace(named) || named, minutes, cells: described };
+function tableEntries(header: string[] | null, rows: string[][]): Entry[] {
+  const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
+  const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
+  const columns = Array.from({ length: width }, (_, i) => i);
+  const timeAt =
+    (header ? header.findIndex((name) => TIME_COLUMN.test(name)) : -1) + 1 ||
+    columns.findIndex((i) => column(i).length > 0 && column(i).every(minutesCell)) + 1;
+  const time = timeAt - 1;
+  const placeAt = columns.find((i) => i !== time && column(i).length > 0 && column(i).every(placeCell)) ?? -1;
+  const free = columns.filter((i) => i !== time && i !== placeAt);
+  const stageAt =
+    free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => titleLike(cell) && !placeCell(cell))) ??
+    (placeAt < 0 ? free[0] : undefined) ??
+    -1;
+  return rows.map((row) => {
+    const total = row.find((cell) => cell !== '' && readName(cell).kind === 'total');
+    if (total !== undefined) return entry(total, [], [], { value: total });
+    const name = [row[placeAt] ?? '', row[stageAt] ?? ''].filter((cell) => cell !== '').join(': ');
+    const lines = columns
+      .filter((i) => i !== time && i !== placeAt && i !== stageAt && (row[i] ?? '') !== '')
+      .map((i) => (header?.[i] ? `${header[i]}: ${row[i]}` : row[i]));
+    const cell = row[time] ?? '';
+    const length = cell === '' ? null : /^\d+(?:\.\d+)?$/.test(cell) ? fieldMinutes(Number(cell)) : fieldMinutes(cell);
+    return entry(name, lines, [], length ? { length, lengthText: /^\d+(?:\.\d+)?$/.test(cell) ? `${cell} minutes` : cell } : {});
+  });
 }
 
-/** The note's lines, each read as a label, a step, a table's row or writing. */
+/** The note's lines, each read as a label, a step, a table or writing. */
 function noteLines(text: string): Line[] {
-  const raw = untemplated(text).split('\n').map((line) => line.trim().replace(/^>\s*/, ''));
+  const raw = text.split('\n').map((line) => line.trim().replace(/^>\s*/, ''));
   const lines: Line[] = [];
   for (let i = 0; i < raw.length; i++) {
     const line = raw[i];
@@ -116,11 +116,12 @@ function noteLines(text: string): Line[] {
     if (TABLE_ROW.test(line)) {
       // A table: its header when a separator follows it, then its rows.
       const header = TABLE_RULE.test(raw[i + 1] ?? '') ? cells(line) : null;
+      const rows: string[][] = header ? [] : [cells(line)];
       if (header) i += 1;
       for (; i + 1 < raw.length && TABLE_ROW.test(raw[i + 1]); i++) {
-        if (!TABLE_RULE.test(raw[i + 1])) lines.push(tableRow(cells(raw[i + 1]), header));
+        if (!TABLE_RULE.test(raw[i + 1])) rows.push(cells(raw[i + 1]));
       }
-      if (!header) lines.push(tableRow(cells(line), null));
+      lines.push({ kind: 'table', rows: tableEntries(header, rows) });
       continue;
     }
     lines.push(lineOf(line));
@@ -134,8 +135,11 @@ function noteLines(text: string): Line[] {
  */
 function lineOf(line: string): Line {
   const read = labelOrStep(line);
-  return read.kind === 'label' && SIDE.test(bareName(read.name)) ? { kind: 'written', text: plain(line) } : read;
+  return read.kind === 'label' && readName(read.name).kind === 'side' ? { kind: 'written', text: plain(line) } : read;
 }
+
+// An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
+const BARRED = /\S\s*\|\s*\S/;
 
 function labelOrStep(line: string): Line {
   const heading = HEADING.exec(line) ?? BOLD_LINE.exec(line);
@@ -146,6 +150,7 @@ function labelOrStep(line: string): Line {
   if (ACTIVITY_LABEL.test(text)) return { kind: 'step', text, numbered: false };
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
+  if (BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()))) return { kind: 'step', text, numbered: false };
   // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …").
   const [head, rest] = headAndRest(text);
   if (withoutPlace(text) !== text || (rest !== '' && bareName(head) === '')) return { kind: 'step', text, numbered: /^\d/.test(text) };
@@ -158,97 +163,87 @@ function labelOrStep(line: string): Line {
   return { kind: 'written', text };
 }
 
-/** The section a label opens: the objectives, a section that is no stage, none (a title or a list's heading), or a stage. */
-function labelSection(name: string): Section {
-  const timed = titleMinutes(name);
-  const named = (timed ? noteSection(timed.title) : null) ?? noteSection(name);
-  if (named?.kind === 'objectives' && !named.sentence) return section('objectives');
-  if (named && !named.sentence) return section('aside');
-  const bare = bareName(name);
-  if (isListHeading(bare) || LESSON_TITLE.test(bare)) return section('none');
-  return section('stage', bare || timed?.title || name, timed?.minutes ?? null, 'label');
+/** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's steps. */
+const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minutes', 'total'];
+
+/** What a note written as one text holds: the lines before its first label, and its entries in order. */
+export interface TextOutline {
+  lines: string[];
+  parts: Entry[];
 }
 
-/** A stage as an activity: timed by its label, else by a line of minutes under it, else by its steps; described by its lines. */
-function stageItem(section: Section): Item {
-  const lines = [...section.lines];
-  let minutes = section.minutes;
-  let summed = false;
-  if (minutes === null && lines.length > 0) {
-    const first = firstLineMinutes(lines[0]);
-    if (first && section.by !== 'row') {
-      minutes = first.minutes;
-      if (first.rest === '') lines.shift();
-      else lines[0] = first.rest;
-    } else {
-      const written = writtenMinutes(lines);
-      minutes = written?.minutes ?? null;
-      summed = written?.summed ?? false;
-    }
-  }
-  const title = section.title || titleOf('', lines);
-  return { title, minutes, description: lines.filter((line) => line !== title).join('\n'), summed };
-}
-
-/** A table's row as a line of its stage's steps: "Introduction (5 minutes) - Teacher's activity: …; Pupils' activity: …". */
-function rowLine(row: Extract<Line, { kind: 'row' }>): string {
-  const minutes = row.minutes === null ? '' : ` (${row.minutes.from === row.minutes.to ? row.minutes.from : `${row.minutes.from}-${row.minutes.to}`} minutes)`;
-  return [`${row.title}${minutes}`, row.cells.join('; ')].filter((part) => part !== '').join(' - ');
-}
-
-/** Reads a lesson note written as one text: its objectives and its stages. */
-export function readNote(text: string): NoteRead {
-  const sections: Section[] = [section('none')];
+/** Reads a note written as one text into the outline's entries. */
+export function noteEntries(text: string): TextOutline {
+  const lines: string[] = [];
+  const parts: Entry[] = [];
+  // The entry that the lines written now belong to (none before the first label, or after a list that a blank
+  // line closed), and how it was opened: by a label, a step's line, a numbered line or a table's row.
+  const now: { here: Entry | null; by: 'label' | 'step' | 'numbered' | 'row'; closed: boolean } = { here: null, by: 'label', closed: false };
+  const kindOf = (e: Entry) => readName(e.name, e.lines[0] ?? '').kind;
+  const open = (e: Entry, by: typeof now.by) => {
+    parts.push(e);
+    Object.assign(now, { here: e, by, closed: false });
+  };
   for (const line of noteLines(text)) {
-    const here = sections[sections.length - 1];
-    // A stage opened by a label of its own takes the steps and rows that follow it.
-    const takesSteps = here.kind === 'stage' && here.by === 'label';
+    const here = now.here;
+    const kind = here ? kindOf(here) : null;
+    const isList = kind !== null && LISTS.includes(kind);
+    // A stage opened by a label of its own on its line takes the steps and rows that follow it.
+    const takesSteps = here !== null && kind === 'stage' && now.by === 'label' && here.alone === true;
     if (line.kind === 'blank') {
       // A blank line ends a list of objectives or materials; a stage goes on over its paragraphs.
-      if ((here.kind === 'objectives' || here.kind === 'aside') && here.lines.length > 0) sections.push(section('none'));
+      if (here && isList && here.lines.length > 0) Object.assign(now, { here: null, closed: true });
       continue;
     }
-    // A line of minutes alone, perhaps labelled, first under a stage's label times it ("Time: 5 mins").
-    const whole = line.kind === 'label' ? [line.name, line.rest].filter((t) => t !== '').join(': ') : line.kind === 'row' ? '' : line.text;
-    const first = here.kind === 'stage' && here.minutes === null && here.lines.length === 0 ? firstLineMinutes(whole) : null;
-    if (first !== null && first.rest === '') {
-      here.minutes = first.minutes;
+    // A step's line that only says where it stands ("Activity 3") is named by the line after it.
+    const placeOnly = here !== null && now.by === 'step' && here.lines.length === 1 && readName(here.lines[0]).title === '';
+    if (placeOnly && (line.kind === 'label' || line.kind === 'step')) {
+      here.lines.push(line.kind === 'label' ? [line.name, line.rest].filter((t) => t !== '').join(': ') : line.text);
       continue;
     }
     if (line.kind === 'label') {
-      // A label that holds what it names ("Materials: chalk", "Class: Pry 5") opens a section that is no stage.
-      const named = noteSection(`${line.name}: ${line.rest}`);
-      const opened = line.rest !== '' && named !== null && named.kind !== 'objectives' && !named.sentence ? section('aside') : labelSection(line.name);
-      sections.push(opened);
-      if (line.rest !== '') opened.lines.push(line.rest);
-    } else if (line.kind === 'step') {
-      // A step ("Step 2: …") opens a stage of its own, unless a stage's label heads it. A numbered line
-      // belongs to the section it stands in (an objective, a material, a step of a stage), unless it stands
-      // in none or follows another numbered stage.
-      const own = line.numbered ? here.kind !== 'none' && here.by !== 'numbered' : takesSteps;
-      if (own) here.lines.push(line.text);
-      else {
-        const item = textItem(line.text);
-        const [head] = headAndRest(withoutPlace(line.text) || line.text);
-        const lines = item.description === '' ? [] : [item.description];
-        sections.push(section('stage', item.title || head, item.minutes, line.numbered ? 'numbered' : 'step', lines));
+      const whole = [line.name, line.rest].filter((t) => t !== '').join(': ');
+      // A line of minutes alone, perhaps labelled, first under a stage's label times it ("**Time:** 5 mins");
+      // under minutes given apart, a stage's name with its minutes is one of them.
+      if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && firstLineMinutes(whole)?.rest === '') {
+        here.lines.push(whole);
+        continue;
       }
-    } else if (line.kind === 'row') {
-      // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
-      // with a name of its own ("Evaluation") is a stage.
-      if (takesSteps && withoutPlace(line.title) === '') here.lines.push(rowLine(line));
-      else sections.push(section('stage', line.title, line.minutes, 'row', line.cells.length > 0 ? [line.cells.join('\n')] : []));
-    } else {
-      // A section held on one line ("Materials: chalk") is no part of the one it is written in; a particular
-      // ("Class: Mammalia") is writing like any other.
-      const named = noteSection(line.text);
-      if (named !== null && !named.sentence && named.kind !== 'objectives' && named.kind !== 'particulars' && named.rest !== '') continue;
-      here.lines.push(line.text);
+      if (here && kind === 'minutes' && line.rest === '' && titleMinutes(line.name)) {
+        here.lines.push(line.name);
+        continue;
+      }
+      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':') }), 'label');
+      continue;
     }
+    if (line.kind === 'step') {
+      if (here && isList) here.lines.push(line.text);
+      else if (here && takesSteps) here.parts.push(entry('', [line.text]));
+      // A numbered line goes on with the stage that a step's line opened ("Step 2: Teacher asks:" and "1. …").
+      else if (here && line.numbered && now.by === 'step') here.lines.push(line.text);
+      else open(entry('', [line.text]), line.numbered ? 'numbered' : 'step');
+      continue;
+    }
+    if (line.kind === 'table') {
+      // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
+      // with a name of its own ("Evaluation") is an entry of its own.
+      const label = takesSteps ? here : null;
+      for (const row of line.rows) {
+        if (label && now.here === label && row.name !== '' && readName(row.name).title === '') label.parts.push(row);
+        else if (row.name !== '' || row.lines.length > 0) open(row, 'row');
+      }
+      continue;
+    }
+    // A section held on one line ("Materials: chalk") within a stage is an entry of its own, which the reading
+    // leaves out; a particular ("Class: Mammalia") is writing like any other.
+    const [head, rest] = headAndRest(line.text);
+    const named = rest !== '' && head !== line.text ? readName(head, rest) : null;
+    if (here && kind === 'stage' && named && ['aside', 'total', 'about'].includes(named.kind)) {
+      here.parts.push(entry(head, [rest]));
+      continue;
+    }
+    if (here) here.lines.push(line.text);
+    else if (!now.closed) lines.push(line.text);
   }
-  const objectives = sections.filter((s) => s.kind === 'objectives').map((s) => objectiveLines(s.lines)).find((lines) => lines.length > 0);
-  return {
-    objectives: numbered(objectives ?? []),
-    items: sections.filter((s) => s.kind === 'stage').map(stageItem).filter((item) => item.title !== ''),
-  };
+  return { lines, parts };
 }

@@ -22,6 +22,8 @@ export interface NoteSection {
 const AIM = '(?:objectives?|outcomes?|aims?|goals?|intentions?)';
 const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instructional|performance|intended|expected|teaching|today'?s|our|the)";
 const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
+// The objectives by domain, as teachers are trained to write them: "Cognitive", "Affective domain", "Psychomotor objectives".
+const DOMAIN = '(?:cognitive|affective|psychomotor)(?:\\s+(?:domain|objectives?))?';
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
 // What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
 // learning resources", "Resource materials", "Equipment".
@@ -35,8 +37,12 @@ const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?
   'pre-?requisites?(?:\\s+knowledge)?';
 const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?';
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
+// Who teaches where and when: "Name of school", "Venue", "Teacher's name", "Term", "Session", "Lesson number".
+const WHO_WHERE = "(?:name\\s+of\\s+)?(?:school|teacher)|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
+  "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
+  'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
 const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
-  '(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size';
+  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)';
 
 /**
@@ -49,7 +55,7 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  */
 type Holds = 'a value' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
-  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}` },
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}` },
   { kind: 'references', names: REFERENCES },
   { kind: 'materials', names: MATERIALS },
   { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },
@@ -73,8 +79,10 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
 function holdsRest(holds: Holds | undefined, rest: string): boolean {
   if (holds === undefined) return true;
   if (rest === '') return holds === 'minutes or none';
+  // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." is no particular).
+  if (holds === 'a value') return !/\p{L}{3}[.!?]$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
-  return holds === 'a value' || onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
+  return onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils

@@ -1,0 +1,131 @@
+// One reading of a name, wherever it stands in a lesson note: a key, a record's name field, the head of a
+// pair, a label or heading of a text, a table's stage column, or the head of a line. The label of its place
+// ("Step 1:", "I.", "Stage 2 -", "step1_", "… Stage") and its minutes ("(5 minutes)", "- 20 mins") come off,
+// and what is left is known by the one table of sections.ts: a stage of the lesson, the objectives, an aside
+// (the materials, the references, the previous knowledge, the assignment), a total, a particular of the note,
+// or something about the note itself. A few more kinds say how a name holds others: a list of the stages
+// ("procedure"), minutes given apart ("time_allocation", "introduction_time"), and what one side does within
+// a stage ("teacher's activity").
+
+import { titleMinutes, type Minutes } from './minutes';
+import { isListHeading, noteSection } from './sections';
+import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
+
+export type NameKind =
+  | 'stage'
+  | 'objectives'
+  | 'aside'
+  | 'total'
+  | 'particular'
+  | 'about'
+  | 'minutes'
+  | 'side'
+  | 'list'
+  | 'wrapper';
+
+export interface Name {
+  /** The name without its label of place and its minutes; '' when it is only those. */
+  title: string;
+  /** The label of its place ("Step 2", "Stage I"), or ''. */
+  place: string;
+  /** The minutes written in the name. */
+  minutes: Minutes | null;
+  kind: NameKind;
+  /** For minutes given apart under a stage's name ("introduction_time"): the stage they time. */
+  times?: string;
+  /** Whether the name says by itself that it is a stage: a stage's name, a label of its place, or its minutes. */
+  stageLike: boolean;
+}
+
+// Markdown's marks around a name: a heading's "#"s, the stars and underscores of emphasis, a closing colon.
+const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}])/gu;
+/** A name as it is read: one line, without Markdown's marks, a copied template's brackets or a closing colon. */
+export const plainName = (name: string) =>
+  untemplated(name)
+    .replace(/\s+/g, ' ')
+    .replace(/^#{1,6}\s+/, '')
+    .replace(EMPHASIS, '')
+    .replace(/\s*:-?\s*$/, '')
+    .trim();
+
+// A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Step 2",
+// "Stage IV", "Phase one", "Step A"), an ordinal with such a word ("First step"), or a mark ("1.", "I.", "b)").
+const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|session|period|episode)';
+const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
+const NUMBERED = `(?:${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])|${ORDINAL}\\s+${PLACE_WORD})`;
+const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|${PLACE_WORD}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
+// A place before the name, set off by a separator ("Step 1: ", "Stage 1 - ", "1. ", "I. ", "(b) ") or by a
+// blank alone after a numbered word ("Step 1 Introduction", as "step1_introduction" reads in words).
+const PLACE_THEN = new RegExp(`^(${NUMBERED}|\\(?(?:\\d+|[ivx]+|[a-h])\\))(\\s*[-–—:.)]\\s*|\\s+)(\\S.*)$`, 'i');
+const MARK_THEN = /^(\d+|[ivx]+|[a-h])([.)]\s+)(\S.*)$/i;
+// A place word after the name: "Introduction Stage", "Presentation phase".
+const THEN_PLACE = new RegExp(`^(\\S.*?)\\s+(${PLACE_WORD})$`, 'i');
+
+/** A name's label of its place and what is left of it; the label is kept when what follows it is no name. */
+export function placeOf(name: string): { place: string; rest: string } {
+  if (ONLY_PLACE.test(name)) return { place: name.replace(/\s*[.):]$/, ''), rest: '' };
+  const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
+  if (mark) {
+    const [, place, separator, rest] = mark;
+    // "Part 2 of the story" goes on without a separator: its words are one name.
+    if (separator.trim() !== '' || isStageName(rest) || noteSection(rest) !== null || /^\p{Lu}/u.test(rest)) {
+      return { place: place.replace(/[()]/g, ''), rest };
+    }
+  }
+  const after = THEN_PLACE.exec(name);
+  if (after && isStageName(after[1])) return { place: after[2], rest: after[1] };
+  return { place: '', rest: name };
+}
+
+// What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
+const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?)$/i;
+// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions".
+const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*)$/i;
+// What says what the note is, not what happens in the lesson.
+const ABOUT = new RegExp(
+  '^(?:mode|type|format|status|id|version|language|author|note|notes|teachers?\\s+notes?|remarks?|comments?|tips|vocabulary|' +
+    'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
+    'self[- ]evaluation)$',
+  'i',
+);
+// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities".
+const LIST =
+  /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$/i;
+// Minutes given apart from the stages: "Time allocation", "Timing", "Time breakdown".
+const MINUTES_APART = /^(?:time|timing|timings|duration|minutes)(?:\s+(?:allocation|allotment|breakdown|distribution|plan|table|guide|per\s+stage))?$/i;
+// A stage's minutes apart under its name: "Introduction time", "presentation_duration".
+const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\s+(?:allotted|allocated|allowed|in\s+minutes))?$/i;
+
+/**
+ * Reads a name. `value` is the first line of what it holds, by which a particular of the note is known ("Class"
+ * with "Pry 5").
+ */
+export function readName(raw: string, value = ''): Name {
+  const plain = plainName(raw);
+  const timed = titleMinutes(plain);
+  const { place, rest } = placeOf(timed ? timed.title : plain);
+  const title = rest === '' && place === '' && timed === null ? plain : rest;
+  const minutes = timed?.minutes ?? null;
+  const stageLike = isStageName(title) || place !== '' || minutes !== null;
+  const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
+  if (title === '') return name('stage');
+  if (SIDE.test(title)) return name('side');
+  const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;
+  const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? noteSection(plain);
+  if (section !== null && !section.sentence) {
+    if (section.kind === 'objectives') return name('objectives');
+    if (section.kind === 'total') return name('total');
+    return name(section.kind === 'particulars' ? 'particular' : 'aside');
+  }
+  if (/objective|outcome/.test(keyName(title))) return name('objectives');
+  if (ABOUT.test(title)) return name('about');
+  if (MINUTES_APART.test(title)) return name('minutes');
+  const stageMinutes = STAGE_MINUTES.exec(title);
+  if (stageMinutes && !/^(?:lesson|class|total|overall|estimated|approximate|the)$|\b(?:time|timing|duration|minutes?|mins?|length)\b|\bin$/i.test(stageMinutes[1])) {
+    return name('minutes', stageMinutes[1]);
+  }
+  if (isStageName(title)) return name('stage');
+  if (LIST.test(title) || isListHeading(title)) return name('list');
+  if (WRAPPER.test(title)) return name('wrapper');
+  return name('stage');
+}

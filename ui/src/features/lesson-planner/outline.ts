@@ -1,0 +1,209 @@
+// A lesson note as an outline of entries, whatever wrote it: every way a model writes a note comes down to
+// names, what is written under each, and what each holds. A JSON record's key, its name field, the head of a
+// [name, text] pair, a text's label or heading, a table's stage column: each is an entry's name. A field
+// that holds minutes is its length; the texts that describe it are its lines; anything else it holds is one
+// of its parts, in order. A text is read into the same entries by its labels, steps and table rows (see
+// note.ts). The planner then reads the outline one way (see find.ts), so one note reads the same in any form.
+
+import { isLessonList } from './lesson';
+import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
+import { readName } from './names';
+import { noteEntries } from './note';
+import { isRecord, keyName, keyWords, titleLike, untemplated } from './words';
+
+export interface Entry {
+  /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
+  name: string;
+  /** What is written under it, line by line. */
+  lines: string[];
+  /** What it holds, in order: its steps, or a note's stages and sections. */
+  parts: Entry[];
+  /** Its length when a field of its own gives it: a "duration" field, a pair's minutes, a table's time column. */
+  length: Minutes | null;
+  /** That length as it was written ("10 mins"). */
+  lengthText: string;
+  /** A JSON list: its parts are its items. */
+  list?: boolean;
+  /** Parts read from a text: its labels, steps and rows. */
+  text?: boolean;
+  /** A text's label that stands alone on its line (or leads into what follows with a colon): the steps after it are its own. */
+  alone?: boolean;
+  /** A record named by its title field, that also says what happens under a key for it. */
+  described?: boolean;
+  /** The JSON value it was read from. */
+  value?: unknown;
+  /** A lesson's whiteboard steps, slides or segments: read as a lesson, never as a plan's parts. */
+  lesson?: boolean;
+}
+
+export const entry = (name: string, lines: string[] = [], parts: Entry[] = [], more: Partial<Entry> = {}): Entry => ({
+  name,
+  lines,
+  parts,
+  length: null,
+  lengthText: '',
+  ...more,
+});
+
+// A key whose text names the entry: "title", "name", "activity_title", "stage_name", "heading"…
+const TITLE_KEY = /(title|name|heading|label)$/;
+// Keys that name the entry with a short text beside others ("activity": "Warm-up"); alone, a text says what happens.
+const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'topic']);
+// Keys whose text says what happens.
+const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity']);
+// Of those, the keys whose list of texts is also what happens, line by line.
+const LINES_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body']);
+
+const minutesText = (value: unknown) => (typeof value === 'number' ? `${value} minutes` : String(value).trim());
+
+/** The outline of a JSON value, under `name`; null for a value that says nothing. */
+export function fromJson(value: unknown, name = ''): Entry | null {
+  if (typeof value === 'string') return fromText(value, name);
+  if (typeof value === 'number') {
+    const length = fieldMinutes(value);
+    return length ? entry(name, [], [], { length, lengthText: minutesText(value), value }) : null;
+  }
+  if (Array.isArray(value)) {
+    if (isLessonList(name, value)) return entry(name, [], [], { lesson: true, value });
+    const parts = value.map((item) => (Array.isArray(item) ? pairOf(item) : null) ?? fromJson(item)).filter((e): e is Entry => e !== null);
+    return entry(name, [], parts, { list: true, value });
+  }
+  return isRecord(value) ? fromRecord(value, name) : null;
+}
+
+/**
+ * A text: one line is written under the name; several are read as a note is, by their labels, steps and rows.
+ * A text of one labelled part is that part.
+ */
+function fromText(value: string, name: string): Entry | null {
+  const text = untemplated(value).trim();
+  if (text === '') return null;
+  if (!text.includes('\n')) return entry(name, [text], [], { value });
+  const { lines, parts } = noteEntries(text);
+  if (name === '' && lines.length === 0 && parts.length === 1) return parts[0];
+  return entry(name, lines, parts, { text: parts.length > 0, value });
+}
+
+/**
+ * An item of a list written as a short list: a name with its minutes, what happens, or both, in any order after
+ * the name (["Warm-up", 5], ["Introduction", "Teacher greets the class."], ["Warm-up", "10 minutes", "Count in
+ * fives."], ["Introduction", "Teacher greets the class.", "5 mins"]); null for a list of another shape, or whose
+ * first text is no name (a sum and its answer, ["3 + 4", 7]), or whose texts are no more than names (["Oranges",
+ * "Knife"] lists things).
+ */
+function pairOf(list: unknown[]): Entry | null {
+  const [head, ...rest] = list;
+  if (typeof head !== 'string' || rest.length === 0 || !rest.every((v) => typeof v === 'string' || typeof v === 'number')) return null;
+  const name = untemplated(head).trim();
+  if (!titleLike(name) || /[.!?]$/.test(name)) return null;
+  const timing = rest.findIndex((v) => (typeof v === 'number' ? fieldMinutes(v) : onlyMinutes(String(v))) !== null);
+  const said = rest.filter((v, i): v is string => i !== timing && typeof v === 'string' && v.trim() !== '');
+  if (said.length !== rest.length - (timing < 0 ? 0 : 1)) return null;
+  if (timing < 0 && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
+  const given = timing < 0 ? null : rest[timing];
+  const length = given === null ? null : typeof given === 'number' ? fieldMinutes(given) : onlyMinutes(String(given));
+  return entry(name, said.map((t) => untemplated(t).trim()), [], length ? { length, lengthText: minutesText(given) } : {});
+}
+
+/** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */
+function ownLengthKey(key: string): boolean {
+  const name = readName(keyWords(key));
+  return (isMinutesKey(key) || name.kind === 'minutes') && name.times === undefined && name.kind !== 'total';
+}
+
+/** A text that only says where an entry stands: "Step 1", "Stage 3", "2". */
+const onlyPlace = (value: string) => {
+  const name = readName(value);
+  return name.title === '' && name.minutes === null && name.place !== '';
+};
+
+/**
+ * A record: named by its title field, else by a short text under a key that names it when it has other texts,
+ * else by `outer`; its length from a field of minutes; the texts that say what happens are its lines; a field
+ * that only gives its place ("step": 1) names it when nothing else does; everything else is one of its parts.
+ * A record of one entry, where nothing else names it, is that entry named by its key ([{"Warm-up": "…"}]). A
+ * title field that holds no text
+ * leaves the record unreadable.
+ */
+function fromRecord(record: Record<string, unknown>, outer: string): Entry | null {
+  const entries = Object.entries(record);
+  if (entries.length === 1 && outer === '') {
+    const [key, value] = entries[0];
+    const k = keyName(key);
+    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) return fromJson(value, keyWords(key));
+  }
+  // Under the name of a list of the stages, each key names one ({"activities": {"Warm-up": …, "Text": …}}).
+  if (outer !== '' && readName(outer).kind === 'list') {
+    const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, keyWords(key)));
+    return entry(outer, [], parts.filter((e): e is Entry => e !== null), { value: record });
+  }
+  let title: string | null = null;
+  let place = '';
+  let length: Minutes | null = null;
+  let lengthText = '';
+  const texts: [string, string][] = [];
+  const parts: Entry[] = [];
+  for (const [key, value] of entries) {
+    const k = keyName(key);
+    if (TITLE_KEY.test(k) && readName(keyWords(key)).kind === 'stage') {
+      if (typeof value !== 'string') {
+        if (value !== null && value !== undefined) return null;
+        continue;
+      }
+      const named = untemplated(value).trim().replace(/\s*\n\s*/g, ' ');
+      if (named !== '' && title === null) {
+        if (onlyPlace(named)) place ||= named;
+        else title = named;
+      }
+      continue;
+    }
+    if (ownLengthKey(key) && (typeof value === 'number' || typeof value === 'string')) {
+      const given = fieldMinutes(value);
+      if (given && length === null) [length, lengthText] = [given, minutesText(value)];
+      continue;
+    }
+    if (SHORT_TITLE_KEYS.has(k) || PLAIN_KEYS.has(k)) {
+      // A number only counts the items ("step": 3); it names none.
+      if (typeof value === 'number' && SHORT_TITLE_KEYS.has(k)) continue;
+      if (typeof value === 'string') {
+        const said = untemplated(value).trim();
+        if (said !== '' && SHORT_TITLE_KEYS.has(k) && onlyPlace(said)) place ||= said;
+        else if (said !== '') texts.push([k, said]);
+        continue;
+      }
+      if (Array.isArray(value) && value.every((v) => typeof v === 'string') && LINES_KEYS.has(k)) {
+        texts.push(...value.map((v): [string, string] => [k, untemplated(v).trim()]).filter(([, v]) => v !== ''));
+        continue;
+      }
+    }
+    const part = fromJson(value, keyWords(key));
+    if (part !== null) parts.push(part);
+  }
+  // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name.
+  if (title === null && texts.length > 1) {
+    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v));
+    if (naming) {
+      title = naming[1];
+      texts.splice(texts.indexOf(naming), 1);
+    }
+  }
+  // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"}.
+  const only = parts.length === 1 && texts.length === 0 ? parts[0] : null;
+  if (only && (title !== null || length !== null || place !== '') && typeof only.value === 'string' && only.parts.length === 0) {
+    if (['stage', 'side'].includes(readName(only.name, only.lines[0]).kind)) {
+      texts.push(...only.lines.map((line): [string, string] => ['', line]));
+      parts.length = 0;
+    }
+  }
+  const lines = texts.flatMap(([, v]) => v.split('\n').map((line) => line.trim()).filter((line) => line !== ''));
+  if (title === null && lines.length === 0 && parts.length === 0 && length === null && place === '') return null;
+  // A key that only says where or when the record stands ("Step I", "5-25 min") stays before its own title.
+  const outerName = readName(outer);
+  const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? (outer || place);
+  return entry(name, lines, parts, {
+    length,
+    lengthText,
+    described: title !== null && lines.length > 0,
+    value: record,
+  });
+}

@@ -46,6 +46,9 @@ function readingOf(e: Entry): Reading {
     const alone = first !== null && first.rest === '';
     const said = (alone ? texts.slice(1) : texts).join('\n');
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
+    // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
+    const side = own.place !== '' && readName(head.title).kind === 'side';
+    if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
     const named = readName(head.title);
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
@@ -213,7 +216,8 @@ function candidateOf(stages: Entry[]): Candidate | null {
 function planOf(e: Entry): Candidate | null {
   if (e.lesson || e.parts.length === 0) return null;
   const own = nameOf(e);
-  if (own.kind !== 'stage' && own.kind !== 'list' && own.kind !== 'wrapper') return null;
+  // What says what the note is may hold the whole note ({"note": "**Introduction:** …"}).
+  if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
   const stages = levelStages(e);
   if (stages.length === 0) return null;
   const listed = own.kind === 'list' && !own.stageLike;

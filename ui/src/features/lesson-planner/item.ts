@@ -156,17 +156,24 @@ export function textItem(given: string, passed = 0): Item {
 }
 
 /**
- * An item written on one line between bars, one part its minutes: "Introduction | 5 minutes | Teacher greets
- * the class", "ACTIVITY: Pair work | 10 mins | …", "5 mins | Warm-up | …". The parts before the minutes name
- * it (or the one after them, when they come first), the rest and the lines after it describe it. Null for any
- * other text.
+ * An item written on one line between bars, one part perhaps its minutes: "Introduction | 5 minutes | Teacher
+ * greets the class", "ACTIVITY: Pair work | 10 mins | …", "5 mins | Warm-up | …", "Introduction | Teacher greets
+ * the class.". The parts before the minutes name it (or the one after them, when they come first), the rest
+ * and the lines after it describe it. Null for any other text.
  */
 function barredItem(value: string): Item | null {
   const [first, ...after] = value.split('\n');
   const cells = first.replace(/^ACTIVITY:\s*/i, '').split('|').map((cell) => cell.trim());
   if (cells.length < 2) return null;
   const at = cells.findIndex((cell) => /^\d+$/.test(cell) || onlyMinutes(cell) !== null);
-  if (at < 0) return null;
+  // Without minutes, a name and what happens: "Introduction | Teacher greets the class.".
+  if (at < 0) {
+    const [name, said] = cells;
+    const named = cells.length === 2 && titleLike(name) && !/[.!?]$/.test(name) && /\S\s+\S/.test(said);
+    if (!named) return null;
+    const described = [said, ...after.map((line) => line.trim())].filter((t) => t !== '');
+    return { title: name, ...(writtenMinutes(described) ?? { minutes: null }), description: described.join('\n') };
+  }
   const minutes = /^\d+$/.test(cells[at]) ? once(Number(cells[at])) : onlyMinutes(cells[at]);
   const titleCells = at === 0 ? cells.slice(1, 2) : cells.slice(0, at);
   const title = titleCells.join(' | ');

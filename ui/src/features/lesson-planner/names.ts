@@ -53,13 +53,15 @@ export const plainName = (name: string) =>
 const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|session|period|episode)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 const NUMBERED = `(?:${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])|${ORDINAL}\\s+${PLACE_WORD})`;
-const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|${PLACE_WORD}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
+const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
 // A place before the name, set off by a separator ("Step 1: ", "Stage 1 - ", "1. ", "I. ", "(b) ") or by a
 // blank alone after a numbered word ("Step 1 Introduction", as "step1_introduction" reads in words).
 const PLACE_THEN = new RegExp(`^(${NUMBERED}|\\(?(?:\\d+|[ivx]+|[a-h])\\))(\\s*[-–—:.)]\\s*|\\s+)(\\S.*)$`, 'i');
 const MARK_THEN = /^(\d+|[ivx]+|[a-h])([.)]\s+)(\S.*)$/i;
+// A word that joins what stands before it to what follows, so that a place before it is part of one name.
+const JOINING = /^(?:of|the|and|to|for|in|on|at|by|with|from|a|an|or|is|was)\b/i;
 // A place word after the name: "Introduction Stage", "Presentation phase".
-const THEN_PLACE = new RegExp(`^(\\S.*?)\\s+(${PLACE_WORD})$`, 'i');
+const THEN_PLACE = /^(\S.*?)\s+(stage|phase|step|segment)$/i;
 
 /** A name's label of its place and what is left of it; the label is kept when what follows it is no name. */
 export function placeOf(name: string): { place: string; rest: string } {
@@ -67,13 +69,13 @@ export function placeOf(name: string): { place: string; rest: string } {
   const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
   if (mark) {
     const [, place, separator, rest] = mark;
-    // "Part 2 of the story" goes on without a separator: its words are one name.
-    if (separator.trim() !== '' || isStageName(rest) || noteSection(rest) !== null || /^\p{Lu}/u.test(rest)) {
+    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name.
+    if (separator.trim() !== '' || !JOINING.test(rest)) {
       return { place: place.replace(/[()]/g, ''), rest };
     }
   }
   const after = THEN_PLACE.exec(name);
-  if (after && isStageName(after[1])) return { place: after[2], rest: after[1] };
+  if (after && !new RegExp(`^(?:${ORDINAL}|next|main|the|this|each|every|one|a|an)$`, 'i').test(after[1])) return { place: after[2], rest: after[1] };
   return { place: '', rest: name };
 }
 
@@ -103,11 +105,17 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
 export function readName(raw: string, value = ''): Name {
   const plain = plainName(raw);
   const timed = titleMinutes(plain);
-  const { place, rest } = placeOf(timed ? timed.title : plain);
-  const title = rest === '' && place === '' && timed === null ? plain : rest;
+  const { place, rest } = placeOf(timed ? timed.title.replace(/[\s:;,–—-]+$/, '') : plain);
+  // "Step 1 introduction" (a key in words) names "Introduction".
+  const title = place !== '' && /^\p{Lu}/u.test(plain) ? rest.charAt(0).toUpperCase() + rest.slice(1) : rest;
   const minutes = timed?.minutes ?? null;
   const stageLike = isStageName(title) || place !== '' || minutes !== null;
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
+  // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".
+  const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
+  if (stageMinutes && !/^(?:lesson|class|total|overall|estimated|approximate|the)$|\b(?:time|timing|duration|minutes?|mins?|length)\b|\bin$/i.test(stageMinutes[1])) {
+    return name('minutes', stageMinutes[1]);
+  }
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
   const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;
@@ -120,10 +128,6 @@ export function readName(raw: string, value = ''): Name {
   if (/objective|outcome/.test(keyName(title))) return name('objectives');
   if (ABOUT.test(title)) return name('about');
   if (MINUTES_APART.test(title)) return name('minutes');
-  const stageMinutes = STAGE_MINUTES.exec(title);
-  if (stageMinutes && !/^(?:lesson|class|total|overall|estimated|approximate|the)$|\b(?:time|timing|duration|minutes?|mins?|length)\b|\bin$/i.test(stageMinutes[1])) {
-    return name('minutes', stageMinutes[1]);
-  }
   if (isStageName(title)) return name('stage');
   if (LIST.test(title) || isListHeading(title)) return name('list');
   if (WRAPPER.test(title)) return name('wrapper');

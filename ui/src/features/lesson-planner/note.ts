@@ -35,6 +35,8 @@ const TABLE_RULE = /^\|?(?:\s*:?-{2,}:?\s*\|)+\s*:?-{0,}:?\s*\|?$/;
 const TIME_COLUMN = /time|duration|min/i;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
 const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|remark|assessment\s+strateg/i;
+// A column that only says what happens, whose cells need no name before them: "Description", "Activities".
+const SAYS = /^(?:description|details?|activit(?:y|ies)|content|what happens|procedure|notes?)$/i;
 // A label is a short name: not a sentence.
 const LABEL_LENGTH = 60;
 
@@ -80,9 +82,10 @@ function tableEntries(header: string[] | null, rows: string[][]): Entry[] {
   const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
+  // Without a header of time, a column of minutes says so itself: bare numbers only count the rows.
   const timeAt =
     (header ? header.findIndex((name) => TIME_COLUMN.test(name)) : -1) + 1 ||
-    columns.findIndex((i) => column(i).length > 0 && column(i).every(minutesCell)) + 1;
+    columns.findIndex((i) => column(i).length > 0 && column(i).every((cell) => onlyMinutes(cell) !== null)) + 1;
   const time = timeAt - 1;
   const placeAt = columns.find((i) => i !== time && column(i).length > 0 && column(i).every(placeCell)) ?? -1;
   const free = columns.filter((i) => i !== time && i !== placeAt);
@@ -93,10 +96,12 @@ function tableEntries(header: string[] | null, rows: string[][]): Entry[] {
   return rows.map((row) => {
     const total = row.find((cell) => cell !== '' && readName(cell).kind === 'total');
     if (total !== undefined) return entry(total, [], [], { value: total });
-    const name = [row[placeAt] ?? '', row[stageAt] ?? ''].filter((cell) => cell !== '').join(': ');
+    const place = (row[placeAt] ?? '').replace(/\.$/, '');
+    const stage = row[stageAt] ?? '';
+    const name = place === '' || stage === '' ? place || stage : `${place}${/^\d+$/.test(place) ? '.' : ':'} ${stage}`;
     const lines = columns
       .filter((i) => i !== time && i !== placeAt && i !== stageAt && (row[i] ?? '') !== '')
-      .map((i) => (header?.[i] ? `${header[i]}: ${row[i]}` : row[i]));
+      .map((i) => (header?.[i] && !SAYS.test(header[i]) ? `${header[i]}: ${row[i]}` : row[i]));
     const cell = row[time] ?? '';
     const length = cell === '' ? null : /^\d+(?:\.\d+)?$/.test(cell) ? fieldMinutes(Number(cell)) : fieldMinutes(cell);
     return entry(name, lines, [], length ? { length, lengthText: /^\d+(?:\.\d+)?$/.test(cell) ? `${cell} minutes` : cell } : {});
@@ -151,6 +156,8 @@ function labelOrStep(line: string): Line {
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()))) return { kind: 'step', text, numbered: false };
+  // A label of a place alone names what follows it ("Step I:", "Activity 3").
+  if (withoutPlace(text) === '' && /\p{L}/u.test(text)) return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '' };
   // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …").
   const [head, rest] = headAndRest(text);
   if (withoutPlace(text) !== text || (rest !== '' && bareName(head) === '')) return { kind: 'step', text, numbered: /^\d/.test(text) };
@@ -162,6 +169,18 @@ function labelOrStep(line: string): Line {
   if (rest === '' && timed && labelLike(timed.title) && labels(text)) return { kind: 'label', name: text, rest: '' };
   return { kind: 'written', text };
 }
+
+/**
+ * How a label of a place counts: its word and its kind of numeral ("step roman" for "STEP II", "step digits" for
+ * "Step 1"); null when a text starts with none.
+ */
+function placeKind(text: string): string | null {
+  const m = /^(step|stage|phase|part|activity|section|segment)\s*(?:(\d+)|([ivx]+)\b|([a-z])\b)/i.exec(text.trim());
+  return m ? `${m[1].toLowerCase()} ${m[2] ? 'digits' : m[3] ? 'roman' : 'letter'}` : null;
+}
+
+/** Whether a step's line counts in the same way as the label above it ("STEP II" and "STEP III: …"): then it is no step of it. */
+const samePlaces = (label: string, line: string) => placeKind(label) !== null && placeKind(label) === placeKind(line);
 
 /** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's steps. */
 const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minutes', 'total'];
@@ -195,17 +214,17 @@ export function noteEntries(text: string): TextOutline {
       if (here && isList && here.lines.length > 0) Object.assign(now, { here: null, closed: true });
       continue;
     }
-    // A step's line that only says where it stands ("Activity 3") is named by the line after it.
-    const placeOnly = here !== null && now.by === 'step' && here.lines.length === 1 && readName(here.lines[0]).title === '';
-    if (placeOnly && (line.kind === 'label' || line.kind === 'step')) {
-      here.lines.push(line.kind === 'label' ? [line.name, line.rest].filter((t) => t !== '').join(': ') : line.text);
+    // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
+    const placeOnly = here !== null && now.by === 'label' && here.lines.length === 0 && here.parts.length === 0 && readName(here.name).title === '';
+    if (placeOnly && line.kind === 'label' && readName(line.name).kind === 'stage') {
+      here.lines.push([line.name, line.rest].filter((t) => t !== '').join(': '));
       continue;
     }
     if (line.kind === 'label') {
       const whole = [line.name, line.rest].filter((t) => t !== '').join(': ');
-      // A line of minutes alone, perhaps labelled, first under a stage's label times it ("**Time:** 5 mins");
-      // under minutes given apart, a stage's name with its minutes is one of them.
-      if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && firstLineMinutes(whole)?.rest === '') {
+      // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
+      // "(5 mins) Teacher asks: …"); under minutes given apart, a stage's name with its minutes is one of them.
+      if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && firstLineMinutes(whole) !== null) {
         here.lines.push(whole);
         continue;
       }
@@ -218,7 +237,7 @@ export function noteEntries(text: string): TextOutline {
     }
     if (line.kind === 'step') {
       if (here && isList) here.lines.push(line.text);
-      else if (here && takesSteps) here.parts.push(entry('', [line.text]));
+      else if (here && takesSteps && !samePlaces(here.name, line.text)) here.parts.push(entry('', [line.text]));
       // A numbered line goes on with the stage that a step's line opened ("Step 2: Teacher asks:" and "1. …").
       else if (here && line.numbered && now.by === 'step') here.lines.push(line.text);
       else open(entry('', [line.text]), line.numbered ? 'numbered' : 'step');
@@ -226,11 +245,15 @@ export function noteEntries(text: string): TextOutline {
     }
     if (line.kind === 'table') {
       // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
-      // with a name of its own ("Evaluation") is an entry of its own.
-      const label = takesSteps ? here : null;
+      // with a name of its own ("Evaluation") is an entry of its own. So is a row under a row that names a
+      // stage and says nothing else ("| Explanation | | |").
+      let label = takesSteps ? here : null;
       for (const row of line.rows) {
         if (label && now.here === label && row.name !== '' && readName(row.name).title === '') label.parts.push(row);
-        else if (row.name !== '' || row.lines.length > 0) open(row, 'row');
+        else if (row.name !== '' || row.lines.length > 0) {
+          open(row, 'row');
+          label = row.lines.length === 0 && readName(row.name).title !== '' ? row : null;
+        }
       }
       continue;
     }

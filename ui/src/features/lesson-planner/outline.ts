@@ -50,7 +50,7 @@ const TITLE_KEY = /(title|name|heading|label)$/;
 // Keys that name the entry with a short text beside others ("activity": "Warm-up"); alone, a text says what happens.
 const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'topic']);
 // Keys whose text says what happens.
-const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity']);
+const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity', 'activities']);
 // Of those, the keys whose list of texts is also what happens, line by line.
 const LINES_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body']);
 
@@ -93,16 +93,21 @@ function fromText(value: string, name: string): Entry | null {
  */
 function pairOf(list: unknown[]): Entry | null {
   const [head, ...rest] = list;
-  if (typeof head !== 'string' || rest.length === 0 || !rest.every((v) => typeof v === 'string' || typeof v === 'number')) return null;
+  if (typeof head !== 'string' || rest.length === 0) return null;
   const name = untemplated(head).trim();
   if (!titleLike(name) || /[.!?]$/.test(name)) return null;
-  const timing = rest.findIndex((v) => (typeof v === 'number' ? fieldMinutes(v) : onlyMinutes(String(v))) !== null);
-  const said = rest.filter((v, i): v is string => i !== timing && typeof v === 'string' && v.trim() !== '');
-  if (said.length !== rest.length - (timing < 0 ? 0 : 1)) return null;
-  if (timing < 0 && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
-  const given = timing < 0 ? null : rest[timing];
-  const length = given === null ? null : typeof given === 'number' ? fieldMinutes(given) : onlyMinutes(String(given));
-  return entry(name, said.map((t) => untemplated(t).trim()), [], length ? { length, lengthText: minutesText(given) } : {});
+  const minutesOf = (v: unknown) => (typeof v === 'number' ? fieldMinutes(v) : typeof v === 'string' ? onlyMinutes(v) : null);
+  const timing = rest.findIndex((v) => minutesOf(v) !== null);
+  const others = rest.filter((_, i) => i !== timing);
+  // What happens: texts, or one list or record of its steps.
+  const held = others.length === 1 && typeof others[0] === 'object' && others[0] !== null ? fromJson(others[0]) : null;
+  const said = others.filter((v): v is string => typeof v === 'string' && v.trim() !== '');
+  if (held === null && said.length !== others.length) return null;
+  if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
+  const length = timing < 0 ? null : minutesOf(rest[timing]);
+  const lengthMore = length ? { length, lengthText: minutesText(rest[timing]) } : {};
+  if (held !== null) return entry(name, held.lines, held.list || held.name === '' ? held.parts : [held], lengthMore);
+  return entry(name, said.map((t) => untemplated(t).trim()), [], lengthMore);
 }
 
 /** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */
@@ -157,7 +162,10 @@ function fromRecord(record: Record<string, unknown>, outer: string): Entry | nul
       }
       continue;
     }
-    if (ownLengthKey(key) && (typeof value === 'number' || typeof value === 'string')) {
+    // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is
+    // minutes given apart, not the record's own.
+    const several = typeof value === 'string' && value.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
+    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several))) {
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText] = [given, minutesText(value)];
       continue;
@@ -195,7 +203,13 @@ function fromRecord(record: Record<string, unknown>, outer: string): Entry | nul
       parts.length = 0;
     }
   }
-  const lines = texts.flatMap(([, v]) => v.split('\n').map((line) => line.trim()).filter((line) => line !== ''));
+  // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
+  const lines: string[] = [];
+  for (const [, said] of texts) {
+    const read = said.includes('\n') ? noteEntries(said) : { lines: [said], parts: [] };
+    lines.push(...read.lines);
+    parts.push(...read.parts);
+  }
   if (title === null && lines.length === 0 && parts.length === 0 && length === null && place === '') return null;
   // A key that only says where or when the record stands ("Step I", "5-25 min") stays before its own title.
   const outerName = readName(outer);

@@ -96,7 +96,10 @@ export function keyWords(key: string): string {
         .replace(/([A-Za-z])(\d)/g, '$1 $2')
         .replace(/_+/g, ' ')
         .trim()
-        .toLowerCase();
+        .split(' ')
+        // A roman numeral keeps its capitals: "Step_II" is "Step II".
+        .map((word) => (/^[IVX]+$/.test(word) ? word : word.toLowerCase()))
+        .join(' ');
   return words.charAt(0).toUpperCase() + words.slice(1);
 }
 

@@ -71,8 +71,6 @@ const kind = (e: Entry) => nameOf(e).kind;
 
 // ---- Stages ----
 
-const items = new WeakMap<Entry, Item>();
-
 /** Minutes added up as one list's are read (slots of a schedule give their lengths); null when none is given. */
 function sumOf(minutes: (Minutes | null)[]): Minutes | null {
   const given = lengths(minutes).filter((m): m is number => m !== null);
@@ -106,7 +104,7 @@ function sideLine(e: Entry): string {
 function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
   const steps = stepsOf(e);
   if (steps.length > 0) {
-    const minutes = sumOf(steps.map((step) => stageItem(step).minutes));
+    const minutes = sumOf(steps.map((step) => readStage(step).minutes));
     return { minutes, summed: minutes !== null };
   }
   return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
@@ -132,19 +130,32 @@ function stepLines(e: Entry, out: string[]): void {
   if (!leaves) for (const step of steps) stepLines(step, out);
 }
 
+/** A stage as read, before its description is written out: its title, its minutes and its own lines. */
+interface StageRead {
+  title: string;
+  minutes: Minutes | null;
+  summed: boolean;
+  /** What is written under it, but what each side does and its steps. */
+  described: string[];
+  steps: Entry[];
+  sides: Entry[];
+}
+
+const stageReads = new WeakMap<Entry, StageRead>();
+
 /**
- * A stage as an activity. Its title is its name without its place and minutes; an entry that its name does not
- * name (a text, or a record under a label of its place) is titled by the head of its text, else by its place.
- * Its minutes are those of its name, else its own field's, else a line that gives only minutes, else those its
- * text gives, else the sum of its steps'. Its description is its text, what each side does, and its steps.
+ * A stage as read. Its title is its name without its place and minutes; an entry that its name does not name (a
+ * text, or a record under a label of its place) is titled by the head of its text, else by its place. Its minutes
+ * are those of its name, else its own field's, else a line that gives only minutes, else those its text gives,
+ * else those of what one side does, else the sum of its steps'. Each entry is read once, so that a note is read
+ * in one pass however deep its steps go.
  */
-export function stageItem(e: Entry): Item {
-  const known = items.get(e);
+function readStage(e: Entry): StageRead {
+  const known = stageReads.get(e);
   if (known) return known;
   const { name, head, fromParts } = readingOf(e);
   const steps = fromParts ? [] : stepsOf(e);
-  const sideParts = e.parts.filter((p) => kind(p) === 'side');
-  const sides = sideParts.map(sideLine);
+  const sides = e.parts.filter((p) => kind(p) === 'side');
   let title = name.title;
   let minutes = name.minutes ?? e.length;
   let summed = false;
@@ -166,22 +177,31 @@ export function stageItem(e: Entry): Item {
     }
   }
   // What one side does says the stage's minutes when nothing else does ("teacher_activity": "… (10 minutes)").
-  if (minutes === null && described.length === 0 && sideParts.length > 0) {
-    ({ minutes, summed } = sideMinutes(sideParts[0]));
-  }
-  title ||= name.place;
-  const stepped: string[] = [];
-  for (const step of steps) stepLines(step, stepped);
+  if (minutes === null && described.length === 0 && sides.length > 0) ({ minutes, summed } = sideMinutes(sides[0]));
   if (minutes === null && steps.length > 0) {
-    minutes = sumOf([...steps.map((step) => stageItem(step).minutes), ...(described.length > 0 ? [writtenMinutes(described)?.minutes ?? null] : [])]);
+    minutes = sumOf([...steps.map((step) => readStage(step).minutes), ...(described.length > 0 ? [writtenMinutes(described)?.minutes ?? null] : [])]);
     summed = minutes !== null;
   }
-  const description = [...described, ...sides, ...stepped];
-  if (title === '') title = titleOf('', description);
-  const read: Item = { title, minutes, description: description.filter((line) => line !== title).join('\n'), summed };
-  items.set(e, read);
+  const read: StageRead = { title: title || name.place, minutes, summed, described, steps, sides };
+  stageReads.set(e, read);
   return read;
 }
+
+/** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
+export function stageItem(e: Entry): Item {
+  const { title, minutes, summed, described, steps, sides } = readStage(e);
+  const stepped: string[] = [];
+  for (const step of steps) stepLines(step, stepped);
+  const description = [...described, ...sides.map(sideLine), ...stepped];
+  const shown = title || titleOf('', description);
+  return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed };
+}
+
+/** Whether a stage has a title: its own, or the first words of what it says. */
+const titled = (e: Entry) => {
+  const read = readStage(e);
+  return read.title !== '' || read.described.length > 0 || read.sides.length > 0 || read.steps.length > 0;
+};
 
 // ---- Where the stages stand ----
 
@@ -194,18 +214,17 @@ function levelStages(e: Entry): Entry[] {
   return e.parts.flatMap((p) => (kind(p) === 'list' && !nameOf(p).stageLike ? p.parts.filter(isStage) : isStage(p) ? [p] : []));
 }
 
-/** A candidate: the stages of one entry, read as activities. */
-export interface Candidate {
+/** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
+interface Candidate {
   stages: Entry[];
-  items: Item[];
+  count: number;
   timed: number;
 }
 
 function candidateOf(stages: Entry[]): Candidate | null {
-  const read = stages.map(stageItem).filter((item) => item.title !== '');
-  if (read.length === 0) return null;
-  const kept = stages.filter((s) => stageItem(s).title !== '');
-  return { stages: kept, items: read, timed: read.filter((item) => item.minutes !== null).length };
+  const kept = stages.filter(titled);
+  if (kept.length === 0) return null;
+  return { stages: kept, count: kept.length, timed: kept.filter((s) => readStage(s).minutes !== null).length };
 }
 
 /**
@@ -226,7 +245,7 @@ function planOf(e: Entry): Candidate | null {
     const found = candidateOf(stages);
     if (found === null) return null;
     const described = stages.every((s) => s.described);
-    return listed || found.timed * 2 >= found.items.length || described || stageNamed >= 2 ? found : null;
+    return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
   if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
@@ -264,13 +283,14 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   if (name.kind === 'minutes' && e.parts.length === 0) return namedInText(e.lines);
   if (e.parts.length < 2 || e.lines.length > 0) return null;
   const named = e.parts.map((p) => {
-    const item = stageItem(p);
-    return item.minutes === null || item.title === '' || item.description !== '' || stepsOf(p).length > 0 ? null : { name: item.title, minutes: item.minutes };
+    const read = readStage(p);
+    const bare = read.described.length === 0 && read.steps.length === 0 && read.sides.length === 0;
+    return read.minutes === null || read.title === '' || !bare ? null : { name: read.title, minutes: read.minutes };
   });
   return named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
 }
 
-const better = (a: Candidate, b: Candidate) => a.items.length - b.items.length || a.timed - b.timed;
+const better = (a: Candidate, b: Candidate) => a.count - b.count || a.timed - b.timed;
 
 /** A name as names are matched: its letters and digits, in lower case. */
 const nameKey = (name: string) => name.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
@@ -329,7 +349,8 @@ export function findPlan(root: Entry): Plan | null {
   }
   const chosen = best ?? apart;
   if (chosen === null) return null;
-  return { items: best ? timeByName(chosen.items, given) : chosen.items, held };
+  const items = chosen.stages.map(stageItem);
+  return { items: best ? timeByName(items, given) : items, held };
 }
 
 // ---- The objectives ----

@@ -56,8 +56,29 @@ const LINES_KEYS = new Set(['description', 'details', 'detail', 'content', 'text
 
 const minutesText = (value: unknown) => (typeof value === 'number' ? `${value} minutes` : String(value).trim());
 
+// No lesson note nests its steps this deep: below it, what is written is kept as lines of text, read without
+// recursion, so that a note of any depth is read in one pass and within the stack.
+const DEEPEST = 64;
+
+/** Every text a value holds, in order, found without recursion. */
+function flatTexts(value: unknown): string[] {
+  const texts: string[] = [];
+  const stack: unknown[] = [value];
+  while (stack.length > 0) {
+    const next = stack.pop();
+    if (typeof next === 'string' && next.trim() !== '') texts.push(...next.split('\n').map((line) => line.trim()).filter((line) => line !== ''));
+    else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push(next[i]);
+    else if (isRecord(next)) stack.push(...Object.values(next).reverse());
+  }
+  return texts;
+}
+
 /** The outline of a JSON value, under `name`; null for a value that says nothing. */
-export function fromJson(value: unknown, name = ''): Entry | null {
+export function fromJson(value: unknown, name = '', depth = 0): Entry | null {
+  if (depth > DEEPEST && typeof value === 'object' && value !== null) {
+    const texts = flatTexts(value);
+    return texts.length > 0 ? entry(name, texts, [], { value }) : null;
+  }
   if (typeof value === 'string') return fromText(value, name);
   if (typeof value === 'number') {
     const length = fieldMinutes(value);
@@ -65,10 +86,10 @@ export function fromJson(value: unknown, name = ''): Entry | null {
   }
   if (Array.isArray(value)) {
     if (isLessonList(name, value)) return entry(name, [], [], { lesson: true, value });
-    const parts = value.map((item) => (Array.isArray(item) ? pairOf(item) : null) ?? fromJson(item)).filter((e): e is Entry => e !== null);
+    const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1) : null) ?? fromJson(item, '', depth + 1)).filter((e): e is Entry => e !== null);
     return entry(name, [], parts, { list: true, value });
   }
-  return isRecord(value) ? fromRecord(value, name) : null;
+  return isRecord(value) ? fromRecord(value, name, depth) : null;
 }
 
 /**
@@ -91,7 +112,7 @@ function fromText(value: string, name: string): Entry | null {
  * first text is no name (a sum and its answer, ["3 + 4", 7]), or whose texts are no more than names (["Oranges",
  * "Knife"] lists things).
  */
-function pairOf(list: unknown[]): Entry | null {
+function pairOf(list: unknown[], depth: number): Entry | null {
   const [head, ...rest] = list;
   if (typeof head !== 'string' || rest.length === 0) return null;
   const name = untemplated(head).trim();
@@ -100,7 +121,7 @@ function pairOf(list: unknown[]): Entry | null {
   const timing = rest.findIndex((v) => minutesOf(v) !== null);
   const others = rest.filter((_, i) => i !== timing);
   // What happens: texts, or one list or record of its steps.
-  const held = others.length === 1 && typeof others[0] === 'object' && others[0] !== null ? fromJson(others[0]) : null;
+  const held = others.length === 1 && typeof others[0] === 'object' && others[0] !== null ? fromJson(others[0], '', depth + 1) : null;
   const said = others.filter((v): v is string => typeof v === 'string' && v.trim() !== '');
   if (held === null && said.length !== others.length) return null;
   if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
@@ -130,16 +151,16 @@ const onlyPlace = (value: string) => {
  * title field that holds no text
  * leaves the record unreadable.
  */
-function fromRecord(record: Record<string, unknown>, outer: string): Entry | null {
+function fromRecord(record: Record<string, unknown>, outer: string, depth: number): Entry | null {
   const entries = Object.entries(record);
   if (entries.length === 1 && outer === '') {
     const [key, value] = entries[0];
     const k = keyName(key);
-    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) return fromJson(value, keyWords(key));
+    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) return fromJson(value, keyWords(key), depth);
   }
   // Under the name of a list of the stages, each key names one ({"activities": {"Warm-up": …, "Text": …}}).
   if (outer !== '' && readName(outer).kind === 'list') {
-    const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, keyWords(key)));
+    const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, keyWords(key), depth + 1));
     return entry(outer, [], parts.filter((e): e is Entry => e !== null), { value: record });
   }
   let title: string | null = null;
@@ -184,7 +205,7 @@ function fromRecord(record: Record<string, unknown>, outer: string): Entry | nul
         continue;
       }
     }
-    const part = fromJson(value, keyWords(key));
+    const part = fromJson(value, keyWords(key), depth + 1);
     if (part !== null) parts.push(part);
   }
   // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name.

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { SAMPLE_SUBJECTS } from '@/lib/bridge/sample-data';
-import { firstOfEachName, hasNotes, nextWeekNumber, notesPreview, parseTextList, subjectRowFor } from './plans';
+import { firstOfEachName, hasNotes, nextWeekNumber, notesPreview, parseTextList, sameNotesShown, subjectRowFor } from './plans';
 
 describe('term plans', () => {
   it('offers the first row of each subject name and files a plan under the row of its class', () => {
@@ -62,5 +62,14 @@ describe('term plans', () => {
     [{}, ''],
   ])('the item %j opens as %j', (item, words) => {
     expect(parseTextList(JSON.stringify([item]))).toEqual([words]);
+  });
+
+  it('tells notes shown alike apart from changed ones', () => {
+    const empty = { lesson_notes: null, objectives: null, activities: null };
+    // Nothing shows as nothing, however it is stored.
+    expect(sameNotesShown(empty, { lesson_notes: '', objectives: '[]', activities: 'null' })).toBe(true);
+    expect(sameNotesShown(empty, { ...empty, lesson_notes: 'Notes' })).toBe(false);
+    expect(sameNotesShown(empty, { ...empty, objectives: '["Define"]' })).toBe(false);
+    expect(sameNotesShown({ ...empty, activities: '["Recap"]' }, { ...empty, activities: '["Recap","Quiz"]' })).toBe(false);
   });
 });

@@ -94,3 +94,17 @@ function joinTexts(texts: string[]): string {
     .filter((t) => t !== '')
     .reduce((line, t) => (line === '' ? t : `${line}${/[.!?:;]$/.test(line) ? ' ' : '; '}${t}`), '');
 }
+
+type NotesFields = Pick<PlanTopic, 'lesson_notes' | 'objectives' | 'activities'>;
+
+/**
+ * Whether two versions of a topic show the teacher the same notes, objectives
+ * and activities in the editor.
+ */
+export function sameNotesShown(a: NotesFields, b: NotesFields): boolean {
+  return (
+    (a.lesson_notes ?? '') === (b.lesson_notes ?? '') &&
+    JSON.stringify(parseTextList(a.objectives)) === JSON.stringify(parseTextList(b.objectives)) &&
+    JSON.stringify(parseTextList(a.activities)) === JSON.stringify(parseTextList(b.activities))
+  );
+}

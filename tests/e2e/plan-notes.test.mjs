@@ -20,6 +20,7 @@ const ACTIVITY_WORDS = [
   'Pair practice (20 mins): Pupils solve five equations in pairs.',
 ];
 const TOPICS = ['Linear Equations', 'Simultaneous Equations', 'Inequalities'];
+const REFUSAL = 'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.';
 
 describe('lesson notes written while the teacher is away', () => {
   let home;
@@ -46,9 +47,10 @@ describe('lesson notes written while the teacher is away', () => {
   const listFields = () => window.execute(`return [...document.querySelectorAll('[role=dialog] [role=tabpanel] input')].map((i) => i.value);`);
 
   // Steps 1 and 2 of the report: the sparkles of a topic, then the Dashboard and back to the plan while the model
-  // is still writing; `counts` is what the plan says of its notes before the answer. Returns the means to let the
-  // model answer.
-  async function generateAndLeave(topic, counts) {
+  // is still writing. Returns the means to let the model answer.
+  async function generateAndLeave(topic) {
+    // What the plan says of its notes, as it will again once loaded anew.
+    const counts = await window.execute(`return document.querySelector('main').innerText.match(/\\d+\\/\\d+ have notes/)[0];`);
     let release;
     model.answer(new Promise((resolve) => (release = resolve)));
     const asked = model.chats.length;
@@ -88,14 +90,14 @@ describe('lesson notes written while the teacher is away', () => {
 
   it('the editor opened after the answer is stored shows the AI notes, and Save Notes keeps them', async () => {
     const topic = TOPICS[0];
-    const answerArrives = await generateAndLeave(topic, '0/3 have notes');
+    const answerArrives = await generateAndLeave(topic);
     await answerArrives();
     const ai = stored(topic);
     assert.equal(ai.lesson_notes, notesFor(topic).lesson_notes);
 
     // Step 4: the editor shows what is stored, the activities as words.
     await window.click(await titled('View / edit lesson notes', topic));
-    await window.waitFor(`return document.querySelector('[role=dialog] textarea')?.value !== '';`, { what: 'the notes in the editor' });
+    await element(`return document.querySelector('[role=dialog] textarea');`, 'the editor');
     assert.equal(await notesField(), ai.lesson_notes);
     await saveScreenshot(window, 'window-plan-notes-stored');
     await window.click(await button('Activities'));
@@ -116,7 +118,7 @@ describe('lesson notes written while the teacher is away', () => {
 
   it('the editor already open when the answer is stored saves nothing over it, and shows it', async () => {
     const topic = TOPICS[1];
-    const answerArrives = await generateAndLeave(topic, '1/3 have notes');
+    const answerArrives = await generateAndLeave(topic);
     await window.click(await titled('View / edit lesson notes', topic));
     const notes = await element(`return document.querySelector('[role=dialog] textarea');`, 'the editor');
     assert.equal(await notesField(), '');
@@ -125,13 +127,15 @@ describe('lesson notes written while the teacher is away', () => {
     const ai = stored(topic);
 
     await window.click(await button('Save Notes'));
-    // The refusal, and the stored notes in place of the edit (they follow in the next render).
-    await window.waitFor(`return document.querySelector('[role=dialog] [role=status]').textContent ===
-      'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.' &&
-      document.querySelector('[role=dialog] textarea').value !== 'My own notes';`,
-    { what: 'the refusal' });
-    assert.equal(await notesField(), ai.lesson_notes);
+    // The save has ended once its outcome shows: a refusal with the stored notes in place of the edit (they follow
+    // in the render after), or "Saved ✓".
+    const status = `document.querySelector('[role=dialog] [role=status]').textContent`;
+    await window.waitFor(`return ${status} === 'Saved ✓' ||
+      (${status} === ${JSON.stringify(REFUSAL)} && document.querySelector('[role=dialog] textarea').value !== 'My own notes');`,
+    { what: 'the end of the save' });
     assert.deepEqual(stored(topic), ai);
+    assert.equal(await window.execute(`return ${status};`), REFUSAL);
+    assert.equal(await notesField(), ai.lesson_notes);
     await saveScreenshot(window, 'window-plan-notes-changed');
     assert.match(await dialogText(), new RegExp(topic));
   });

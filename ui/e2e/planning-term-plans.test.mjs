@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { callsOf, openAsTeacher, screenshot, settleCall, settled, startHarness, teacherBridge } from './harness.mjs';
+import { callsOf, openAsTeacher, screenshot, settleCall, settled, startHarness, stillness, teacherBridge } from './harness.mjs';
 
 const DOCX = {
   name: 'fractions.docx',
@@ -390,6 +390,110 @@ describe('the lesson notes editor', () => {
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
     await dialog.getByText(failure).waitFor();
     assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Unsaved but kept');
+  });
+
+  // What a generation that ended after the plan was loaded (the teacher was on another screen meanwhile)
+  // stored for "Fractions and Decimals": its activities as records, as models sometimes write them.
+  const STORED_T2 = {
+    ...TOPICS[1],
+    lesson_notes: 'Fractions written while you were away',
+    objectives: '["Change 1/4 to a decimal"]',
+    activities: '[{"activity":"Introduction","duration":"5 mins","description":"Teacher cuts an orange into four."},' +
+      '{"title":"Practice","duration":20,"description":"Pairs change fractions to decimals."}]',
+    is_ai_generated: true,
+  };
+  const WORDS_T2 = ['Introduction (5 mins): Teacher cuts an orange into four.', 'Practice (20 mins): Pairs change fractions to decimals.'];
+  const storeNow = (page, topics) => page.evaluate((answer) => (window.__bridgeTable.get_plan_topics = answer), topics);
+  const fields = (dialog) => dialog.getByRole('textbox').evaluateAll((boxes) => boxes.map((b) => b.value));
+
+  it('opens on the topic as stored now, records shown as words, while the plan keeps its list as loaded', async () => {
+    const { page, calls } = await open('/curriculum/plan-1', { ...PLAN_TABLE, update_plan_topic: { resolve: true } });
+    await page.getByText('1/3 have notes').waitFor();
+    await storeNow(page, { resolve: [TOPICS[0], STORED_T2, TOPICS[2]] });
+    await row(page, 'Fractions and Decimals').getByRole('button', { name: 'View / edit lesson notes' }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByRole('heading', { name: 'Fractions and Decimals' }).waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Fractions written while you were away');
+    await dialog.getByRole('tab', { name: 'Activities' }).click();
+    assert.deepEqual(await fields(dialog), WORDS_T2);
+    await screenshot(page, 'planning-notes-editor-stored');
+    // The plan's own counts and badges stay as loaded.
+    assert.equal(await page.getByText('1/3 have notes').count(), 1);
+    assert.equal(await row(page, 'Fractions and Decimals').getByText('Notes', { exact: true }).count(), 0);
+
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText('Saved ✓').waitFor();
+    assert.deepEqual(callsOf(await calls(), 'get_plan_topics', 'update_plan_topic'), [
+      ['get_plan_topics', { planId: 'plan-1' }],
+      ['get_plan_topics', { planId: 'plan-1' }],
+      ['get_plan_topics', { planId: 'plan-1' }],
+      ['update_plan_topic', {
+        topicId: 't2',
+        topicName: null,
+        lessonNotes: 'Fractions written while you were away',
+        objectives: '["Change 1/4 to a decimal"]',
+        activities: JSON.stringify(WORDS_T2),
+        weekNumber: null,
+        durationMinutes: null,
+      }],
+    ]);
+  });
+
+  it('"Open full notes →" reads the stored topic too, and a failed read opens the topic as listed', async () => {
+    const stored = { ...TOPICS[0], lesson_notes: 'Number bases, as stored now' };
+    const { page, calls, problems } = await open('/curriculum/plan-1', PLAN_TABLE);
+    await storeNow(page, { resolve: [stored, TOPICS[1], TOPICS[2]] });
+    await row(page, 'Number Bases').getByRole('button', { name: 'Show notes' }).click();
+    await page.getByRole('button', { name: 'Open full notes →' }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByText('Number bases, as stored now').waitFor();
+    await dialog.getByRole('button', { name: 'Cancel' }).click();
+    await dialog.waitFor({ state: 'detached' });
+
+    await storeNow(page, { reject: 'database is locked' });
+    await row(page, 'Number Bases').getByRole('button', { name: 'View / edit lesson notes' }).click();
+    await dialog.waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), LONG_NOTES);
+    assert.deepEqual(callsOf(await calls(), 'get_plan_topics').length, 3);
+    assert.deepEqual(problems, []);
+  });
+
+  it('Save Notes writes nothing over notes stored while the editor was open, and shows them', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: true } });
+    const dialog = page.getByRole('dialog');
+    await dialog.getByLabel('Lesson notes').fill('My own edit');
+    const generatedMeanwhile = { ...TOPICS[0], lesson_notes: 'Notes the model wrote meanwhile', activities: '[{"step":"Recap","time":"5 mins"}]' };
+    await storeNow(page, { resolve: [generatedMeanwhile, TOPICS[1], TOPICS[2]] });
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText('These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.').waitFor();
+    // The stored notes take the edit's place in the render after.
+    const notes = await dialog.getByLabel('Lesson notes').elementHandle();
+    await page.waitForFunction((area) => area.value !== 'My own edit', notes);
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Notes the model wrote meanwhile');
+    await dialog.getByRole('tab', { name: 'Activities' }).click();
+    assert.deepEqual(await fields(dialog), ['Recap (5 mins)']);
+    await dialog.getByRole('tab', { name: 'Lesson Notes' }).click();
+    await stillness(page, '[role=dialog]');
+    await screenshot(page, 'planning-notes-editor-changed');
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), []);
+
+    // What is shown now is what is stored: the next save writes it.
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText('Saved ✓').waitFor();
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic').map(([, a]) => [a.lessonNotes, a.objectives, a.activities]), [
+      ['Notes the model wrote meanwhile', '["Convert 1011 to base ten"]', '["Recap (5 mins)"]'],
+    ]);
+  });
+
+  it('a save whose read of the stored notes fails writes nothing and keeps the edits', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: true } });
+    const dialog = page.getByRole('dialog');
+    await dialog.getByLabel('Lesson notes').fill('Kept for another try');
+    await storeNow(page, { reject: 'database is locked' });
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByRole('status').getByText('database is locked').waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Kept for another try');
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), []);
   });
 
   it('uploads notes from .docx and .txt, and says why other files are refused', async () => {

@@ -1,12 +1,12 @@
 import { useEffect, useRef, useState, type ChangeEvent } from 'react';
 import { Activity, CircleAlert, FileText, LoaderCircle, Save, Sparkles, Target, Upload, X } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
-import { updatePlanTopic } from '@/lib/bridge/commands';
+import { getPlanTopics, updatePlanTopic } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { appendDocumentText, fileExtension, readDocumentText } from '@/lib/documents';
 import { failureText } from '@/lib/failure';
 import type { PlanTopic, TermPlan } from '@/lib/types';
-import { parseTextList } from './plans';
+import { parseTextList, sameNotesShown } from './plans';
 import * as T from './texts';
 
 type Tab = (typeof T.TABS)[number]['key'];
@@ -19,12 +19,22 @@ export interface LessonNotesEditorProps {
   plan: TermPlan;
   onClose: () => void;
   onSaved: (topic: PlanTopic) => void;
+  /** The topic as stored, when its notes were changed elsewhere while the editor was open. */
+  onChangedElsewhere: (topic: PlanTopic) => void;
   onGenerate: (topic: PlanTopic) => void;
   generating: boolean;
 }
 
 /** One plan topic's lesson notes, objectives and activities, over the plan screen. */
-export function LessonNotesEditor({ topic, plan, onClose, onSaved, onGenerate, generating }: LessonNotesEditorProps) {
+export function LessonNotesEditor({
+  topic,
+  plan,
+  onClose,
+  onSaved,
+  onChangedElsewhere,
+  onGenerate,
+  generating,
+}: LessonNotesEditorProps) {
   const [tab, setTab] = useState<Tab>('notes');
   const [notes, setNotes] = useState(topic.lesson_notes ?? '');
   const [objectives, setObjectives] = useState(() => parseTextList(topic.objectives));
@@ -52,6 +62,14 @@ export function LessonNotesEditor({ topic, plan, onClose, onSaved, onGenerate, g
     setSaved(false);
     const stored = { lesson_notes: notes, objectives: JSON.stringify(objectives), activities: JSON.stringify(activities) };
     try {
+      // A generation that was still running when the teacher opened these notes may have stored new ones
+      // since: those are never written over unseen. The editor shows them instead, and nothing is saved.
+      const current = (await getPlanTopics(plan.id)).find((t) => t.id === topic.id);
+      if (current && !sameNotesShown(current, topic)) {
+        onChangedElsewhere(current);
+        setSaveError(T.NOTES_CHANGED_WHILE_OPEN);
+        return;
+      }
       await updatePlanTopic({
         topicId: topic.id,
         lessonNotes: stored.lesson_notes,
@@ -216,7 +234,7 @@ export function LessonNotesEditor({ topic, plan, onClose, onSaved, onGenerate, g
           >
             {saveError || (saved ? T.SAVED : T.SUPPORTED_FILES)}
           </p>
-          <div className="flex gap-2">
+          <div className="flex shrink-0 gap-2">
             <Button variant="outline" size="sm" onClick={onClose}>
               {T.CANCEL}
             </Button>

@@ -54,6 +54,7 @@ export function TermPlanDetailPage() {
   const [renamingId, setRenamingId] = useState<string | null>(null);
   const [renameText, setRenameText] = useState('');
   const begin = useLatestLoad();
+  const beginOpening = useLatestLoad();
 
   useEffect(() => {
     const current = begin();
@@ -150,6 +151,20 @@ export function TermPlanDetailPage() {
     } finally {
       setGeneratingId(null);
     }
+  };
+
+  // The editor opens on the topic as it is stored now: a generation that ended after this screen loaded
+  // (while the teacher was on another screen, say) has written notes the list does not show. The list
+  // stays as loaded; when the read fails, the editor opens on the list's topic.
+  const openEditor = async (topic: PlanTopic) => {
+    const current = beginOpening();
+    let stored: PlanTopic | undefined;
+    try {
+      stored = (await getPlanTopics(planId)).find((t) => t.id === topic.id);
+    } catch (e) {
+      console.warn(T.READ_TOPIC_FAILED_LOG, e);
+    }
+    if (current()) setEditorTopic(stored ?? topic);
   };
 
   const generateAll = async () => {
@@ -269,7 +284,7 @@ export function TermPlanDetailPage() {
               onCancelRename={() => setRenamingId(null)}
               onToggleTaught={() => void toggleTaught(topic)}
               onGenerate={() => void generateTopic(topic)}
-              onOpenEditor={() => setEditorTopic(topic)}
+              onOpenEditor={() => void openEditor(topic)}
               onToggleExpanded={() => setExpandedId((id) => (id === topic.id ? null : topic.id))}
               onDelete={() => void removeTopic(topic)}
             />
@@ -319,6 +334,7 @@ export function TermPlanDetailPage() {
             replaceTopic(updated);
             setEditorTopic(updated);
           }}
+          onChangedElsewhere={setEditorTopic}
           onGenerate={(topic) => void generateTopic(topic)}
           generating={generatingId === editorTopic.id}
         />

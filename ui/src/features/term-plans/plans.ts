@@ -36,7 +36,8 @@ export function notesPreview(notes: string): string {
  * gives an empty list, and so does any JSON value that is not an array (the
  * text null, which a generation stores for a missing key, among them); a text
  * that is not JSON at all is kept as the list's only item. Array items that
- * are not texts are written as text, so every item can be edited and saved.
+ * are not texts are written as words (see `itemText`), so every item can be
+ * read, edited and saved as a text.
  */
 export function parseTextList(stored: string | null | undefined): string[] {
   if (stored == null || stored === '') return [];
@@ -47,9 +48,63 @@ export function parseTextList(stored: string | null | undefined): string[] {
     return [stored];
   }
   if (!Array.isArray(value)) return [];
-  return value.map((item) => {
-    if (typeof item === 'string') return item;
-    if (item === null || item === undefined) return '';
-    return typeof item === 'object' ? JSON.stringify(item) : String(item);
-  });
+  return value.map(itemText);
+}
+
+// Keys that name a record's item ("Introduction"), the first one found in this order, and keys that give
+// its time ("5 mins").
+const NAME_KEYS = ['activity', 'title', 'name', 'stage', 'step', 'phase', 'objective', 'heading', 'task'];
+const TIME_KEYS = ['duration', 'time', 'minutes', 'mins', 'timing', 'duration_minutes', 'time_allocation'];
+
+/**
+ * One list item as words. A text is itself, null is empty, and a number or a
+ * flag is its text. A list gives its items' words. A record, as models write
+ * an activity, reads "{name} ({time}): {its other texts}", each part only when
+ * it has one: {"activity": "Introduction", "duration": "5 mins", "description":
+ * "Teacher greets the class."} gives "Introduction (5 mins): Teacher greets the class.".
+ */
+function itemText(item: unknown): string {
+  if (typeof item === 'string') return item;
+  if (item === null || item === undefined) return '';
+  if (Array.isArray(item)) return joinTexts(item.map(itemText));
+  if (typeof item !== 'object') return String(item);
+
+  const entries = Object.entries(item as Record<string, unknown>);
+  const keyed = (keys: string[], usable: (value: unknown) => boolean) => {
+    for (const key of keys) {
+      const found = entries.find(([k, v]) => k.toLowerCase() === key && usable(v));
+      if (found) return found;
+    }
+    return undefined;
+  };
+  const name = keyed(NAME_KEYS, (v) => typeof v === 'string' && v.trim() !== '');
+  const time = keyed(TIME_KEYS, (v) => (typeof v === 'string' && v.trim() !== '') || typeof v === 'number');
+  const rest = joinTexts(entries.filter((entry) => entry !== name && entry !== time).map(([, v]) => itemText(v)));
+
+  const written = time && String(time[1]).trim();
+  const minutes = written && (/^\d+$/.test(written) ? `${written} mins` : written);
+  const head = [name && String(name[1]).trim(), minutes && `(${minutes})`].filter(Boolean).join(' ');
+  return head && rest ? `${head}: ${rest}` : head || rest;
+}
+
+/** Texts one after the other on one line: a space after a full sentence, else a semicolon. */
+function joinTexts(texts: string[]): string {
+  return texts
+    .map((t) => t.trim())
+    .filter((t) => t !== '')
+    .reduce((line, t) => (line === '' ? t : `${line}${/[.!?:;]$/.test(line) ? ' ' : '; '}${t}`), '');
+}
+
+type NotesFields = Pick<PlanTopic, 'lesson_notes' | 'objectives' | 'activities'>;
+
+/**
+ * Whether two versions of a topic show the teacher the same notes, objectives
+ * and activities in the editor.
+ */
+export function sameNotesShown(a: NotesFields, b: NotesFields): boolean {
+  return (
+    (a.lesson_notes ?? '') === (b.lesson_notes ?? '') &&
+    JSON.stringify(parseTextList(a.objectives)) === JSON.stringify(parseTextList(b.objectives)) &&
+    JSON.stringify(parseTextList(a.activities)) === JSON.stringify(parseTextList(b.activities))
+  );
 }

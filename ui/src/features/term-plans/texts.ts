@@ -59,6 +59,7 @@ export const DELETE_PLAN_FAILED_LOG = 'Failed to delete term plan:';
 export const LOAD_PLAN_FAILED_LOG = 'Failed to load term plan:';
 export const ADD_TOPIC_FAILED_LOG = 'Failed to add topic:';
 export const GENERATE_FAILED_LOG = 'Failed to generate lesson notes:';
+export const READ_TOPIC_FAILED_LOG = 'Could not read the stored notes; opening the notes as loaded:';
 export const SUGGEST_FAILED_LOG = 'Failed to suggest topics:';
 
 // ---- the lesson notes editor ----
@@ -83,6 +84,8 @@ export const SUPPORTED_FILES = 'Supports .docx, .doc, .txt, .md';
 export const SAVE_NOTES = 'Save Notes';
 export const SAVE_FAILED = 'Could not save notes. Please try again.';
 export const SAVE_FAILED_LOG = 'Failed to save notes:';
+export const NOTES_CHANGED_WHILE_OPEN =
+  'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.';
 export const DOC_UNSUPPORTED = '.doc format is not fully supported. Please save as .docx and try again.';
 export const UNSUPPORTED_FILE = 'Unsupported file type. Please use .docx, .doc, .txt, or .md.';
 export const EMPTY_FILE = 'The file appears to be empty or could not be read.';

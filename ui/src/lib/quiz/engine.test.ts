@@ -89,13 +89,13 @@ describe('matchCorrectOption', () => {
     [PLAIN, 'B) 13', -1],
     [PLAIN, 'B. twelve', -1],
     [PLAIN, 'Option B: 14', -1],
-    // Some options with letters: a letter written on an option decides; the place counts only where
-    // every letter written stands at its own place.
+    // Some options with letters: the letters are no labels unless every option has one at its own
+    // place, so a letter names the option at its place.
     [['A) 10', '12', 'C) 13', '14'], 'B', 1],
     [['A) 10', '12', 'C) 13', '14'], 'D', 3],
     [['A) 10', 'B) 12', 'C) 13', '14'], 'D', 3],
-    [['C) 10', '12', 'A) 13', '14'], 'A', 2],
-    [['C) 10', '12', 'A) 13', '14'], 'B', -1],
+    [['C) 10', '12', 'A) 13', '14'], 'A', 0],
+    [['C) 10', '12', 'A) 13', '14'], 'B', 1],
     // Options that are letters themselves are named by their text; a letter that could be either names none.
     [['B', 'A', 'C', 'D'], 'A', 1],
     [['B', 'A', 'C', 'D'], '(A)', -1],
@@ -125,12 +125,49 @@ describe('matchCorrectOption', () => {
     [['Abuja', 'abuja'], 'abuja', 1],
     // Two options that are the answer that way: none is marked.
     [['Abuja', 'ABUJA', 'Kano'], 'abuja', -1],
-    [['A) Abuja', 'abuja', 'Kano'], 'ABUJA', -1],
+    // Labels that do not run in place are part of the options: "A) Abuja" is not "abuja".
+    [['A) Abuja', 'abuja', 'Kano'], 'ABUJA', 1],
     [['A) 5', 'B) 5', 'C) 6'], '5', -1],
     // Nothing else is aside: a second full stop, another word or another spelling names none.
     [CITIES, 'Abuja..', -1],
     [CITIES, 'Abuja city', -1],
     [CITIES, 'Abujah', -1],
+  ])('%j with answer %j marks %i', (options, answer, index) => {
+    expect(matchCorrectOption(options, answer)).toBe(index);
+  });
+
+  const STATESMEN = ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'];
+  const MOSQUITOES = ['A. gambiae', 'An. funestus', 'C. quinquefasciatus', 'Ae. aegypti'];
+  const PARASITES = ['P. falciparum', 'P. vivax', 'P. malariae', 'P. ovale'];
+  it.each([
+    // [options, the model's correct_answer, index marked]
+    // Initials are no labels: the letters on these options do not run A, B, C, D each at its place,
+    // so a letter names the option at its place and a text is compared with the whole options.
+    [STATESMEN, 'A', 0],
+    [STATESMEN, 'B', 1],
+    [STATESMEN, '(D)', 3],
+    [STATESMEN, 'Option C', 2],
+    [STATESMEN, 'A. Bello', 1],
+    [STATESMEN, 'a. bello', 1],
+    [STATESMEN, 'Bello', -1],
+    [STATESMEN, 'A) O. Awolowo', 0],
+    [STATESMEN, 'C) A. Bello', -1],
+    [MOSQUITOES, 'A', 0],
+    [MOSQUITOES, 'C', 2],
+    [MOSQUITOES, 'gambiae', -1],
+    [MOSQUITOES, 'a. GAMBIAE', 0],
+    [PARASITES, 'A', 0],
+    [PARASITES, 'P. vivax', 1],
+    [PARASITES, 'D', 3],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], 'A', 0],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', -1],
+    [['A) 10', '12', 'C) 13', '14'], '13', -1],
+    [['A.12', 'B.15', 'C:18', 'D) 20', 'F) 22'], 'F', -1],
+    // The same initials running A, B, C, D each at its place are labels.
+    [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'gambiae', 0],
+    [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'C', 2],
+    [['A.12', 'B.15', 'C:18', 'D) 20'], '15', 1],
+    [['a) cat', 'b) dog', 'c) goat'], 'B) puppy', 1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });

@@ -229,6 +229,30 @@ describe('questionsFromModel', () => {
   });
 
   it.each([
+    // [what, options as the model writes them, its correct_answer, the index marked or null when left out]
+    ['the same option twice', ['Lagos', 'Abuja', 'Lagos', 'Kano'], 'Lagos', null],
+    ['the same option twice, one not the answer', ['Lagos', 'Abuja', 'Kano', 'Abuja'], 'Lagos', null],
+    ['the same option in another case and blanks', ['Port Harcourt', 'Kano', ' port  HARCOURT ', 'Jos'], 'Kano', null],
+    ['the same option with a closing full stop', ['Lagos.', 'Abuja', 'Lagos'], 'Abuja', null],
+    ['a number and its text', [10, '10', 12, 14], 12, null],
+    ['the same text after labels that run in place', ['A) Lagos', 'B) Abuja', 'C) lagos', 'D) Kano'], 'B', null],
+    ['the same text under other labels in place', ['A. 5', 'B. 6', 'C. 5', 'D. 7'], 'B', null],
+    ['an empty option', ['12', '', '15', '18'], '15', null],
+    ['an empty option that is the answer', ['12', '15', '', '18'], 'C', null],
+    ['an option of blanks', ['12', '15', '  \n ', '18'], 'A', null],
+    ['a label with nothing after it, labels in place', ['A. 5', 'B. 6', 'C.', 'D. 8'], 'B', null],
+    ['a label alone that is the answer', ['A) 12', 'B)', 'C) 15', 'D) 18'], 'B', null],
+    // Kept: initials that differ, a letter that is an option's whole text, texts that only begin alike.
+    ['initials on the same name', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', 0],
+    ['"C." among options without labels', ['12', 'C.', '15'], '15', 2],
+    ['texts that begin alike', ['Abuja', 'Abuja City', 'Lagos'], 'abuja city', 1],
+    ['options that differ in a full stop inside', ['2.5', '25', '2,5'], '25', 1],
+  ])('%s: %j answered %j', (_, options, answer, index) => {
+    const questions = questionsFromModel(JSON.stringify({ questions: [item({ options, correct_answer: answer }), item()] }));
+    expect(questions.map((q) => [q.id, q.correctAnswer])).toEqual([...(index === null ? [] : [['ai-q-0', index]]), ['ai-q-1', 1]]);
+  });
+
+  it.each([
     // [options as the model writes them, its correct_answer, the options shown, the index marked]
     [[10, 12, 14, 16], 14, ['10', '12', '14', '16'], 2],
     [[10, 12, 14, 16], 'B', ['10', '12', '14', '16'], 1],
@@ -430,6 +454,8 @@ describe('buildQuiz', () => {
   it.each([
     ['a reply without questions', '{"error": "none"}', false],
     ['a reply none of whose questions fits its answer', JSON.stringify({ questions: [item({ correct_answer: 'Z' })] }), false],
+    ['a reply whose questions offer an option twice or an empty one',
+      JSON.stringify({ questions: [item({ options: ['5', '5', '6'], correct_answer: '6' }), item({ options: ['A) 5', 'B)'] })] }), false],
     ['a reply that is not JSON', 'no quiz today', true],
   ])('goes on to the stored questions after %s', async (_, reply, warned) => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});

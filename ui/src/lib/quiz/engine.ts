@@ -92,6 +92,18 @@ export function matchCorrectOption(options: readonly string[], answer: string): 
   return matching.length === 1 ? matching[0] : -1;
 }
 
+/**
+ * Whether a question's options can be offered: none empty and no two the same, as the pupil reads
+ * them (after their labels where labels run in place) and as answers are matched, blanks and letter
+ * case aside. "C." among "A. 5", "B. 6" is empty; "A) Lagos" and "B) lagos" are the same option twice.
+ */
+function soundOptions(options: readonly string[]): boolean {
+  const labels = optionLabels(options);
+  const read = options.map((option, i) => labels[i]?.rest ?? option);
+  if (read.some((text) => text.trim() === '')) return false;
+  return new Set(read.map(plain)).size === read.length;
+}
+
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
@@ -134,14 +146,17 @@ function difficultyOf(item: Record<string, unknown>): string {
   return 'medium';
 }
 
-/** One model item as a question, or null when no option is the answer it gives. */
+/**
+ * One model item as a question, or null when it cannot be asked: an option is empty or offered twice,
+ * or no option is the answer it gives.
+ */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
   const question = textOf(item, 'question_text', position) || textOf(item, 'question', position) || '';
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
-  const correctAnswer = answer === undefined ? -1 : matchCorrectOption(options, answer);
+  const correctAnswer = answer === undefined || !soundOptions(options) ? -1 : matchCorrectOption(options, answer);
   if (correctAnswer < 0) return null;
   return { id: `ai-q-${position}`, question, options, correctAnswer, explanation, difficulty: difficultyOf(item) };
 }
@@ -153,7 +168,7 @@ const FENCED = /```(?:json)?\s*([\s\S]*?)```/;
  * The questions of the model's answer, in its order. The answer may sit in a
  * fenced block; it is a list of questions or an object holding one under
  * `questions` (an object without it has none). Questions whose answer matches
- * no option are left out. Throws on a text that is not JSON or an item of the
+ * no option, or with an empty or repeated option, are left out. Throws on a text that is not JSON or an item of the
  * wrong shape.
  */
 export function questionsFromModel(reply: unknown): QuizQuestion[] {

@@ -251,3 +251,68 @@ describe('a model quiz with options written as numbers and an answer in two mind
     assert.deepEqual(stored(), [{ total_questions: 2, correct_answers: 1, score: 50, questions_data: '[1,0]' }]);
   });
 });
+
+// Initials are not labels unless the letters run A, B, C, D each at its own place: "A" names the first
+// of "O. Awolowo", "A. Bello", …, and these are shown whole, while "A. Lagos", "B. Abuja", … lose their
+// labels. A question that offers the same option twice, or an empty one (here the answer itself), is
+// left out.
+const INITIALS_QUIZ = {
+  questions: [
+    { question_text: 'Who was the first Premier of the Western Region?', question_type: 'mcq',
+      options: ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], correct_answer: 'A',
+      explanation: 'Obafemi Awolowo led the Western Region from 1954.', difficulty: 2 },
+    { question_text: 'Which city is the largest in Nigeria?', question_type: 'mcq',
+      options: ['Lagos', 'Kano', 'Ibadan', ' lagos'], correct_answer: 'Lagos',
+      explanation: 'Lagos has the most people.', difficulty: 1 },
+    { question_text: 'What is the capital of Nigeria?', question_type: 'mcq',
+      options: ['A. Lagos', 'B. Abuja', 'C. Kano', 'D. Ibadan'], correct_answer: 'B',
+      explanation: 'Abuja became the capital in 1991.', difficulty: 1 },
+    { question_text: 'What is 9 + 6?', question_type: 'mcq', options: ['14', '', '16', '17'], correct_answer: 'B',
+      explanation: '9 + 6 = 15.', difficulty: 1 },
+  ],
+};
+
+describe('a model quiz with initials, labels in place, a repeated option and an empty one', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    model.answer(JSON.stringify(INITIALS_QUIZ));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  it('shows initials whole and labels left out, scores by place, and leaves out the repeated and the empty', async () => {
+    await customMathsQuiz(window, 'zainab');
+    await showing(window, 'Whole Numbers', 'the topics of Mathematics');
+    await window.click(await button(window, 'Generate Quiz'));
+
+    await showing(window, 'Q 1/2', 'the runner');
+    const question = () => window.execute(`return document.querySelector('p.text-lg').textContent;`);
+    const options = () => window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
+    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
+    assert.equal(await question(), 'Who was the first Premier of the Western Region?');
+    assert.deepEqual(await options(), ['A\nO. Awolowo', 'B\nA. Bello', 'C\nN. Azikiwe', 'D\nM. Okpara']);
+    await window.click(await option(1)); // O. Awolowo: right, named "A" by its place
+    await saveScreenshot(window, 'window-quiz-initials');
+    await window.click(await button(window, 'Next'));
+
+    await showing(window, 'Q 2/2');
+    assert.equal(await question(), 'What is the capital of Nigeria?');
+    assert.deepEqual(await options(), ['A\nLagos', 'B\nAbuja', 'C\nKano', 'D\nIbadan']);
+    await window.click(await option(3)); // Kano: wrong, Abuja is right
+    await saveScreenshot(window, 'window-quiz-labels-in-place');
+    await window.click(await button(window, 'Submit Quiz'));
+
+    await showing(window, 'Review Wrong Answers', 'the results');
+    const results = await window.execute('return document.body.innerText;');
+    assert.match(results, /\n1\/2\n50%\nKeep practicing, you'll get better!\n/);
+    assert.match(results, /\nQ2\. What is the capital of Nigeria\?\nYour answer: Kano\nCorrect answer: Abuja\n/);
+    assert.doesNotMatch(results, /Q1\.|largest|9 \+ 6/);
+    await saveScreenshot(window, 'window-quiz-initials-results');
+
+    const stored = () => sql(home, 'SELECT student_id, total_questions, correct_answers, score, questions_data FROM quiz_attempts');
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{ student_id: 's5', total_questions: 2, correct_answers: 1, score: 50, questions_data: '[0,2]' }]);
+  });
+});

@@ -138,6 +138,75 @@ describe('the quiz screen with the desktop shell', () => {
     assert.deepEqual(pageErrors(problems), []);
   });
 
+  it('shows initials whole, leaves out labels that run in place, and drops questions with a repeated or an empty option', async () => {
+    // "O. Awolowo", "A. Bello", … carry initials, not labels: "A" names the first. "A. Lagos", "B. Abuja",
+    // … carry labels. A question that offers "Lagos" twice, or an empty option, is left out.
+    const STATESMEN = ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'];
+    const MOSQUITOES = ['A. gambiae', 'An. funestus', 'C. quinquefasciatus', 'Ae. aegypti'];
+    const items = [
+      modelItem('Who was the first Premier of the Western Region?', 'A', STATESMEN),
+      modelItem('Which city is the largest?', 'Lagos', ['Lagos', 'Kano', 'LAGOS ', 'Ibadan']),
+      modelItem('Which mosquito carries malaria most often here?', 'A', MOSQUITOES),
+      modelItem('What is 7 + 8?', 'B', ['12', '', '15', '18']),
+      modelItem('What is the capital of Nigeria?', 'B', ['A. Lagos', 'B. Abuja', 'C. Kano', 'D. Ibadan']),
+      modelItem('Which is the same twice?', 'C', ['A) 5', 'B) 6', 'C) 5', 'D) 7']),
+      modelItem('Which is empty?', 'A', ['A. 5', 'B. 6', 'C.', 'D. 8']),
+    ];
+    const { page, calls, problems } = await harness.newPage({
+      bridge: bridgeFor(STUDENT, {
+        generate_quiz_ai: { resolve: fenced({ questions: items }) },
+        ai_agent_chat: { resolve: { message: 'Anopheles gambiae.', conversation_id: 'c', message_id: 'm1' } },
+        generate_conversation_summary: { resolve: '' },
+      }),
+    });
+    await page.addInitScript(() => {
+      window.__spoken = [];
+      window.speechSynthesis.speak = (utterance) => window.__spoken.push(utterance.text);
+    });
+    await startSelfAssessment(page);
+    await page.getByText('Q 1/3').waitFor();
+
+    // O. Awolowo (right), C. quinquefasciatus (wrong: A. gambiae is right), B. Abuja (right).
+    const seen = [];
+    const answers = [0, 2, 1];
+    for (let i = 0; i < 3; i++) {
+      await page.getByText(`Q ${i + 1}/3`).waitFor();
+      seen.push([await page.locator('p.text-lg').first().textContent(), await optionButtons(page).allInnerTexts()]);
+      await page.getByRole('button', { name: 'Read Question' }).click();
+      await page.getByRole('button', { name: 'Stop' }).click();
+      await optionButtons(page).nth(answers[i]).click();
+      await page.getByRole('button', { name: i < 2 ? 'Next' : 'Submit Quiz' }).click();
+    }
+    assert.deepEqual(seen, [
+      ['Who was the first Premier of the Western Region?', ['A\nO. Awolowo', 'B\nA. Bello', 'C\nN. Azikiwe', 'D\nM. Okpara']],
+      ['Which mosquito carries malaria most often here?', ['A\nA. gambiae', 'B\nAn. funestus', 'C\nC. quinquefasciatus', 'D\nAe. aegypti']],
+      ['What is the capital of Nigeria?', ['A\nLagos', 'B\nAbuja', 'C\nKano', 'D\nIbadan']],
+    ]);
+    assert.deepEqual(await page.evaluate(() => window.__spoken), [
+      'Question 1. Who was the first Premier of the Western Region? The options are: Option A: O. Awolowo. Option B: A. Bello. Option C: N. Azikiwe. Option D: M. Okpara',
+      'Question 2. Which mosquito carries malaria most often here? The options are: Option A: A. gambiae. Option B: An. funestus. Option C: C. quinquefasciatus. Option D: Ae. aegypti',
+      'Question 3. What is the capital of Nigeria? The options are: Option A: Lagos. Option B: Abuja. Option C: Kano. Option D: Ibadan',
+    ]);
+
+    await page.getByText('2/3', { exact: true }).waitFor();
+    await page.getByText('67%', { exact: true }).waitFor();
+    const review = await page.locator('section .rounded-xl p').allTextContents();
+    assert.deepEqual(review.slice(0, 3), ['Q2. Which mosquito carries malaria most often here?',
+      'Your answer: C. quinquefasciatus', 'Correct answer: A. gambiae']);
+    assert.equal(await page.getByRole('button', { name: 'Ask AI Tutor' }).count(), 1);
+    const [save] = await callsOf(calls, 'save_quiz_attempt');
+    assert.deepEqual([save.totalQuestions, save.correctAnswers, save.score, save.questionsData], [3, 2, 67, '[0,2,1]']);
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'quiz-initials-results');
+
+    // The tutor is told the right answer as the pupil read it.
+    await page.getByRole('button', { name: 'Ask AI Tutor' }).click();
+    await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t1');
+    assert.equal(await page.getByRole('textbox', { name: 'Ask Nyela a question...' }).inputValue(),
+      'I got the question "Which mosquito carries malaria most often here?" wrong. The correct answer is "A. gambiae". Please explain it to me.');
+    assert.deepEqual(pageErrors(problems), []);
+  });
+
   it('falls back to the stored questions of the topic, asked for by id, then to the built-in bank', async () => {
     const stored = [
       storedQuestion('q-jss1-1', 'maths-jss1-t1', 'Round 6,847 to the nearest hundred.'),

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { QuizQuestion } from '@/lib/quiz/types';
-import { badgeLetter, formatElapsed, hintFor, readAloudText, shownOption } from './quiz-text';
+import { badgeLetter, formatElapsed, hintFor, readAloudText, shownOption, shownOptions } from './quiz-text';
+import { tutorDraftFor } from './tutor-topic';
 
 const question = (over: Partial<QuizQuestion>): QuizQuestion => ({
   id: 'q',
@@ -77,7 +78,8 @@ describe('the review', () => {
   // An answer is reviewed as the runner showed it beside its badge: "Correct answer: 1/4", never "A) 1/4".
   it.each([
     [['A) 1/4', 'B) 1/2', 'C) 3/4', 'D) 1', 'E) 2'], ['1/4', '1/2', '3/4', '1', 'E) 2']],
-    [['B) 54', '(b) 45', 'C. 36', 'D:30'], ['B) 54', '45', '36', 'D:30']],
+    // Labels that do not run A, B, C, D each at its place are part of the options: all are shown whole.
+    [['B) 54', '(b) 45', 'C. 36', 'D:30'], ['B) 54', '(b) 45', 'C. 36', 'D:30']],
     [['x = 3', 'x = 5'], ['x = 3', 'x = 5']],
     [['Option A: 5 cm', 'Option B: 10 cm', 'Option C - 15 cm', 'D - 20 cm'], ['5 cm', '10 cm', '15 cm', '20 cm']],
     [['A - B', 'a - b', 'B - A', 'Option D'], ['A - B', 'a - b', 'B - A', 'Option D']],
@@ -85,5 +87,32 @@ describe('the review', () => {
     const q = question({ options });
     expect(options.map((_, i) => shownOption(q, i))).toEqual(shown);
     expect(shownOption(q, options.length)).toBe('');
+  });
+});
+
+describe('one reading of the labels on the buttons, aloud, in the review and for the tutor', () => {
+  // [options, the right one, the buttons, what is read aloud, the review's right answer, the tutor's]
+  it.each([
+    // Initials that do not run A, B, C, D each at its place are part of the options: shown whole.
+    [['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 0, ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'],
+      'Option A: O. Awolowo. Option B: A. Bello. Option C: N. Azikiwe. Option D: M. Okpara', 'O. Awolowo', 'O. Awolowo'],
+    [['A. gambiae', 'An. funestus', 'C. quinquefasciatus', 'Ae. aegypti'], 0,
+      ['A. gambiae', 'An. funestus', 'C. quinquefasciatus', 'Ae. aegypti'],
+      'Option A: A. gambiae. Option B: An. funestus. Option C: C. quinquefasciatus. Option D: Ae. aegypti', 'A. gambiae', 'A. gambiae'],
+    [['A) 10', '12', 'C) 13', '14'], 2, ['A) 10', '12', 'C) 13', '14'],
+      'Option A: A) 10. Option B: 12. Option C: C) 13. Option D: 14', 'C) 13', 'C) 13'],
+    // Labels that run in place, in any form the model writes them, are left out.
+    [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 0, ['gambiae', 'funestus', 'aegypti', 'arabiensis'],
+      'Option A: gambiae. Option B: funestus. Option C: aegypti. Option D: arabiensis', 'gambiae', 'gambiae'],
+    [['A.12', 'B.15', 'C:18', 'D) 20'], 1, ['12', '15', '18', '20'], 'Option A: 12. Option B: 15. Option C: 18. Option D: 20', '15', '15'],
+    // The fifth option has no badge, so its label stays on the button; aloud and for the tutor its letter is said.
+    [['A) 2', 'B) 4', 'C) 6', 'D) 8', 'E) 10'], 4, ['2', '4', '6', '8', 'E) 10'],
+      'Option A: 2. Option B: 4. Option C: 6. Option D: 8. Option E: 10', 'E) 10', '10'],
+  ])('%j', (options, correctAnswer, buttons, spoken, reviewed, told) => {
+    const q = question({ question: 'Which?', options, correctAnswer });
+    expect(shownOptions(q)).toEqual(buttons);
+    expect(readAloudText(q, 1)).toBe(`Question 1. Which? The options are: ${spoken}`);
+    expect(shownOption(q, correctAnswer)).toBe(reviewed);
+    expect(tutorDraftFor(q)).toBe(`I got the question "Which?" wrong. The correct answer is "${told}". Please explain it to me.`);
   });
 });

@@ -1,6 +1,7 @@
 // Small computations of the quiz screen: the clock, the hint and the text read aloud.
 
-import { optionBesideBadge, optionLetter } from '@/lib/format';
+import { optionLetter } from '@/lib/format';
+import { optionTexts } from '@/lib/quiz/labels';
 import { endSentence } from '@/lib/sentence';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { hintWith, hintWithout } from './texts';
@@ -24,23 +25,26 @@ export function badgeLetter(index: number): string {
 }
 
 /**
- * An option of the question as the runner shows it beside its badge, for the review: a label of its own
- * that repeats the badge's letter is left out. Empty when there is no option at that place.
+ * The options of a question as the runner shows them beside their badges: without their labels where
+ * the labels run in place (a badge says the letter), else whole. An option without a badge keeps its
+ * label.
  */
+export function shownOptions(question: QuizQuestion): string[] {
+  const texts = optionTexts(question.options);
+  return question.options.map((option, i) => (badgeLetter(i) ? texts[i] : option));
+}
+
+/** One option as the runner shows it, for the review. Empty when there is no option at that place. */
 export function shownOption(question: QuizQuestion, index: number): string {
-  const option = question.options[index];
-  return option === undefined ? '' : optionBesideBadge(option, badgeLetter(index));
+  return shownOptions(question)[index] ?? '';
 }
 
 /**
  * What "Read Question" says: the question, then each option with its letter in the alphabet. The
- * letter is said first, so an option's own label that repeats it ("A) 1/4") is not said again.
+ * letter is said first, so labels that run in place ("A) 1/4", "B) 1/2", …) are not said again.
  */
 export function readAloudText(question: QuizQuestion, number: number): string {
-  const options = question.options.map((option, i) => {
-    const letter = optionLetter(i);
-    return `Option ${letter}: ${optionBesideBadge(option, letter)}`;
-  });
+  const options = optionTexts(question.options).map((option, i) => `Option ${optionLetter(i)}: ${option}`);
   const spoken = options.map((option, i) => (i < options.length - 1 ? endSentence(option) : option)).join(' ');
   return `Question ${number}. ${endSentence(question.question)} The options are: ${spoken}`;
 }

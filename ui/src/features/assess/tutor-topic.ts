@@ -1,7 +1,7 @@
 // Where "Ask AI Tutor" leads a student, and what it puts in the chat's box.
 
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
-import { optionBesideBadge, optionLetter } from '@/lib/format';
+import { optionTexts } from '@/lib/quiz/labels';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { tutorDraft } from './texts';
 
@@ -33,9 +33,9 @@ const oneLine = (text: string) => text.replace(/\s+/g, ' ').trim();
 
 /**
  * The message about a missed question that the chat opens with. The tutor does not see the lettered
- * options, so the answer's own label of its letter ("B) 6") is left out, as beside its badge.
+ * options, so the answer is told as the pupil read it, without a label that runs in place ("B) 6").
  */
 export function tutorDraftFor(question: QuizQuestion): string {
-  const answer = question.options[question.correctAnswer] ?? '';
-  return tutorDraft(oneLine(question.question), oneLine(optionBesideBadge(answer, optionLetter(question.correctAnswer))));
+  const answer = optionTexts(question.options)[question.correctAnswer] ?? '';
+  return tutorDraft(oneLine(question.question), oneLine(answer));
 }

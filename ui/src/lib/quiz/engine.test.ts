@@ -89,13 +89,13 @@ describe('matchCorrectOption', () => {
     [PLAIN, 'B) 13', -1],
     [PLAIN, 'B. twelve', -1],
     [PLAIN, 'Option B: 14', -1],
-    // Some options with letters: a letter written on an option decides; the place counts only where
-    // every letter written stands at its own place.
+    // Some options with letters: the letters are no labels unless every option has one at its own
+    // place, so a letter names the option at its place.
     [['A) 10', '12', 'C) 13', '14'], 'B', 1],
     [['A) 10', '12', 'C) 13', '14'], 'D', 3],
     [['A) 10', 'B) 12', 'C) 13', '14'], 'D', 3],
-    [['C) 10', '12', 'A) 13', '14'], 'A', 2],
-    [['C) 10', '12', 'A) 13', '14'], 'B', -1],
+    [['C) 10', '12', 'A) 13', '14'], 'A', 0],
+    [['C) 10', '12', 'A) 13', '14'], 'B', 1],
     // Options that are letters themselves are named by their text; a letter that could be either names none.
     [['B', 'A', 'C', 'D'], 'A', 1],
     [['B', 'A', 'C', 'D'], '(A)', -1],
@@ -125,12 +125,49 @@ describe('matchCorrectOption', () => {
     [['Abuja', 'abuja'], 'abuja', 1],
     // Two options that are the answer that way: none is marked.
     [['Abuja', 'ABUJA', 'Kano'], 'abuja', -1],
-    [['A) Abuja', 'abuja', 'Kano'], 'ABUJA', -1],
+    // Labels that do not run in place are part of the options: "A) Abuja" is not "abuja".
+    [['A) Abuja', 'abuja', 'Kano'], 'ABUJA', 1],
     [['A) 5', 'B) 5', 'C) 6'], '5', -1],
     // Nothing else is aside: a second full stop, another word or another spelling names none.
     [CITIES, 'Abuja..', -1],
     [CITIES, 'Abuja city', -1],
     [CITIES, 'Abujah', -1],
+  ])('%j with answer %j marks %i', (options, answer, index) => {
+    expect(matchCorrectOption(options, answer)).toBe(index);
+  });
+
+  const STATESMEN = ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'];
+  const MOSQUITOES = ['A. gambiae', 'An. funestus', 'C. quinquefasciatus', 'Ae. aegypti'];
+  const PARASITES = ['P. falciparum', 'P. vivax', 'P. malariae', 'P. ovale'];
+  it.each([
+    // [options, the model's correct_answer, index marked]
+    // Initials are no labels: the letters on these options do not run A, B, C, D each at its place,
+    // so a letter names the option at its place and a text is compared with the whole options.
+    [STATESMEN, 'A', 0],
+    [STATESMEN, 'B', 1],
+    [STATESMEN, '(D)', 3],
+    [STATESMEN, 'Option C', 2],
+    [STATESMEN, 'A. Bello', 1],
+    [STATESMEN, 'a. bello', 1],
+    [STATESMEN, 'Bello', -1],
+    [STATESMEN, 'A) O. Awolowo', 0],
+    [STATESMEN, 'C) A. Bello', -1],
+    [MOSQUITOES, 'A', 0],
+    [MOSQUITOES, 'C', 2],
+    [MOSQUITOES, 'gambiae', -1],
+    [MOSQUITOES, 'a. GAMBIAE', 0],
+    [PARASITES, 'A', 0],
+    [PARASITES, 'P. vivax', 1],
+    [PARASITES, 'D', 3],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], 'A', 0],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', -1],
+    [['A) 10', '12', 'C) 13', '14'], '13', -1],
+    [['A.12', 'B.15', 'C:18', 'D) 20', 'F) 22'], 'F', -1],
+    // The same initials running A, B, C, D each at its place are labels.
+    [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'gambiae', 0],
+    [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'C', 2],
+    [['A.12', 'B.15', 'C:18', 'D) 20'], '15', 1],
+    [['a) cat', 'b) dog', 'c) goat'], 'B) puppy', 1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });
@@ -189,6 +226,30 @@ describe('questionsFromModel', () => {
       ['ai-q-3', 'Older key', 4, 'Three fives are fifteen.', '2'],
       ['ai-q-4', 'What is 3 × 5?', 1, '', 'medium'],
     ]);
+  });
+
+  it.each([
+    // [what, options as the model writes them, its correct_answer, the index marked or null when left out]
+    ['the same option twice', ['Lagos', 'Abuja', 'Lagos', 'Kano'], 'Lagos', null],
+    ['the same option twice, one not the answer', ['Lagos', 'Abuja', 'Kano', 'Abuja'], 'Lagos', null],
+    ['the same option in another case and blanks', ['Port Harcourt', 'Kano', ' port  HARCOURT ', 'Jos'], 'Kano', null],
+    ['the same option with a closing full stop', ['Lagos.', 'Abuja', 'Lagos'], 'Abuja', null],
+    ['a number and its text', [10, '10', 12, 14], 12, null],
+    ['the same text after labels that run in place', ['A) Lagos', 'B) Abuja', 'C) lagos', 'D) Kano'], 'B', null],
+    ['the same text under other labels in place', ['A. 5', 'B. 6', 'C. 5', 'D. 7'], 'B', null],
+    ['an empty option', ['12', '', '15', '18'], '15', null],
+    ['an empty option that is the answer', ['12', '15', '', '18'], 'C', null],
+    ['an option of blanks', ['12', '15', '  \n ', '18'], 'A', null],
+    ['a label with nothing after it, labels in place', ['A. 5', 'B. 6', 'C.', 'D. 8'], 'B', null],
+    ['a label alone that is the answer', ['A) 12', 'B)', 'C) 15', 'D) 18'], 'B', null],
+    // Kept: initials that differ, a letter that is an option's whole text, texts that only begin alike.
+    ['initials on the same name', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', 0],
+    ['"C." among options without labels', ['12', 'C.', '15'], '15', 2],
+    ['texts that begin alike', ['Abuja', 'Abuja City', 'Lagos'], 'abuja city', 1],
+    ['options that differ in a full stop inside', ['2.5', '25', '2,5'], '25', 1],
+  ])('%s: %j answered %j', (_, options, answer, index) => {
+    const questions = questionsFromModel(JSON.stringify({ questions: [item({ options, correct_answer: answer }), item()] }));
+    expect(questions.map((q) => [q.id, q.correctAnswer])).toEqual([...(index === null ? [] : [['ai-q-0', index]]), ['ai-q-1', 1]]);
   });
 
   it.each([
@@ -393,6 +454,8 @@ describe('buildQuiz', () => {
   it.each([
     ['a reply without questions', '{"error": "none"}', false],
     ['a reply none of whose questions fits its answer', JSON.stringify({ questions: [item({ correct_answer: 'Z' })] }), false],
+    ['a reply whose questions offer an option twice or an empty one',
+      JSON.stringify({ questions: [item({ options: ['5', '5', '6'], correct_answer: '6' }), item({ options: ['A) 5', 'B)'] })] }), false],
     ['a reply that is not JSON', 'no quiz today', true],
   ])('goes on to the stored questions after %s', async (_, reply, warned) => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});

@@ -3,9 +3,10 @@
 // quiz's topics (get_questions), then the built-in bank, which cannot fail.
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
-import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
+import type { LeadingLabel } from '@/lib/format';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
+import { leadingLetter, optionLabels } from './labels';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -23,23 +24,12 @@ export function shuffleQuestions<T>(list: readonly T[]): T[] {
   return copy;
 }
 
-// A letter and a closing bracket, full stop or colon, also without a blank after it: "B:12" or "B.12"
-// name option B when scoring, though beside a badge they are shown as written.
-const LOOSE_OPTION_LABEL = /^\s*([A-Za-z])\s*[).:]\s*/;
 // An answer that is a letter alone: "B" or "b".
 const BARE_LETTER = /^\s*([A-Za-z])\s*$/;
 
-/** The label an option is written with, in any form the screens know and the looser ones above. */
-function optionLabel(option: string): LeadingLabel | undefined {
-  const label = leadingLabel(option);
-  if (label) return label;
-  const loose = LOOSE_OPTION_LABEL.exec(option);
-  return loose ? { letter: loose[1].toUpperCase(), rest: option.slice(loose[0].length) } : undefined;
-}
-
 /** The letter an answer names, with what follows it: "B", "(B)", "B)", "Option B", "B. 12". */
 function answerLabel(answer: string): LeadingLabel | undefined {
-  const label = optionLabel(answer);
+  const label = leadingLetter(answer);
   if (label) return label;
   const bare = BARE_LETTER.exec(answer);
   return bare ? { letter: bare[1].toUpperCase(), rest: '' } : undefined;
@@ -51,55 +41,67 @@ function plain(text: string): string {
 }
 
 /**
- * The option a letter names by its place, A the first, or -1. The place decides only where nothing on
- * the options says otherwise: every label an option is written with stands at its own place, and no
- * other option is that letter alone (options "B", "A", … are answers, not places).
+ * The option a letter names by its place, A the first, or -1: none past the last option, and none
+ * where another option is that letter alone (options "B", "A", … are answers, not places).
  */
-function optionAtPlace(options: readonly string[], labels: readonly (LeadingLabel | undefined)[], letter: string): number {
+function optionAtPlace(options: readonly string[], letter: string): number {
   const place = letter.charCodeAt(0) - 'A'.charCodeAt(0);
   if (place >= options.length) return -1;
-  if (labels.some((label, i) => label && label.letter !== optionLetter(i))) return -1;
   if (options.some((option, i) => i !== place && option.trim().toUpperCase() === letter)) return -1;
   return place;
 }
 
 /**
  * The index of the option the model meant by its answer, or -1 when none fits:
- * the option equal to the answer; else the option written with the letter the
- * answer names ("B", "(B)", "Option B"), or where no option is written with it,
- * the option at that letter's place; else the one option whose text, or whose
- * text after its letter, is the answer's, blanks, letter case and a closing
- * full stop aside ("abuja" or "Abuja." for "Abuja"). Where two options are the
- * answer that way, none is.
+ * the option equal to the answer; else the option at the place of the letter
+ * the answer names ("B", "(B)", "Option B"); else the one option whose text is
+ * the answer's, blanks, letter case and a closing full stop aside ("abuja" or
+ * "Abuja." for "Abuja"). Where two options are the answer that way, none is.
+ * An option's text is taken whole, and also without its label where the
+ * options' labels run in place (see optionLabels): "A. Bello" among
+ * "O. Awolowo", "N. Azikiwe", … is no label, so "A" names the first option.
  *
- * A text after the letter is compared the same way, with each option's text
- * taken with and without its own label. Where it is another option's text and
- * not the named one's ("C) 15" over "B) 15", "C) 18"), the answer is in two minds
- * and names none. Otherwise a letter written on an option names it whatever
- * follows ("B) fifteen"), while a letter that names an option only by its place
- * needs that option's own text, if any.
+ * A text after the letter is compared the same way. Where it is another
+ * option's text and not the named one's ("C) 15" over "B) 15", "C) 18"), the
+ * answer is in two minds and names none. Otherwise a letter written on the
+ * options names its option whatever follows ("B) fifteen"), while a letter
+ * that names an option only by its place needs that option's own text, if any.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
   if (exact >= 0) return exact;
+  const labels = optionLabels(options);
+  const lettered = labels.some((label) => label !== undefined);
+  // Each option's text as compared, whole and, where labels run in place, without its label.
+  const texts = options.map((option, i) => {
+    const label = labels[i];
+    return label ? [plain(option), plain(label.rest)] : [plain(option)];
+  });
   const named = answerLabel(answer);
   if (named) {
-    const labels = options.map(optionLabel);
-    // Each option's text as compared, with and without its own label.
-    const texts = options.map((option, i) => [plain(option), plain(labels[i]?.rest ?? option)]);
-    const labelled = labels.findIndex((label) => label?.letter === named.letter);
-    const index = labelled >= 0 ? labelled : optionAtPlace(options, labels, named.letter);
+    const index = optionAtPlace(options, named.letter);
     if (index >= 0) {
       const rest = plain(named.rest);
       const own = named.rest.trim() === '' || texts[index].includes(rest);
       if (!own && texts.some((text, i) => i !== index && text.includes(rest))) return -1;
-      if (own || labelled >= 0) return index;
+      if (own || lettered) return index;
     }
   }
   const wanted = plain(answer);
-  const same = (text: string | undefined) => text !== undefined && plain(text) === wanted;
-  const matching = options.flatMap((option, i) => (same(option) || same(optionLabel(option)?.rest) ? [i] : []));
+  const matching = texts.flatMap((text, i) => (text.includes(wanted) ? [i] : []));
   return matching.length === 1 ? matching[0] : -1;
+}
+
+/**
+ * Whether a question's options can be offered: none empty and no two the same, as the pupil reads
+ * them (after their labels where labels run in place) and as answers are matched, blanks and letter
+ * case aside. "C." among "A. 5", "B. 6" is empty; "A) Lagos" and "B) lagos" are the same option twice.
+ */
+function soundOptions(options: readonly string[]): boolean {
+  const labels = optionLabels(options);
+  const read = options.map((option, i) => labels[i]?.rest ?? option);
+  if (read.some((text) => text.trim() === '')) return false;
+  return new Set(read.map(plain)).size === read.length;
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
@@ -144,14 +146,17 @@ function difficultyOf(item: Record<string, unknown>): string {
   return 'medium';
 }
 
-/** One model item as a question, or null when no option is the answer it gives. */
+/**
+ * One model item as a question, or null when it cannot be asked: an option is empty or offered twice,
+ * or no option is the answer it gives.
+ */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
   const question = textOf(item, 'question_text', position) || textOf(item, 'question', position) || '';
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
-  const correctAnswer = answer === undefined ? -1 : matchCorrectOption(options, answer);
+  const correctAnswer = answer === undefined || !soundOptions(options) ? -1 : matchCorrectOption(options, answer);
   if (correctAnswer < 0) return null;
   return { id: `ai-q-${position}`, question, options, correctAnswer, explanation, difficulty: difficultyOf(item) };
 }
@@ -163,7 +168,7 @@ const FENCED = /```(?:json)?\s*([\s\S]*?)```/;
  * The questions of the model's answer, in its order. The answer may sit in a
  * fenced block; it is a list of questions or an object holding one under
  * `questions` (an object without it has none). Questions whose answer matches
- * no option are left out. Throws on a text that is not JSON or an item of the
+ * no option, or with an empty or repeated option, are left out. Throws on a text that is not JSON or an item of the
  * wrong shape.
  */
 export function questionsFromModel(reply: unknown): QuizQuestion[] {

@@ -1,7 +1,6 @@
 import { cn } from '@/lib/cn';
-import { optionBesideBadge } from '@/lib/format';
 import type { QuizQuestion } from '@/lib/quiz/types';
-import { badgeLetter } from '../quiz-text';
+import { badgeLetter, shownOptions } from '../quiz-text';
 import { OPTIONS_LABEL } from '../texts';
 
 /** One question and its options; the chosen option is marked, and a new choice replaces it. */
@@ -14,11 +13,12 @@ export function QuestionView({
   selectedAnswer: number | null;
   onSelectAnswer: (index: number) => void;
 }) {
+  const shown = shownOptions(question);
   return (
     <div className="rounded-xl bg-white p-6 shadow-card">
       <p className="mb-5 text-lg font-medium whitespace-pre-line text-text-primary">{question.question}</p>
       <div className="space-y-3" role="group" aria-label={OPTIONS_LABEL}>
-        {question.options.map((option, i) => {
+        {question.options.map((_, i) => {
           const chosen = selectedAnswer === i;
           const letter = badgeLetter(i);
           return (
@@ -40,7 +40,7 @@ export function QuestionView({
               >
                 {letter}
               </span>
-              <span className="whitespace-pre-line">{optionBesideBadge(option, letter)}</span>
+              <span className="whitespace-pre-line">{shown[i]}</span>
             </button>
           );
         })}

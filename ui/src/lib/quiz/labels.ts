@@ -1,0 +1,41 @@
+// The letters a quiz's options are written with. A model may write its options with their letters
+// ("A) 12", "B) 15", …), without them, or with an initial that is part of the text ("A. Bello",
+// "P. falciparum", "C: 2,4"). One reading serves everywhere an option is matched, shown, read aloud,
+// reviewed or told to the tutor: the leading letters are labels only when every option of the
+// question has one and they run A, B, C, … each at its own place. Otherwise no option has a label and
+// each is what it says, whole.
+
+import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
+
+// A letter and a closing bracket, full stop or colon, also without a blank after it: "B:12" or "B.12".
+const LOOSE_LABEL = /^\s*([A-Za-z])\s*[).:]\s*/;
+
+/** The letter a text starts with as a label, in any form the screens know and the looser one above. */
+export function leadingLetter(text: string): LeadingLabel | undefined {
+  const label = leadingLabel(text);
+  if (label) return label;
+  const loose = LOOSE_LABEL.exec(text);
+  return loose ? { letter: loose[1].toUpperCase(), rest: text.slice(loose[0].length) } : undefined;
+}
+
+/**
+ * The labels of a question's options, one entry per option: each option's own where they run A, B,
+ * C, … each at its place ("A) 12", "B) 15", "C) 18"); else none at all ("O. Awolowo", "A. Bello", or
+ * "A) 10", "12", "C) 13": the letters there are part of the options).
+ */
+export function optionLabels(options: readonly string[]): (LeadingLabel | undefined)[] {
+  const labels = options.map(leadingLetter);
+  return labels.every((label, i) => label?.letter === optionLetter(i)) ? labels : options.map(() => undefined);
+}
+
+/**
+ * Each option as the pupil reads it: the text after its label where the labels run in place, else
+ * the whole option. An option that is nothing but its label is kept whole.
+ */
+export function optionTexts(options: readonly string[]): string[] {
+  const labels = optionLabels(options);
+  return options.map((option, i) => {
+    const rest = labels[i]?.rest;
+    return rest !== undefined && rest.trim() !== '' ? rest : option;
+  });
+}

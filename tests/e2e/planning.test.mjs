@@ -3,6 +3,7 @@
 // filled from the model's JSON answer by the lesson planner, and stored.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
+import { FORMS } from '../../ui/e2e/fixtures/planner-forms.mjs';
 import { closeWithModel, openWithModel, saveScreenshot, signIn, sql } from './lib/app.mjs';
 
 const NOTES = {
@@ -622,5 +623,22 @@ describe('planning in the real window', () => {
     }
     // Each note's stages fill the 40 minutes chosen, and no failure is shown beside them.
     assert.deepEqual(shown, JSON_NOTES.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, alert: null, total: 'Total: 40 minutes' })));
+  });
+
+  it('a planner filled alike from a lesson note in each form once read wrong: rows, minutes and objectives', async () => {
+    const shown = [];
+    for (const { kind, shot, subject, classLevel, topic, note } of FORMS) {
+      await freshPlanner({ topic, subject, classLevel });
+      model.answer(JSON.stringify(note, null, 2));
+      await window.click(await button('Auto-generate with AI'));
+      await window.waitFor(`return document.querySelector('#planner-objectives').value !== '';`, { what: `the plan read from ${kind}` });
+      shown.push({
+        kind,
+        ...(await form()),
+        total: await window.execute(`return [...document.querySelectorAll('main p')].find((p) => /^Total: /.test(p.textContent))?.textContent;`),
+      });
+      await formScreenshots(`window-planner-form-${shot}`);
+    }
+    assert.deepEqual(shown, FORMS.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, alert: null, total: 'Total: 40 minutes' })));
   });
 });

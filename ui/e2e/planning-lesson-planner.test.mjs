@@ -2,6 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
+import { FORMS } from './fixtures/planner-forms.mjs';
 import { callsOf, openAsTeacher, screenshot, startHarness, teacherBridge } from './harness.mjs';
 
 const SUBJECTS = [
@@ -638,6 +639,33 @@ describe('the lesson planner', () => {
     }
     // Each note's stages fill the 40 minutes chosen, and no failure is shown beside them.
     assert.deepEqual(shown, JSON_NOTES.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
+  });
+
+  it('fills the form alike from a lesson note in each form once read wrong: rows, minutes and objectives', async () => {
+    const shown = [];
+    for (const { kind, shot, subject, classLevel, topic, note } of FORMS) {
+      const { page } = await planner({
+        get_subjects: { resolve: [{ id: 'subject-1', name: subject, icon: null, class_level: classLevel, description: null }] },
+        ask_ai_tutor: { resolve: JSON.stringify(note, null, 2) },
+      });
+      await page.getByLabel('Subject').getByText(subject).waitFor();
+      await page.getByLabel('Class').click();
+      await page.getByRole('option', { name: classLevel, exact: true }).click();
+      await page.getByLabel('Topic').fill(topic);
+      await page.getByLabel('Duration').click();
+      await page.getByRole('option', { name: '40 minutes' }).click();
+      await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+      await objectivesFilled(page);
+      shown.push({
+        kind,
+        objectives: await page.getByLabel('Learning Objectives').inputValue(),
+        rows: await activityRows(page),
+        total: await page.getByText(/^Total: \d+ minutes$/).textContent(),
+        alerts: await page.getByRole('alert').allTextContents(),
+      });
+      await screenshot(page, `planning-lesson-planner-form-${shot}`);
+    }
+    assert.deepEqual(shown, FORMS.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
   });
 
   it('keeps the objectives it could read and says that the activities could not be read', async () => {

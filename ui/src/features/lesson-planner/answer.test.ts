@@ -1297,3 +1297,21 @@ describe('a model that repeats itself', () => {
     expect(rows(answer)).toEqual(rowsShown);
   });
 });
+
+describe('steps nested inside steps', () => {
+  // A stage whose steps each hold the next, thousands deep: read in one pass and within the stack, the stage
+  // keeping every step's text and the minutes written on them.
+  const nested = (depth: number) => {
+    let steps: unknown = `Pupils shade part ${depth + 1}. (1 minute)`;
+    for (let i = depth; i > 0; i--) steps = { step: `Step ${i}`, activity: `Teacher shows part ${i}.`, time: '1 minute', steps };
+    return { objectives: ['Define a fraction'], introduction: 'Teacher greets the class. (5 minutes)', presentation: steps };
+  };
+  it.each([10, 2000])('keeps %i levels of steps in their stage', (depth) => {
+    const [introduction, presentation, ...others] = rows(nested(depth), 40);
+    expect(others).toEqual([]);
+    expect(introduction).toEqual(['Introduction', '5', 'Teacher greets the class. (5 minutes)']);
+    expect(presentation[0]).toBe('Presentation');
+    for (const part of [1, Math.ceil(depth / 2), depth]) expect(presentation[2]).toContain(`Teacher shows part ${part}.`);
+    expect(presentation[2]).toContain(`Pupils shade part ${depth + 1}. (1 minute)`);
+  });
+});

@@ -81,7 +81,9 @@ function sumOf(minutes: (Minutes | null)[]): Minutes | null {
 function stepsOf(e: Entry): Entry[] {
   return e.parts.flatMap((p) => {
     const k = kind(p);
-    if (k === 'list' || (p.list && p.name === '')) return stepsOf(p);
+    // A list's items stand in its place; a list that says something of its own is a step like any other.
+    if ((k === 'list' && p.lines.length === 0 && p.length === null) || (p.list && p.name === '')) return stepsOf(p);
+    if (k === 'list') return [p];
     return k === 'stage' || k === 'wrapper' ? [p] : [];
   });
 }
@@ -115,7 +117,8 @@ function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
  * shares oranges.", "Warm-up (10 minutes): Mental sums.", "Pupils fold strips."; the steps it holds follow it.
  */
 function stepLines(e: Entry, out: string[]): void {
-  const head = plainName(e.name);
+  // A name that only says it holds steps ("Steps", "Activities") is no step's name.
+  const head = kind(e) === 'list' ? '' : plainName(e.name);
   const length = e.lengthText !== '' && !titleMinutes(head) ? e.lengthText : '';
   const said = [...e.lines];
   const sides = e.parts.filter((p) => kind(p) === 'side').map(sideLine);

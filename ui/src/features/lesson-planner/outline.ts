@@ -158,8 +158,13 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     const k = keyName(key);
     if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) return fromJson(value, keyWords(key), depth);
   }
-  // Under the name of a list of the stages, each key names one ({"activities": {"Warm-up": …, "Text": …}}).
-  if (outer !== '' && readName(outer).kind === 'list') {
+  // Under the name of a list of the stages, a record keyed by names is the list: each key names a stage
+  // ({"activities": {"Warm-up": …, "Text": …}}), also one that elsewhere names a field.
+  const field = (key: string) => {
+    const k = keyName(key);
+    return TITLE_KEY.test(k) || PLAIN_KEYS.has(k) || SHORT_TITLE_KEYS.has(k) || isMinutesKey(key);
+  };
+  if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !field(key)).length >= 2) {
     const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, keyWords(key), depth + 1));
     return entry(outer, [], parts.filter((e): e is Entry => e !== null), { value: record });
   }
@@ -234,7 +239,9 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   if (title === null && lines.length === 0 && parts.length === 0 && length === null && place === '') return null;
   // A key that only says where or when the record stands ("Step I", "5-25 min") stays before its own title.
   const outerName = readName(outer);
-  const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? (outer || place);
+  // Under the name of a list ("steps": {…}), the record is one of its items, named by its own place.
+  const own = outerName.kind === 'list' ? place || outer : outer || place;
+  const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? own;
   return entry(name, lines, parts, {
     length,
     lengthText,

@@ -602,9 +602,11 @@ describe('planning in the real window', () => {
     await formScreenshots('window-planner-board-note');
   });
 
-  it('a planner filled from JSON lesson notes of each kind: every stage with its text and minutes, the objectives alone', async () => {
+  // Fills a fresh planner from each note, in 40 minutes, and expects each note's stages to fill them with no
+  // failure shown beside them.
+  const fillsFromEach = async (notes, shots) => {
     const shown = [];
-    for (const { kind, shot, subject, classLevel, topic, note } of JSON_NOTES) {
+    for (const { kind, shot, subject, classLevel, topic, note } of notes) {
       await freshPlanner({ topic, subject, classLevel });
       model.answer(JSON.stringify(note, null, 2));
       await window.click(await button('Auto-generate with AI'));
@@ -619,26 +621,16 @@ describe('planning in the real window', () => {
         ...(await form()),
         total: await window.execute(`return [...document.querySelectorAll('main p')].find((p) => /^Total: /.test(p.textContent))?.textContent;`),
       });
-      await formScreenshots(`window-planner-json-note-${shot}`);
+      await formScreenshots(`${shots}-${shot}`);
     }
-    // Each note's stages fill the 40 minutes chosen, and no failure is shown beside them.
-    assert.deepEqual(shown, JSON_NOTES.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, alert: null, total: 'Total: 40 minutes' })));
+    assert.deepEqual(shown, notes.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, alert: null, total: 'Total: 40 minutes' })));
+  };
+
+  it('a planner filled from JSON lesson notes of each kind: every stage with its text and minutes, the objectives alone', async () => {
+    await fillsFromEach(JSON_NOTES, 'window-planner-json-note');
   });
 
   it('a planner filled alike from a lesson note in each form once read wrong: rows, minutes and objectives', async () => {
-    const shown = [];
-    for (const { kind, shot, subject, classLevel, topic, note } of FORMS) {
-      await freshPlanner({ topic, subject, classLevel });
-      model.answer(JSON.stringify(note, null, 2));
-      await window.click(await button('Auto-generate with AI'));
-      await window.waitFor(`return document.querySelector('#planner-objectives').value !== '';`, { what: `the plan read from ${kind}` });
-      shown.push({
-        kind,
-        ...(await form()),
-        total: await window.execute(`return [...document.querySelectorAll('main p')].find((p) => /^Total: /.test(p.textContent))?.textContent;`),
-      });
-      await formScreenshots(`window-planner-form-${shot}`);
-    }
-    assert.deepEqual(shown, FORMS.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, alert: null, total: 'Total: 40 minutes' })));
+    await fillsFromEach(FORMS, 'window-planner-form');
   });
 });

@@ -612,9 +612,11 @@ describe('the lesson planner', () => {
     await screenshot(page, 'planning-lesson-planner-board-note');
   });
 
-  it('fills the form from JSON lesson notes of each kind: every stage with its text and minutes, the objectives alone', async () => {
+  // Fills a fresh planner from each note, in 40 minutes, and expects each note's stages to fill them with no
+  // failure shown beside them.
+  const fillsFromEach = async (notes, shots) => {
     const shown = [];
-    for (const { kind, shot, subject, classLevel, topic, note } of JSON_NOTES) {
+    for (const { kind, shot, subject, classLevel, topic, note } of notes) {
       const { page } = await planner({
         get_subjects: { resolve: [{ id: 'subject-1', name: subject, icon: null, class_level: classLevel, description: null }] },
         ask_ai_tutor: { resolve: JSON.stringify(note, null, 2) },
@@ -635,37 +637,17 @@ describe('the lesson planner', () => {
         total: await page.getByText(/^Total: \d+ minutes$/).textContent(),
         alerts: await page.getByRole('alert').allTextContents(),
       });
-      await screenshot(page, `planning-lesson-planner-json-note-${shot}`);
+      await screenshot(page, `${shots}-${shot}`);
     }
-    // Each note's stages fill the 40 minutes chosen, and no failure is shown beside them.
-    assert.deepEqual(shown, JSON_NOTES.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
+    assert.deepEqual(shown, notes.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
+  };
+
+  it('fills the form from JSON lesson notes of each kind: every stage with its text and minutes, the objectives alone', async () => {
+    await fillsFromEach(JSON_NOTES, 'planning-lesson-planner-json-note');
   });
 
   it('fills the form alike from a lesson note in each form once read wrong: rows, minutes and objectives', async () => {
-    const shown = [];
-    for (const { kind, shot, subject, classLevel, topic, note } of FORMS) {
-      const { page } = await planner({
-        get_subjects: { resolve: [{ id: 'subject-1', name: subject, icon: null, class_level: classLevel, description: null }] },
-        ask_ai_tutor: { resolve: JSON.stringify(note, null, 2) },
-      });
-      await page.getByLabel('Subject').getByText(subject).waitFor();
-      await page.getByLabel('Class').click();
-      await page.getByRole('option', { name: classLevel, exact: true }).click();
-      await page.getByLabel('Topic').fill(topic);
-      await page.getByLabel('Duration').click();
-      await page.getByRole('option', { name: '40 minutes' }).click();
-      await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
-      await objectivesFilled(page);
-      shown.push({
-        kind,
-        objectives: await page.getByLabel('Learning Objectives').inputValue(),
-        rows: await activityRows(page),
-        total: await page.getByText(/^Total: \d+ minutes$/).textContent(),
-        alerts: await page.getByRole('alert').allTextContents(),
-      });
-      await screenshot(page, `planning-lesson-planner-form-${shot}`);
-    }
-    assert.deepEqual(shown, FORMS.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
+    await fillsFromEach(FORMS, 'planning-lesson-planner-form');
   });
 
   it('keeps the objectives it could read and says that the activities could not be read', async () => {

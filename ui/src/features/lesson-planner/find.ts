@@ -65,7 +65,7 @@ function readingOf(e: Entry): Reading {
 }
 
 /** An entry's name, read once. */
-export const nameOf = (e: Entry) => readingOf(e).name;
+const nameOf = (e: Entry) => readingOf(e).name;
 
 const kind = (e: Entry) => nameOf(e).kind;
 
@@ -191,7 +191,7 @@ function readStage(e: Entry): StageRead {
 }
 
 /** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
-export function stageItem(e: Entry): Item {
+function stageItem(e: Entry): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);

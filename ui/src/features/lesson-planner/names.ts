@@ -64,7 +64,7 @@ const JOINING = /^(?:of|the|and|to|for|in|on|at|by|with|from|a|an|or|is|was)\b/i
 const THEN_PLACE = /^(\S.*?)\s+(stage|phase|step|segment)$/i;
 
 /** A name's label of its place and what is left of it; the label is kept when what follows it is no name. */
-export function placeOf(name: string): { place: string; rest: string } {
+function placeOf(name: string): { place: string; rest: string } {
   if (ONLY_PLACE.test(name)) return { place: name.replace(/\s*[.):]$/, ''), rest: '' };
   const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
   if (mark) {

@@ -1187,7 +1187,6 @@ describe('an answer with nothing usable', () => {
     ['a list of texts', '["Oranges", "Paper strips"]'],
     ['resources, vocabulary and references only', JSON.stringify({ resources: ['Oranges', 'Knife'],
       vocabulary: [{ word: 'Half', meaning: 'One of two equal parts.' }], references: [{ title: 'Primary Mathematics 5', author: 'NERDC' }] })],
-    ['one named stage only', '{"topic":"Fractions","introduction":"Sing a song about sharing."}'],
     ['a number', '42'],
     ['null', 'null'],
     ['only other keys', '{"status":"ok","note":"Fractions are fun","lesson_plan":"Teach fractions"}'],
@@ -1196,6 +1195,18 @@ describe('an answer with nothing usable', () => {
     ['an empty text', ''],
   ])('%s gives neither objectives nor activities', (_, reply) => {
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({ objectives: null, activities: [] });
+  });
+});
+
+describe('a note of one stage', () => {
+  // A note that names its stages always reads as holding them, however few: one stage is one row, whatever else
+  // the note gives beside it.
+  it.each([
+    ['beside a particular', { topic: 'Fractions', introduction: 'Sing a song about sharing.' }],
+    ['alone', { introduction: 'Sing a song about sharing.' }],
+    ['as a record', { introduction: { activity: 'Sing a song about sharing.' } }],
+  ])('%s is that stage', (_, note) => {
+    expect(rows(note)).toEqual([['Introduction', '45', 'Sing a song about sharing.']]);
   });
 });
 
@@ -1313,5 +1324,49 @@ describe('steps nested inside steps', () => {
     expect(presentation[0]).toBe('Presentation');
     for (const part of [1, Math.ceil(depth / 2), depth]) expect(presentation[2]).toContain(`Teacher shows part ${part}.`);
     expect(presentation[2]).toContain(`Pupils shade part ${depth + 1}. (1 minute)`);
+  });
+});
+
+describe('a lesson note written in ways a model may choose', () => {
+  // Each note gives Introduction (5 minutes) and Evaluation (10 minutes) in some way, beside what is no stage.
+  const two = { introduction: 'Teacher greets. (5 mins)', evaluation: 'Pupils answer. (10 mins)' };
+  const twoRows = [['Introduction', '5', 'Teacher greets. (5 mins)'], ['Evaluation', '10', 'Pupils answer. (10 mins)']];
+  it.each([
+    ['a particular given as a number', { week: 6, number_in_class: 35, ...two }, twoRows],
+    ['particulars grouped in a record', { lesson_details: { topic: 'Air', duration: '40 minutes' }, ...two }, twoRows],
+    ['the stages under a stage\'s key, beside the objectives', { objectives: ['Use the comma'],
+      lesson_development: ['Introduction (5 minutes): Teacher greets.', 'Evaluation (10 minutes): Pupils answer.'] },
+    [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['steps after bullets', { note: 'Introduction: Teacher greets. (5 mins)\n\nPresentation:\n- Step 1 (5 mins): Teacher decants.\n' +
+      '- Step 2 (10 mins): Students filter.' },
+    [['Introduction', '5', 'Teacher greets. (5 mins)'], ['Presentation', '15', 'Step 1 (5 mins): Teacher decants.\nStep 2 (10 mins): Students filter.']]],
+    ['a stage named by its place whose steps count again from 1', { note: 'Step 1: Introduction (5 minutes)\nTeacher greets.\n\n' +
+      'Step 2: Presentation (20 minutes)\nStep 1: Teacher decants.\nStep 2: Students filter.' },
+    [['Introduction', '5', 'Teacher greets.'], ['Presentation', '20', 'Step 1: Teacher decants.\nStep 2: Students filter.']]],
+    ['a stage of the pupils\' activity among the stages', { procedure: [{ stage: 'Introduction', time: '5 mins', activity: 'Teacher greets.' },
+      { stage: "Pupils' Activity", time: '15 mins', activity: 'Pupils write a draft.' }] },
+    [['Introduction', '5', 'Teacher greets.'], ["Pupils' Activity", '15', 'Pupils write a draft.']]],
+    ['minutes in words with their digits', { introduction: 'Time: Five (5) minutes\nTeacher tells a story.', evaluation: { time: 'ten (10) mins',
+      activity: 'Pupils answer.' } }, [['Introduction', '5', 'Teacher tells a story.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['minutes given apart with their total', { introduction: 'Teacher greets.', evaluation: 'Pupils answer.',
+      time_allocation: 'Introduction: 5 mins; Evaluation: 10 mins. Total: 15 mins' },
+    [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['minutes given apart by the stages\' places', { step1_introduction: 'Teacher greets.', step1_time: '5 mins', step2_evaluation: 'Pupils answer.',
+      step2_time: '10 mins' }, [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['a stage\'s text under "notes"', { stages: [{ stage: 'Introduction', time: '5 mins', notes: 'Teacher greets.' },
+      { stage: 'Evaluation', allotted_time: '10 mins', notes: 'Pupils answer.' }] },
+    [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['one-line items with their minutes last', { activities: ['Introduction | Teacher reads: "It is a zoo." | 5 mins',
+      'Evaluation | Pupils answer. | 10 mins'] }, [['Introduction', '5', 'Teacher reads: "It is a zoo."'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
+      '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
+  ])('reads %s', (_, note, rowsShown) => {
+    expect(rows(note, 40).slice(0, rowsShown.length)).toEqual(rowsShown);
+    expect(rows(note, 40)).toHaveLength(rowsShown.length);
+  });
+
+  it('reads objectives tagged by their domain', () => {
+    const note = { objectives: [{ domain: 'cognitive', objective: 'Name three diseases' }, { domain: 'affective', objective: 'Show concern' }], ...two };
+    expect(readAnswer(JSON.stringify(note), 40, NOW).objectives).toBe('1. Name three diseases\n2. Show concern');
   });
 });

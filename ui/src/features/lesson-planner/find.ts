@@ -12,7 +12,7 @@ import { firstLineMinutes, lengths, once, onlyMinutes, titleMinutes, type Minute
 import { plainName, readName, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
-import { isRecord, text, titleOf } from './words';
+import { isRecord, isStageName, keyName, text, titleOf } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -36,7 +36,8 @@ const readings = new WeakMap<Entry, Reading>();
 function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
-  const own = readName(e.name, e.lines[0] ?? '');
+  // A particular is known by its value, also a number ("week": 6).
+  const own = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -197,7 +198,7 @@ function stageItem(e: Entry): Item {
   for (const step of steps) stepLines(step, stepped);
   const description = [...described, ...sides.map(sideLine), ...stepped];
   const shown = title || titleOf('', description);
-  return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed };
+  return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place };
 }
 
 /** Whether a stage has a title: its own, or the first words of what it says. */
@@ -210,11 +211,31 @@ const titled = (e: Entry) => {
 
 /** Whether an entry is a stage with something in it. */
 const isStage = (e: Entry) =>
-  kind(e) === 'stage' && !e.lesson && !(e.list && e.name === '') && (e.lines.length > 0 || e.parts.length > 0 || e.length !== null || e.name !== '');
+  kind(e) === 'stage' && !e.lesson && !(e.list && e.name === '') && !sectionsOnly(e) &&
+  (e.lines.length > 0 || e.parts.length > 0 || e.length !== null || e.name !== '');
+
+const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+
+/** Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. */
+const sectionsOnly = (e: Entry) => e.lines.length === 0 && e.parts.length > 0 && e.parts.every((p) => SECTIONS.includes(kind(p)));
+
+// The stages that open and close a lesson: a stage that holds one of them beside another stage holds the lesson's
+// stages, not its own steps ("lesson_development": ["Introduction (5 minutes): …", "Presentation (20 minutes): …"]).
+const OPENS_OR_CLOSES = /^(?:introduction|intro|set induction|induction|starter|warm-?up|opening|motivation|evaluation|assessment|conclusion|closure|summary|plenary|wrap-?up)$/i;
+
+/** Whether an entry holds stages of the lesson rather than steps of its own. */
+function holdsStages(e: Entry): boolean {
+  const named = e.parts.filter((p) => kind(p) === 'stage' && isStageName(nameOf(p).title));
+  return named.length >= 2 && named.some((p) => OPENS_OR_CLOSES.test(nameOf(p).title));
+}
 
 /** The stages an entry holds as a level of a note: its stage parts, with a list of the stages among them in its place. */
 function levelStages(e: Entry): Entry[] {
-  return e.parts.flatMap((p) => (kind(p) === 'list' && !nameOf(p).stageLike ? p.parts.filter(isStage) : isStage(p) ? [p] : []));
+  return e.parts.flatMap((p) => {
+    if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
+    // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)").
+    return isStage(p) || (kind(p) === 'side' && !e.parts.every((q) => kind(q) === 'side')) ? [p] : [];
+  });
 }
 
 /** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
@@ -263,7 +284,11 @@ interface NamedMinutes {
 
 /** One text that gives minutes by name, "Introduction - 5 mins, Presentation - 20 mins", or its lines. */
 function namedInText(lines: string[]): NamedMinutes[] | null {
-  const pieces = lines.flatMap((line) => line.split(/[,;]\s+|\n/)).map((piece) => plainName(piece.replace(/^[-•*]\s+/, ''))).filter((p) => p !== '');
+  // A total among them, after a stop or in brackets ("…. Total: 40 mins", "(Total: 10 mins)"), times no stage.
+  const pieces = lines
+    .flatMap((line) => line.replace(/\(([^()]*)\)\s*$/, '; $1').split(/[,;]\s+|\.\s+|\n/))
+    .map((piece) => plainName(piece.replace(/^[-•*]\s+/, '').replace(/\.$/, '')))
+    .filter((piece) => piece !== '' && readName(piece).kind !== 'total');
   const named = pieces.map((piece) => {
     const timed = titleMinutes(piece);
     return timed && timed.title !== '' ? { name: timed.title, minutes: timed.minutes } : null;
@@ -310,7 +335,8 @@ function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
   return items.map((item) => {
     if (item.minutes !== null && !item.summed) return item;
     const key = nameKey(item.title);
-    const match = find(key, true) ?? find(key, false);
+    const place = nameKey(item.place ?? '');
+    const match = find(key, true) ?? (place === '' ? undefined : find(place, true)) ?? find(key, false);
     if (match === undefined) return item;
     match.used = true;
     return { ...item, minutes: match.minutes, summed: false };
@@ -350,7 +376,8 @@ export function findPlan(root: Entry): Plan | null {
       queue.push(p);
     }
   }
-  const chosen = best ?? apart;
+  // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}.
+  const chosen = best ?? apart ?? (isStage(root) && nameOf(root).stageLike && titled(root) ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
   const items = chosen.stages.map(stageItem);
   return { items: best ? timeByName(items, given) : items, held };
@@ -358,8 +385,20 @@ export function findPlan(root: Entry): Plan | null {
 
 // ---- The objectives ----
 
-/** One objective of a list: a text, or the first text of a record ({"id": 1, "text": "Define a fraction"}). */
-const objective = (item: unknown) => (isRecord(item) ? Object.values(item).map(text).find((t) => t !== '') ?? '' : text(item));
+// Keys of a record of one objective that hold it, and keys that only tag it ("domain": "cognitive").
+const OBJECTIVE_KEY = /objective|outcome|aim|goal|text|description|statement|content/;
+const TAG_KEY = /^(?:domain|level|type|category|kind|id|number|no|sn)$/;
+
+/**
+ * One objective of a list: a text, or the text of a record under a key that holds it, else its first text that
+ * is no tag ({"id": 1, "text": "Define a fraction"}, {"domain": "cognitive", "objective": "Name three diseases"}).
+ */
+function objective(item: unknown): string {
+  if (!isRecord(item)) return text(item);
+  const said = Object.entries(item).filter(([, v]) => text(v) !== '');
+  const found = said.find(([k]) => OBJECTIVE_KEY.test(keyName(k))) ?? said.find(([k]) => !TAG_KEY.test(keyName(k)));
+  return found ? text(found[1]) : '';
+}
 
 /** The texts of objectives given in JSON: a text, a list, or a record of them by domain ({"cognitive": […], …}). */
 function objectiveTexts(value: unknown): string[] {

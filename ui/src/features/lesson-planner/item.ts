@@ -24,11 +24,10 @@ export interface Item {
    * in "Teacher asks: who has shared an orange?", or a long sentence cut short).
    */
   named?: boolean;
+  /** The label of its place ("Step 2"), by which minutes given apart may name it. */
+  place?: string;
 }
 
-// "ACTIVITY: Warm-up | 10 minutes", perhaps with its description on the lines after it. The title starts and
-// ends with a letter or mark, not a blank, so that a long run of blanks is crossed once.
-const ACTIVITY_TEXT = /^(?:ACTIVITY:\s*)?(\S(?:.*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*(?:\n\s*([\s\S]*))?$/i;
 // A text's head is what stands before the first separator of its first line, within this many characters.
 const HEAD_LENGTH = 60;
 // A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash between blanks
@@ -119,8 +118,6 @@ function sumOf(minutes: (Minutes | null)[]): Minutes | null {
  */
 export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
-  const labelled = ACTIVITY_TEXT.exec(value.trim());
-  if (labelled) return { title: labelled[1], minutes: once(Number(labelled[2])), description: (labelled[3] ?? '').trim() };
   const barred = barredItem(value.trim());
   if (barred) return barred;
   // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes").
@@ -175,10 +172,13 @@ function barredItem(value: string): Item | null {
     return { title: name, ...(writtenMinutes(described) ?? { minutes: null }), description: described.join('\n') };
   }
   const minutes = /^\d+$/.test(cells[at]) ? once(Number(cells[at])) : onlyMinutes(cells[at]);
-  const titleCells = at === 0 ? cells.slice(1, 2) : cells.slice(0, at);
+  // The name is the parts that can stand as one, up to the first that says what happens as a sentence does.
+  const others = cells.filter((_, i) => i !== at);
+  const said = others.findIndex((cell, i) => i > 0 && (!titleLike(cell) || /[.!?]["”’)]*$|:\s/.test(cell)));
+  const titleCells = others.slice(0, said < 0 ? (at === 0 ? 1 : at) : Math.min(said, at === 0 ? 1 : at));
   const title = titleCells.join(' | ');
   if (title === '' || !titleLike(title)) return null;
-  const described = [...cells.slice(at === 0 ? 2 : at + 1).filter((cell) => cell !== ''), ...after.map((line) => line.trim())].filter((t) => t !== '');
+  const described = [...others.slice(titleCells.length).filter((cell) => cell !== ''), ...after.map((line) => line.trim())].filter((t) => t !== '');
   return { title, minutes, description: described.join('\n') };
 }
 

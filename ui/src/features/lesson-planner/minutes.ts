@@ -78,6 +78,11 @@ export interface Minutes {
   clock?: boolean;
 }
 
+// A number in words with its digits in brackets, as teachers write it: "Five (5) minutes", "ten (10) mins".
+const WORDS_THEN_DIGITS = new RegExp(`\\b(?:${NUMBER})\\s*\\((\\d+)\\)(?=\\s*(?:-|\\s)?(?:min|hour|hr))`, 'gi');
+/** A text with "Five (5) minutes" read as "5 minutes". */
+const digitsOnly = (value: string) => value.replace(WORDS_THEN_DIGITS, '$1');
+
 /** Minutes given as one number. */
 export const once = (minutes: number): Minutes => ({ from: minutes, to: minutes });
 
@@ -121,7 +126,7 @@ function phraseMinutes(phrase: string): Minutes | null {
  * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
  * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
  */
-export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$/.test(keyName(key)) && !ANY_PHRASE.test(key);
+export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$|^length$/.test(keyName(key)) && !ANY_PHRASE.test(key);
 
 /**
  * The minutes of a field that holds an activity's length: a number, or a text that gives them, also in
@@ -130,26 +135,26 @@ export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$/.test
 export function fieldMinutes(value: unknown): Minutes | null {
   if (typeof value === 'number') return Number.isFinite(value) && value > 0 ? once(value) : null;
   if (typeof value !== 'string') return null;
-  const given = unbracketed(value);
+  const given = digitsOnly(unbracketed(value));
   const phrase = ONLY_RANGE.exec(given.trim())?.[1] ?? ANY_PHRASE.exec(given)?.[0];
   return phrase === undefined ? null : phraseMinutes(phrase);
 }
 
 /** The minutes of a text that says nothing else ("10 minutes", "about 5 mins"); null otherwise. */
 export function onlyMinutes(value: string): Minutes | null {
-  const phrase = ONLY_PHRASE.exec(value.trim())?.[1];
+  const phrase = ONLY_PHRASE.exec(digitsOnly(value).trim())?.[1];
   return phrase === undefined ? null : phraseMinutes(phrase);
 }
 
 /** Minutes at the start of a text ("5 min quiz", "(10 minutes) Pupils…"); null when it does not start so. */
 export function leadingMinutes(value: string): Minutes | null {
-  const phrase = AT_START.exec(value.trim())?.[1];
+  const phrase = AT_START.exec(digitsOnly(value).trim())?.[1];
   return phrase === undefined ? null : phraseMinutes(phrase);
 }
 
 /** Minutes at the end of a text, after a separator or "for" ("… for 3 minutes."); null otherwise. */
 export function trailingMinutes(value: string): Minutes | null {
-  const m = HEAD_END.exec(value);
+  const m = HEAD_END.exec(digitsOnly(value));
   return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
 }
 
@@ -159,7 +164,7 @@ export function trailingMinutes(value: string): Minutes | null {
  * they say how long something in it takes ("Read the story again - 5 minutes.").
  */
 export function firstLineMinutes(line: string): { minutes: Minutes; rest: string } | null {
-  const trimmed = line.trim();
+  const trimmed = digitsOnly(line).trim();
   const label = LINE_LABEL.exec(trimmed);
   const labelled = label ? onlyMinutes(trimmed.slice(label[0].length)) : null;
   if (labelled) return { minutes: labelled, rest: '' };
@@ -172,7 +177,8 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
  * Minutes given before or after a title ("Introduction (5 minutes)", "Main teaching - 20 mins"), with the
  * title that is left without them and their punctuation; null when the title holds none.
  */
-export function titleMinutes(title: string): { minutes: Minutes; title: string } | null {
+export function titleMinutes(given: string): { minutes: Minutes; title: string } | null {
+  const title = digitsOnly(given);
   for (const [pattern, rest] of [
     [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
     [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],

@@ -95,6 +95,11 @@ const LIST =
   /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$/i;
 // Minutes given apart from the stages: "Time allocation", "Timing", "Time breakdown".
 const MINUTES_APART = /^(?:time|timing|timings|duration|minutes)(?:\s+(?:allocation|allotment|breakdown|distribution|plan|table|guide|per\s+stage))?$/i;
+// Words before "time" that name no stage: "Lesson time", "Allotted time", "Total duration".
+const NO_STAGE =
+  /^(?:lesson|class|total|overall|estimated|approximate|suggested|required|expected|allotted|allocated|the)$|\b(?:time|timing|duration|minutes?|mins?|length)\b|\bin$/i;
+// A stage's minutes apart under a name after them: "Time for introduction", "Duration of the evaluation".
+const MINUTES_FOR = /^(?:time|duration|minutes|timing)\s+(?:for|of)\s+(?:the\s+)?(.+)$/i;
 // A stage's minutes apart under its name: "Introduction time", "presentation_duration".
 const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\s+(?:allotted|allocated|allowed|in\s+minutes))?$/i;
 
@@ -113,9 +118,9 @@ export function readName(raw: string, value = ''): Name {
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
   // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".
   const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
-  if (stageMinutes && !/^(?:lesson|class|total|overall|estimated|approximate|the)$|\b(?:time|timing|duration|minutes?|mins?|length)\b|\bin$/i.test(stageMinutes[1])) {
-    return name('minutes', stageMinutes[1]);
-  }
+  const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
+  const times = stageMinutes?.[1] ?? forStage?.[1];
+  if (times !== undefined && !NO_STAGE.test(times)) return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
   const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;

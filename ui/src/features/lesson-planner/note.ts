@@ -27,6 +27,8 @@ const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}]
 const BOLD_LINE = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*:?\s*$/;
 // A bold label and what follows it on its line: "**Instructional Materials:** Chalk", "**Step 1** - Teacher…".
 const BOLD_LABEL = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*(?::\s*|[-–—]\s+)?(.*)$/;
+// A bullet before an item of a list.
+const BULLET = /^[-•*▪●·]\s+/;
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
 // A table's row, its separator row, and a column of minutes.
@@ -61,8 +63,13 @@ function labels(name: string): boolean {
   return read.kind !== 'stage' || read.stageLike || inCapitals(bareName(name));
 }
 
-/** A table's cells, without the bars at its ends. */
-const cells = (row: string) => row.replace(/^\|/, '').replace(/\|$/, '').split('|').map((cell) => plain(cell));
+/** A table's cells, without the bars at its ends; a line break written in a cell ("<br>") is one. */
+const cells = (row: string) =>
+  row
+    .replace(/^\|/, '')
+    .replace(/\|$/, '')
+    .split('|')
+    .map((cell) => plain(cell).replace(/\s*<br\s*\/?>\s*/gi, '\n').trim());
 
 /** Whether a cell only says where its row stands: "1", "2.", "Step 1", "Stage II". */
 const placeCell = (cell: string) => {
@@ -97,7 +104,7 @@ function tableEntries(header: string[] | null, rows: string[][]): Entry[] {
     const total = row.find((cell) => cell !== '' && readName(cell).kind === 'total');
     if (total !== undefined) return entry(total, [], [], { value: total });
     const place = (row[placeAt] ?? '').replace(/\.$/, '');
-    const stage = row[stageAt] ?? '';
+    const stage = (row[stageAt] ?? '').replace(/\s*\n\s*/g, ' ');
     const name = place === '' || stage === '' ? place || stage : `${place}${/^\d+$/.test(place) ? '.' : ':'} ${stage}`;
     const lines = columns
       .filter((i) => i !== time && i !== placeAt && i !== stageAt && (row[i] ?? '') !== '')
@@ -151,13 +158,22 @@ function labelOrStep(line: string): Line {
   if (heading) return { kind: 'label', name: plain(heading[1].replace(/\s#+$/, '')).replace(/:$/, '').trim(), rest: '' };
   const bold = BOLD_LABEL.exec(line);
   if (bold && labelLike(plain(bold[1]).replace(/:$/, ''))) return { kind: 'label', name: plain(bold[1]).replace(/:$/, '').trim(), rest: plain(bold[2]) };
-  const text = plain(line);
+  // A bullet before a step or a label of a place is no part of it: "- Step 1 (5 mins): …".
+  const unbulleted = plain(line).replace(BULLET, '');
+  const [bulletHead, bulletRest] = headAndRest(unbulleted);
+  const stepLike = withoutPlace(unbulleted) !== unbulleted || (bulletRest !== '' && bareName(bulletHead) === '');
+  const text = stepLike ? unbulleted : plain(line);
   if (ACTIVITY_LABEL.test(text)) return { kind: 'step', text, numbered: false };
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()))) return { kind: 'step', text, numbered: false };
-  // A label of a place alone names what follows it ("Step I:", "Activity 3").
+  // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
+  // a stage and nothing else ("Step 2: Presentation (20 minutes)").
   if (withoutPlace(text) === '' && /\p{L}/u.test(text)) return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '' };
+  const afterPlace = withoutPlace(text);
+  if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
+    return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '' };
+  }
   // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …").
   const [head, rest] = headAndRest(text);
   if (withoutPlace(text) !== text || (rest !== '' && bareName(head) === '')) return { kind: 'step', text, numbered: /^\d/.test(text) };
@@ -172,15 +188,26 @@ function labelOrStep(line: string): Line {
 
 /**
  * How a label of a place counts: its word and its kind of numeral ("step roman" for "STEP II", "step digits" for
- * "Step 1"); null when a text starts with none.
+ * "Step 1"), and its number; null when a text starts with none.
  */
-function placeKind(text: string): string | null {
+function placeKind(text: string): { kind: string; number: number } | null {
   const m = /^(step|stage|phase|part|activity|section|segment)\s*(?:(\d+)|([ivx]+)\b|([a-z])\b)/i.exec(text.trim());
-  return m ? `${m[1].toLowerCase()} ${m[2] ? 'digits' : m[3] ? 'roman' : 'letter'}` : null;
+  if (!m) return null;
+  const [, word, digits, roman, letter] = m;
+  const number = digits ? Number(digits) : roman ? ROMAN.indexOf(roman.toLowerCase()) + 1 : letter.toLowerCase().charCodeAt(0) - 96;
+  return { kind: `${word.toLowerCase()} ${digits ? 'digits' : roman ? 'roman' : 'letter'}`, number };
 }
 
-/** Whether a step's line counts in the same way as the label above it ("STEP II" and "STEP III: …"): then it is no step of it. */
-const samePlaces = (label: string, line: string) => placeKind(label) !== null && placeKind(label) === placeKind(line);
+const ROMAN = ['i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii', 'ix', 'x', 'xi', 'xii'];
+
+/**
+ * Whether a step's line counts on from the label above it, in the same way ("STEP II" and "STEP III: …"): then
+ * it is no step of it. Steps that count again from the start ("Step 2: Presentation" and "Step 1: …") are.
+ */
+function samePlaces(label: string, line: string): boolean {
+  const [above, below] = [placeKind(label), placeKind(line)];
+  return above !== null && above.kind === below?.kind && below.number > above.number;
+}
 
 /** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's steps. */
 const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minutes', 'total'];

@@ -48,7 +48,7 @@ export const entry = (name: string, lines: string[] = [], parts: Entry[] = [], m
 // A key whose text names the entry: "title", "name", "activity_title", "stage_name", "heading"…
 const TITLE_KEY = /(title|name|heading|label)$/;
 // Keys that name the entry with a short text beside others ("activity": "Warm-up"); alone, a text says what happens.
-const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'topic']);
+const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment']);
 // Keys whose text says what happens.
 const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity', 'activities']);
 // Of those, the keys whose list of texts is also what happens, line by line.
@@ -213,20 +213,20 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     const part = fromJson(value, keyWords(key), depth + 1);
     if (part !== null) parts.push(part);
   }
+  // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},
+  // {"stage": "Introduction", "notes": "…"}.
+  const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
+  const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
+  if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side', 'about'].includes(readName(only.name, only.lines[0]).kind)) {
+    texts.push(...only.lines.map((line): [string, string] => ['', line]));
+    parts.length = 0;
+  }
   // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name.
   if (title === null && texts.length > 1) {
     const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v));
     if (naming) {
       title = naming[1];
       texts.splice(texts.indexOf(naming), 1);
-    }
-  }
-  // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"}.
-  const only = parts.length === 1 && texts.length === 0 ? parts[0] : null;
-  if (only && (title !== null || length !== null || place !== '') && typeof only.value === 'string' && only.parts.length === 0) {
-    if (['stage', 'side'].includes(readName(only.name, only.lines[0]).kind)) {
-      texts.push(...only.lines.map((line): [string, string] => ['', line]));
-      parts.length = 0;
     }
   }
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").

@@ -56,6 +56,12 @@ const QUIZ = {
   ],
 };
 
+// The question shown in the runner, its options' texts (the badge's letter, a line break, the option) and one option.
+const question = (window) => window.execute(`return document.querySelector('p.text-lg').textContent;`);
+const options = (window) =>
+  window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
+const option = (window, n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
+
 describe('a student takes a quiz the model wrote', () => {
   let home;
   let window;
@@ -94,13 +100,12 @@ describe('a student takes a quiz the model wrote', () => {
   });
 
   it('answers with real clicks and stores the attempt', async () => {
-    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
-    await window.click(await option(2)); // B) 56: right
+    await window.click(await option(window, 2)); // B) 56: right
     await window.click(await button(window, 'Next'));
     await showing(window, 'Q 2/3');
     await window.click(await button(window, 'Next')); // left unanswered
     await showing(window, 'Q 3/3');
-    await window.click(await option(1)); // A) 10: right, named by its text alone
+    await window.click(await option(window, 1)); // A) 10: right, named by its text alone
     await window.click(await button(window, 'Submit Quiz'));
     await showing(window, 'Review Wrong Answers', 'the results');
     assert.ok(await window.execute(`return document.body.innerText.includes('67%');`));
@@ -170,14 +175,12 @@ describe('a model quiz with unlabelled options answered by letter, played to its
     assert.equal(model.chats.at(-1).format, 'json');
 
     // B, A, D and A, where B, C, D and A are right.
-    const question = () => window.execute(`return document.querySelector('p.text-lg').textContent;`);
-    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
     const seen = [];
     const picks = [2, 1, 4, 1];
     for (let i = 0; i < 4; i++) {
       await showing(window, `Q ${i + 1}/4`);
-      seen.push(await question());
-      await window.click(await option(picks[i]));
+      seen.push(await question(window));
+      await window.click(await option(window, picks[i]));
       await window.click(await button(window, i < 3 ? 'Next' : 'Submit Quiz'));
     }
     assert.deepEqual(seen, LETTER_QUIZ.questions.map((q) => q.question_text));
@@ -224,19 +227,16 @@ describe('a model quiz with options written as numbers and an answer in two mind
     await window.click(await button(window, 'Generate Quiz'));
 
     await showing(window, 'Q 1/2', 'the runner');
-    const question = () => window.execute(`return document.querySelector('p.text-lg').textContent;`);
-    const options = () => window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
-    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
-    assert.equal(await question(), 'What is 6 × 7?');
-    assert.deepEqual(await options(), ['A\n36', 'B\n42', 'C\n48', 'D\n54']);
-    await window.click(await option(2)); // 42: right
+    assert.equal(await question(window), 'What is 6 × 7?');
+    assert.deepEqual(await options(window), ['A\n36', 'B\n42', 'C\n48', 'D\n54']);
+    await window.click(await option(window, 2)); // 42: right
     await saveScreenshot(window, 'window-quiz-number-options');
     await window.click(await button(window, 'Next'));
 
     await showing(window, 'Q 2/2');
-    assert.equal(await question(), 'What is half of 9?');
-    assert.deepEqual(await options(), ['A\n4', 'B\n4.5', 'C\n5', 'D\n5.5']);
-    await window.click(await option(1)); // 4: wrong, 4.5 is right
+    assert.equal(await question(window), 'What is half of 9?');
+    assert.deepEqual(await options(window), ['A\n4', 'B\n4.5', 'C\n5', 'D\n5.5']);
+    await window.click(await option(window, 1)); // 4: wrong, 4.5 is right
     await window.click(await button(window, 'Submit Quiz'));
 
     await showing(window, 'Review Wrong Answers', 'the results');
@@ -288,19 +288,16 @@ describe('a model quiz with initials, labels in place, a repeated option and an 
     await window.click(await button(window, 'Generate Quiz'));
 
     await showing(window, 'Q 1/2', 'the runner');
-    const question = () => window.execute(`return document.querySelector('p.text-lg').textContent;`);
-    const options = () => window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
-    const option = (n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
-    assert.equal(await question(), 'Who was the first Premier of the Western Region?');
-    assert.deepEqual(await options(), ['A\nO. Awolowo', 'B\nA. Bello', 'C\nN. Azikiwe', 'D\nM. Okpara']);
-    await window.click(await option(1)); // O. Awolowo: right, named "A" by its place
+    assert.equal(await question(window), 'Who was the first Premier of the Western Region?');
+    assert.deepEqual(await options(window), ['A\nO. Awolowo', 'B\nA. Bello', 'C\nN. Azikiwe', 'D\nM. Okpara']);
+    await window.click(await option(window, 1)); // O. Awolowo: right, named "A" by its place
     await saveScreenshot(window, 'window-quiz-initials');
     await window.click(await button(window, 'Next'));
 
     await showing(window, 'Q 2/2');
-    assert.equal(await question(), 'What is the capital of Nigeria?');
-    assert.deepEqual(await options(), ['A\nLagos', 'B\nAbuja', 'C\nKano', 'D\nIbadan']);
-    await window.click(await option(3)); // Kano: wrong, Abuja is right
+    assert.equal(await question(window), 'What is the capital of Nigeria?');
+    assert.deepEqual(await options(window), ['A\nLagos', 'B\nAbuja', 'C\nKano', 'D\nIbadan']);
+    await window.click(await option(window, 3)); // Kano: wrong, Abuja is right
     await saveScreenshot(window, 'window-quiz-labels-in-place');
     await window.click(await button(window, 'Submit Quiz'));
 

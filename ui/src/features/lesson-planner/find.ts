@@ -7,8 +7,8 @@
 // apart under its name, else the sum of its steps'. Minutes given apart (a record, a list, sibling keys, one
 // text) time the stages by name; they are the plan only when nothing else is.
 
-import { inOneLine, placed, textItem, writtenMinutes, type Item } from './item';
-import { firstLineMinutes, lengths, once, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
+import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { plainName, readName, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
@@ -71,12 +71,6 @@ const nameOf = (e: Entry) => readingOf(e).name;
 const kind = (e: Entry) => nameOf(e).kind;
 
 // ---- Stages ----
-
-/** Minutes added up as one list's are read (slots of a schedule give their lengths); null when none is given. */
-function sumOf(minutes: (Minutes | null)[]): Minutes | null {
-  const given = lengths(minutes).filter((m): m is number => m !== null);
-  return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
-}
 
 /** The steps of an entry: its parts but what one side does and the sections that are no stage; a list's items in its place. */
 function stepsOf(e: Entry): Entry[] {

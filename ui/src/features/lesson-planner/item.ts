@@ -105,7 +105,7 @@ export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boo
 }
 
 /** Minutes added up as one list's are read (slots of a schedule give their lengths); null when none is given. */
-function sumOf(minutes: (Minutes | null)[]): Minutes | null {
+export function sumOf(minutes: (Minutes | null)[]): Minutes | null {
   const given = lengths(minutes).filter((m): m is number => m !== null);
   return given.length > 0 ? once(given.reduce((a, b) => a + b, 0)) : null;
 }

@@ -3,7 +3,9 @@
 // never writes over notes the teacher was not shown.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { closeWithModel, invoke, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
+import {
+  buttonIn, closeWithModel, elementIn, invoke, openWithModel, saveScreenshot, signIn, sql, topicButton, waitUntil,
+} from './lib/app.mjs';
 
 // What the model writes for a topic: its activities as records, as models sometimes write them.
 const notesFor = (topic) => ({
@@ -32,13 +34,9 @@ describe('lesson notes written while the teacher is away', () => {
   });
   after(() => closeWithModel({ window, model, home }));
 
-  const element = async (body, what) => Object.values(await window.waitFor(body, { what }))[0];
-  const button = (text) =>
-    element(`return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)});`,
-      `the button "${text}"`);
-  const titled = (title, topic) =>
-    element(`return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
-      ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
+  const element = (body, what) => elementIn(window, body, what);
+  const button = (text) => buttonIn(window, text);
+  const titled = (title, topic) => topicButton(window, title, topic);
   const has = (text) => `document.querySelector('main')?.innerText.includes(${JSON.stringify(text)})`;
   const stored = (topic) =>
     sql(home, `SELECT lesson_notes, objectives, activities FROM term_plan_topics WHERE plan_id = '${planId}' AND topic_name = '${topic}'`)[0];

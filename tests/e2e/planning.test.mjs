@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { FORMS } from '../../ui/e2e/fixtures/planner-forms.mjs';
-import { closeWithModel, openWithModel, saveScreenshot, signIn, sql } from './lib/app.mjs';
+import { buttonIn, closeWithModel, elementIn, openWithModel, saveScreenshot, signIn, sql, topicButton } from './lib/app.mjs';
 
 const NOTES = {
   lesson_notes: 'Introduction (5 min): solve 2x + 5 = 15 with bottle tops.\nMain teaching: balance both sides.',
@@ -353,13 +353,9 @@ describe('planning in the real window', () => {
   });
   after(() => closeWithModel({ window, model, home }));
 
-  const element = async (body, what) => Object.values(await window.waitFor(body, { what }))[0];
-  const button = (text) =>
-    element(`return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)});`,
-      `the button "${text}"`);
-  const titled = (title, topic) =>
-    element(`return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
-      ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);
+  const element = (body, what) => elementIn(window, body, what);
+  const button = (text) => buttonIn(window, text);
+  const titled = (title, topic) => topicButton(window, title, topic);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
   // Opens a dropdown and chooses one of its options.
   const choose = async (id, label) => {

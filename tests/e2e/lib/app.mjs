@@ -297,3 +297,16 @@ export function sql(home, query) {
   });
   return out.trim() ? JSON.parse(out) : [];
 }
+
+// The element that a script returns once it finds one, waited for.
+export const elementIn = async (window, body, what) => Object.values(await window.waitFor(body, { what }))[0];
+
+// The button whose text is `text`, waited for.
+export const buttonIn = (window, text) =>
+  elementIn(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)});`,
+    `the button "${text}"`);
+
+// The button titled `title` in the row of a plan's topic, waited for.
+export const topicButton = (window, title, topic) =>
+  elementIn(window, `return [...document.querySelectorAll('li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})
+    ?.querySelector('button[title=${JSON.stringify(title)}]');`, `"${title}" of ${topic}`);

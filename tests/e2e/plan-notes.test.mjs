@@ -100,6 +100,8 @@ describe('lesson notes written while the teacher is away', () => {
     await saveScreenshot(window, 'window-plan-notes-stored');
     await window.click(await button('Activities'));
     assert.deepEqual(await listFields(), ACTIVITY_WORDS);
+    // The tabs change colour in a short transition: the picture waits for it to end.
+    await window.waitFor('return document.getAnimations().length === 0;', { what: 'the tabs to settle' });
     await saveScreenshot(window, 'window-plan-notes-stored-activities');
 
     // Step 5: Save Notes stores what was shown: the AI notes, the activities in words.

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { optionLetter } from '@/lib/format';
 import type { Question, Subject, Topic } from '@/lib/types';
 
 vi.mock('@/lib/bridge/commands', () => ({
@@ -172,6 +173,53 @@ describe('matchCorrectOption', () => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });
 
+  // Options written in each label form the models use, from the texts the pupil reads.
+  const LABEL_FORMS: [string, (letter: string, text: string) => string][] = [
+    ['A)', (letter, text) => `${letter}) ${text}`],
+    ['A.', (letter, text) => `${letter}. ${text}`],
+    ['(a)', (letter, text) => `(${letter.toLowerCase()}) ${text}`],
+    ['a)', (letter, text) => `${letter.toLowerCase()}) ${text}`],
+    ['Option A:', (letter, text) => `Option ${letter}: ${text}`],
+  ];
+  const VECTORS = ['Culex', 'Aedes', 'Tsetse', 'A. gambiae'];
+  const AWARDS = ['OND', 'HND', 'B.Sc.', 'M.Sc.'];
+  const BACTERIA = ['S. aureus', 'V. cholerae', 'E. coli', 'S. typhi', 'C. albicans'];
+  const SYMBOLS = ['V', 'A', 'Ω', 'W'];
+  const BLOOD_GROUPS = ['O', 'A', 'B', 'AB', 'none'];
+  const cases: [string[], string, number][] = [
+    // [the options' texts, the model's correct_answer, index marked]
+    // An answer that is one option's whole text marks it, whatever letter it begins with.
+    [VECTORS, 'A. gambiae', 3],
+    [VECTORS, 'a. GAMBIAE.', 3],
+    [AWARDS, 'B.Sc.', 2],
+    [AWARDS, ' m.sc ', 3],
+    [BACTERIA, 'E. coli', 2],
+    [BACTERIA, 'C. albicans', 4],
+    [SYMBOLS, 'Ω', 2],
+    // A letter past the last option is no label: it is a text like any other.
+    [['V', 'E', 'Ω', 'W'], 'E', 1],
+    // A letter alone that is a label and another option's whole text is in two minds.
+    [SYMBOLS, 'A', -1],
+    [SYMBOLS, 'a.', -1],
+    [BLOOD_GROUPS, 'A', -1],
+    [BLOOD_GROUPS, 'b', -1],
+    [BLOOD_GROUPS, 'O', 0],
+    [BLOOD_GROUPS, 'AB', 3],
+    [['A', 'B', 'AB', 'O'], 'B', 1],
+    // A letter that is no option's whole text still names its option, in any form.
+    [VECTORS, 'A', 0],
+    [VECTORS, 'D', 3],
+    [BACTERIA, 'E', 4],
+    [AWARDS, '(B)', 1],
+    [SYMBOLS, 'B', 1],
+    [BACTERIA, 'Option E', 4],
+  ];
+  it.each(LABEL_FORMS.flatMap(([form, write]) =>
+    cases.map(([texts, answer, index]) => [form, texts.map((text, i) => write(optionLetter(i), text)), answer, index] as const),
+  ))('labels %s: %j with answer %j marks %i', (_, options, answer, index) => {
+    expect(matchCorrectOption(options, answer)).toBe(index);
+  });
+
   it('prefers the exact option over a letter', () => {
     expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(1);
   });
@@ -242,6 +290,7 @@ describe('questionsFromModel', () => {
     ['an option of blanks', ['12', '15', '  \n ', '18'], 'A', null],
     ['a label with nothing after it, labels in place', ['A. 5', 'B. 6', 'C.', 'D. 8'], 'B', null],
     ['a label alone that is the answer', ['A) 12', 'B)', 'C) 15', 'D) 18'], 'B', null],
+    ['an answer that is a label and another option', ['A) O', 'B) A', 'C) B', 'D) AB'], 'A', null],
     // Kept: initials that differ, a letter that is an option's whole text, texts that only begin alike.
     ['initials on the same name', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', 0],
     ['"C." among options without labels', ['12', 'C.', '15'], '15', 2],

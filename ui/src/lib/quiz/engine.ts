@@ -6,7 +6,7 @@ import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from
 import type { LeadingLabel } from '@/lib/format';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
-import { leadingLetter, optionLabels } from './labels';
+import { leadingLetter, optionLabels, optionTexts } from './labels';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -53,13 +53,19 @@ function optionAtPlace(options: readonly string[], letter: string): number {
 
 /**
  * The index of the option the model meant by its answer, or -1 when none fits:
- * the option equal to the answer; else the option at the place of the letter
- * the answer names ("B", "(B)", "Option B"); else the one option whose text is
- * the answer's, blanks, letter case and a closing full stop aside ("abuja" or
- * "Abuja." for "Abuja"). Where two options are the answer that way, none is.
- * An option's text is taken whole, and also without its label where the
- * options' labels run in place (see optionLabels): "A. Bello" among
+ * the option equal to the answer; else, where the options' labels run in
+ * place, the one option whose text after its label is the answer, whatever
+ * letter the answer begins with ("A. gambiae" for "D) A. gambiae", "B.Sc."
+ * for "C) B.Sc."); else the option at the place of the letter the answer names
+ * ("B", "(B)", "Option B"); else the one option whose text is the answer's.
+ * Texts are compared with blanks, letter case and a closing full stop aside
+ * ("abuja" or "Abuja." for "Abuja"). Where two options are the answer that
+ * way, none is. An option's text is taken whole, and also without its label
+ * where the options' labels run in place (see optionLabels): "A. Bello" among
  * "O. Awolowo", "N. Azikiwe", … is no label, so "A" names the first option.
+ *
+ * A letter alone that is one option's text and another's label ("A" over
+ * "A) O", "B) A") is in two minds and names none.
  *
  * A text after the letter is compared the same way. Where it is another
  * option's text and not the named one's ("C) 15" over "B) 15", "C) 18"), the
@@ -78,6 +84,14 @@ export function matchCorrectOption(options: readonly string[], answer: string): 
     return label ? [plain(option), plain(label.rest)] : [plain(option)];
   });
   const named = answerLabel(answer);
+  if (lettered) {
+    const wanted = plain(answer);
+    const whole = optionTexts(options).flatMap((text, i) => (plain(text) === wanted ? [i] : []));
+    if (whole.length === 1) {
+      const byLabel = named && named.rest.trim() === '' ? optionAtPlace(options, named.letter) : -1;
+      return byLabel >= 0 && byLabel !== whole[0] ? -1 : whole[0];
+    }
+  }
   if (named) {
     const index = optionAtPlace(options, named.letter);
     if (index >= 0) {

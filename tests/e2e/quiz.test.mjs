@@ -313,3 +313,73 @@ describe('a model quiz with initials, labels in place, a repeated option and an 
     assert.deepEqual(stored(), [{ student_id: 's5', total_questions: 2, correct_answers: 1, score: 50, questions_data: '[0,2]' }]);
   });
 });
+
+// With lettered options, a model often names the right one by its text alone, and that text may begin
+// with another option's letter: an initial ("A. gambiae" under D), a degree ("B.Sc." under C) or, with
+// five options, "E. coli" under C. Each marks the option it is. A letter alone that is one option's label
+// and another's text ("A" over "A) O", "B) A") is in two minds, so its question is left out.
+const TEXT_ANSWER_QUIZ = {
+  questions: [
+    { question_text: 'Which mosquito carries malaria most often in Nigeria?', question_type: 'mcq',
+      options: ['A) Culex', 'B) Aedes', 'C) Tsetse', 'D) A. gambiae'], correct_answer: 'A. gambiae',
+      explanation: 'Anopheles gambiae is the main carrier of malaria here.', difficulty: 2 },
+    { question_text: 'Which award does a university give after a first degree course?', question_type: 'mcq',
+      options: ['Option A: OND', 'Option B: HND', 'Option C: B.Sc.', 'Option D: M.Sc.'], correct_answer: 'B.Sc.',
+      explanation: 'A first degree from a university is a bachelor’s degree, such as the B.Sc.', difficulty: 2 },
+    { question_text: 'Which germ in dirty water often causes diarrhoea?', question_type: 'mcq',
+      options: ['(a) S. aureus', '(b) V. cholerae', '(c) E. coli', '(d) P. falciparum', '(e) C. albicans'],
+      correct_answer: 'E. coli', explanation: 'E. coli in water fouled by faeces causes diarrhoea.', difficulty: 3 },
+    { question_text: 'Which blood group can give blood to every group?', question_type: 'mcq',
+      options: ['A) O', 'B) A', 'C) B', 'D) AB'], correct_answer: 'A',
+      explanation: 'Group O is the universal donor.', difficulty: 2 },
+  ],
+};
+
+describe('a model quiz whose answers are option texts beginning with another option’s letter', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    model.answer(JSON.stringify(TEXT_ANSWER_QUIZ));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  it('marks the option each text names, five options and E too, and leaves out the letter in two minds', async () => {
+    await customMathsQuiz(window, 'zainab');
+    await showing(window, 'Whole Numbers', 'the topics of Mathematics');
+    await window.click(await button(window, 'Generate Quiz'));
+
+    await showing(window, 'Q 1/3', 'the runner');
+    assert.equal(await question(window), 'Which mosquito carries malaria most often in Nigeria?');
+    assert.deepEqual(await options(window), ['A\nCulex', 'B\nAedes', 'C\nTsetse', 'D\nA. gambiae']);
+    await window.click(await option(window, 4)); // A. gambiae: right
+    await saveScreenshot(window, 'window-quiz-text-answer');
+    await window.click(await button(window, 'Next'));
+
+    await showing(window, 'Q 2/3');
+    assert.equal(await question(window), 'Which award does a university give after a first degree course?');
+    assert.deepEqual(await options(window), ['A\nOND', 'B\nHND', 'C\nB.Sc.', 'D\nM.Sc.']);
+    await window.click(await option(window, 2)); // HND: wrong, B.Sc. is right
+    await window.click(await button(window, 'Next'));
+
+    await showing(window, 'Q 3/3');
+    assert.equal(await question(window), 'Which germ in dirty water often causes diarrhoea?');
+    // Badges run A to D: the fifth option has none and keeps its own label.
+    assert.deepEqual(await options(window), ['A\nS. aureus', 'B\nV. cholerae', 'C\nE. coli', 'D\nP. falciparum', '(e) C. albicans']);
+    await window.click(await option(window, 3)); // E. coli: right
+    await saveScreenshot(window, 'window-quiz-five-options');
+    await window.click(await button(window, 'Submit Quiz'));
+
+    await showing(window, 'Review Wrong Answers', 'the results');
+    const results = await window.execute('return document.body.innerText;');
+    assert.match(results, /\n2\/3\n67%\n/);
+    assert.match(results, /\nQ2\. Which award does a university give after a first degree course\?\nYour answer: HND\nCorrect answer: B\.Sc\.\n/);
+    assert.doesNotMatch(results, /Q[13]\.|blood group/);
+    await saveScreenshot(window, 'window-quiz-text-answer-results');
+
+    const stored = () => sql(home, 'SELECT student_id, total_questions, correct_answers, score, questions_data FROM quiz_attempts');
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{ student_id: 's5', total_questions: 3, correct_answers: 2, score: 67, questions_data: '[3,1,2]' }]);
+  });
+});

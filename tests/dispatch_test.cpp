@@ -199,6 +199,9 @@ TEST(ArgsRead, AcceptsAndRefusesByType) {
         {ArgType::Triples, "{}", "invalid type: map, expected a sequence"},
         {ArgType::Pairs, "[[\"user\",\"hi\"],[\"assistant\",\"hello\"]]", nullptr},
         {ArgType::Pairs, "[[\"user\",1]]", "invalid type: integer `1`, expected a string"},
+        {ArgType::Object, "{\"any\": [1]}", nullptr},
+        {ArgType::Object, "\"{}\"", "invalid type: string \"{}\", expected a map"},
+        {ArgType::Object, "[]", "invalid type: sequence, expected a map"},
     };
     for (const Case& c : cases) {
         const ArgSpec one[] = {req("v", c.type)};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <set>
 
 #include "commands/term_plans.h"
@@ -14,6 +15,10 @@ namespace orvane {
 namespace {
 
 using test::FakeReply;
+
+constexpr const char* kNotStored = "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+constexpr const char* kAnswer = R"({"lesson_notes": "Nyela's notes", "objectives": ["o"], "activities": ["a"]})";
+constexpr const char* kAnswerStored = "'Nyela''s notes'|'[\"o\"]'|'[\"a\"]'|1";
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -56,6 +61,21 @@ protected:
         return app.call("generate_plan_topic_ai", {{"planTopicId", id}, {"topicName", topic},
                                                    {"subject", "Mathematics"}, {"classLevel", class_level},
                                                    {"durationMinutes", minutes}});
+    }
+    // A generation that answers later, with more arguments when given.
+    std::future<Outcome> start_generating(const std::string& id, const Json& more = Json::object()) {
+        Json args = {{"planTopicId", id}, {"topicName", "Fractions"}, {"subject", "Mathematics"},
+                     {"classLevel", "Pry 5"}, {"durationMinutes", 40}};
+        args.update(more);
+        auto promise = std::make_shared<std::promise<Outcome>>();
+        EXPECT_TRUE(app.dispatcher().dispatch("generate_plan_topic_ai", args,
+                                              [promise](Outcome o) { promise->set_value(std::move(o)); }));
+        return promise->get_future();
+    }
+    // The teacher's save of her editor's notes, given the notes her editor was opened on.
+    Json save(const std::string& id, const std::string& notes, const Json& shown) {
+        return app.ok("update_plan_topic", {{"topicId", id}, {"lessonNotes", notes}, {"objectives", "[]"},
+                                            {"activities", "[]"}, {"expected", shown}});
     }
     std::string stored(const std::string& id) {
         return test::scalar(app, "SELECT quote(lesson_notes) || '|' || quote(objectives) || '|' || quote(activities) "
@@ -231,6 +251,86 @@ TEST_F(TermPlanAiTest, AnAnswerOfAnyOtherShapeChangesNothing) {
     server.script_chat({FakeReply::http(503, "loading model")});
     EXPECT_EQ(generate(id).text, "Ollama error 503 Service Unavailable: loading model");
     EXPECT_EQ(stored(id), before);
+}
+
+// The notes plan_topic() stores, as an editor opened on them is given them.
+const Json kOwnNotesShown = {{"lessonNotes", "My own notes"}, {"objectives", R"(["mine"])"}, {"activities", nullptr}};
+
+// The teacher saves while the model writes the same week: her notes are stored, and the answer that comes
+// after them is not; the command says so.
+TEST_F(TermPlanAiTest, ASaveWhileTheModelWritesIsKeptAndTheAnswerIsNotStored) {
+    const std::string id = plan_topic();
+    server.script_chat({FakeReply::chat(kAnswer).held()});
+    std::future<Outcome> generating = start_generating(id);
+    ASSERT_TRUE(server.wait_for_chats(1));
+
+    EXPECT_EQ(save(id, "Saved while the model wrote", kOwnNotesShown), true);
+    EXPECT_EQ(stored(id), "'Saved while the model wrote'|'[]'|'[]'|0");
+    server.release_held();
+    const Outcome outcome = generating.get();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.text, kNotStored);
+    EXPECT_EQ(stored(id), "'Saved while the model wrote'|'[]'|'[]'|0");
+
+    // A generation asked after her save begins from her notes, and replaces them.
+    server.script_chat({FakeReply::chat(kAnswer)});
+    ASSERT_TRUE(generate(id).ok);
+    EXPECT_EQ(stored(id), kAnswerStored);
+}
+
+// The other order: the answer is stored first, so the save of an editor opened before it is refused.
+TEST_F(TermPlanAiTest, ASaveOfNotesShownBeforeAnAnswerWasStoredIsRefused) {
+    const std::string id = plan_topic();
+    server.script_chat({FakeReply::chat(kAnswer).held()});
+    std::future<Outcome> generating = start_generating(id);
+    ASSERT_TRUE(server.wait_for_chats(1));
+    server.release_held();
+    ASSERT_TRUE(generating.get().ok);
+    EXPECT_EQ(stored(id), kAnswerStored);
+
+    EXPECT_EQ(save(id, "Typed over the old notes", kOwnNotesShown), false);
+    EXPECT_EQ(stored(id), kAnswerStored);
+}
+
+// A caller may say which notes it saw (Generate All does, from its read at the topic's turn): notes stored
+// since fail the generation before the model is asked; unchanged ones are replaced as usual.
+TEST_F(TermPlanAiTest, AGenerationGivenTheNotesItSawBeginsOnlyFromThose) {
+    const std::string id = plan_topic();
+    const std::string before = stored(id);
+    struct Case {
+        const char* what;
+        Json expected;
+        const char* outcome;  // the error, or nullptr for stored
+    };
+    const Case cases[] = {
+        {"no notes, where there are some", {{"lessonNotes", nullptr}}, kNotStored},
+        {"empty notes, where there are some", {{"lessonNotes", ""}, {"objectives", R"(["mine"])"}}, kNotStored},
+        {"a member of another type", {{"lessonNotes", "My own notes"}, {"activities", false}},
+         "invalid args `expected` for command `generate_plan_topic_ai`: invalid type: boolean `false`, expected a "
+         "string"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(start_generating(id, {{"expected", c.expected}}).get().text, c.outcome) << c.what;
+        EXPECT_EQ(stored(id), before) << c.what;
+    }
+    EXPECT_TRUE(server.requests().empty());
+
+    server.script_chat({FakeReply::chat(kAnswer)});
+    const Outcome outcome = start_generating(id, {{"expected", kOwnNotesShown}}).get();
+    EXPECT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_EQ(stored(id), kAnswerStored);
+}
+
+// A topic deleted while the model writes fails as an unknown one does; nothing is made again.
+TEST_F(TermPlanAiTest, ATopicDeletedWhileTheModelWritesIsNotMadeAgain) {
+    const std::string id = plan_topic();
+    server.script_chat({FakeReply::chat(kAnswer).held()});
+    std::future<Outcome> generating = start_generating(id);
+    ASSERT_TRUE(server.wait_for_chats(1));
+    EXPECT_EQ(app.ok("delete_plan_topic", {{"topicId", id}}), true);
+    server.release_held();
+    EXPECT_EQ(generating.get().text, "Query returned no rows");
+    EXPECT_EQ(test::scalar(app, "SELECT COUNT(*) FROM term_plan_topics"), "0");
 }
 
 TEST_F(TermPlanAiTest, AnUnknownPlanTopicFailsBeforeAnyRequest) {

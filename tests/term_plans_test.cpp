@@ -272,6 +272,60 @@ TEST_F(TermPlanTest, UpdatesOnlyTheFieldsGiven) {
     EXPECT_EQ(topics(plan)[0], expected);
 }
 
+// Given the notes its writer was shown, an update is stored only while the notes, objectives and activities
+// are still those, texts compared as stored and NULL apart from the empty text; otherwise it answers false
+// and changes nothing.
+TEST_F(TermPlanTest, AnUpdateWithTheNotesItWasShownIsStoredOnlyWhileTheyAreUnchanged) {
+    const std::string plan = create("maths-jss1", "JSS1", 1, "2024/2025")["id"];
+    const std::string id = add(plan, 1, "Whole Numbers")["id"];
+    const std::string other = add(plan, 2, "Fractions")["id"];
+    auto reset = [&] {
+        test::exec(app, "UPDATE term_plan_topics SET topic_name = 'Whole Numbers', week_number = 1, lesson_notes = '', "
+                        "objectives = '[\"a\"]', activities = NULL WHERE id = '" + id + "'");
+        return topics(plan);
+    };
+    const Json stored = reset();
+    Json written = stored;
+    written[0]["topic_name"] = "Place Value";
+    written[0]["lesson_notes"] = "Mine";
+    written[0]["week_number"] = 3;
+    std::swap(written[0], written[1]);  // week 3 now comes after week 2
+
+    struct Case {
+        const char* what;
+        Json expected;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"the notes as stored", {{"lessonNotes", ""}, {"objectives", R"(["a"])"}, {"activities", nullptr}}, true},
+        {"a missing member is NULL", {{"lessonNotes", ""}, {"objectives", R"(["a"])"}}, true},
+        {"unknown members are ignored", {{"lessonNotes", ""}, {"objectives", R"(["a"])"}, {"note", 1}}, true},
+        {"NULL notes where the empty text is", {{"lessonNotes", nullptr}, {"objectives", R"(["a"])"}}, false},
+        {"empty activities where NULL is", {{"lessonNotes", ""}, {"objectives", R"(["a"])"}, {"activities", ""}}, false},
+        {"other notes", {{"lessonNotes", "Old notes"}, {"objectives", R"(["a"])"}}, false},
+        {"other objectives", {{"lessonNotes", ""}, {"objectives", R"(["b"])"}}, false},
+        {"the same list written otherwise", {{"lessonNotes", ""}, {"objectives", R"([ "a" ])"}}, false},
+        {"nothing at all", Json::object(), false},
+    };
+    for (const Case& c : cases) {
+        reset();
+        const Json reply = app.ok("update_plan_topic", {{"topicId", id}, {"topicName", "Place Value"}, {"lessonNotes", "Mine"},
+                                                        {"weekNumber", 3}, {"expected", c.expected}});
+        EXPECT_EQ(reply, c.stored) << c.what;
+        EXPECT_EQ(topics(plan), c.stored ? written : stored) << c.what;
+    }
+
+    // No such topic: nothing to write, so false.
+    reset();
+    EXPECT_EQ(app.ok("update_plan_topic", {{"topicId", "no-such-topic"}, {"lessonNotes", "Mine"},
+                                           {"expected", Json::object()}}),
+              false);
+    EXPECT_EQ(topics(plan), stored);
+    // Without it (or with null) the update is stored whatever the notes are, as always.
+    EXPECT_EQ(app.ok("update_plan_topic", {{"topicId", other}, {"lessonNotes", "Theirs"}, {"expected", nullptr}}), true);
+    EXPECT_EQ(test::scalar(app, "SELECT lesson_notes FROM term_plan_topics WHERE id = '" + other + "'"), "Theirs");
+}
+
 TEST_F(TermPlanTest, MarksTopicsTaughtAndDeletesThem) {
     const std::string plan = create("maths-jss1", "JSS1", 1, "2024/2025")["id"];
     const std::string id = add(plan, 1, "Whole Numbers")["id"];
@@ -322,6 +376,12 @@ TEST_F(TermPlanTest, BadArgumentsWriteNothing) {
          "invalid args `planId` for command `delete_term_plan`: command delete_term_plan missing required key planId"},
         {"update_plan_topic", {{"topicId", id}, {"topicName", "Renamed"}, {"durationMinutes", "60"}},
          "invalid args `durationMinutes` for command `update_plan_topic`: invalid type: string \"60\", expected i64"},
+        {"update_plan_topic", {{"topicId", id}, {"lessonNotes", "Mine"}, {"expected", {{"objectives", {"a"}}}}},
+         "invalid args `expected` for command `update_plan_topic`: invalid type: sequence, expected a string"},
+        {"update_plan_topic", {{"topicId", id}, {"lessonNotes", "Mine"}, {"expected", {{"lessonNotes", 5}}}},
+         "invalid args `expected` for command `update_plan_topic`: invalid type: integer `5`, expected a string"},
+        {"update_plan_topic", {{"topicId", id}, {"lessonNotes", "Mine"}, {"expected", ""}},
+         "invalid args `expected` for command `update_plan_topic`: invalid type: string \"\", expected a map"},
         {"get_term_plans", {{"classLevel", 1}},
          "invalid args `classLevel` for command `get_term_plans`: invalid type: integer `1`, expected a string"},
     };

@@ -15,6 +15,10 @@ struct Mismatch {
     std::string reason;
 };
 
+CommandError invalid_args(std::string_view key, std::string_view command, const std::string& reason) {
+    return CommandError("invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + reason);
+}
+
 [[noreturn]] void invalid_type(const Json& value, std::string_view expected) {
     throw Mismatch{"invalid type: " + describe_unexpected(value) + ", expected " + std::string(expected)};
 }
@@ -85,6 +89,9 @@ Args::Value read_value(ArgType type, const Json& value) {
             return value.get<bool>();
         case ArgType::Triples: return read_tuples<3>(value);
         case ArgType::Pairs: return read_tuples<2>(value);
+        case ArgType::Object:
+            if (!value.is_object()) invalid_type(value, "a map");
+            return value;
     }
     throw std::logic_error("unknown argument type");
 }
@@ -107,6 +114,7 @@ std::string describe_unexpected(const Json& value) {
 
 Args Args::read(std::string_view command, std::span<const ArgSpec> specs, const Json& object) {
     Args args;
+    args.command_ = command;
     args.specs_ = specs;
     args.values_.reserve(specs.size());
     for (const ArgSpec& arg : specs) {
@@ -124,8 +132,7 @@ Args Args::read(std::string_view command, std::span<const ArgSpec> specs, const 
                 args.values_.push_back(read_value(arg.type, *member));
             }
         } catch (const Mismatch& m) {
-            throw CommandError("invalid args `" + std::string(arg.key) + "` for command `" + std::string(command) +
-                               "`: " + m.reason);
+            throw invalid_args(arg.key, command, m.reason);
         }
     }
     return args;
@@ -147,6 +154,23 @@ std::optional<std::string> Args::opt_str(std::string_view key) const {
     const Value& v = at(key, ArgType::String);
     if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
     return std::get<std::string>(v);
+}
+
+bool Args::has(std::string_view key) const {
+    return !std::holds_alternative<std::monostate>(at(key, ArgType::Object));
+}
+
+std::optional<std::string> Args::member_str(std::string_view key, std::string_view member) const {
+    const Value& v = at(key, ArgType::Object);
+    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+    const Json& object = std::get<Json>(v);
+    const auto it = object.find(std::string(member));
+    if (it == object.end() || it->is_null()) return std::nullopt;
+    try {
+        return read_string(*it);
+    } catch (const Mismatch& m) {
+        throw invalid_args(key, command_, m.reason);
+    }
 }
 
 std::optional<int32_t> Args::opt_i32(std::string_view key) const {

@@ -14,7 +14,8 @@
 namespace orvane {
 
 // The JSON types a command argument may have. Optional ones accept a missing member or null as "no value".
-enum class ArgType { String, Int32, Int64, UInt64, Number, Bool, Triples, Pairs };
+// An Object is taken as it is; its handler reads its members (see member_str).
+enum class ArgType { String, Int32, Int64, UInt64, Number, Bool, Triples, Pairs, Object };
 
 struct ArgSpec {
     std::string_view key;
@@ -34,7 +35,7 @@ using Pair = std::array<std::string, 2>;
 class Args {
 public:
     using Value = std::variant<std::monostate, std::string, int64_t, uint64_t, double, bool, std::vector<Triple>,
-                               std::vector<Pair>>;
+                               std::vector<Pair>, Json>;
 
     // Reads every argument in list order. The first one that fails throws CommandError with
     // "invalid args `{key}` for command `{command}`: {reason}".
@@ -55,10 +56,16 @@ public:
     const std::vector<Pair>& pairs(std::string_view key) const {
         return std::get<std::vector<Pair>>(at(key, ArgType::Pairs));
     }
+    // Whether an optional object argument was given (not missing, not null).
+    bool has(std::string_view key) const;
+    // A member of an object argument that holds a string or null: nullopt when the member is null or
+    // missing (or the argument itself is). Another type throws CommandError in the same form as read().
+    std::optional<std::string> member_str(std::string_view key, std::string_view member) const;
 
 private:
     const Value& at(std::string_view key, ArgType type) const;
 
+    std::string command_;
     std::span<const ArgSpec> specs_;
     std::vector<Value> values_;
 };

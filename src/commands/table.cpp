@@ -176,7 +176,7 @@ const std::vector<Command> kTable = {
     {"delete_term_plan", kSync, {req("planId", String)}, LockedHandler(commands::delete_term_plan)},
     {"generate_plan_topic_ai", kAsync,
      {req("planTopicId", String), req("topicName", String), req("subject", String), req("classLevel", String),
-      req("durationMinutes", Int64)},
+      req("durationMinutes", Int64), opt("expected", Object)},
      StateHandler(commands::generate_plan_topic_ai)},
     {"get_active_term_plan", kSync, {req("subjectId", String), req("classLevel", String), req("term", Int64)},
      LockedHandler(commands::get_active_term_plan)},
@@ -190,7 +190,7 @@ const std::vector<Command> kTable = {
      StateHandler(commands::suggest_term_topics)},
     {"update_plan_topic", kSync,
      {req("topicId", String), opt("topicName", String), opt("lessonNotes", String), opt("objectives", String),
-      opt("activities", String), opt("weekNumber", Int64), opt("durationMinutes", Int64)},
+      opt("activities", String), opt("weekNumber", Int64), opt("durationMinutes", Int64), opt("expected", Object)},
      LockedHandler(commands::update_plan_topic)},
 
     // Speech.

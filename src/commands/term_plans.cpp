@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view kDefaultTitle = "{} \u2014 Term {} ({})";
 constexpr const char* kSuggestionsUnreadable = "Failed to parse topic suggestions: ";
 constexpr const char* kContentUnreadable = "Failed to parse AI response: ";
+// The interface compares with this text, to tell the teacher that her own notes stay.
+constexpr const char* kNotesChangedWhileWriting =
+    "Nyela's notes were not stored, because this week's notes changed while she wrote.";
 
 constexpr const char* kSuggestSystem =
     "You are a Nigerian curriculum expert. Return only a JSON array of topic names.";
@@ -89,19 +92,28 @@ constexpr const char* kSelectTopic =
     "duration_minutes, is_ai_generated, is_taught, taught_at, created_at "
     "FROM term_plan_topics WHERE id = ?1";
 constexpr const char* kTopicExists = "SELECT 1 FROM term_plan_topics WHERE id = ?1";
+constexpr const char* kSelectNotes = "SELECT lesson_notes, objectives, activities FROM term_plan_topics WHERE id = ?1";
 constexpr const char* kUpdateTopicName = "UPDATE term_plan_topics SET topic_name = ?1 WHERE id = ?2";
 constexpr const char* kUpdateLessonNotes = "UPDATE term_plan_topics SET lesson_notes = ?1 WHERE id = ?2";
 constexpr const char* kUpdateObjectives = "UPDATE term_plan_topics SET objectives = ?1 WHERE id = ?2";
 constexpr const char* kUpdateActivities = "UPDATE term_plan_topics SET activities = ?1 WHERE id = ?2";
 constexpr const char* kUpdateWeekNumber = "UPDATE term_plan_topics SET week_number = ?1 WHERE id = ?2";
 constexpr const char* kUpdateDuration = "UPDATE term_plan_topics SET duration_minutes = ?1 WHERE id = ?2";
+// Every field given at once (a NULL one keeps its column), and only while the notes, objectives and
+// activities are still what the writer was shown.
+constexpr const char* kUpdateTopicIfUnchanged =
+    "UPDATE term_plan_topics SET topic_name = coalesce(?1, topic_name), lesson_notes = coalesce(?2, lesson_notes), "
+    "objectives = coalesce(?3, objectives), activities = coalesce(?4, activities), "
+    "week_number = coalesce(?5, week_number), duration_minutes = coalesce(?6, duration_minutes) "
+    "WHERE id = ?7 AND lesson_notes IS ?8 AND objectives IS ?9 AND activities IS ?10";
 constexpr const char* kDeleteTopic = "DELETE FROM term_plan_topics WHERE id = ?1";
 constexpr const char* kMarkTaught =
     "UPDATE term_plan_topics SET is_taught = 1, taught_at = datetime('now') WHERE id = ?1";
 constexpr const char* kMarkNotTaught = "UPDATE term_plan_topics SET is_taught = 0, taught_at = NULL WHERE id = ?1";
+// The model's answer, only over the notes the generation began from.
 constexpr const char* kStoreContent =
     "UPDATE term_plan_topics SET lesson_notes = ?1, objectives = ?2, activities = ?3, is_ai_generated = 1 "
-    "WHERE id = ?4";
+    "WHERE id = ?4 AND lesson_notes IS ?5 AND objectives IS ?6 AND activities IS ?7";
 
 constexpr const char* kKnownTopicNames =
     "SELECT t.name FROM topics t JOIN subjects s ON s.id = t.subject_id "
@@ -128,6 +140,29 @@ PlanTopic load_plan_topic(Db& db, const std::string& id) {
     stmt.bind(1, id);
     stmt.require_row();
     return read_plan_topic(stmt);
+}
+
+// A topic's notes, objectives and activities as stored (NULL as nullopt): what a writer saw.
+struct TopicNotes {
+    std::optional<std::string> lesson_notes;
+    std::optional<std::string> objectives;
+    std::optional<std::string> activities;
+
+    bool operator==(const TopicNotes&) const = default;
+};
+
+// "Query returned no rows" when there is no such topic.
+TopicNotes load_notes(Db& db, const std::string& id) {
+    auto stmt = db.prepare(kSelectNotes);
+    stmt.bind(1, id);
+    stmt.require_row();
+    return {stmt.opt_text(0), stmt.opt_text(1), stmt.opt_text(2)};
+}
+
+// The caller's `expected` argument: the notes it was shown. A missing member counts as NULL.
+TopicNotes expected_notes(const Args& args) {
+    return {args.member_str("expected", "lessonNotes"), args.member_str("expected", "objectives"),
+            args.member_str("expected", "activities")};
 }
 
 // ---- Model answers -----------------------------------------------------------------------------------
@@ -315,6 +350,15 @@ Json get_plan_topics(Db& db, const Args& args) {
 
 Json update_plan_topic(Db& db, const Args& args) {
     const std::string& id = args.str("topicId");
+    // With the notes the caller was shown, the write is refused (false) once they have changed, or when the
+    // topic is gone; the check and the write are one statement.
+    if (args.has("expected")) {
+        const TopicNotes seen = expected_notes(args);
+        return db.execute(kUpdateTopicIfUnchanged, args.opt_str("topicName"), args.opt_str("lessonNotes"),
+                          args.opt_str("objectives"), args.opt_str("activities"), args.opt_i64("weekNumber"),
+                          args.opt_i64("durationMinutes"), id, seen.lesson_notes, seen.objectives,
+                          seen.activities) > 0;
+    }
     // Each field given replaces its column; a null one leaves it alone. All of them or none.
     Transaction transaction(db);
     if (const auto value = args.opt_str("topicName")) db.execute(kUpdateTopicName, *value, id);
@@ -363,11 +407,15 @@ Json generate_plan_topic_ai(DbState& state, const Args& args) {
     const std::string& subject = args.str("subject");
     const std::string& class_level = args.str("classLevel");
 
-    // An unknown topic fails here, before the model is asked for anything.
+    // The answer replaces only the notes the generation begins from: those stored now, or those the caller
+    // says it saw (then notes stored since fail it at once). An unknown topic fails here, before the model
+    // is asked for anything.
+    const bool told = args.has("expected");
+    TopicNotes seen = told ? expected_notes(args) : TopicNotes{};
     const std::string context = state.with([&](Db& db) {
-        auto exists = db.prepare(kTopicExists);
-        exists.bind(1, plan_topic_id);
-        exists.require_row();
+        const TopicNotes now = load_notes(db, plan_topic_id);
+        if (!told) seen = now;
+        else if (now != seen) throw CommandError(kNotesChangedWhileWriting);
         try {
             return build_curriculum_context(db, topic_name, subject, class_level);
         } catch (const DbError&) {
@@ -380,7 +428,15 @@ Json generate_plan_topic_ai(DbState& state, const Args& args) {
     const LessonContent content = read_lesson_content(chat(model, kContentSystem, prompt, kContentTokens));
 
     return state.with([&](Db& db) {
-        db.execute(kStoreContent, content.lesson_notes, content.objectives, content.activities, plan_topic_id);
+        if (db.execute(kStoreContent, content.lesson_notes, content.objectives, content.activities, plan_topic_id,
+                       seen.lesson_notes, seen.objectives, seen.activities) == 0) {
+            // Someone stored notes while the model wrote (the teacher, as a rule): hers stay. A topic deleted
+            // meanwhile fails as an unknown one does.
+            auto exists = db.prepare(kTopicExists);
+            exists.bind(1, plan_topic_id);
+            exists.require_row();
+            throw CommandError(kNotesChangedWhileWriting);
+        }
         return load_plan_topic(db, plan_topic_id).to_json();
     });
 }

@@ -67,7 +67,8 @@ Json get_term_plans(Db& db, const Args& args);
 Json get_active_term_plan(Db& db, const Args& args);
 Json delete_term_plan(Db& db, const Args& args);
 
-// Weekly topics. Synchronous.
+// Weekly topics. Synchronous. update_plan_topic given `expected` (the notes, objectives and activities its
+// caller was shown) writes only while the topic still holds those, and answers whether it wrote.
 Json add_plan_topic(Db& db, const Args& args);
 Json get_plan_topics(Db& db, const Args& args);
 Json update_plan_topic(Db& db, const Args& args);
@@ -75,7 +76,7 @@ Json delete_plan_topic(Db& db, const Args& args);
 Json mark_plan_topic_taught(Db& db, const Args& args);
 
 // The model's help. Asynchronous: they take the lock for each piece of database work and never hold it
-// while the model server is asked.
+// while the model server is asked. A generation's answer is stored only over the notes it began from.
 Json suggest_term_topics(DbState& db, const Args& args);
 Json generate_plan_topic_ai(DbState& db, const Args& args);
 }  // namespace commands

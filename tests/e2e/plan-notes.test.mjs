@@ -1,6 +1,6 @@
 // Lesson notes that a slow model writes while the teacher is elsewhere, in the real window against a stand-in
-// model server that answers only when the test lets it: the editor opens on what is stored, and Save Notes
-// never writes over notes the teacher was not shown.
+// model server that answers only when the test lets it: the answer lands in the plan she came back to, the
+// editor opens on what is stored, and her typing is never replaced by notes she was not shown.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
@@ -22,7 +22,7 @@ const ACTIVITY_WORDS = [
   'Pair practice (20 mins): Pupils solve five equations in pairs.',
 ];
 const TOPICS = ['Linear Equations', 'Simultaneous Equations', 'Inequalities'];
-const REFUSAL = 'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.';
+const NEWER_NOTES = 'Newer notes for this week are stored. Your text is kept here, not saved.';
 
 describe('lesson notes written while the teacher is away', () => {
   let home;
@@ -63,9 +63,10 @@ describe('lesson notes written while the teacher is away', () => {
     await window.waitFor(`return location.pathname === '/curriculum/${planId}' && ${has(counts)};`, { what: 'the plan again' });
     return async () => {
       release(JSON.stringify(notesFor(topic)));
-      // Step 3: the answer is stored, while the plan still shows what it loaded.
+      // Step 3: the answer is stored, and lands in the plan she came back to.
       await waitUntil(() => stored(topic).lesson_notes !== null, { what: `the notes of ${topic} to be stored` });
-      assert.equal(await window.execute(`return ${has(counts)};`), true);
+      const [withNotes, total] = counts.split(' ')[0].split('/').map(Number);
+      await window.waitFor(`return ${has(`${withNotes + 1}/${total} have notes`)};`, { what: 'the plan to show the answer' });
     };
   }
 
@@ -116,7 +117,7 @@ describe('lesson notes written while the teacher is away', () => {
     await window.waitFor(`return !document.querySelector('[role=dialog]');`, { what: 'the editor to close' });
   });
 
-  it('the editor already open when the answer is stored saves nothing over it, and shows it', async () => {
+  it('the editor already open when the answer is stored keeps her typing, shows that newer notes are stored, and saves nothing over them', async () => {
     const topic = TOPICS[1];
     const answerArrives = await generateAndLeave(topic);
     await window.click(await titled('View / edit lesson notes', topic));
@@ -126,17 +127,21 @@ describe('lesson notes written while the teacher is away', () => {
     await answerArrives();
     const ai = stored(topic);
 
-    await window.click(await button('Save Notes'));
-    // The save has ended once its outcome shows: a refusal with the stored notes in place of the edit (they follow
-    // in the render after), or "Saved ✓".
-    const status = `document.querySelector('[role=dialog] [role=status]').textContent`;
-    await window.waitFor(`return ${status} === 'Saved ✓' ||
-      (${status} === ${JSON.stringify(REFUSAL)} && document.querySelector('[role=dialog] textarea').value !== 'My own notes');`,
-    { what: 'the end of the save' });
-    assert.deepEqual(stored(topic), ai);
-    assert.equal(await window.execute(`return ${status};`), REFUSAL);
-    assert.equal(await notesField(), ai.lesson_notes);
+    await window.waitFor(`return document.querySelector('[role=dialog]').innerText.includes(${JSON.stringify(NEWER_NOTES)});`,
+      { what: 'the editor to say newer notes are stored' });
+    assert.equal(await notesField(), 'My own notes');
+    assert.equal(await window.execute(`return [...document.querySelectorAll('[role=dialog] button')]
+      .find((b) => b.textContent.trim() === 'Save Notes').disabled;`), true);
+    await window.waitFor('return document.getAnimations().length === 0;', { what: 'the editor to settle' });
     await saveScreenshot(window, 'window-plan-notes-changed');
     assert.match(await dialogText(), new RegExp(topic));
+
+    // She takes the stored notes; saving them stores what she sees, the activities as words.
+    await window.click(await button('Take the stored notes'));
+    await window.waitFor(`return document.querySelector('[role=dialog] textarea').value === ${JSON.stringify(ai.lesson_notes)};`,
+      { what: 'the stored notes in the editor' });
+    await window.click(await button('Save Notes'));
+    await window.waitFor(`return document.querySelector('[role=dialog]').innerText.includes('Saved ✓');`, { what: 'the saved notes' });
+    assert.deepEqual(stored(topic), { ...ai, activities: JSON.stringify(ACTIVITY_WORDS) });
   });
 });

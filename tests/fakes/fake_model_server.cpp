@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <httplib.h>
@@ -83,8 +84,9 @@ FakeModelServer::FakeModelServer(int port)
     std::signal(SIGPIPE, SIG_IGN);
     server_->set_tcp_nodelay(true);
 
-    auto answer = [this](const httplib::Request& request, httplib::Response& response, const FakeReply& reply) {
-        if (reply.hold && !wait_for_release()) return;
+    auto answer = [this](const httplib::Request& request, httplib::Response& response, const Taken& taken) {
+        const FakeReply& reply = taken.reply;
+        if (reply.hold && !wait_for_release(taken.releases)) return;
         if (reply.drop) {
             drop_connection(port_, request.remote_port);
             return;
@@ -105,12 +107,12 @@ FakeModelServer::FakeModelServer(int port)
         });
     };
     server_->Post(R"(.*/api/chat)", [this, answer](const httplib::Request& request, httplib::Response& response) {
-        record({request.method, request.target, request.get_header_value("Content-Type"), request.body});
-        answer(request, response, next_chat());
+        answer(request, response,
+               take({request.method, request.target, request.get_header_value("Content-Type"), request.body}, true));
     });
     server_->Get(R"(.*/api/tags)", [this, answer](const httplib::Request& request, httplib::Response& response) {
-        record({request.method, request.target, request.get_header_value("Content-Type"), request.body});
-        answer(request, response, tags());
+        answer(request, response,
+               take({request.method, request.target, request.get_header_value("Content-Type"), request.body}, false));
     });
 
     if (port == 0) {
@@ -163,30 +165,36 @@ std::vector<std::string> FakeModelServer::chat_bodies() const {
     return bodies;
 }
 
-FakeReply FakeModelServer::next_chat() {
-    std::lock_guard lock(mutex_);
-    if (chat_script_.empty()) return chat_default_;
-    FakeReply reply = std::move(chat_script_.front());
-    chat_script_.pop_front();
-    return reply;
-}
-
-FakeReply FakeModelServer::tags() const {
-    std::lock_guard lock(mutex_);
-    return tags_;
-}
-
-void FakeModelServer::record(RecordedRequest request) {
+FakeModelServer::Taken FakeModelServer::take(RecordedRequest request, bool chat) {
+    Taken taken;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(std::move(request));
+        if (!chat) {
+            taken.reply = tags_;
+        } else if (chat_script_.empty()) {
+            taken.reply = chat_default_;
+        } else {
+            taken.reply = std::move(chat_script_.front());
+            chat_script_.pop_front();
+        }
+        taken.releases = releases_;
     }
     changed_.notify_all();
+    return taken;
 }
 
 bool FakeModelServer::wait_for_requests(std::size_t count) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, kWaitLimit, [&] { return requests_.size() >= count; });
+}
+
+bool FakeModelServer::wait_for_chats(std::size_t count) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kWaitLimit, [&] {
+        return std::size_t(std::count_if(requests_.begin(), requests_.end(),
+                                         [](const RecordedRequest& r) { return r.method == "POST"; })) >= count;
+    });
 }
 
 void FakeModelServer::release_held() {
@@ -197,9 +205,8 @@ void FakeModelServer::release_held() {
     changed_.notify_all();
 }
 
-bool FakeModelServer::wait_for_release() {
+bool FakeModelServer::wait_for_release(std::uint64_t seen) {
     std::unique_lock lock(mutex_);
-    const std::uint64_t seen = releases_;
     changed_.wait(lock, [&] { return stopping_ || releases_ != seen; });
     return !stopping_;
 }

@@ -73,16 +73,22 @@ public:
     std::vector<std::string> chat_bodies() const;
     // Waits until `count` requests have come, up to the tests' wait limit.
     bool wait_for_requests(std::size_t count) const;
-    // Lets every reply held so far go; replies held later wait for the next release. Replies still
-    // held when the server stops are never sent.
+    // The same for chat requests alone (a model call asks for the tag list first when no model is set).
+    bool wait_for_chats(std::size_t count) const;
+    // Lets go every held reply to a request that has come so far (wait_for_requests); replies held later
+    // wait for the next release. Replies still held when the server stops are never sent.
     void release_held();
 
 private:
-    FakeReply next_chat();
-    FakeReply tags() const;
-    void record(RecordedRequest request);
-    // Waits for the next release. False when the server stops first.
-    bool wait_for_release();
+    struct Taken {
+        FakeReply reply;
+        std::uint64_t releases = 0;  // the releases made before the request came
+    };
+    // Records a request and picks its reply, in one step: a release made once the request is seen lets
+    // its reply go, however late the handler comes to wait.
+    Taken take(RecordedRequest request, bool chat);
+    // Waits for a release after the `seen` ones. False when the server stops first.
+    bool wait_for_release(std::uint64_t seen);
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;

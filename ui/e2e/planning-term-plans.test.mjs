@@ -7,6 +7,15 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { callsOf, openAsTeacher, screenshot, settleCall, settled, startHarness, stillness, teacherBridge } from './harness.mjs';
 
+const NOT_STORED = "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+const NEWER_NOTES = 'Newer notes for this week are stored. Your text is kept here, not saved.';
+const REFUSED_KEPT = 'These notes were changed while you had them open, so nothing was saved.';
+const REFUSED_SHOWN = 'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.';
+/** What a writer that saw a topic's notes tells the program. */
+const seen = (t) => ({ lessonNotes: t.lesson_notes, objectives: t.objectives, activities: t.activities });
+/** Makes the scripted bridge answer get_plan_topics with these topics from now on: what is stored. */
+const storeNow = (page, topics) => page.evaluate((answer) => (window.__bridgeTable.get_plan_topics = answer), topics);
+
 const DOCX = {
   name: 'fractions.docx',
   mimeType: 'application/octet-stream',
@@ -253,6 +262,7 @@ describe('one term plan', () => {
         ['add_plan_topic', { planId: 'plan-1', weekNumber: 6, topicName: 'Statistics', topicId: null, durationMinutes: null }],
         ['update_plan_topic', {
           topicId: 't1', topicName: 'Number Bases II', lessonNotes: null, objectives: null, activities: null, weekNumber: null, durationMinutes: null,
+          expected: null,
         }],
         ['mark_plan_topic_taught', { topicId: 't2', isTaught: true }],
         ['mark_plan_topic_taught', { topicId: 't2', isTaught: false }],
@@ -261,7 +271,7 @@ describe('one term plan', () => {
     );
   });
 
-  it('"Generate All Notes" writes notes for the topics without any, one after the other', async () => {
+  it('"Generate All Notes" writes notes for the topics without any, one after the other, each read again at its turn', async () => {
     const { page, calls } = await open('/curriculum/plan-1', { ...PLAN_TABLE, generate_plan_topic_ai: { deferred: true } });
     await page.getByRole('button', { name: 'Generate All Notes' }).click();
     // While a topic's notes are being written, the next topic waits.
@@ -273,12 +283,44 @@ describe('one term plan', () => {
     }
     await page.getByText('3/3 have notes').waitFor();
     assert.equal(await page.getByRole('button', { name: 'Generate All Notes' }).isDisabled(), true);
-    assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai'), [
-      ['generate_plan_topic_ai', { planTopicId: 't2', topicName: 'Fractions and Decimals', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 35 }],
-      ['generate_plan_topic_ai', { planTopicId: 't3', topicName: 'Algebraic Expressions', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 40 }],
+    const generate = (t) => ['generate_plan_topic_ai', {
+      planTopicId: t.id, topicName: t.topic_name, subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: t.duration_minutes, expected: seen(t),
+    }];
+    assert.deepEqual(callsOf(await calls(), 'get_plan_topics', 'generate_plan_topic_ai'), [
+      ['get_plan_topics', { planId: 'plan-1' }],
+      ['get_plan_topics', { planId: 'plan-1' }],
+      generate(TOPICS[1]),
+      ['get_plan_topics', { planId: 'plan-1' }],
+      generate(TOPICS[2]),
     ]);
     // The run expands nothing.
     assert.equal(await page.getByTestId('notes-preview').count(), 0);
+  });
+
+  it('"Generate All Notes" skips a topic that has notes by its turn, and its spinners show again after leaving and coming back', async () => {
+    const { page, calls } = await open('/curriculum/plan-1', { ...PLAN_TABLE, generate_plan_topic_ai: { deferred: true } });
+    await page.getByRole('button', { name: 'Generate All Notes' }).click();
+    await page.waitForFunction(() => window.__deferred.length > 0);
+    // Notes for week 5 are stored while week 2 is being written (the teacher's own, saved in the editor).
+    const hers = { ...TOPICS[2], lesson_notes: 'Her own notes for week 5' };
+    await storeNow(page, { resolve: [TOPICS[0], TOPICS[1], hers] });
+
+    await page.getByRole('link', { name: 'Dashboard' }).click();
+    await page.getByRole('heading', { level: 1, name: 'Dashboard', exact: true }).waitFor();
+    await page.goBack();
+    await row(page, 'Fractions and Decimals').waitFor();
+    const busy = async (button) => (await button.isDisabled()) && (await button.locator('.animate-spin').count()) === 1;
+    assert.equal(await busy(page.getByRole('button', { name: 'Generate All Notes' })), true);
+    assert.equal(await busy(row(page, 'Fractions and Decimals').getByRole('button', { name: 'Generate lesson notes with AI' })), true);
+    assert.equal(await busy(row(page, 'Number Bases').getByRole('button', { name: 'Generate lesson notes with AI' })), false);
+    await stillness(page, 'main h1');
+    await screenshot(page, 'planning-generate-all-back');
+
+    await settleCall(page, 'generate_plan_topic_ai', { resolve: generated(TOPICS[1]) });
+    await page.getByText('3/3 have notes').waitFor();
+    await page.locator('main .animate-spin').waitFor({ state: 'detached' });
+    assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai').map(([, a]) => a.planTopicId), ['t2']);
+    assert.equal(await row(page, 'Algebraic Expressions').getByText('Notes', { exact: true }).count(), 1);
   });
 
   it('a topic\'s AI button asks before it replaces notes, and shows the new ones', async () => {
@@ -303,25 +345,42 @@ describe('one term plan', () => {
     assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai').map(([, args]) => args.planTopicId), ['t1', 't2']);
   });
 
-  it('"AI Suggest Topics" adds the suggested names not already there, in the weeks that follow', async () => {
+  it('"AI Suggest Topics" adds each suggested name against the topics as stored then: no name twice, no week twice', async () => {
     const { page, calls } = await open('/curriculum/plan-1', {
       ...PLAN_TABLE,
-      suggest_term_topics: { resolve: ['number bases', 'Statistics', 'Geometry', 'Statistics'] },
-      add_plan_topic: { lookup: { arg: 'weekNumber', values: {
-        6: topic('t6', 6, 'Statistics'),
-        7: topic('t7', 7, 'Geometry'),
-        8: topic('t8', 8, 'Statistics'),
-      } } },
+      suggest_term_topics: { deferred: true },
+      add_plan_topic: { deferred: true },
     });
-    await page.getByRole('button', { name: 'AI Suggest Topics' }).click();
-    await page.getByRole('button', { name: 'Add topic (Week 9)' }).waitFor();
+    const suggest = page.getByRole('button', { name: 'AI Suggest Topics' });
+    await suggest.click();
+    // Still running after the teacher leaves the plan and comes back.
+    await page.getByRole('link', { name: 'Dashboard' }).click();
+    await page.getByRole('heading', { level: 1, name: 'Dashboard', exact: true }).waitFor();
+    await page.goBack();
+    await row(page, 'Number Bases').waitFor();
+    assert.equal(await suggest.isDisabled(), true);
+    assert.equal(await suggest.locator('.animate-spin').count(), 1);
+
+    // Meanwhile week 6 is taken (by a topic added by hand, say).
+    const stored = [...TOPICS, topic('t6', 6, 'Geometry')];
+    await storeNow(page, { resolve: stored });
+    await settleCall(page, 'suggest_term_topics', { resolve: ['number bases', 'Statistics', 'GEOMETRY', 'Probability', 'Statistics'] });
+    for (const added of [topic('t7', 7, 'Statistics'), topic('t8', 8, 'Probability')]) {
+      await page.waitForFunction(() => window.__deferred.some((d) => d.name === 'add_plan_topic'));
+      stored.push(added);
+      await storeNow(page, { resolve: stored });
+      await settleCall(page, 'add_plan_topic', { resolve: added });
+    }
+    await page.waitForFunction(() => !document.querySelector('main .animate-spin'));
+    await row(page, 'Probability').waitFor();
     assert.deepEqual(callsOf(await calls(), 'suggest_term_topics', 'add_plan_topic'), [
       ['suggest_term_topics', { subject: 'Mathematics', classLevel: 'JSS2', term: 1, numWeeks: 10 }],
-      ['add_plan_topic', { planId: 'plan-1', weekNumber: 6, topicName: 'Statistics', topicId: null, durationMinutes: null }],
-      ['add_plan_topic', { planId: 'plan-1', weekNumber: 7, topicName: 'Geometry', topicId: null, durationMinutes: null }],
-      ['add_plan_topic', { planId: 'plan-1', weekNumber: 8, topicName: 'Statistics', topicId: null, durationMinutes: null }],
+      ['add_plan_topic', { planId: 'plan-1', weekNumber: 7, topicName: 'Statistics', topicId: null, durationMinutes: null }],
+      ['add_plan_topic', { planId: 'plan-1', weekNumber: 8, topicName: 'Probability', topicId: null, durationMinutes: null }],
     ]);
-    assert.equal(await page.locator('main li').count(), 6);
+    // Each name was checked against a fresh read.
+    assert.equal(callsOf(await calls(), 'get_plan_topics').length, 2 + 5);
+    assert.equal(await suggest.isDisabled(), false);
   });
 
   it('an empty plan offers to add by hand or by suggestion', async () => {
@@ -365,7 +424,8 @@ describe('the lesson notes editor', () => {
 
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
     await dialog.getByText('Saved ✓').waitFor();
-    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), [
+    // One call: the program stores the notes only while they are still those the editor was given.
+    assert.deepEqual(callsOf(await calls(), 'get_plan_topics', 'update_plan_topic').slice(2), [
       ['update_plan_topic', {
         topicId: 't1',
         topicName: null,
@@ -374,12 +434,23 @@ describe('the lesson notes editor', () => {
         activities: '["Group work with bottle tops",""]',
         weekNumber: null,
         durationMinutes: null,
+        expected: { lessonNotes: LONG_NOTES, objectives: '["Convert 1011 to base ten"]', activities: 'null' },
       }],
     ]);
+    // A second save expects what the first stored.
+    await dialog.getByRole('tab', { name: 'Lesson Notes' }).click();
+    await dialog.getByLabel('Lesson notes').fill('Base two counts in twos, and base five in fives.');
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await page.waitForFunction(() => window.__calls.filter((c) => c.name === 'update_plan_topic').length === 2);
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic')[1][1].expected, {
+      lessonNotes: 'Base two counts in twos.',
+      objectives: '["Convert 1011 to base ten","Count in base five"]',
+      activities: '["Group work with bottle tops",""]',
+    });
     // The plan screen takes the saved notes: the preview shows them once the editor closes.
     await dialog.getByRole('button', { name: 'Cancel' }).click();
     await row(page, 'Number Bases').getByRole('button', { name: 'Show notes' }).click();
-    assert.equal(await page.getByTestId('notes-preview').textContent(), 'Base two counts in twos.');
+    assert.equal(await page.getByTestId('notes-preview').textContent(), 'Base two counts in twos, and base five in fives.');
   });
 
   it('a failed save keeps the edits and shows the failure', async () => {
@@ -403,10 +474,9 @@ describe('the lesson notes editor', () => {
     is_ai_generated: true,
   };
   const WORDS_T2 = ['Introduction (5 mins): Teacher cuts an orange into four.', 'Practice (20 mins): Pairs change fractions to decimals.'];
-  const storeNow = (page, topics) => page.evaluate((answer) => (window.__bridgeTable.get_plan_topics = answer), topics);
   const fields = (dialog) => dialog.getByRole('textbox').evaluateAll((boxes) => boxes.map((b) => b.value));
 
-  it('opens on the topic as stored now, records shown as words, while the plan keeps its list as loaded', async () => {
+  it('opens on the topic as stored now, records shown as words, and the plan shows it too', async () => {
     const { page, calls } = await open('/curriculum/plan-1', { ...PLAN_TABLE, update_plan_topic: { resolve: true } });
     await page.getByText('1/3 have notes').waitFor();
     await storeNow(page, { resolve: [TOPICS[0], STORED_T2, TOPICS[2]] });
@@ -417,14 +487,13 @@ describe('the lesson notes editor', () => {
     await dialog.getByRole('tab', { name: 'Activities' }).click();
     assert.deepEqual(await fields(dialog), WORDS_T2);
     await screenshot(page, 'planning-notes-editor-stored');
-    // The plan's own counts and badges stay as loaded.
-    assert.equal(await page.getByText('1/3 have notes').count(), 1);
-    assert.equal(await row(page, 'Fractions and Decimals').getByText('Notes', { exact: true }).count(), 0);
+    // The plan's counts and badges follow what was read.
+    await page.getByText('2/3 have notes').waitFor();
+    assert.equal(await row(page, 'Fractions and Decimals').getByText('Notes', { exact: true }).count(), 1);
 
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
     await dialog.getByText('Saved ✓').waitFor();
     assert.deepEqual(callsOf(await calls(), 'get_plan_topics', 'update_plan_topic'), [
-      ['get_plan_topics', { planId: 'plan-1' }],
       ['get_plan_topics', { planId: 'plan-1' }],
       ['get_plan_topics', { planId: 'plan-1' }],
       ['update_plan_topic', {
@@ -435,6 +504,7 @@ describe('the lesson notes editor', () => {
         activities: JSON.stringify(WORDS_T2),
         weekNumber: null,
         durationMinutes: null,
+        expected: seen(STORED_T2),
       }],
     ]);
   });
@@ -453,47 +523,130 @@ describe('the lesson notes editor', () => {
     await storeNow(page, { reject: 'database is locked' });
     await row(page, 'Number Bases').getByRole('button', { name: 'View / edit lesson notes' }).click();
     await dialog.waitFor();
-    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), LONG_NOTES);
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Number bases, as stored now');
     assert.deepEqual(callsOf(await calls(), 'get_plan_topics').length, 3);
     assert.deepEqual(problems, []);
   });
 
-  it('Save Notes writes nothing over notes stored while the editor was open, and shows them', async () => {
-    const { page, calls } = await editor({ update_plan_topic: { resolve: true } });
+  // Notes another writer stored for week 1 while the editor was open: its activities as a record.
+  const STORED_T1 = { ...TOPICS[0], lesson_notes: 'Notes the model wrote meanwhile', activities: '[{"step":"Recap","time":"5 mins"}]' };
+
+  it('a refused save keeps her edits and lets her choose: her text, saved over the stored notes knowingly', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: false } });
     const dialog = page.getByRole('dialog');
+    const save = dialog.getByRole('button', { name: 'Save Notes' });
     await dialog.getByLabel('Lesson notes').fill('My own edit');
-    const generatedMeanwhile = { ...TOPICS[0], lesson_notes: 'Notes the model wrote meanwhile', activities: '[{"step":"Recap","time":"5 mins"}]' };
-    await storeNow(page, { resolve: [generatedMeanwhile, TOPICS[1], TOPICS[2]] });
+    await storeNow(page, { resolve: [STORED_T1, TOPICS[1], TOPICS[2]] });
+    await save.click();
+    await dialog.getByRole('status').getByText(REFUSED_KEPT, { exact: true }).waitFor();
+    await dialog.getByText(NEWER_NOTES).waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'My own edit');
+    assert.equal(await save.isDisabled(), true);
+    // The stored notes begin to show in the choice.
+    await dialog.getByRole('alert').getByText('Notes the model wrote meanwhile').waitFor();
+    await stillness(page, '[role=dialog]');
+    await screenshot(page, 'planning-notes-editor-refused');
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic', 'get_plan_topics').slice(2), [
+      ['update_plan_topic', {
+        topicId: 't1', topicName: null, lessonNotes: 'My own edit', objectives: '["Convert 1011 to base ten"]', activities: '[]',
+        weekNumber: null, durationMinutes: null, expected: seen(TOPICS[0]),
+      }],
+      ['get_plan_topics', { planId: 'plan-1' }],
+    ]);
+
+    await dialog.getByRole('button', { name: 'Keep my text' }).click();
+    await dialog.getByText(NEWER_NOTES).waitFor({ state: 'detached' });
+    assert.equal(await dialog.getByRole('status').textContent(), 'Supports .docx, .doc, .txt, .md');
+    await storeNow(page, { resolve: [TOPICS[0], TOPICS[1], TOPICS[2]] });
+    await page.evaluate(() => (window.__bridgeTable.update_plan_topic = { resolve: true }));
+    await save.click();
+    await dialog.getByText('Saved ✓').waitFor();
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic').at(-1)[1].expected, seen(STORED_T1));
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'My own edit');
+  });
+
+  it('a refused save without edits shows the stored notes; with edits she may take the stored notes', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: false } });
+    const dialog = page.getByRole('dialog');
+    await storeNow(page, { resolve: [STORED_T1, TOPICS[1], TOPICS[2]] });
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
-    await dialog.getByText('These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.').waitFor();
-    // The stored notes take the edit's place in the render after.
-    const notes = await dialog.getByLabel('Lesson notes').elementHandle();
-    await page.waitForFunction((area) => area.value !== 'My own edit', notes);
+    await dialog.getByRole('status').getByText(REFUSED_SHOWN, { exact: true }).waitFor();
     assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Notes the model wrote meanwhile');
+    assert.equal(await dialog.getByText(NEWER_NOTES).count(), 0);
     await dialog.getByRole('tab', { name: 'Activities' }).click();
     assert.deepEqual(await fields(dialog), ['Recap (5 mins)']);
     await dialog.getByRole('tab', { name: 'Lesson Notes' }).click();
     await stillness(page, '[role=dialog]');
     await screenshot(page, 'planning-notes-editor-changed');
-    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), []);
 
-    // What is shown now is what is stored: the next save writes it.
+    // Newer notes again, this time over an edit: she takes them.
+    await dialog.getByLabel('Lesson notes').fill('An edit she will give up');
+    const newer = { ...STORED_T1, lesson_notes: 'Newer still', objectives: '["Count in base five"]' };
+    await storeNow(page, { resolve: [newer, TOPICS[1], TOPICS[2]] });
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
-    await dialog.getByText('Saved ✓').waitFor();
-    assert.deepEqual(callsOf(await calls(), 'update_plan_topic').map(([, a]) => [a.lessonNotes, a.objectives, a.activities]), [
-      ['Notes the model wrote meanwhile', '["Convert 1011 to base ten"]', '["Recap (5 mins)"]'],
+    await dialog.getByText(NEWER_NOTES).waitFor();
+    await dialog.getByRole('button', { name: 'Take the stored notes' }).click();
+    await dialog.getByText(NEWER_NOTES).waitFor({ state: 'detached' });
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Newer still');
+    await dialog.getByRole('tab', { name: 'Objectives' }).click();
+    assert.deepEqual(await fields(dialog), ['Count in base five']);
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic').map(([, a]) => [a.lessonNotes, a.expected.lessonNotes]), [
+      [LONG_NOTES, LONG_NOTES],
+      ['An edit she will give up', 'Notes the model wrote meanwhile'],
     ]);
   });
 
-  it('a save whose read of the stored notes fails writes nothing and keeps the edits', async () => {
-    const { page, calls } = await editor({ update_plan_topic: { resolve: true } });
+  it('a refused save whose read of the stored notes fails keeps the edits and shows the failure', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: false } });
     const dialog = page.getByRole('dialog');
     await dialog.getByLabel('Lesson notes').fill('Kept for another try');
     await storeNow(page, { reject: 'database is locked' });
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
     await dialog.getByRole('status').getByText('database is locked').waitFor();
     assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Kept for another try');
-    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), []);
+    assert.equal(callsOf(await calls(), 'update_plan_topic').length, 1);
+    assert.equal(await dialog.getByRole('button', { name: 'Save Notes' }).isDisabled(), false);
+  });
+
+  it('an answer that lands while she types waits for her choice; a save while the model writes is stored and its answer is not', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: true }, generate_plan_topic_ai: { deferred: true } });
+    const dialog = page.getByRole('dialog');
+    page.on('dialog', (d) => void d.accept());
+    await dialog.getByRole('button', { name: 'Generate with AI' }).click();
+    await dialog.getByRole('button', { name: 'Generating…' }).waitFor();
+    await dialog.getByLabel('Lesson notes').fill('Typed while the model wrote');
+    await settleCall(page, 'generate_plan_topic_ai', { resolve: generated(TOPICS[0]) });
+    await dialog.getByText(NEWER_NOTES).waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Typed while the model wrote');
+    await dialog.getByRole('alert').getByText('Notes for Number Bases').waitFor();
+    await dialog.getByRole('button', { name: 'Take the stored notes' }).click();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Notes for Number Bases');
+
+    // Again, and this time she saves while the model writes: Save Notes stays usable.
+    await dialog.getByRole('button', { name: 'Generate with AI' }).click();
+    await dialog.getByRole('button', { name: 'Generating…' }).waitFor();
+    await dialog.getByLabel('Lesson notes').fill('Saved while the model wrote');
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText('Saved ✓').waitFor();
+    await settleCall(page, 'generate_plan_topic_ai', { reject: NOT_STORED });
+    const notice = page.getByRole('region', { name: 'Notices' }).getByRole('alert');
+    await notice.getByText(
+      "Nyela's notes for Week 1 (Number Bases) were not stored, because the week's notes changed while she wrote. Your own notes stay.",
+      { exact: true },
+    ).waitFor();
+    await dialog.getByRole('button', { name: 'Generate with AI' }).waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Saved while the model wrote');
+    assert.equal(await dialog.getByText(NEWER_NOTES).count(), 0);
+    await stillness(page, 'body');
+    await screenshot(page, 'planning-notes-not-stored');
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic').map(([, a]) => [a.lessonNotes, a.expected.lessonNotes]), [
+      ['Saved while the model wrote', 'Notes for Number Bases'],
+    ]);
+
+    // The notice stays over the plan once the editor is closed, until dismissed.
+    await dialog.getByRole('button', { name: 'Cancel' }).click();
+    await notice.getByRole('button', { name: 'Dismiss' }).click();
+    await notice.waitFor({ state: 'detached' });
   });
 
   it('uploads notes from .docx and .txt, and says why other files are refused', async () => {

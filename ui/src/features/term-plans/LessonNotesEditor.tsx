@@ -1,12 +1,14 @@
-import { useEffect, useRef, useState, type ChangeEvent } from 'react';
+import { useEffect, useReducer, useRef, useState, type ChangeEvent } from 'react';
 import { Activity, CircleAlert, FileText, LoaderCircle, Save, Sparkles, Target, Upload, X } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { getPlanTopics, updatePlanTopic } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { appendDocumentText, fileExtension, readDocumentText } from '@/lib/documents';
+import { fileExtension, readDocumentText } from '@/lib/documents';
 import { failureText } from '@/lib/failure';
 import type { PlanTopic, TermPlan } from '@/lib/types';
-import { parseTextList, sameNotesShown } from './plans';
+import { draftFields, draftReducer, startDraft } from './notes-draft';
+import { notesSeen } from './plan-work';
+import { notesPreview } from './plans';
 import * as T from './texts';
 
 type Tab = (typeof T.TABS)[number]['key'];
@@ -15,11 +17,12 @@ const TAB_ICONS: Record<Tab, typeof FileText> = { notes: FileText, objectives: T
 const SAVED_FLAG_MS = 2500;
 
 export interface LessonNotesEditorProps {
+  /** The topic as the plan has it: a generation's answer, or notes read again, reach the editor here. */
   topic: PlanTopic;
   plan: TermPlan;
   onClose: () => void;
   onSaved: (topic: PlanTopic) => void;
-  /** The topic as stored, when its notes were changed elsewhere while the editor was open. */
+  /** The topic as stored, when a save found its notes changed since the editor was given them. */
   onChangedElsewhere: (topic: PlanTopic) => void;
   onGenerate: (topic: PlanTopic) => void;
   generating: boolean;
@@ -36,9 +39,8 @@ export function LessonNotesEditor({
   generating,
 }: LessonNotesEditorProps) {
   const [tab, setTab] = useState<Tab>('notes');
-  const [notes, setNotes] = useState(topic.lesson_notes ?? '');
-  const [objectives, setObjectives] = useState(() => parseTextList(topic.objectives));
-  const [activities, setActivities] = useState(() => parseTextList(topic.activities));
+  const [draft, dispatch] = useReducer(draftReducer, topic, startDraft);
+  const { notes, objectives, activities, incoming } = draft;
   const [saving, setSaving] = useState(false);
   const [saveError, setSaveError] = useState('');
   const [saved, setSaved] = useState(false);
@@ -47,39 +49,42 @@ export function LessonNotesEditor({
   const fileInput = useRef<HTMLInputElement>(null);
   const savedTimer = useRef<number | undefined>(undefined);
 
-  // A new topic, a generation's reply or a saved copy resets the fields; unsaved edits go.
+  // Another topic, or newer notes for this one: the fields follow them, unless the teacher has edits of her
+  // own, which stay until she chooses.
   useEffect(() => {
-    setNotes(topic.lesson_notes ?? '');
-    setObjectives(parseTextList(topic.objectives));
-    setActivities(parseTextList(topic.activities));
+    dispatch({ type: 'topic', topic });
   }, [topic.id, topic.lesson_notes, topic.objectives, topic.activities]);
 
   useEffect(() => () => window.clearTimeout(savedTimer.current), []);
 
+  // The notes are stored only while they are still the ones the draft began from; the program checks that
+  // as it writes. Notes stored since are never written over unseen: the editor reads them and shows them,
+  // or, when the teacher has edits, keeps hers and lets her choose.
   const save = async () => {
     setSaving(true);
     setSaveError('');
     setSaved(false);
-    const stored = { lesson_notes: notes, objectives: JSON.stringify(objectives), activities: JSON.stringify(activities) };
+    dispatch({ type: 'saving' });
+    const sent = draftFields(draft);
     try {
-      // A generation that was still running when the teacher opened these notes may have stored new ones
-      // since: those are never written over unseen. The editor shows them instead, and nothing is saved.
-      const current = (await getPlanTopics(plan.id)).find((t) => t.id === topic.id);
-      if (current && !sameNotesShown(current, topic)) {
-        onChangedElsewhere(current);
-        setSaveError(T.NOTES_CHANGED_WHILE_OPEN);
-        return;
-      }
-      await updatePlanTopic({
+      const stored = await updatePlanTopic({
         topicId: topic.id,
-        lessonNotes: stored.lesson_notes,
-        objectives: stored.objectives,
-        activities: stored.activities,
+        lessonNotes: sent.lesson_notes,
+        objectives: sent.objectives,
+        activities: sent.activities,
+        expected: notesSeen(draft.base),
       });
-      onSaved({ ...topic, ...stored });
-      setSaved(true);
-      window.clearTimeout(savedTimer.current);
-      savedTimer.current = window.setTimeout(() => setSaved(false), SAVED_FLAG_MS);
+      if (stored) {
+        dispatch({ type: 'saved', stored: sent });
+        onSaved({ ...topic, ...sent });
+        setSaved(true);
+        window.clearTimeout(savedTimer.current);
+        savedTimer.current = window.setTimeout(() => setSaved(false), SAVED_FLAG_MS);
+      } else {
+        const current = (await getPlanTopics(plan.id)).find((t) => t.id === topic.id);
+        dispatch({ type: 'refused', stored: current });
+        if (current) onChangedElsewhere(current);
+      }
     } catch (e) {
       console.error(T.SAVE_FAILED_LOG, e);
       setSaveError(failureText(e, T.SAVE_FAILED));
@@ -101,7 +106,7 @@ export function LessonNotesEditor({
       } else if (text.trim() === '') {
         setUploadError(T.EMPTY_FILE);
       } else {
-        setNotes((current) => appendDocumentText(current, text));
+        dispatch({ type: 'append', text });
         setTab('notes');
       }
     } catch {
@@ -112,6 +117,9 @@ export function LessonNotesEditor({
       input.value = '';
     }
   };
+
+  const refusal =
+    draft.refused === 'kept' ? T.NOTES_CHANGED_TEXT_KEPT : draft.refused === 'shown' ? T.NOTES_CHANGED_WHILE_OPEN : '';
 
   return (
     <div className="fixed inset-0 z-[60] flex items-center justify-center bg-black/50 p-4">
@@ -164,6 +172,26 @@ export function LessonNotesEditor({
           </div>
         </header>
 
+        {incoming && (
+          <div role="alert" className="mx-6 mt-4 rounded-lg border border-amber-200 bg-amber-50 px-3 py-2 text-sm text-amber-900">
+            <p className="flex items-center gap-2 font-medium">
+              <CircleAlert size={16} className="shrink-0 text-amber-600" />
+              {T.NEWER_NOTES_STORED}
+            </p>
+            {incoming.lesson_notes && (
+              <p className="ml-6 mt-1 line-clamp-3 whitespace-pre-wrap break-words text-amber-800">{notesPreview(incoming.lesson_notes)}</p>
+            )}
+            <div className="ml-6 mt-2 flex flex-wrap gap-2">
+              <Button variant="outline" size="sm" onClick={() => dispatch({ type: 'keepMine' })}>
+                {T.KEEP_MY_TEXT}
+              </Button>
+              <Button variant="outline" size="sm" onClick={() => dispatch({ type: 'takeStored' })}>
+                {T.TAKE_STORED_NOTES}
+              </Button>
+            </div>
+          </div>
+        )}
+
         {uploadError && (
           <p role="alert" className="mx-6 mt-4 flex items-center gap-2 rounded-lg bg-red-50 px-3 py-2 text-sm text-red-700">
             <CircleAlert size={16} className="shrink-0" />
@@ -201,7 +229,7 @@ export function LessonNotesEditor({
                 aria-label="Lesson notes"
                 rows={16}
                 value={notes}
-                onChange={(e) => setNotes(e.target.value)}
+                onChange={(e) => dispatch({ type: 'notes', notes: e.target.value })}
                 placeholder={T.NOTES_PLACEHOLDER}
                 className="w-full resize-y rounded-lg border border-border p-3 font-mono text-sm outline-none focus:border-primary focus:ring-2 focus:ring-primary/20"
               />
@@ -211,7 +239,7 @@ export function LessonNotesEditor({
             <TextList
               hint={T.OBJECTIVES_HINT}
               items={objectives}
-              onChange={setObjectives}
+              onChange={(items) => dispatch({ type: 'objectives', items })}
               addLabel={T.ADD_OBJECTIVE}
               itemLabel="Objective"
             />
@@ -220,7 +248,7 @@ export function LessonNotesEditor({
             <TextList
               hint={T.ACTIVITIES_HINT}
               items={activities}
-              onChange={setActivities}
+              onChange={(items) => dispatch({ type: 'activities', items })}
               addLabel={T.ADD_ACTIVITY}
               itemLabel="Activity"
             />
@@ -230,15 +258,15 @@ export function LessonNotesEditor({
         <footer className="flex items-center justify-between gap-4 border-t border-border px-6 py-4">
           <p
             role="status"
-            className={cn('text-sm', saveError ? 'text-red-600' : saved ? 'text-green-700' : 'text-text-muted')}
+            className={cn('text-sm', saveError || refusal ? 'text-red-600' : saved ? 'text-green-700' : 'text-text-muted')}
           >
-            {saveError || (saved ? T.SAVED : T.SUPPORTED_FILES)}
+            {saveError || refusal || (saved ? T.SAVED : T.SUPPORTED_FILES)}
           </p>
           <div className="flex shrink-0 gap-2">
             <Button variant="outline" size="sm" onClick={onClose}>
               {T.CANCEL}
             </Button>
-            <Button size="sm" disabled={saving} onClick={() => void save()}>
+            <Button size="sm" disabled={saving || incoming !== null} onClick={() => void save()}>
               {saving ? <LoaderCircle size={16} className="animate-spin" /> : <Save size={16} />}
               {T.SAVE_NOTES}
             </Button>

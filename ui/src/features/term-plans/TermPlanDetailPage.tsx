@@ -6,6 +6,7 @@ import {
   ChevronDown,
   ChevronUp,
   Circle,
+  CircleAlert,
   CircleCheck,
   FileText,
   LoaderCircle,
@@ -21,34 +22,32 @@ import { Button } from '@/components/ui/Button';
 import {
   addPlanTopic,
   deletePlanTopic,
-  generatePlanTopicAi,
   getPlanTopics,
-  getTermPlans,
   markPlanTopicTaught,
-  suggestTermTopics,
   updatePlanTopic,
 } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { useLatestLoad } from '@/lib/late-replies';
-import type { PlanTopic, TermPlan } from '@/lib/types';
+import type { PlanTopic } from '@/lib/types';
 import { LessonNotesEditor } from './LessonNotesEditor';
+import { NO_WORK, usePlanWorkStore, type PlanNotice } from './plan-work';
 import { hasNotes, nextWeekNumber, notesPreview } from './plans';
 import * as T from './texts';
 
-const SUGGESTED_WEEKS = 10;
-
-/** One term plan's topics, week by week, with their notes and taught marks. */
+/**
+ * One term plan's topics, week by week, with their notes and taught marks. The plan, its topics and the
+ * model's work on them live in the plan work store, so work begun here is still shown running, and its
+ * answers land in the list, when the teacher leaves the plan and comes back.
+ */
 export function TermPlanDetailPage() {
   const { planId = '' } = useParams();
   const navigate = useNavigate();
-  const [plan, setPlan] = useState<TermPlan | null>(null);
-  const [topics, setTopics] = useState<PlanTopic[]>([]);
-  const [loading, setLoading] = useState(true);
-  const [generatingAll, setGeneratingAll] = useState(false);
-  const [generatingId, setGeneratingId] = useState<string | null>(null);
-  const [suggesting, setSuggesting] = useState(false);
+  const work = usePlanWorkStore((s) => s.plans[planId]) ?? NO_WORK;
+  const { plan, topics, generating, generatingAll, suggesting, notices } = work;
+  const { load, changeTopics, generateTopic: generate, generateAll, suggestTopics, dismissNotice } = usePlanWorkStore.getState();
+  const [loadedId, setLoadedId] = useState<string | null>(null);
   const [expandedId, setExpandedId] = useState<string | null>(null);
-  const [editorTopic, setEditorTopic] = useState<PlanTopic | null>(null);
+  const [editorId, setEditorId] = useState<string | null>(null);
   const [adding, setAdding] = useState(false);
   const [newName, setNewName] = useState('');
   const [renamingId, setRenamingId] = useState<string | null>(null);
@@ -56,32 +55,20 @@ export function TermPlanDetailPage() {
   const begin = useLatestLoad();
   const beginOpening = useLatestLoad();
 
+  // The plan and its topics are read anew on every entry; work still running keeps its marks.
   useEffect(() => {
     const current = begin();
-    void Promise.all([getTermPlans(), getPlanTopics(planId)])
-      .then(([plans, planTopics]) => {
-        if (!current()) return;
-        setPlan(plans.find((p) => p.id === planId) ?? null);
-        setTopics(planTopics);
-      })
-      .catch((e) => console.error(T.LOAD_PLAN_FAILED_LOG, e))
-      .finally(() => current() && setLoading(false));
-  }, [begin, planId]);
+    void load(planId).finally(() => current() && setLoadedId(planId));
+  }, [begin, load, planId]);
+  const loading = loadedId !== planId;
 
   const nextWeek = nextWeekNumber(topics);
   const taught = topics.filter((t) => t.is_taught).length;
   const withNotes = topics.filter(hasNotes).length;
+  const editorTopic = topics.find((t) => t.id === editorId) ?? null;
 
+  const setTopics = (change: (list: PlanTopic[]) => PlanTopic[]) => changeTopics(planId, change);
   const replaceTopic = (updated: PlanTopic) => setTopics((list) => list.map((t) => (t.id === updated.id ? updated : t)));
-
-  const generateFor = (topic: PlanTopic, currentPlan: TermPlan) =>
-    generatePlanTopicAi({
-      planTopicId: topic.id,
-      topicName: topic.topic_name,
-      subject: currentPlan.subject_name,
-      classLevel: currentPlan.class_level,
-      durationMinutes: topic.duration_minutes || 40,
-    });
 
   const addTopic = async () => {
     const name = newName.trim();
@@ -136,80 +123,26 @@ export function TermPlanDetailPage() {
     }
   };
 
-  // Writing notes for one topic overwrites what it has, so a topic with notes asks first.
+  // Writing notes for one topic overwrites what it has, so a topic with notes asks first. The answer shows
+  // expanded when this screen is still up.
   const generateTopic = async (topic: PlanTopic) => {
     if (!plan) return;
     if (hasNotes(topic) && !window.confirm(T.regenerateQuestion(topic.topic_name))) return;
-    setGeneratingId(topic.id);
-    try {
-      const updated = await generateFor(topic, plan);
-      replaceTopic(updated);
-      setExpandedId(updated.id);
-      setEditorTopic((open) => (open?.id === updated.id ? updated : open));
-    } catch (e) {
-      console.error(T.GENERATE_FAILED_LOG, e);
-    } finally {
-      setGeneratingId(null);
-    }
+    const updated = await generate(plan, topic);
+    if (updated) setExpandedId(updated.id);
   };
 
-  // The editor opens on the topic as it is stored now: a generation that ended after this screen loaded
-  // (while the teacher was on another screen, say) has written notes the list does not show. The list
-  // stays as loaded; when the read fails, the editor opens on the list's topic.
+  // The editor opens on the topic as it is stored now, which the list then shows too; when the read fails,
+  // it opens on the list's topic.
   const openEditor = async (topic: PlanTopic) => {
     const current = beginOpening();
-    let stored: PlanTopic | undefined;
     try {
-      stored = (await getPlanTopics(planId)).find((t) => t.id === topic.id);
+      const stored = (await getPlanTopics(planId)).find((t) => t.id === topic.id);
+      if (stored && current()) replaceTopic(stored);
     } catch (e) {
       console.warn(T.READ_TOPIC_FAILED_LOG, e);
     }
-    if (current()) setEditorTopic(stored ?? topic);
-  };
-
-  const generateAll = async () => {
-    if (!plan) return;
-    setGeneratingAll(true);
-    for (const topic of topics.filter((t) => !hasNotes(t))) {
-      setGeneratingId(topic.id);
-      try {
-        replaceTopic(await generateFor(topic, plan));
-      } catch (e) {
-        console.error(T.GENERATE_FAILED_LOG, e);
-      }
-      setGeneratingId(null);
-    }
-    setGeneratingAll(false);
-  };
-
-  const suggestTopics = async () => {
-    if (!plan) return;
-    setSuggesting(true);
-    try {
-      const names = await suggestTermTopics({
-        subject: plan.subject_name,
-        classLevel: plan.class_level,
-        term: plan.term,
-        numWeeks: SUGGESTED_WEEKS,
-      });
-      const existing = new Set(topics.map((t) => t.topic_name.toLowerCase()));
-      let week = nextWeek;
-      const added: PlanTopic[] = [];
-      for (const name of names) {
-        if (existing.has(name.toLowerCase())) continue;
-        const weekNumber = week++;
-        try {
-          added.push(await addPlanTopic({ planId: plan.id, weekNumber, topicName: name }));
-        } catch {
-          // A topic that could not be added leaves its week empty.
-        }
-      }
-      setTopics((list) => [...list, ...added]);
-    } catch (e) {
-      console.error(T.SUGGEST_FAILED_LOG, e);
-    } finally {
-      setSuggesting(false);
-    }
+    if (current()) setEditorId(topic.id);
   };
 
   if (loading) {
@@ -244,11 +177,11 @@ export function TermPlanDetailPage() {
           </p>
         </div>
         <div className="flex gap-2">
-          <Button variant="outline" size="sm" disabled={suggesting} onClick={() => void suggestTopics()}>
+          <Button variant="outline" size="sm" disabled={suggesting} onClick={() => void suggestTopics(plan)}>
             {suggesting ? <LoaderCircle size={16} className="animate-spin" /> : <WandSparkles size={16} />}
             {T.SUGGEST_TOPICS}
           </Button>
-          <Button size="sm" disabled={generatingAll || withNotes === topics.length} onClick={() => void generateAll()}>
+          <Button size="sm" disabled={generatingAll || withNotes === topics.length} onClick={() => void generateAll(plan)}>
             {generatingAll ? <LoaderCircle size={16} className="animate-spin" /> : <Sparkles size={16} />}
             {T.GENERATE_ALL}
           </Button>
@@ -263,7 +196,7 @@ export function TermPlanDetailPage() {
             <Button variant="outline" size="sm" onClick={() => setAdding(true)}>
               {T.ADD_MANUALLY}
             </Button>
-            <Button size="sm" disabled={suggesting} onClick={() => void suggestTopics()}>
+            <Button size="sm" disabled={suggesting} onClick={() => void suggestTopics(plan)}>
               {T.SUGGEST_TEN}
             </Button>
           </div>
@@ -275,7 +208,7 @@ export function TermPlanDetailPage() {
               key={topic.id}
               topic={topic}
               expanded={expandedId === topic.id}
-              generating={generatingId === topic.id}
+              generating={generating.has(topic.id)}
               renaming={renamingId === topic.id}
               renameText={renameText}
               onRenameText={setRenameText}
@@ -329,17 +262,46 @@ export function TermPlanDetailPage() {
         <LessonNotesEditor
           topic={editorTopic}
           plan={plan}
-          onClose={() => setEditorTopic(null)}
-          onSaved={(updated) => {
-            replaceTopic(updated);
-            setEditorTopic(updated);
-          }}
-          onChangedElsewhere={setEditorTopic}
+          onClose={() => setEditorId(null)}
+          onSaved={replaceTopic}
+          onChangedElsewhere={replaceTopic}
           onGenerate={(topic) => void generateTopic(topic)}
-          generating={generatingId === editorTopic.id}
+          generating={generating.has(editorTopic.id)}
         />
       )}
+
+      <Notices notices={notices} onDismiss={(id) => dismissNotice(planId, id)} />
     </div>
+  );
+}
+
+/** What the model's work on the plan could not do, over everything (the editor too) until dismissed. */
+function Notices({ notices, onDismiss }: { notices: PlanNotice[]; onDismiss: (id: number) => void }) {
+  if (notices.length === 0) return null;
+  return (
+    <section
+      aria-label={T.NOTICES}
+      className="pointer-events-none fixed inset-x-0 top-4 z-[70] mx-auto flex w-full max-w-xl flex-col gap-2 px-4"
+    >
+      {notices.map((notice) => (
+        <div
+          key={notice.id}
+          role="alert"
+          className="pointer-events-auto flex items-start gap-2 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-900 shadow-soft"
+        >
+          <CircleAlert size={16} className="mt-0.5 shrink-0 text-amber-600" />
+          <p className="flex-1">{notice.text}</p>
+          <button
+            type="button"
+            aria-label={T.DISMISS}
+            onClick={() => onDismiss(notice.id)}
+            className="flex size-6 shrink-0 items-center justify-center rounded-full text-amber-700 hover:bg-amber-100 hover:text-amber-900"
+          >
+            <X size={14} />
+          </button>
+        </div>
+      ))}
+    </section>
   );
 }
 

@@ -52,6 +52,13 @@ export const OPEN_FULL_NOTES = 'Open full notes →';
 export const PREVIEW_LENGTH = 600;
 export const regenerateQuestion = (topicName: string) =>
   `"${topicName}" already has lesson notes. Replace them with new notes written by AI?`;
+export const NOTICES = 'Notices';
+export const DISMISS = 'Dismiss';
+// The program fails generate_plan_topic_ai with this text when notes were stored for the week while the model
+// wrote (the teacher's own, as a rule); the screen compares with it, and says so in its own words.
+export const NOTES_NOT_STORED_ERROR = "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+export const notesNotStored = (week: number, topicName: string) =>
+  `Nyela's notes for Week ${week} (${topicName}) were not stored, because the week's notes changed while she wrote. Your own notes stay.`;
 
 export const LOAD_PLANS_FAILED_LOG = 'Failed to load term plans:';
 export const CREATE_FAILED_LOG = 'Failed to create term plan:';
@@ -84,8 +91,13 @@ export const SUPPORTED_FILES = 'Supports .docx, .doc, .txt, .md';
 export const SAVE_NOTES = 'Save Notes';
 export const SAVE_FAILED = 'Could not save notes. Please try again.';
 export const SAVE_FAILED_LOG = 'Failed to save notes:';
+// A refused save: with nothing of hers to keep the editor shows the stored notes; else it keeps her text.
 export const NOTES_CHANGED_WHILE_OPEN =
   'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.';
+export const NOTES_CHANGED_TEXT_KEPT = 'These notes were changed while you had them open, so nothing was saved.';
+export const NEWER_NOTES_STORED = 'Newer notes for this week are stored. Your text is kept here, not saved.';
+export const KEEP_MY_TEXT = 'Keep my text';
+export const TAKE_STORED_NOTES = 'Take the stored notes';
 export const DOC_UNSUPPORTED = '.doc format is not fully supported. Please save as .docx and try again.';
 export const UNSUPPORTED_FILE = 'Unsupported file type. Please use .docx, .doc, .txt, or .md.';
 export const EMPTY_FILE = 'The file appears to be empty or could not be read.';

@@ -443,7 +443,21 @@ export function addPlanTopic(a: {
   });
 }
 
-/** Fields left out (or null) stay as they are. */
+/** A plan topic's notes, objectives and activities as stored (null for none): what a writer was shown. */
+export interface NotesSeen {
+  lessonNotes: string | null;
+  objectives: string | null;
+  activities: string | null;
+}
+
+const notesSeen = (seen: Maybe<NotesSeen>) =>
+  seen ? { lessonNotes: seen.lessonNotes, objectives: seen.objectives, activities: seen.activities } : null;
+
+/**
+ * Fields left out (or null) stay as they are. With `expected`, the update is
+ * stored only while the topic's notes are still those, and answers false
+ * when they are not (or the topic is gone); without it, always true.
+ */
 export function updatePlanTopic(a: {
   topicId: string;
   topicName?: Maybe<string>;
@@ -452,6 +466,7 @@ export function updatePlanTopic(a: {
   activities?: Maybe<string>;
   weekNumber?: Maybe<number>;
   durationMinutes?: Maybe<number>;
+  expected?: Maybe<NotesSeen>;
 }) {
   return call<boolean>('update_plan_topic', {
     topicId: a.topicId,
@@ -461,6 +476,7 @@ export function updatePlanTopic(a: {
     activities: a.activities ?? null,
     weekNumber: a.weekNumber ?? null,
     durationMinutes: a.durationMinutes ?? null,
+    expected: notesSeen(a.expected),
   });
 }
 
@@ -481,13 +497,18 @@ export function suggestTermTopics(a: { subject: string; classLevel: string; term
   });
 }
 
-/** A lesson length left out is taken as 40 minutes. */
+/**
+ * A lesson length left out is taken as 40 minutes. The answer is stored only
+ * over the notes the generation began from: `expected` when given (notes
+ * stored since fail it at once), else those stored when it begins.
+ */
 export function generatePlanTopicAi(a: {
   planTopicId: string;
   topicName: string;
   subject: string;
   classLevel: string;
   durationMinutes?: Maybe<number>;
+  expected?: Maybe<NotesSeen>;
 }) {
   return call<PlanTopic>('generate_plan_topic_ai', {
     planTopicId: a.planTopicId,
@@ -495,6 +516,7 @@ export function generatePlanTopicAi(a: {
     subject: a.subject,
     classLevel: a.classLevel,
     durationMinutes: a.durationMinutes ?? 40,
+    expected: notesSeen(a.expected),
   });
 }
 

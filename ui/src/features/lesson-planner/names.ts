@@ -7,6 +7,7 @@
 // ("procedure"), minutes given apart ("time_allocation", "introduction_time"), and what one side does within
 // a stage ("teacher's activity").
 
+import { plainMarkdown } from './markdown';
 import { titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
@@ -37,14 +38,16 @@ export interface Name {
   stageLike: boolean;
 }
 
-// Markdown's marks around a name: a heading's "#"s, the stars and underscores of emphasis, a closing colon.
-const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}])/gu;
-/** A name as it is read: one line, without Markdown's marks, a copied template's brackets or a closing colon. */
+// The prompt's own label before an activity's name: "ACTIVITY: Introduction | 5 minutes".
+const ACTIVITY_LABEL = /^activity\s*:\s*(?=\S)/i;
+
+/**
+ * A name as it is read: one line, without its dress (Markdown's marks, read by the parser; a copied template's
+ * brackets; the prompt's "ACTIVITY:" label; a closing colon).
+ */
 export const plainName = (name: string) =>
-  untemplated(name)
-    .replace(/\s+/g, ' ')
-    .replace(/^#{1,6}\s+/, '')
-    .replace(EMPHASIS, '')
+  plainMarkdown(untemplated(name))
+    .replace(ACTIVITY_LABEL, '')
     .replace(/\s*:-?\s*$/, '')
     .trim();
 

@@ -7,33 +7,23 @@
 // same for every form.
 
 import { headAndRest } from './item';
+import { markdownLines, type MarkdownLine } from './markdown';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
 import { readName, type NameKind } from './names';
 import { entry, type Entry } from './outline';
 import { inCapitals, titleLike, withoutPlace } from './words';
 
 /** One line of the note: a label (a heading, or a name before a colon), a step, a table, or writing. */
-type Line =
+export type Line =
   | { kind: 'label'; name: string; rest: string }
   | { kind: 'step'; text: string; numbered: boolean }
   | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string }
   | { kind: 'blank' };
 
-// Markdown's marks: a heading's "#"s, and the stars and underscores of emphasis.
-const HEADING = /^#{1,6}\s+(.*)$/;
-const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}])/gu;
-// A line wholly in bold, perhaps with a colon after it: "**Introduction (5 mins)**", "**Materials:**".
-const BOLD_LINE = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*:?\s*$/;
-// A bold label and what follows it on its line: "**Instructional Materials:** Chalk", "**Step 1** - Teacher…".
-const BOLD_LABEL = /^(?:\*\*|__)([^*_]+?)(?:\*\*|__)\s*(?::\s*|[-–—]\s+)?(.*)$/;
-// A bullet before an item of a list.
-const BULLET = /^[-•*▪●·]\s+/;
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
-// A table's row, its separator row, and a column of minutes.
-const TABLE_ROW = /^\|.*\|$/;
-const TABLE_RULE = /^\|?(?:\s*:?-{2,}:?\s*\|)+\s*:?-{0,}:?\s*\|?$/;
+// A table's column of minutes.
 const TIME_COLUMN = /time|duration|min/i;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
 const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|remark|assessment\s+strateg/i;
@@ -41,9 +31,6 @@ const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|re
 const SAYS = /^(?:description|details?|activit(?:y|ies)|content|what happens|procedure|notes?)$/i;
 // A label is a short name: not a sentence.
 const LABEL_LENGTH = 60;
-
-/** A text without the stars and underscores of Markdown's emphasis. */
-const plain = (value: string) => value.replace(EMPHASIS, '').trim();
 
 /** Whether a name can stand as a label: short, in words, not a sentence. */
 const labelLike = (name: string) => name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test(name);
@@ -63,14 +50,6 @@ function labels(name: string): boolean {
   return read.kind !== 'stage' || read.stageLike || inCapitals(bareName(name));
 }
 
-/** A table's cells, without the bars at its ends; a line break written in a cell ("<br>") is one. */
-const cells = (row: string) =>
-  row
-    .replace(/^\|/, '')
-    .replace(/\|$/, '')
-    .split('|')
-    .map((cell) => plain(cell).replace(/\s*<br\s*\/?>\s*/gi, '\n').trim());
-
 /** Whether a cell only says where its row stands: "1", "2.", "Step 1", "Stage II". */
 const placeCell = (cell: string) => {
   const read = readName(cell);
@@ -85,7 +64,7 @@ const minutesCell = (cell: string) => /^\d+(?:\.\d+)?$/.test(cell) || onlyMinute
  * its place; the stage column (the first other column whose cells name something) names it; the other cells
  * describe it, each after its column's name. A row with a total in any cell is a total.
  */
-function tableEntries(header: string[] | null, rows: string[][]): Entry[] {
+function tableEntries(header: string[], rows: string[][]): Entry[] {
   const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
@@ -115,54 +94,55 @@ function tableEntries(header: string[] | null, rows: string[][]): Entry[] {
   });
 }
 
-/** The note's lines, each read as a label, a step, a table or writing. */
-function noteLines(text: string): Line[] {
-  const raw = text.split('\n').map((line) => line.trim().replace(/^>\s*/, ''));
-  const lines: Line[] = [];
-  for (let i = 0; i < raw.length; i++) {
-    const line = raw[i];
-    if (line === '') {
-      lines.push({ kind: 'blank' });
-      continue;
-    }
-    if (TABLE_ROW.test(line)) {
-      // A table: its header when a separator follows it, then its rows.
-      const header = TABLE_RULE.test(raw[i + 1] ?? '') ? cells(line) : null;
-      const rows: string[][] = header ? [] : [cells(line)];
-      if (header) i += 1;
-      for (; i + 1 < raw.length && TABLE_ROW.test(raw[i + 1]); i++) {
-        if (!TABLE_RULE.test(raw[i + 1])) rows.push(cells(raw[i + 1]));
+/**
+ * The note's lines, as the Markdown parser gives them, each read as a label, a step, a table or writing: a
+ * heading or a line wholly in bold is a label; so is a bold label with what follows it, when it is a name; a
+ * numbered item is a step unless it is a label; any other line is read by its words.
+ */
+export function noteLines(lines: MarkdownLine[]): Line[] {
+  return lines.map((line): Line => {
+    switch (line.kind) {
+      case 'blank':
+        return line;
+      case 'table':
+        return { kind: 'table', rows: tableEntries(line.header, line.rows) };
+      case 'heading':
+        return sideOrLabel(line.text.replace(/\s*:$/, ''), '', line.text);
+      case 'bold': {
+        const name = line.label.replace(/\s*:$/, '').trim();
+        const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
+        return labelLike(name) ? sideOrLabel(name, rest, `${line.label} ${line.rest}`) : lineOf(`${line.label} ${line.rest}`);
       }
-      lines.push({ kind: 'table', rows: tableEntries(header, rows) });
-      continue;
+      case 'item': {
+        const read = lineOf(line.text);
+        if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read;
+        return { kind: 'step', text: `${line.number}. ${line.text}`, numbered: true };
+      }
+      case 'text':
+        return lineOf(line.text);
     }
-    lines.push(lineOf(line));
-  }
-  return lines;
+  });
+}
+
+/** A label, unless it names what one side does within a stage ("**Teacher's activity:** …"), which is writing of that stage. */
+function sideOrLabel(name: string, rest: string, whole: string): Line {
+  return readName(name).kind === 'side' ? { kind: 'written', text: whole.trim() } : { kind: 'label', name, rest };
 }
 
 /**
- * One line that is not a table's: a heading or bold label, a name before a colon, a step, or writing. What
- * one side does within a stage ("**Teacher's activity:** …") is writing of that stage, however it is set.
+ * One line of writing, read as a label, a step or writing. What one side does within a stage ("Teacher's
+ * activity: …") is writing of that stage, however it is set.
  */
 function lineOf(line: string): Line {
   const read = labelOrStep(line);
-  return read.kind === 'label' && readName(read.name).kind === 'side' ? { kind: 'written', text: plain(line) } : read;
+  return read.kind === 'label' && readName(read.name).kind === 'side' ? { kind: 'written', text: line } : read;
 }
 
 // An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
 const BARRED = /\S\s*\|\s*\S/;
 
 function labelOrStep(line: string): Line {
-  const heading = HEADING.exec(line) ?? BOLD_LINE.exec(line);
-  if (heading) return { kind: 'label', name: plain(heading[1].replace(/\s#+$/, '')).replace(/:$/, '').trim(), rest: '' };
-  const bold = BOLD_LABEL.exec(line);
-  if (bold && labelLike(plain(bold[1]).replace(/:$/, ''))) return { kind: 'label', name: plain(bold[1]).replace(/:$/, '').trim(), rest: plain(bold[2]) };
-  // A bullet before a step or a label of a place is no part of it: "- Step 1 (5 mins): …".
-  const unbulleted = plain(line).replace(BULLET, '');
-  const [bulletHead, bulletRest] = headAndRest(unbulleted);
-  const stepLike = withoutPlace(unbulleted) !== unbulleted || (bulletRest !== '' && bareName(bulletHead) === '');
-  const text = stepLike ? unbulleted : plain(line);
+  const text = line.trim();
   if (ACTIVITY_LABEL.test(text)) return { kind: 'step', text, numbered: false };
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
@@ -220,6 +200,11 @@ export interface TextOutline {
 
 /** Reads a note written as one text into the outline's entries. */
 export function noteEntries(text: string): TextOutline {
+  return entriesOf(noteLines(markdownLines(text)));
+}
+
+/** Reads a note's lines into the outline's entries. */
+export function entriesOf(noteLines: Line[]): TextOutline {
   const lines: string[] = [];
   const parts: Entry[] = [];
   // The entry that the lines written now belong to (none before the first label, or after a list that a blank
@@ -230,7 +215,7 @@ export function noteEntries(text: string): TextOutline {
     parts.push(e);
     Object.assign(now, { here: e, by, closed: false });
   };
-  for (const line of noteLines(text)) {
+  for (const line of noteLines) {
     const here = now.here;
     const kind = here ? kindOf(here) : null;
     const isList = kind !== null && LISTS.includes(kind);

@@ -9,8 +9,8 @@ import { gfmTable } from 'micromark-extension-gfm-table';
 
 /** One line of a text as the tree gives it. */
 export type MarkdownLine =
-  /** A heading, or a line wholly in bold ("**Materials:**"): its text. */
-  | { kind: 'heading'; text: string }
+  /** A heading, or a line wholly in bold (`strong`, "**Materials:**"): its text. */
+  | { kind: 'heading'; text: string; strong?: boolean }
   /** A line that opens with a bold label, and what follows the label on it ("**Introduction (5 mins):** Teacher…"). */
   | { kind: 'bold'; label: string; rest: string }
   /** A line of an item of a list; `number` is its number in a numbered list, else null; `first` for its first line. */
@@ -62,7 +62,7 @@ function inlineLine(nodes: PhrasingContent[]): MarkdownLine {
   if (lead?.type === 'strong') {
     const label = plain(lead).trim();
     const rest = nodes.slice(first + 1).map(plain).join('').trim();
-    if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label } : { kind: 'bold', label, rest };
+    if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, strong: true } : { kind: 'bold', label, rest };
   }
   return { kind: 'text', text };
 }

@@ -13,13 +13,24 @@ import { readName, type NameKind } from './names';
 import { entry, type Entry } from './outline';
 import { inCapitals, titleLike, withoutPlace } from './words';
 
-/** One line of the note: a label (a heading, or a name before a colon), a step, a table, or writing. */
-export type Line =
-  | { kind: 'label'; name: string; rest: string }
+/**
+ * How a line is set, by which a note marks its stages: a Markdown heading, a bold label, a plain label ("Name:"),
+ * the prompt's "ACTIVITY:" line, a step's line, a table's row.
+ */
+export type Form = 'heading' | 'bold' | 'plain' | 'activity' | 'step' | 'row';
+
+/**
+ * One line of the note: a label (a heading, or a name before a colon), a step, a table, writing, or what is said
+ * aloud over a lesson's board. `source` is the part of a lesson (a whiteboard step, a slide, a segment) it came from.
+ */
+export type Line = (
+  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean }
   | { kind: 'step'; text: string; numbered: boolean }
   | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string }
-  | { kind: 'blank' };
+  | { kind: 'said'; text: string }
+  | { kind: 'blank' }
+) & { source?: number };
 
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
@@ -107,11 +118,11 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
       case 'table':
         return { kind: 'table', rows: tableEntries(line.header, line.rows) };
       case 'heading':
-        return sideOrLabel(line.text.replace(/\s*:$/, ''), '', line.text);
+        return sideOrLabel(line.text.replace(/\s*:$/, ''), '', line.text, line.strong ? 'bold' : 'heading');
       case 'bold': {
         const name = line.label.replace(/\s*:$/, '').trim();
         const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
-        return labelLike(name) ? sideOrLabel(name, rest, `${line.label} ${line.rest}`) : lineOf(`${line.label} ${line.rest}`);
+        return labelLike(name) ? sideOrLabel(name, rest, `${line.label} ${line.rest}`, 'bold') : lineOf(`${line.label} ${line.rest}`);
       }
       case 'item': {
         const read = lineOf(line.text);
@@ -124,9 +135,14 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
   });
 }
 
-/** A label, unless it names what one side does within a stage ("**Teacher's activity:** …"), which is writing of that stage. */
-function sideOrLabel(name: string, rest: string, whole: string): Line {
-  return readName(name).kind === 'side' ? { kind: 'written', text: whole.trim() } : { kind: 'label', name, rest };
+/**
+ * A label, unless it names what one side does within a stage ("**Teacher's activity:** …"), which is writing of
+ * that stage; a stage named for one side with its own minutes ("**Pupils' Activity (15 minutes):**") is a stage.
+ */
+function sideOrLabel(name: string, rest: string, whole: string, form: Form): Line {
+  const read = readName(name);
+  const timed = read.minutes !== null && whole.trim().startsWith(name);
+  return read.kind === 'side' && !timed ? { kind: 'written', text: whole.trim() } : { kind: 'label', name, rest, form };
 }
 
 /**
@@ -135,7 +151,7 @@ function sideOrLabel(name: string, rest: string, whole: string): Line {
  */
 function lineOf(line: string): Line {
   const read = labelOrStep(line);
-  return read.kind === 'label' && readName(read.name).kind === 'side' ? { kind: 'written', text: line } : read;
+  return read.kind === 'label' ? sideOrLabel(read.name, read.rest, line, read.form) : read;
 }
 
 // An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
@@ -149,20 +165,20 @@ function labelOrStep(line: string): Line {
   if (BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()))) return { kind: 'step', text, numbered: false };
   // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
   // a stage and nothing else ("Step 2: Presentation (20 minutes)").
-  if (withoutPlace(text) === '' && /\p{L}/u.test(text)) return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '' };
+  if (withoutPlace(text) === '' && /\p{L}/u.test(text)) return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '', form: 'plain' };
   const afterPlace = withoutPlace(text);
   if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
-    return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '' };
+    return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '', form: 'plain' };
   }
   // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …").
   const [head, rest] = headAndRest(text);
   if (withoutPlace(text) !== text || (rest !== '' && bareName(head) === '')) return { kind: 'step', text, numbered: /^\d/.test(text) };
-  if (text.endsWith(':') && labelLike(text.slice(0, -1)) && !/:/.test(text.slice(0, -1))) return { kind: 'label', name: text.slice(0, -1).trim(), rest: '' };
-  if (labelLike(text) && inCapitals(text)) return { kind: 'label', name: text, rest: '' };
-  if (rest !== '' && head !== text && labelLike(head) && labels(head)) return { kind: 'label', name: head, rest };
+  if (text.endsWith(':') && labelLike(text.slice(0, -1)) && !/:/.test(text.slice(0, -1))) return { kind: 'label', name: text.slice(0, -1).trim(), rest: '', form: 'plain' };
+  if (labelLike(text) && inCapitals(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
+  if (rest !== '' && head !== text && labelLike(head) && labels(head)) return { kind: 'label', name: head, rest, form: 'plain' };
   // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
   const timed = titleMinutes(text);
-  if (rest === '' && timed && labelLike(timed.title) && labels(text)) return { kind: 'label', name: text, rest: '' };
+  if (rest === '' && timed && labelLike(timed.title) && labels(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
   return { kind: 'written', text };
 }
 
@@ -196,6 +212,10 @@ const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minute
 export interface TextOutline {
   lines: string[];
   parts: Entry[];
+  /** What is said before the first label. */
+  said: string[];
+  /** The parts of a lesson that the lines before the first label came from. */
+  sources: number[];
 }
 
 /** Reads a note written as one text into the outline's entries. */
@@ -203,17 +223,49 @@ export function noteEntries(text: string): TextOutline {
   return entriesOf(noteLines(markdownLines(text)));
 }
 
+/** Whether a step's line opens a stage by its form: the prompt's "ACTIVITY:" line, or a label of its place before a stage. */
+function stepOpensStage(text: string): boolean {
+  if (ACTIVITY_LABEL.test(text)) return true;
+  const [head, rest] = headAndRest(text);
+  return withoutPlace(text) !== text && readName(head, rest).kind === 'stage';
+}
+
 /** Reads a note's lines into the outline's entries. */
 export function entriesOf(noteLines: Line[]): TextOutline {
   const lines: string[] = [];
   const parts: Entry[] = [];
+  const said: string[] = [];
+  const sources: number[] = [];
   // The entry that the lines written now belong to (none before the first label, or after a list that a blank
   // line closed), and how it was opened: by a label, a step's line, a numbered line or a table's row.
-  const now: { here: Entry | null; by: 'label' | 'step' | 'numbered' | 'row'; closed: boolean } = { here: null, by: 'label', closed: false };
+  const now: { here: Entry | null; by: 'label' | 'step' | 'numbered' | 'row'; closed: boolean; blank: boolean } = {
+    here: null,
+    by: 'label',
+    closed: false,
+    blank: false,
+  };
+  // How the note marks its stages: the form of the first line that opened a stage by its name, place or minutes.
+  let stageForm: Form | null = null;
   const kindOf = (e: Entry) => readName(e.name, e.lines[0] ?? '').kind;
-  const open = (e: Entry, by: typeof now.by) => {
+  const from = (e: Entry | null, line: Line) => {
+    if (line.source === undefined) return;
+    const list = e === null ? sources : (e.sources ??= []);
+    if (list[list.length - 1] !== line.source) list.push(line.source);
+  };
+  const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
-    Object.assign(now, { here: e, by, closed: false });
+    Object.assign(now, { here: e, by, closed: false, blank: false });
+    from(e, line);
+  };
+  const formOf = (line: Line): Form => (line.kind === 'label' ? line.form : line.kind === 'step' ? (ACTIVITY_LABEL.test(line.text) ? 'activity' : 'step') : 'row');
+  const write = (here: Entry | null, text: string, line: Line) => {
+    if (here) {
+      here.lines.push(text);
+      from(here, line);
+    } else if (!now.closed) {
+      lines.push(text);
+      from(null, line);
+    }
   };
   for (const line of noteLines) {
     const here = now.here;
@@ -224,35 +276,63 @@ export function entriesOf(noteLines: Line[]): TextOutline {
     if (line.kind === 'blank') {
       // A blank line ends a list of objectives or materials; a stage goes on over its paragraphs.
       if (here && isList && here.lines.length > 0) Object.assign(now, { here: null, closed: true });
+      now.blank = true;
+      continue;
+    }
+    const afterBlank = now.blank;
+    if (line.kind !== 'said') now.blank = false;
+    if (line.kind === 'said') {
+      if (here) (here.said ??= []).push(line.text);
+      else said.push(line.text);
+      from(here, line);
       continue;
     }
     // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
     const placeOnly = here !== null && now.by === 'label' && here.lines.length === 0 && here.parts.length === 0 && readName(here.name).title === '';
     if (placeOnly && line.kind === 'label' && readName(line.name).kind === 'stage') {
       here.lines.push([line.name, line.rest].filter((t) => t !== '').join(': '));
+      from(here, line);
       continue;
     }
     if (line.kind === 'label') {
       const whole = [line.name, line.rest].filter((t) => t !== '').join(': ');
+      const named = readName(line.name, line.rest);
       // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
       // "(5 mins) Teacher asks: …"); under minutes given apart, a stage's name with its minutes is one of them.
       if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && firstLineMinutes(whole) !== null) {
-        here.lines.push(whole);
+        write(here, whole, line);
         continue;
       }
       if (here && kind === 'minutes' && line.rest === '' && titleMinutes(line.name)) {
-        here.lines.push(line.name);
+        write(here, line.name, line);
         continue;
       }
-      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':') }), 'label');
+      // Within a stage, a label set in another form than the note's stages, that gives no minutes of its own,
+      // is the stage's writing ("Materials: a green leaf", "Assessment: …" under an "ACTIVITY:" line). A table's
+      // row holds only its cells, and after an empty line a label begins the note's next section; a label of a
+      // place ("STEP II:") begins the next stage.
+      const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && named.minutes === null && named.place === '' &&
+        named.kind !== 'objectives' && stageForm !== null && line.form !== stageForm;
+      if (within) {
+        write(here, line.rest === '' ? `${line.name}:` : `${line.name}: ${line.rest}`, line);
+        continue;
+      }
+      if (stageForm === null && named.kind === 'stage' && named.stageLike && !line.topic) stageForm = line.form;
+      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic: line.topic }), 'label', line);
       continue;
     }
     if (line.kind === 'step') {
-      if (here && isList) here.lines.push(line.text);
-      else if (here && takesSteps && !samePlaces(here.name, line.text)) here.parts.push(entry('', [line.text]));
+      if (here && isList) write(here, line.text, line);
+      else if (here && takesSteps && !samePlaces(here.name, line.text)) {
+        here.parts.push(entry('', [line.text]));
+        from(here, line);
+      }
       // A numbered line goes on with the stage that a step's line opened ("Step 2: Teacher asks:" and "1. …").
-      else if (here && line.numbered && now.by === 'step') here.lines.push(line.text);
-      else open(entry('', [line.text]), line.numbered ? 'numbered' : 'step');
+      else if (here && line.numbered && now.by === 'step') write(here, line.text, line);
+      else {
+        if (stageForm === null && stepOpensStage(line.text)) stageForm = formOf(line);
+        open(entry('', [line.text]), line.numbered ? 'numbered' : 'step', line);
+      }
       continue;
     }
     if (line.kind === 'table') {
@@ -261,24 +341,18 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       // stage and says nothing else ("| Explanation | | |").
       let label = takesSteps ? here : null;
       for (const row of line.rows) {
-        if (label && now.here === label && row.name !== '' && readName(row.name).title === '') label.parts.push(row);
-        else if (row.name !== '' || row.lines.length > 0) {
-          open(row, 'row');
+        if (label && now.here === label && row.name !== '' && readName(row.name).title === '') {
+          label.parts.push(row);
+          from(label, line);
+        } else if (row.name !== '' || row.lines.length > 0) {
+          stageForm ??= 'row';
+          open(row, 'row', line);
           label = row.lines.length === 0 && readName(row.name).title !== '' ? row : null;
         }
       }
       continue;
     }
-    // A section held on one line ("Materials: chalk") within a stage is an entry of its own, which the reading
-    // leaves out; a particular ("Class: Mammalia") is writing like any other.
-    const [head, rest] = headAndRest(line.text);
-    const named = rest !== '' && head !== line.text ? readName(head, rest) : null;
-    if (here && kind === 'stage' && named && ['aside', 'total', 'about'].includes(named.kind)) {
-      here.parts.push(entry(head, [rest]));
-      continue;
-    }
-    if (here) here.lines.push(line.text);
-    else if (!now.closed) lines.push(line.text);
+    write(here, line.text, line);
   }
-  return { lines, parts };
+  return { lines, parts, said, sources };
 }

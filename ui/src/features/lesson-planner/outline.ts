@@ -32,8 +32,14 @@ export interface Entry {
   described?: boolean;
   /** The JSON value it was read from. */
   value?: unknown;
-  /** A lesson's whiteboard steps, slides or segments: read as a lesson, never as a plan's parts. */
+  /** A lesson's whiteboard steps, slides or segments, lowered to lines: a plan only when it reads as one. */
   lesson?: boolean;
+  /** What is said aloud over it, on a lesson's board: it describes the entry after what is written. */
+  said?: string[];
+  /** The parts of a lesson (whiteboard steps, slides, segments) that its lines came from, in order. */
+  sources?: number[];
+  /** A heading that names the lesson's topic, as its title does: no stage. */
+  topic?: boolean;
 }
 
 export const entry = (name: string, lines: string[] = [], parts: Entry[] = [], more: Partial<Entry> = {}): Entry => ({

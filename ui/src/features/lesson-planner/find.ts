@@ -37,7 +37,9 @@ function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
   // A particular is known by its value, also a number ("week": 6).
-  const own = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
+  const named = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
+  // A heading that names the lesson's topic says what the note is about.
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -190,7 +192,7 @@ function stageItem(e: Entry): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
-  const description = [...described, ...sides.map(sideLine), ...stepped];
+  const description = [...described, ...sides.map(sideLine), ...stepped, ...(e.said ?? [])];
   const shown = title || titleOf('', description);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place };
 }
@@ -251,7 +253,7 @@ function candidateOf(stages: Entry[]): Candidate | null {
  * parts name two stages, or one beside the note's sections.
  */
 function planOf(e: Entry): Candidate | null {
-  if (e.lesson || e.parts.length === 0) return null;
+  if (e.parts.length === 0) return null;
   const own = nameOf(e);
   // What says what the note is may hold the whole note ({"note": "**Introduction:** …"}).
   if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
@@ -266,8 +268,19 @@ function planOf(e: Entry): Candidate | null {
     return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
+  if (e.lesson) return lessonPlan(candidateOf(stages));
   if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
   return null;
+}
+
+/**
+ * A lesson's parts read as a plan, when they are one: a stage gives its own minutes, or two stages are named as a
+ * lesson's stages are ("Introduction", "Step 2"). Any other lesson is read as its sections (see lesson.ts).
+ */
+function lessonPlan(found: Candidate | null): Candidate | null {
+  if (found === null) return null;
+  const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
+  return found.timed > 0 || named >= 2 ? found : null;
 }
 
 /** Minutes given apart, by the name of the stage they time. */
@@ -356,7 +369,6 @@ export function findPlan(root: Entry): Plan | null {
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
-    if (e.lesson) continue;
     const inside = held.has(e);
     const found = inside ? null : planOf(e);
     const table = inside ? null : minutesApart(e);
@@ -418,7 +430,7 @@ export function findObjectives(root: Entry, held: Set<Entry>): string | null {
     const beside = e.parts.filter((p) => kind(p) === 'objectives' && !held.has(p));
     const lines = beside.flatMap(objectivesIn);
     if (lines.length > 0) return numbered(lines);
-    for (const p of e.parts) if (!held.has(p) && !p.lesson && kind(p) !== 'objectives') queue.push(p);
+    for (const p of e.parts) if (!held.has(p) && kind(p) !== 'objectives') queue.push(p);
   }
   return null;
 }

@@ -178,8 +178,24 @@ function labelOrStep(line: string): Line {
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return { kind: 'label', name: head, rest, form: 'plain' };
   // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
   const timed = titleMinutes(text);
-  if (rest === '' && timed && labelLike(timed.title) && labels(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
+  if (rest === '' && timed && labelLike(timed.title) && labels(text) && timedName(text, timed.title)) return { kind: 'label', name: text, rest: '', form: 'plain' };
   return { kind: 'written', text };
+}
+
+// A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
+const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
+// A name that says how long something takes, or what a sum comes to, which no stage is: "Time", "Duration",
+// "Time allowed", "Answer" ("Answer: 30 minutes" in a lesson on time).
+const NO_STAGE = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
+
+/**
+ * Whether a line of a name and its minutes names a stage, rather than saying as a sentence how long something
+ * takes: no stop ends it, it gives no minutes "for" so long ("Practise with your partner for 5 minutes"), and
+ * its name holds no sum ("8:15 - 8:45 = 30 minutes").
+ */
+function timedName(line: string, title: string): boolean {
+  const givenFor = line.startsWith(title) && /^\s*for\b/i.test(line.slice(title.length));
+  return !SENTENCE_END.test(line) && !givenFor && !/=|[.!?:;]\s/.test(title) && !NO_STAGE.test(title.trim());
 }
 
 /**
@@ -307,18 +323,18 @@ export function entriesOf(noteLines: Line[]): TextOutline {
         write(here, line.name, line);
         continue;
       }
-      // Within a stage, a label set in another form than the note's stages, that gives no minutes of its own,
-      // is the stage's writing ("Materials: a green leaf", "Assessment: …" under an "ACTIVITY:" line). A table's
-      // row holds only its cells, and after an empty line a label begins the note's next section; a label of a
-      // place ("STEP II:") begins the next stage.
-      const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && named.minutes === null && named.place === '' &&
-        named.kind !== 'objectives' && stageForm !== null && line.form !== stageForm;
+      // Within a stage, a label set in another form than the note's stages is the stage's writing ("Materials: a
+      // green leaf", "Assessment: …" under an "ACTIVITY:" line). A heading always begins a part of its own, and so
+      // does a label of a place ("STEP II:"); a table's row holds only its cells; after an empty line a label
+      // begins the note's next section.
+      const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && line.form !== 'heading' &&
+        named.place === '' && named.kind !== 'objectives' && stageForm !== null && line.form !== stageForm;
       if (within) {
         write(here, line.rest === '' ? `${line.name}:` : `${line.name}: ${line.rest}`, line);
         continue;
       }
       if (stageForm === null && named.kind === 'stage' && named.stageLike && !line.topic) stageForm = line.form;
-      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic: line.topic }), 'label', line);
+      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic: line.topic, form: line.form }), 'label', line);
       continue;
     }
     if (line.kind === 'step') {

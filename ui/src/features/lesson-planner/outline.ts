@@ -5,11 +5,11 @@
 // of its parts, in order. A text is read into the same entries by its labels, steps and table rows (see
 // note.ts). The planner then reads the outline one way (see find.ts), so one note reads the same in any form.
 
-import { isLessonList } from './lesson';
+import { lessonKind, lessonLines, type LessonKind } from './lower';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName } from './names';
-import { noteEntries } from './note';
-import { isRecord, keyName, keyWords, titleLike, untemplated } from './words';
+import { entriesOf, noteEntries, type Form } from './note';
+import { isRecord, keyName, keyWords, text, titleLike, untemplated } from './words';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -33,13 +33,22 @@ export interface Entry {
   /** The JSON value it was read from. */
   value?: unknown;
   /** A lesson's whiteboard steps, slides or segments, lowered to lines: a plan only when it reads as one. */
-  lesson?: boolean;
+  lesson?: Lesson;
   /** What is said aloud over it, on a lesson's board: it describes the entry after what is written. */
   said?: string[];
   /** The parts of a lesson (whiteboard steps, slides, segments) that its lines came from, in order. */
   sources?: number[];
   /** A heading that names the lesson's topic, as its title does: no stage. */
   topic?: boolean;
+  /** How the label that opened it was set, for an entry of a text. */
+  form?: Form;
+}
+
+/** A lesson of the teaching assistant: what kind its parts are, the parts, and its title. */
+export interface Lesson {
+  kind: LessonKind;
+  items: unknown[];
+  title: string;
 }
 
 export const entry = (name: string, lines: string[] = [], parts: Entry[] = [], more: Partial<Entry> = {}): Entry => ({
@@ -91,11 +100,18 @@ export function fromJson(value: unknown, name = '', depth = 0): Entry | null {
     return length ? entry(name, [], [], { length, lengthText: minutesText(value), value }) : null;
   }
   if (Array.isArray(value)) {
-    if (isLessonList(name, value)) return entry(name, [], [], { lesson: true, value });
+    const kind = lessonKind(name, value);
+    if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name);
     const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1) : null) ?? fromJson(item, '', depth + 1)).filter((e): e is Entry => e !== null);
     return entry(name, [], parts, { list: true, value });
   }
   return isRecord(value) ? fromRecord(value, name, depth) : null;
+}
+
+/** A lesson lowered to the lines of one document, read as a note written as one text is. */
+function lessonEntry(lesson: Lesson, name: string): Entry {
+  const read = entriesOf(lessonLines(lesson.kind, lesson.items, lesson.title));
+  return entry(name, read.lines, read.parts, { text: true, lesson, said: read.said, sources: read.sources, value: lesson.items });
 }
 
 /**
@@ -216,7 +232,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
         continue;
       }
     }
-    const part = fromJson(value, keyWords(key), depth + 1);
+    const kind = Array.isArray(value) ? lessonKind(key, value) : null;
+    const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key)) : fromJson(value, keyWords(key), depth + 1);
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},

@@ -12,7 +12,7 @@ import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './min
 import { plainName, readName, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
-import { isRecord, isStageName, keyName, text, titleOf } from './words';
+import { isRecord, isStageName, keyName, text, titleOf, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -166,11 +166,12 @@ function readStage(e: Entry): StageRead {
     if (minutes === null) [minutes, summed] = [head.minutes, head.summed ?? false];
     described = head.description === '' ? [] : head.description.split('\n');
   } else if (minutes === null && described.length > 0) {
-    // A first line of minutes alone is the stage's own ("Time: 5 mins"); else the minutes its text gives.
+    // Minutes on the first line, alone or at its start, are the stage's own, and that line or its start is no
+    // part of what is written ("Time: 5 mins", "(5 mins) Teacher asks…"); else the minutes its text gives.
     const first = firstLineMinutes(described[0]);
-    if (first && first.rest === '') {
+    if (first) {
       minutes = first.minutes;
-      described = described.slice(1);
+      described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
     } else if (steps.length === 0) {
       const written = writtenMinutes(described);
       [minutes, summed] = [written?.minutes ?? null, written?.summed ?? false];
@@ -192,8 +193,10 @@ function stageItem(e: Entry): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
-  const description = [...described, ...sides.map(sideLine), ...stepped, ...(e.said ?? [])];
-  const shown = title || titleOf('', description);
+  // A line written twice in a row (a formula and the same in plain words) is shown once.
+  const description = [...described, ...sides.map(sideLine), ...stepped, ...(e.said ?? [])].filter((line, i, all) => i === 0 || line !== all[i - 1]);
+  // A name in formula source titles nothing: the first words of what it says do.
+  const shown = worded(title) ? title : titleOf('', description);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place };
 }
 
@@ -234,6 +237,19 @@ function levelStages(e: Entry): Entry[] {
   });
 }
 
+/**
+ * A note's stages without the headings that stand before its objectives and name no stage, by its name, place or
+ * minutes: those name the lesson ("Linear Equations — JSS2").
+ */
+function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
+  const objectivesAt = e.parts.findIndex((p) => kind(p) === 'objectives');
+  if (objectivesAt < 0) return stages;
+  return stages.filter((s) => {
+    const at = e.parts.indexOf(s);
+    return at < 0 || at > objectivesAt || nameOf(s).stageLike || (s.name === '' && readStage(s).minutes !== null);
+  });
+}
+
 /** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
 interface Candidate {
   stages: Entry[];
@@ -257,7 +273,7 @@ function planOf(e: Entry): Candidate | null {
   const own = nameOf(e);
   // What says what the note is may hold the whole note ({"note": "**Introduction:** …"}).
   if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
-  const stages = levelStages(e);
+  const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
   const listed = own.kind === 'list' && !own.stageLike;
   const stageNamed = e.parts.filter((p) => isStage(p) && nameOf(p).stageLike).length;

@@ -94,11 +94,12 @@ function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed
  */
 export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boolean } | null {
   const lines = texts.flatMap((t) => t.split('\n')).map((line) => line.trim()).filter((line) => line !== '');
-  for (const line of lines) {
-    const only = firstLineMinutes(line);
-    if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
-  }
-  const each = lines.map((line) => textMinutes(...headAndRest(line)).minutes);
+  // Minutes alone on the first line time the activity; below it they belong to what is written ("Distance: 10 km",
+  // "Time: 5 minutes" in a sum).
+  const only = lines.length > 0 ? firstLineMinutes(lines[0]) : null;
+  if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
+  // Below the first line, a line of minutes alone, labelled or not, is writing ("Time: 5 minutes" in a sum).
+  const each = lines.map((line, i) => (i > 0 && firstLineMinutes(line)?.rest === '' ? null : textMinutes(...headAndRest(line)).minutes));
   if (lines.length === 1) return each[0] === null ? null : { minutes: each[0], summed: false };
   const summed = sumOf(each);
   return summed === null ? null : { minutes: summed, summed: true };

@@ -67,7 +67,9 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
       continue;
     }
     const kind = readName(part.name, part.lines[0] ?? '').kind;
-    const section: Section = { title: plainName(part.name), written: writtenIn(part), said: [...(part.said ?? [])], sources: [...(part.sources ?? [])] };
+    // A heading in formula source titles nothing: what is written or said under it does.
+    const title = worded(part.name) ? plainName(part.name) : '';
+    const section: Section = { title, written: writtenIn(part), said: [...(part.said ?? [])], sources: [...(part.sources ?? [])] };
     // The objectives and the note's other sections take what is written under them with them.
     sections.push(NOT_SECTIONS.has(kind) && !part.topic ? { ...section, title: '', written: [], said: [], sources: section.sources } : section);
   }

@@ -9,7 +9,7 @@ import { markdownLines } from './markdown';
 import { noteLines, type Line } from './note';
 import { readName } from './names';
 import { plainFormula } from './tex';
-import { isRecord, isStageName, keyName, text } from './words';
+import { isRecord, isStageName, keyName, text, untemplated } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -56,7 +56,7 @@ function namesTopic(heading: string, lessonTitle: string): boolean {
 }
 
 /** The lines of a text written on the board, a slide or a segment. */
-const written = (value: string): Line[] => (value === '' ? [] : noteLines(markdownLines(value)));
+const written = (value: string): Line[] => (value === '' ? [] : noteLines(markdownLines(untemplated(value))));
 
 /**
  * A heading's lines: its first line is a label, whatever it reads as on its own ("ACTIVITY: Introduction | 5

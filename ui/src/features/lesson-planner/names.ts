@@ -8,6 +8,7 @@
 // a stage ("teacher's activity").
 
 import { plainMarkdown } from './markdown';
+import { plainFormula } from './tex';
 import { titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
@@ -47,6 +48,10 @@ const ACTIVITY_LABEL = /^activity\s*:\s*(?=\S)/i;
  */
 export const plainName = (name: string) =>
   plainMarkdown(untemplated(name))
+    .replace(/\$([^$\n]+)\$/g, (whole, formula: string) => {
+      const plain = plainFormula(formula);
+      return plain === formula.trim() && /\\/.test(formula) ? whole : plain;
+    })
     .replace(ACTIVITY_LABEL, '')
     .replace(/\s*:-?\s*$/, '')
     .trim();
@@ -123,7 +128,7 @@ export function readName(raw: string, value = ''): Name {
   const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
-  if (times !== undefined && !NO_STAGE.test(times)) return name('minutes', times);
+  if (times !== undefined && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
   const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;

@@ -10,6 +10,7 @@ import { headAndRest } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
 import { readName, type NameKind } from './names';
+import { noteSection } from './sections';
 import { entry, type Entry } from './outline';
 import { inCapitals, titleLike, withoutPlace } from './words';
 
@@ -24,7 +25,7 @@ export type Form = 'heading' | 'bold' | 'plain' | 'activity' | 'step' | 'row';
  * aloud over a lesson's board. `source` is the part of a lesson (a whiteboard step, a slide, a segment) it came from.
  */
 export type Line = (
-  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean }
+  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean; text?: string }
   | { kind: 'step'; text: string; numbered: boolean }
   | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string }
@@ -142,7 +143,7 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
 function sideOrLabel(name: string, rest: string, whole: string, form: Form): Line {
   const read = readName(name);
   const timed = read.minutes !== null && whole.trim().startsWith(name);
-  return read.kind === 'side' && !timed ? { kind: 'written', text: whole.trim() } : { kind: 'label', name, rest, form };
+  return read.kind === 'side' && !timed ? { kind: 'written', text: whole.trim() } : { kind: 'label', name, rest, form, text: whole.trim() };
 }
 
 /**
@@ -175,6 +176,9 @@ function labelOrStep(line: string): Line {
   if (withoutPlace(text) !== text || (rest !== '' && bareName(head) === '')) return { kind: 'step', text, numbered: /^\d/.test(text) };
   if (text.endsWith(':') && labelLike(text.slice(0, -1)) && !/:/.test(text.slice(0, -1))) return { kind: 'label', name: text.slice(0, -1).trim(), rest: '', form: 'plain' };
   if (labelLike(text) && inCapitals(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
+  // A line that only names a section of the note heads it: "Objectives", "Instructional materials".
+  const section = noteSection(text);
+  if (section && !section.sentence && section.rest === '' && labelLike(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return { kind: 'label', name: head, rest, form: 'plain' };
   // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
   const timed = titleMinutes(text);
@@ -262,9 +266,13 @@ export function entriesOf(noteLines: Line[]): TextOutline {
   };
   // How the note marks its stages: the form of the first line that opened a stage by its name, place or minutes.
   let stageForm: Form | null = null;
+  let objectivesSeen = false;
+  // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
+  const firstOf = new Map<number, Entry | null>();
   const kindOf = (e: Entry) => readName(e.name, e.lines[0] ?? '').kind;
   const from = (e: Entry | null, line: Line) => {
     if (line.source === undefined) return;
+    if (!firstOf.has(line.source)) firstOf.set(line.source, e);
     const list = e === null ? sources : (e.sources ??= []);
     if (list[list.length - 1] !== line.source) list.push(line.source);
   };
@@ -298,9 +306,10 @@ export function entriesOf(noteLines: Line[]): TextOutline {
     const afterBlank = now.blank;
     if (line.kind !== 'said') now.blank = false;
     if (line.kind === 'said') {
-      if (here) (here.said ??= []).push(line.text);
+      const over = line.source !== undefined && firstOf.has(line.source) ? firstOf.get(line.source) ?? null : here;
+      if (over) (over.said ??= []).push(line.text);
       else said.push(line.text);
-      from(here, line);
+      from(over, line);
       continue;
     }
     // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
@@ -315,11 +324,12 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       const named = readName(line.name, line.rest);
       // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
       // "(5 mins) Teacher asks: …"); under minutes given apart, a stage's name with its minutes is one of them.
-      if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && firstLineMinutes(whole) !== null) {
+      if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && readName(here.name).minutes === null &&
+        firstLineMinutes(whole) !== null) {
         write(here, whole, line);
         continue;
       }
-      if (here && kind === 'minutes' && line.rest === '' && titleMinutes(line.name)) {
+      if (here && kind === 'minutes' && line.rest === '' && line.form !== 'heading' && titleMinutes(line.name)) {
         write(here, line.name, line);
         continue;
       }
@@ -327,19 +337,29 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       // green leaf", "Assessment: …" under an "ACTIVITY:" line). A heading always begins a part of its own, and so
       // does a label of a place ("STEP II:"); a table's row holds only its cells; after an empty line a label
       // begins the note's next section.
+      // The objectives' name alone opens them where they stand, unless the note already gave them.
+      const opensObjectives = named.kind === 'objectives' && line.rest === '' && !objectivesSeen;
       const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && line.form !== 'heading' &&
-        named.place === '' && named.kind !== 'objectives' && stageForm !== null && line.form !== stageForm;
+        named.place === '' && !opensObjectives && stageForm !== null && line.form !== stageForm;
       if (within) {
-        write(here, line.rest === '' ? `${line.name}:` : `${line.name}: ${line.rest}`, line);
+        write(here, line.text ?? whole, line);
         continue;
       }
-      if (stageForm === null && named.kind === 'stage' && named.stageLike && !line.topic) stageForm = line.form;
-      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic: line.topic, form: line.form }), 'label', line);
+      // A heading names the lesson's topic only before the first stage.
+      const topic = line.topic === true && stageForm === null;
+      if (stageForm === null && named.kind === 'stage' && named.stageLike && !topic) stageForm = line.form;
+      objectivesSeen ||= named.kind === 'objectives';
+      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic, form: line.form }), 'label', line);
       continue;
     }
     if (line.kind === 'step') {
-      if (here && isList) write(here, line.text, line);
-      else if (here && takesSteps && !samePlaces(here.name, line.text)) {
+      // A line that starts with minutes, first under a stage's label, is its text, timed ("5 minutes - Teacher…").
+      const timesStage = here !== null && kind === 'stage' && now.by === 'label' && here.lines.length === 0 && here.parts.length === 0 &&
+        readName(here.name).minutes === null && firstLineMinutes(line.text) !== null;
+      // The prompt's "ACTIVITY:" line always begins a stage.
+      const activity = ACTIVITY_LABEL.test(line.text);
+      if (here && !activity && (isList || timesStage)) write(here, line.text, line);
+      else if (here && takesSteps && !activity && !samePlaces(here.name, line.text)) {
         here.parts.push(entry('', [line.text]));
         from(here, line);
       }

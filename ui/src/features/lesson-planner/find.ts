@@ -232,8 +232,11 @@ function holdsStages(e: Entry): boolean {
 function levelStages(e: Entry): Entry[] {
   return e.parts.flatMap((p) => {
     if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
-    // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)").
-    return isStage(p) || (kind(p) === 'side' && !e.parts.every((q) => kind(q) === 'side')) ? [p] : [];
+    // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)"), when it is named for its
+    // activity or timed; a side's name alone ("Teacher") among the note's particulars is none.
+    const sideStage = kind(p) === 'side' && !e.parts.every((q) => kind(q) === 'side') &&
+      (!/^(?:the\s+)?(?:teacher|pupil|student|learner|child)\S*$/i.test(nameOf(p).title) || readStage(p).minutes !== null);
+    return isStage(p) || sideStage ? [p] : [];
   });
 }
 

@@ -157,8 +157,11 @@ export function markdownLines(text: string): MarkdownLine[] {
 
 // Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
 // a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.
-const MAY_BE_DRESSED = /[*_#`[<\\|>~]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
+const MAY_BE_DRESSED = /[*_#`[<\\>~]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
 const plainNames = new Map<string, string>();
+
+/** Whether a line may carry Markdown's dress, which only the parser can read. */
+export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
 
 /**
  * A name as plain text: one line, without Markdown's dress (emphasis, a heading's marks, a list's bullet or

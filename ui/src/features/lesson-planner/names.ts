@@ -88,7 +88,7 @@ function placeOf(name: string): { place: string; rest: string } {
 }
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
-const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?)$/i;
+const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
 // The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions".
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
@@ -128,7 +128,9 @@ export function readName(raw: string, value = ''): Name {
   const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
-  if (times !== undefined && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
+  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time").
+  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times);
+  if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
   const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;

@@ -6,6 +6,7 @@
 // note.ts). The planner then reads the outline one way (see find.ts), so one note reads the same in any form.
 
 import { lessonKind, lessonLines, type LessonKind } from './lower';
+import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName } from './names';
 import { entriesOf, noteEntries, type Form } from './note';
@@ -121,7 +122,9 @@ function lessonEntry(lesson: Lesson, name: string): Entry {
 function fromText(value: string, name: string): Entry | null {
   const text = untemplated(value).trim();
   if (text === '') return null;
-  if (!text.includes('\n')) return entry(name, [text], [], { value });
+  // One line is written under the name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
+  // …", "- Warm-up") is read as a note is.
+  if (!text.includes('\n') && (name !== '' || !mayBeDressed(text))) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
   const { lines, parts } = noteEntries(text);
   if (name === '' && lines.length === 0 && parts.length === 1) return parts[0];
   return entry(name, lines, parts, { text: parts.length > 0, value });
@@ -142,14 +145,15 @@ function pairOf(list: unknown[], depth: number): Entry | null {
   const minutesOf = (v: unknown) => (typeof v === 'number' ? fieldMinutes(v) : typeof v === 'string' ? onlyMinutes(v) : null);
   const timing = rest.findIndex((v) => minutesOf(v) !== null);
   const others = rest.filter((_, i) => i !== timing);
-  // What happens: texts, or one list or record of its steps.
-  const held = others.length === 1 && typeof others[0] === 'object' && others[0] !== null ? fromJson(others[0], '', depth + 1) : null;
+  // What happens: texts, then perhaps one list or record of its steps, last.
+  const held = typeof others[others.length - 1] === 'object' && others[others.length - 1] !== null ? fromJson(others[others.length - 1], '', depth + 1) : null;
   const said = others.filter((v): v is string => typeof v === 'string' && v.trim() !== '');
-  if (held === null && said.length !== others.length) return null;
+  if (said.length + (held === null ? 0 : 1) !== others.length) return null;
   if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
   const length = timing < 0 ? null : minutesOf(rest[timing]);
   const lengthMore = length ? { length, lengthText: minutesText(rest[timing]) } : {};
-  if (held !== null) return entry(name, held.lines, held.list || held.name === '' ? held.parts : [held], lengthMore);
+  const lines = said.map((t) => untemplated(t).trim());
+  if (held !== null) return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], lengthMore);
   return entry(name, said.map((t) => untemplated(t).trim()), [], lengthMore);
 }
 

@@ -173,7 +173,9 @@ function markedRun(line: string): string[] {
     }
     if (run.length < 2) continue;
     const cuts = run.map((m) => m.index ?? 0);
-    return [line.slice(0, cuts[0]), ...cuts.map((at, k) => line.slice(at, cuts[k + 1]))].map((part) => part.trim()).filter((part) => part !== '');
+    // Each item of the run loses what joins it to the next: a comma or semicolon, "and" or "or", a closing stop.
+    const items = cuts.map((at, k) => line.slice(at, cuts[k + 1]).trim().replace(/(?:[,;]|\s+(?:and|or))*\s*$/i, '').replace(/(?:[,;.]|\s+(?:and|or))$/i, ''));
+    return [line.slice(0, cuts[0]).trim(), ...items].filter((part) => part !== '');
   }
   return [line];
 }

@@ -47,8 +47,8 @@ const STAGE_NAME = new RegExp(
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/** A key as it is compared: in lower case, without "_", "-" and blanks. */
-export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]/g, '');
+/** A key as it is compared: in lower case, without "_", "-", blanks and a closing colon ("ACTIVITY:"). */
+export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]|:+$/g, '');
 
 /** Whether a key or a title names a stage of a lesson: "set_induction", "Main teaching", "Warm-up", "Step 2". */
 export const isStageName = (name: string) => STAGE_NAME.test(keyName(name));

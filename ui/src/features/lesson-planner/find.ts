@@ -154,12 +154,15 @@ function readStage(e: Entry): StageRead {
   const known = stageReads.get(e);
   if (known) return known;
   const { name, head, fromParts } = readingOf(e);
-  const steps = fromParts ? [] : stepsOf(e);
+  // A list of texts whose first gives the minutes ("Time: 5 minutes.", then what happens) is the stage's lines.
+  const texts = e.lines.length === 0 && head === null ? onlyTexts(e) : null;
+  const linesOnly = texts !== null && firstLineMinutes(texts[0]) !== null;
+  const steps = fromParts || linesOnly ? [] : stepsOf(e);
   const sides = e.parts.filter((p) => kind(p) === 'side');
   let title = name.title;
   let minutes = name.minutes ?? e.length;
   let summed = false;
-  let described: string[] = [...e.lines];
+  let described: string[] = linesOnly ? [...texts] : [...e.lines];
   if (head !== null) {
     // Nothing names the stage but the head of its text ("Step 2: Explanation", "Exit ticket (5 minutes)").
     title = head.title;

@@ -269,7 +269,11 @@ export function entriesOf(noteLines: Line[]): TextOutline {
   let objectivesSeen = false;
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
   const firstOf = new Map<number, Entry | null>();
-  const kindOf = (e: Entry) => readName(e.name, e.lines[0] ?? '').kind;
+  // A stage named for one side, with its own minutes, is a stage like any other.
+  const kindOf = (e: Entry) => {
+    const k = readName(e.name, e.lines[0] ?? '').kind;
+    return k === 'side' ? 'stage' : k;
+  };
   const from = (e: Entry | null, line: Line) => {
     if (line.source === undefined) return;
     if (!firstOf.has(line.source)) firstOf.set(line.source, e);
@@ -339,8 +343,11 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       // begins the note's next section.
       // The objectives' name alone opens them where they stand, unless the note already gave them.
       const opensObjectives = named.kind === 'objectives' && line.rest === '' && !objectivesSeen;
+      // Before the note's stages are known by their form, a section's label (the materials, a reference) set
+      // otherwise than the stage it stands in is that stage's writing too.
+      const form = stageForm ?? (['aside', 'total', 'about'].includes(named.kind) ? here?.form : undefined);
       const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && line.form !== 'heading' &&
-        named.place === '' && !opensObjectives && stageForm !== null && line.form !== stageForm;
+        named.place === '' && !opensObjectives && form !== undefined && line.form !== form;
       if (within) {
         write(here, line.text ?? whole, line);
         continue;

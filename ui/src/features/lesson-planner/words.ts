@@ -1,3 +1,5 @@
+import { plainMarkdown } from './markdown';
+
 // Small helpers for reading the texts of a model's JSON answer: keys as they are compared, keys in words,
 // and the rules for what may stand as an activity's title.
 
@@ -88,7 +90,9 @@ export const titleLike = (value: string) =>
  * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
  */
 export function keyWords(key: string): string {
-  const trimmed = key.trim();
+  // A key dressed as a label ("**Introduction:**", "ACTIVITIES:") keeps its own letters, without the dress.
+  const plain = plainMarkdown(key).replace(/\s*:+$/, '').trim();
+  const trimmed = plain !== key.trim() && plain !== '' ? `${plain} ` : key.trim();
   const words = /\s/.test(trimmed)
     ? trimmed
     : trimmed

@@ -782,7 +782,7 @@ describe('a plan on the board', () => {
     expect(rows(lesson)).toEqual([['Warm-up', '10', ''], ['Pair work', '35', '']]);
   });
 
-  it('reads a lesson without activity lines as its sections, but its objectives and its total are no activities', () => {
+  it('reads a lesson note without activity lines as its stages, but its objectives and its total are no activities', () => {
     const lesson = board(
       heading('Learning objectives', 'By the end of this lesson you will add fractions.'),
       write('Name the parts of a fraction'),
@@ -793,9 +793,10 @@ describe('a plan on the board', () => {
       heading('Total: 45 minutes', 'That is our lesson.'),
     );
     expect(readAnswer(lesson, CHOSEN, NOW).objectives).toBe(objectives);
-    // The sections share the chosen duration by their milliseconds, as before, and are described by what is written, then said.
+    // A lesson that gives its objectives is a note: its untimed stages share the chosen duration as any note's do,
+    // not by the milliseconds the board shows them for. Each is described by what is written, then said.
     expect(rows(lesson)).toEqual([
-      ['What is a fraction?', '34', 'Part of a whole\nA fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '11', 'Try these.'],
+      ['What is a fraction?', '23', 'Part of a whole\nA fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '22', 'Try these.'],
     ]);
     // Objectives and no activity: the screen says that the activities could not be read.
     expect(readAnswer(board(heading('Aims'), write('Compare two fractions')), CHOSEN, NOW))

@@ -290,19 +290,20 @@ function planOf(e: Entry): Candidate | null {
     return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
-  if (e.lesson) return lessonPlan(candidateOf(stages));
+  if (e.lesson) return lessonPlan(candidateOf(stages), sections || e.parts.some((p) => kind(p) === 'objectives'));
   if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
   return null;
 }
 
 /**
- * A lesson's parts read as a plan, when they are one: a stage gives its own minutes, or two stages are named as a
- * lesson's stages are ("Introduction", "Step 2"). Any other lesson is read as its sections (see lesson.ts).
+ * A lesson's parts read as a plan, when they are one: a stage gives its own minutes, two stages are named as a
+ * lesson's stages are ("Introduction", "Step 2"), or the lesson is a note, with its objectives or other sections
+ * (`noted`). Any other lesson is read as its sections (see lesson.ts).
  */
-function lessonPlan(found: Candidate | null): Candidate | null {
+function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
   if (found === null) return null;
   const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
-  return found.timed > 0 || named >= 2 ? found : null;
+  return found.timed > 0 || named >= 2 || noted ? found : null;
 }
 
 /** Minutes given apart, by the name of the stage they time. */

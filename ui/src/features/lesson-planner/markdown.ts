@@ -64,6 +64,9 @@ function inlineLine(nodes: PhrasingContent[]): MarkdownLine {
     const rest = nodes.slice(first + 1).map(plain).join('').trim();
     if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, strong: true } : { kind: 'bold', label, rest };
   }
+  // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
+  const bullet = /^[•▪●◦‣]\s*/.exec(text);
+  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true };
   return { kind: 'text', text };
 }
 
@@ -157,7 +160,7 @@ export function markdownLines(text: string): MarkdownLine[] {
 
 // Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
 // a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.
-const MAY_BE_DRESSED = /[*_#`[<\\>~]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
+const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
 const plainNames = new Map<string, string>();
 
 /** Whether a line may carry Markdown's dress, which only the parser can read. */

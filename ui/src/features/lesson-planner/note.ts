@@ -16,9 +16,10 @@ import { inCapitals, titleLike, withoutPlace } from './words';
 
 /**
  * How a line is set, by which a note marks its stages: a Markdown heading, a bold label, a plain label ("Name:"),
- * the prompt's "ACTIVITY:" line, a step's line, a table's row.
+ * a label in capitals, a label that begins an item of a list, the prompt's "ACTIVITY:" line, a step's line, a
+ * table's row.
  */
-export type Form = 'heading' | 'bold' | 'plain' | 'activity' | 'step' | 'row';
+export type Form = 'heading' | 'bold' | 'plain' | 'caps' | 'item' | 'activity' | 'step' | 'row';
 
 /**
  * One line of the note: a label (a heading, or a name before a colon), a step, a table, writing, or what is said
@@ -127,6 +128,7 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
       }
       case 'item': {
         const read = lineOf(line.text);
+        if (read.kind === 'label' && line.first) return { ...read, form: 'item' };
         if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read;
         return { kind: 'step', text: `${line.number}. ${line.text}`, numbered: true };
       }
@@ -152,7 +154,10 @@ function sideOrLabel(name: string, rest: string, whole: string, form: Form): Lin
  */
 function lineOf(line: string): Line {
   const read = labelOrStep(line);
-  return read.kind === 'label' ? sideOrLabel(read.name, read.rest, line, read.form) : read;
+  if (read.kind !== 'label') return read;
+  // Minutes written beside a name in capitals ("INTRODUCTION (5 minutes)") leave it in capitals.
+  const caps = inCapitals(titleMinutes(read.name)?.title || read.name);
+  return sideOrLabel(read.name, read.rest, line, caps ? 'caps' : read.form);
 }
 
 // An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
@@ -266,6 +271,8 @@ export function entriesOf(noteLines: Line[]): TextOutline {
   };
   // How the note marks its stages: the form of the first line that opened a stage by its name, place or minutes.
   let stageForm: Form | null = null;
+  // Whether that line named its stage as stages are named (by the table of stages, a place or minutes).
+  let formNamed = false;
   let objectivesSeen = false;
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
   const firstOf = new Map<number, Entry | null>();
@@ -346,15 +353,23 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       // Before the note's stages are known by their form, a section's label (the materials, a reference) set
       // otherwise than the stage it stands in is that stage's writing too.
       const form = stageForm ?? (['aside', 'total', 'about'].includes(named.kind) ? here?.form : undefined);
+      // A form known only from a stage of a name of its own ("Sharing oranges") gives way to a stage named as
+      // stages are, or timed ("Introduction (5 minutes)"), right under it: the first was the note's title.
+      const namedStage = (named.kind === 'stage' && named.stageLike) || (named.kind === 'side' && named.minutes !== null);
+      const underTitle = namedStage && !formNamed && here !== null && here.lines.length === 0 && here.parts.length === 0;
       const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && line.form !== 'heading' &&
-        named.place === '' && !opensObjectives && form !== undefined && line.form !== form;
+        named.place === '' && !opensObjectives && form !== undefined && line.form !== form && !underTitle;
       if (within) {
         write(here, line.text ?? whole, line);
         continue;
       }
       // A heading names the lesson's topic only before the first stage.
       const topic = line.topic === true && stageForm === null;
-      if (stageForm === null && named.kind === 'stage' && named.stageLike && !topic) stageForm = line.form;
+      const stageLike = named.kind === 'stage' || (named.kind === 'side' && named.minutes !== null);
+      if ((stageForm === null || (namedStage && !formNamed)) && stageLike && !topic) {
+        stageForm = line.form;
+        formNamed = namedStage;
+      }
       objectivesSeen ||= named.kind === 'objectives';
       open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic, form: line.form }), 'label', line);
       continue;
@@ -373,7 +388,7 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       // A numbered line goes on with the stage that a step's line opened ("Step 2: Teacher asks:" and "1. …").
       else if (here && line.numbered && now.by === 'step') write(here, line.text, line);
       else {
-        if (stageForm === null && stepOpensStage(line.text)) stageForm = formOf(line);
+        if ((stageForm === null || !formNamed) && stepOpensStage(line.text)) [stageForm, formNamed] = [formOf(line), true];
         open(entry('', [line.text]), line.numbered ? 'numbered' : 'step', line);
       }
       continue;
@@ -388,7 +403,7 @@ export function entriesOf(noteLines: Line[]): TextOutline {
           label.parts.push(row);
           from(label, line);
         } else if (row.name !== '' || row.lines.length > 0) {
-          stageForm ??= 'row';
+          if (stageForm === null || !formNamed) [stageForm, formNamed] = ['row', true];
           open(row, 'row', line);
           label = row.lines.length === 0 && readName(row.name).title !== '' ? row : null;
         }

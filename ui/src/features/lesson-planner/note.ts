@@ -248,6 +248,18 @@ export function noteEntries(text: string): TextOutline {
   return entriesOf(noteLines(markdownLines(text)));
 }
 
+/** How a step's line is set: the prompt's "ACTIVITY:" line, a numbered item, a label in capitals, or a plain one. */
+function stepForm(text: string, numbered: boolean): Form {
+  if (ACTIVITY_LABEL.test(text)) return 'activity';
+  if (numbered) return 'item';
+  const place = text.slice(0, text.length - withoutPlace(text).length);
+  const head = headAndRest(text)[0];
+  return inCapitals(place.trim() !== '' ? place : titleMinutes(head)?.title || head) ? 'caps' : 'step';
+}
+
+/** Whether two lines are set alike: a step's line labelled by its place is set as a plain label is. */
+const sameForm = (a: Form, b: Form) => a === b || (['plain', 'step'].includes(a) && ['plain', 'step'].includes(b));
+
 /** Whether a step's line opens a stage by its form: the prompt's "ACTIVITY:" line, or a label of its place before a stage. */
 function stepOpensStage(text: string): boolean {
   if (ACTIVITY_LABEL.test(text)) return true;
@@ -292,7 +304,7 @@ export function entriesOf(noteLines: Line[]): TextOutline {
     Object.assign(now, { here: e, by, closed: false, blank: false });
     from(e, line);
   };
-  const formOf = (line: Line): Form => (line.kind === 'label' ? line.form : line.kind === 'step' ? (ACTIVITY_LABEL.test(line.text) ? 'activity' : 'step') : 'row');
+  const formOf = (line: Line): Form => (line.kind === 'label' ? line.form : line.kind === 'step' ? stepForm(line.text, line.numbered) : 'row');
   const write = (here: Entry | null, text: string, line: Line) => {
     if (here) {
       here.lines.push(text);
@@ -380,8 +392,12 @@ export function entriesOf(noteLines: Line[]): TextOutline {
         readName(here.name).minutes === null && firstLineMinutes(line.text) !== null;
       // The prompt's "ACTIVITY:" line always begins a stage.
       const activity = ACTIVITY_LABEL.test(line.text);
+      // Within a stage, a step's line set otherwise than the note's stages is a step of that stage ("Step 1: …"
+      // under "**Introduction (5 minutes):**").
+      const ownStep = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && !activity && stageForm !== null &&
+        !sameForm(stepForm(line.text, line.numbered), stageForm);
       if (here && !activity && (isList || timesStage)) write(here, line.text, line);
-      else if (here && takesSteps && !activity && !samePlaces(here.name, line.text)) {
+      else if (here && !activity && (ownStep || (takesSteps && !samePlaces(here.name, line.text)))) {
         here.parts.push(entry('', [line.text]));
         from(here, line);
       }

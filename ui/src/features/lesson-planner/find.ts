@@ -192,12 +192,28 @@ function readStage(e: Entry): StageRead {
 }
 
 /** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
+/**
+ * What a stage holds that is no step of it, as its writing: the materials it uses, a reference, a line of how it
+ * is assessed, a particular ("Class: Mammalia"). Inside a stage these are the stage's own.
+ */
+function asideLines(e: Entry): string[] {
+  return e.parts
+    .filter((p) => ['aside', 'particular', 'total', 'about'].includes(kind(p)) && !p.lesson)
+    .flatMap((p) => {
+      const texts = textsOf(p);
+      const name = plainName(p.name);
+      return name === '' || texts.length === 0 ? texts : [`${name}: ${texts[0]}`, ...texts.slice(1)];
+    });
+}
+
 function stageItem(e: Entry): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
   // A line written twice in a row (a formula and the same in plain words) is shown once.
-  const description = [...described, ...sides.map(sideLine), ...stepped, ...(e.said ?? [])].filter((line, i, all) => i === 0 || line !== all[i - 1]);
+  const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? [])].filter(
+    (line, i, all) => i === 0 || line !== all[i - 1],
+  );
   // A name in formula source titles nothing: the first words of what it says do.
   const shown = worded(title) ? title : titleOf('', description);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place };

@@ -125,8 +125,18 @@ function fromText(value: string, name: string): Entry | null {
   // One line is written under the name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
   // …", "- Warm-up") is read as a note is.
   if (!text.includes('\n') && (name !== '' || !mayBeDressed(text))) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
-  const { lines, parts } = noteEntries(text);
-  if (name === '' && lines.length === 0 && parts.length === 1) return parts[0];
+  const read = noteEntries(text);
+  if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
+  // Within a stage's own text, what a section's label heads ("Reference: …", "Materials: …") is the stage's writing.
+  const stage = name !== '' && ['stage', 'side'].includes(readName(name).kind);
+  const lines = [...read.lines];
+  const parts: Entry[] = [];
+  for (const part of read.parts) {
+    if (stage && ['aside', 'particular', 'total', 'about'].includes(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
+      const [first = '', ...more] = part.lines;
+      lines.push(first === '' ? `${part.name}:` : `${part.name}: ${first}`, ...more);
+    } else parts.push(part);
+  }
   return entry(name, lines, parts, { text: parts.length > 0, value });
 }
 

@@ -298,7 +298,10 @@ function planOf(e: Entry): Candidate | null {
   const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
   const listed = own.kind === 'list' && !own.stageLike;
-  const stageNamed = e.parts.filter((p) => isStage(p) && nameOf(p).stageLike).length;
+  // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
+  const stageNamed = e.parts.filter(
+    (p) => (isStage(p) && (nameOf(p).stageLike || p.labelled === true || readStage(p).minutes !== null)) || (kind(p) === 'side' && nameOf(p).minutes !== null),
+  ).length;
   if (e.list) {
     const found = candidateOf(stages);
     if (found === null) return null;

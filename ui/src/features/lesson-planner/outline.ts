@@ -43,6 +43,8 @@ export interface Entry {
   topic?: boolean;
   /** How the label that opened it was set, for an entry of a text. */
   form?: Form;
+  /** Whether its key was dressed as a label ("**Sharing oranges:**"). */
+  labelled?: boolean;
 }
 
 /** A lesson of the teaching assistant: what kind its parts are, the parts, and its title. */
@@ -248,6 +250,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     }
     const kind = Array.isArray(value) ? lessonKind(key, value) : null;
     const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key)) : fromJson(value, keyWords(key), depth + 1);
+    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:") is set apart as a stage's label is.
+    if (part !== null && part.name !== '' && (/:\s*$/.test(key) || plainMarkdown(key) !== key.trim())) part.labelled = true;
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},

@@ -253,8 +253,8 @@ function levelStages(e: Entry): Entry[] {
     if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
     // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)"), when it is named for its
     // activity or timed; a side's name alone ("Teacher") among the note's particulars is none.
-    const sideStage = kind(p) === 'side' && !e.parts.every((q) => kind(q) === 'side') &&
-      (!/^(?:the\s+)?(?:teacher|pupil|student|learner|child)\S*$/i.test(nameOf(p).title) || readStage(p).minutes !== null);
+    const sideStage = kind(p) === 'side' && (nameOf(p).minutes !== null || (p.name === '' && readStage(p).minutes !== null) ||
+      (!e.parts.every((q) => kind(q) === 'side') && (!/^(?:the\s+)?(?:teacher|pupil|student|learner|child)\S*$/i.test(nameOf(p).title) || readStage(p).minutes !== null)));
     return isStage(p) || sideStage ? [p] : [];
   });
 }

@@ -129,17 +129,24 @@ function fromText(value: string, name: string): Entry | null {
   if (!text.includes('\n') && (name !== '' || !mayBeDressed(text))) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
   const read = noteEntries(text);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
-  // Within a stage's own text, what a section's label heads ("Reference: …", "Materials: …") is the stage's writing.
-  const stage = name !== '' && ['stage', 'side'].includes(readName(name).kind);
-  const lines = [...read.lines];
+  const { lines, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read.lines, read.parts) : read;
+  return entry(name, lines, parts, { text: parts.length > 0, value });
+}
+
+/**
+ * A stage's own text: what a section's label heads within it ("Reference: …", "Materials: …") is the stage's
+ * writing, not a section of the note.
+ */
+function stageText(textLines: string[], textParts: Entry[]): { lines: string[]; parts: Entry[] } {
+  const lines = [...textLines];
   const parts: Entry[] = [];
-  for (const part of read.parts) {
-    if (stage && ['aside', 'particular', 'total', 'about'].includes(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
+  for (const part of textParts) {
+    if (['aside', 'particular', 'total', 'about'].includes(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
       const [first = '', ...more] = part.lines;
       lines.push(first === '' ? `${part.name}:` : `${part.name}: ${first}`, ...more);
     } else parts.push(part);
   }
-  return entry(name, lines, parts, { text: parts.length > 0, value });
+  return { lines, parts };
 }
 
 /**
@@ -273,7 +280,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
   const lines: string[] = [];
   for (const [, said] of texts) {
-    const read = said.includes('\n') ? noteEntries(said) : { lines: [said], parts: [] };
+    const note = said.includes('\n') ? noteEntries(said) : null;
+    const read = note ? stageText(note.lines, note.parts) : { lines: [said], parts: [] };
     lines.push(...read.lines);
     parts.push(...read.parts);
   }

@@ -230,6 +230,25 @@ function samePlaces(label: string, line: string): boolean {
   return above !== null && above.kind === below?.kind && below.number > above.number;
 }
 
+/**
+ * Whether the rows of places after a stage's row ("| Step 1 | | … |") are its steps rather than stages of their
+ * own: the row only names the stage, or the stage's row and its steps' rows time it one way: the stage's row
+ * alone, its steps' rows alone, or both alike (the steps' minutes adding up to the stage's).
+ */
+function rowTakesSteps(row: Entry, after: Entry[]): boolean {
+  const run: Entry[] = [];
+  for (const next of after) {
+    if (next.name === '' || readName(next.name).title !== '') break;
+    run.push(next);
+  }
+  if (run.length === 0 || row.lines.length === 0) return true;
+  const timed = run.filter((step) => step.length !== null);
+  if (row.length === null) return timed.length === run.length;
+  if (timed.length === 0) return true;
+  const sum = timed.reduce((total, step) => total + (step.length?.to ?? 0), 0);
+  return timed.length === run.length && sum === row.length.to;
+}
+
 /** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's steps. */
 const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minutes', 'total'];
 
@@ -412,18 +431,19 @@ export function entriesOf(noteLines: Line[]): TextOutline {
     if (line.kind === 'table') {
       // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
       // with a name of its own ("Evaluation") is an entry of its own. So is a row under a row that names a
-      // stage and says nothing else ("| Explanation | | |").
+      // stage ("| Explanation | 20 mins | … |").
       let label = takesSteps ? here : null;
-      for (const row of line.rows) {
-        if (label && now.here === label && row.name !== '' && readName(row.name).title === '') {
+      const placeRow = (row: Entry) => row.name !== '' && readName(row.name).title === '';
+      line.rows.forEach((row, i) => {
+        if (label && now.here === label && placeRow(row)) {
           label.parts.push(row);
           from(label, line);
         } else if (row.name !== '' || row.lines.length > 0) {
           if (stageForm === null || !formNamed) [stageForm, formNamed] = ['row', true];
           open(row, 'row', line);
-          label = row.lines.length === 0 && readName(row.name).title !== '' ? row : null;
+          label = readName(row.name).title !== '' && rowTakesSteps(row, line.rows.slice(i + 1)) ? row : null;
         }
-      }
+      });
       continue;
     }
     write(here, line.text, line);

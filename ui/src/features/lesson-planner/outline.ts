@@ -171,9 +171,9 @@ function pairOf(list: unknown[], depth: number): Entry | null {
   if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
   const length = timing < 0 ? null : minutesOf(rest[timing]);
   const lengthMore = length ? { length, lengthText: minutesText(rest[timing]) } : {};
-  const lines = said.map((t) => untemplated(t).trim());
+  const lines = said.flatMap((t) => untemplated(t).split('\n')).map((t) => t.trim()).filter((t) => t !== '');
   if (held !== null) return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], lengthMore);
-  return entry(name, said.map((t) => untemplated(t).trim()), [], lengthMore);
+  return entry(name, lines, [], lengthMore);
 }
 
 /** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */

@@ -682,10 +682,14 @@ function tableNote(note: Note, w: Writing): unknown {
   const stepRows = w.stepsAs !== 'lines';
   const truth = truthOf(note);
   const rows = note.stages.flatMap((s, i) => {
-    const lines = linesOf({ ...s, steps: stepRows ? [] : s.steps }, { ...w, minutesAt: 'field' }, true).map((l) => l.text);
+    // Rows of steps with no minutes under a stage's row with none read as stages of their own just as well ("|
+    // Introduction | | … |" then "| Step 1 | | … |"): a teacher could read them either way, so such steps stay in
+    // their stage's cell.
+    const asRows = stepRows && (s.minutes !== null || s.steps.some((step) => step.minutes !== null));
+    const lines = linesOf({ ...s, steps: asRows ? [] : s.steps }, { ...w, minutesAt: 'field' }, true).map((l) => l.text);
     return [
       row(nameOf(s.name, i, w), mins(s.minutes), lines.join('<br>')),
-      ...(stepRows ? s.steps.map((step, j) => row(`Step ${j + 1}`, step.minutes === null ? '' : words(step.minutes, w), step.text)) : []),
+      ...(asRows ? s.steps.map((step, j) => row(`Step ${j + 1}`, step.minutes === null ? '' : words(step.minutes, w), step.text)) : []),
     ];
   });
   const total = truth.rows.every((r) => r.minutes !== null) && w.shape >= 2 ? [row('**Total**', mins(sum(truth.rows.map((r) => r.minutes ?? 0))), '')] : [];

@@ -104,10 +104,15 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
   ];
 }
 
-/** Whether a text shown with a segment heads a part of a plan: a stage with minutes, or a section of the note. */
+/**
+ * Whether a text shown with a segment heads a part of a plan: a stage with minutes or a lesson's stage by name, a
+ * section of the note, or a label set as one (in bold, as a heading, with a closing colon, the prompt's "ACTIVITY:").
+ */
 function headsPart(value: string): boolean {
   const name = readName(value);
-  return name.minutes !== null || (name.kind !== 'stage' && name.kind !== 'side');
+  const [line] = markdownLines(value);
+  const set = line?.kind === 'heading' || /:\s*$/.test(value) || /^activity\s*:/i.test(value.trim());
+  return set || name.minutes !== null || isStageName(name.title) || (name.kind !== 'stage' && name.kind !== 'side');
 }
 
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */

@@ -118,7 +118,15 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
 export function readName(raw: string, value = ''): Name {
   const plain = plainName(raw);
   const timed = titleMinutes(plain);
-  const { place, rest } = placeOf(timed ? timed.title.replace(/[\s:;,–—-]+$/, '') : plain);
+  let { place, rest } = placeOf(timed ? timed.title.replace(/[\s:;,–—-]+$/, '') : plain);
+  // A name's dress comes off once however it is layered: "1. ACTIVITY: Introduction", "1. Step 1: Introduction".
+  for (let layers = 0; layers < 2; layers++) {
+    const unlabelled = rest.replace(ACTIVITY_LABEL, '');
+    const inner = placeOf(unlabelled);
+    if (unlabelled === rest && inner.place === '') break;
+    if (inner.place !== '') place = inner.place;
+    rest = inner.rest;
+  }
   // "Step 1 introduction" (a key in words) names "Introduction".
   const title = place !== '' && /^\p{Lu}/u.test(plain) ? rest.charAt(0).toUpperCase() + rest.slice(1) : rest;
   const minutes = timed?.minutes ?? null;

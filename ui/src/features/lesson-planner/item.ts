@@ -5,6 +5,7 @@
 import {
   activityMinutes, firstLineMinutes, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
 } from './minutes';
+import { plainMarkdown } from './markdown';
 import { inCapitals, isStageName, startsWithStep, titleLike, titleOf, untemplated, withoutPlace } from './words';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
@@ -160,7 +161,8 @@ export function textItem(given: string, passed = 0): Item {
  * and the lines after it describe it. Null for any other text.
  */
 function barredItem(value: string): Item | null {
-  const [first, ...after] = value.split('\n');
+  const [dressed, ...after] = value.split('\n');
+  const first = plainMarkdown(dressed);
   const cells = first.replace(/^ACTIVITY:\s*/i, '').split('|').map((cell) => cell.trim());
   if (cells.length < 2) return null;
   const at = cells.findIndex((cell) => /^\d+$/.test(cell) || onlyMinutes(cell) !== null);

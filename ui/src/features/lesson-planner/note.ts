@@ -119,14 +119,21 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
         return line;
       case 'table':
         return { kind: 'table', rows: tableEntries(line.header, line.rows) };
-      case 'heading':
+      case 'heading': {
+        // The prompt's activity line, and an item on one line with its parts between bars ("### Introduction | 5
+        // minutes | …"), read the same however they are dressed.
+        if (ACTIVITY_LABEL.test(line.text) || BARRED.test(line.text)) return { kind: 'step', text: line.text, numbered: false };
         return sideOrLabel(line.text.replace(/\s*:$/, ''), '', line.text, line.strong ? 'bold' : 'heading');
+      }
       case 'bold': {
         const name = line.label.replace(/\s*:$/, '').trim();
         const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
-        return labelLike(name) ? sideOrLabel(name, rest, `${line.label} ${line.rest}`, 'bold') : lineOf(`${line.label} ${line.rest}`);
+        const whole = `${line.label} ${line.rest}`;
+        if (ACTIVITY_LABEL.test(whole) || BARRED.test(whole)) return { kind: 'step', text: whole.trim(), numbered: false };
+        return labelLike(name) ? sideOrLabel(name, rest, whole, 'bold') : lineOf(whole);
       }
       case 'item': {
+        if (ACTIVITY_LABEL.test(line.text)) return { kind: 'step', text: line.text, numbered: false };
         const read = lineOf(line.text);
         if (read.kind === 'label' && line.first) return { ...read, form: 'item' };
         if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read;
@@ -163,12 +170,15 @@ function lineOf(line: string): Line {
 // An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
 const BARRED = /\S\s*\|\s*\S/;
 
+/** Whether a line is an item on one line, its parts between bars, one of them its minutes. */
+const barredLine = (text: string) => BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()));
+
 function labelOrStep(line: string): Line {
   const text = line.trim();
   if (ACTIVITY_LABEL.test(text)) return { kind: 'step', text, numbered: false };
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
-  if (BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()))) return { kind: 'step', text, numbered: false };
+  if (barredLine(text)) return { kind: 'step', text, numbered: false };
   // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
   // a stage and nothing else ("Step 2: Presentation (20 minutes)").
   if (withoutPlace(text) === '' && /\p{L}/u.test(text)) return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '', form: 'plain' };

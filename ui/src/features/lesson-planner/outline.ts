@@ -269,9 +269,11 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     texts.push(...only.lines.map((line): [string, string] => ['', line]));
     parts.length = 0;
   }
-  // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name.
-  if (title === null && texts.length > 1) {
-    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v));
+  // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name; so is one set as
+  // a label ("stage": "**ACTIVITY: Introduction**").
+  if (title === null) {
+    const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
+    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && (texts.length > 1 || label(v)));
     if (naming) {
       title = naming[1];
       texts.splice(texts.indexOf(naming), 1);

@@ -9,7 +9,7 @@ import { markdownLines } from './markdown';
 import { noteLines, type Line } from './note';
 import { readName } from './names';
 import { plainFormula } from './tex';
-import { isRecord, isStageName, keyName, text, untemplated } from './words';
+import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -111,7 +111,8 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
 function headsPart(value: string): boolean {
   const name = readName(value);
   const [line] = markdownLines(value);
-  const set = line?.kind === 'heading' || /:\s*$/.test(value) || /^activity\s*:/i.test(value.trim());
+  const text = line?.kind === 'item' || line?.kind === 'text' ? line.text : value.trim();
+  const set = line?.kind === 'heading' || /:\s*$/.test(text) || /^activity\s*:/i.test(text) || inCapitals(text);
   return set || name.minutes !== null || isStageName(name.title) || (name.kind !== 'stage' && name.kind !== 'side');
 }
 

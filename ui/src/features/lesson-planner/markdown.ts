@@ -1,13 +1,10 @@
-// Markdown as models write it inside their answers, read by a Markdown parser (mdast, with GFM tables): the
-// headings, bold labels, list items and tables of a text come from the parser's tree, and every line comes
-// out as plain text, its dress gone. The planner's own reading then deals only in names, minutes and sections.
+// Markdown as models write it inside their answers, read by a Markdown parser (marked's lexer, with GFM
+// tables): the headings, bold labels, list items and tables of a text come from the parser's tokens, and every
+// line comes out as plain text, its dress gone. The planner's own reading then deals only in names, minutes and sections.
 
-import type { Nodes, Parent, PhrasingContent, Root, RootContent, Table } from 'mdast';
-import { fromMarkdown } from 'mdast-util-from-markdown';
-import { gfmTableFromMarkdown } from 'mdast-util-gfm-table';
-import { gfmTable } from 'micromark-extension-gfm-table';
+import { Lexer, type Token, type Tokens } from 'marked';
 
-/** One line of a text as the tree gives it. */
+/** One line of a text as the parser gives it. */
 export type MarkdownLine =
   /** A heading, or a line wholly in bold (`strong`, "**Materials:**"): its text. */
   | { kind: 'heading'; text: string; strong?: boolean }
@@ -22,46 +19,45 @@ export type MarkdownLine =
   /** An empty line between blocks. */
   | { kind: 'blank' };
 
-const OPTIONS = { extensions: [gfmTable()], mdastExtensions: [gfmTableFromMarkdown()] };
 
-/** The tree of a text. */
-const parse = (text: string): Root => fromMarkdown(text, OPTIONS);
+// GFM, with its tables; the lexer alone, as nothing is rendered.
+const lexer = () => new Lexer({ gfm: true });
 
-/** A node's text without its dress; a line break written in it ("<br>") is one. */
-function plain(node: Nodes): string {
-  if (node.type === 'html') return /^<br\s*\/?>$/i.test(node.value) ? '\n' : node.value;
-  if (node.type === 'break') return '\n';
-  if ('value' in node) return node.value;
-  if (node.type === 'image') return node.alt ?? '';
-  return 'children' in node ? (node.children as Nodes[]).map(plain).join('') : '';
+/** A token's text without its dress; a line break written in it ("<br>") is one. */
+function plain(token: Token): string {
+  if (token.type === 'br') return '\n';
+  if (token.type === 'html') return /^<br\s*\/?>$/i.test(token.text.trim()) ? '\n' : token.text;
+  if (token.type === 'image') return token.text ?? '';
+  if ('tokens' in token && token.tokens) return token.tokens.map(plain).join('');
+  return 'text' in token && typeof token.text === 'string' ? token.text : '';
 }
 
-/** A run of inline nodes cut into its lines, at each line break inside a text and at each break. */
-function inlineLines(nodes: PhrasingContent[]): PhrasingContent[][] {
-  const lines: PhrasingContent[][] = [[]];
-  for (const node of nodes) {
-    if (node.type === 'break') {
+/** A run of inline tokens cut into its lines, at each line break inside a text and at each break. */
+function inlineLines(tokens: Token[]): Token[][] {
+  const lines: Token[][] = [[]];
+  for (const token of tokens) {
+    if (token.type === 'br') {
       lines.push([]);
-    } else if (node.type === 'text' && node.value.includes('\n')) {
-      node.value.split('\n').forEach((piece, i) => {
+    } else if ((token.type === 'text' || token.type === 'escape') && !('tokens' in token && token.tokens) && token.text.includes('\n')) {
+      token.text.split('\n').forEach((piece: string, i: number) => {
         if (i > 0) lines.push([]);
-        if (piece !== '') lines[lines.length - 1].push({ type: 'text', value: piece });
+        if (piece !== '') lines[lines.length - 1].push({ type: 'text', raw: piece, text: piece } as Tokens.Text);
       });
     } else {
-      lines[lines.length - 1].push(node);
+      lines[lines.length - 1].push(token);
     }
   }
   return lines;
 }
 
-/** One line of inline nodes: a bold label with what follows it, a line wholly in bold, or plain text. */
-function inlineLine(nodes: PhrasingContent[]): MarkdownLine {
-  const first = nodes.findIndex((n) => !(n.type === 'text' && n.value.trim() === ''));
-  const lead = nodes[first];
-  const text = nodes.map(plain).join('').trim();
+/** One line of inline tokens: a bold label with what follows it, a line wholly in bold, or plain text. */
+function inlineLine(tokens: Token[]): MarkdownLine {
+  const first = tokens.findIndex((t) => !(t.type === 'text' && t.text.trim() === ''));
+  const lead = tokens[first];
+  const text = tokens.map(plain).join('').trim();
   if (lead?.type === 'strong') {
     const label = plain(lead).trim();
-    const rest = nodes.slice(first + 1).map(plain).join('').trim();
+    const rest = tokens.slice(first + 1).map(plain).join('').trim();
     if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, strong: true } : { kind: 'bold', label, rest };
   }
   // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
@@ -70,25 +66,40 @@ function inlineLine(nodes: PhrasingContent[]): MarkdownLine {
   return { kind: 'text', text };
 }
 
+/** The inline tokens of a paragraph or of a list item's text. */
+const inlineOf = (token: Token): Token[] => ('tokens' in token && token.tokens ? token.tokens : [{ type: 'text', raw: token.raw, text: plain(token) } as Tokens.Text]);
+
 /** A table's cells as plain text, row by row. */
-function tableLine(rows: Table['children']): MarkdownLine {
-  const [header, ...others] = rows.map((row) => row.children.map((cell) => plain(cell).replace(/[^\S\n]*\n[^\S\n]*/g, '\n').trim()));
-  return { kind: 'table', header: header ?? [], rows: others };
+function tableLine(table: Tokens.Table): MarkdownLine {
+  const cells = (row: Tokens.TableCell[]) => row.map((cell) => cell.tokens.map(plain).join('').replace(/[^\S\n]*\n[^\S\n]*/g, '\n').trim());
+  return { kind: 'table', header: cells(table.header), rows: table.rows.map(cells) };
 }
 
+// A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
+const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
+
 /**
- * A table and what follows it: GFM goes on with a table's rows up to an empty line, so a line without a bar
- * written right after the table ("**Conclusion:** Teacher sums up.") is read as a row of one cell. Models mean
- * it as a line of its own, and it is read as such, with the lines after it.
+ * The text with each table ended at its first line without a bar. GFM goes on with a table's rows up to an empty
+ * line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row of one cell,
+ * and so would every line and table after it up to an empty line. Models mean such a line as a line of its own:
+ * an empty line is put before it, and the text is then parsed once.
  */
-function tableLines(table: Table, text: string): MarkdownLine[] {
-  const barless = table.children.findIndex((row, i) => {
-    const { start, end } = row.position ?? {};
-    return i > 0 && start !== undefined && end !== undefined && !text.slice(start.offset, end.offset).includes('|');
-  });
-  if (barless < 0) return [tableLine(table.children)];
-  const from = table.children[barless].position?.start.offset ?? 0;
-  return [tableLine(table.children.slice(0, barless)), ...markdownLines(text.slice(from, table.position?.end.offset))];
+function endTables(text: string): string {
+  if (!text.includes('|')) return text;
+  const lines = text.split('\n');
+  let inTable = false;
+  return lines
+    .map((line, i) => {
+      const barred = line.includes('|');
+      if (!inTable) {
+        inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
+        return line;
+      }
+      if (barred) return line;
+      inTable = false;
+      return line.trim() === '' ? line : `\n${line}`;
+    })
+    .join('\n');
 }
 
 /**
@@ -96,67 +107,62 @@ function tableLines(table: Table, text: string): MarkdownLine[] {
  * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
  * stood alone, and so is an indented block, which models write by mistake.
  */
-export function markdownLines(text: string): MarkdownLine[] {
+export function markdownLines(written: string): MarkdownLine[] {
   const lines: MarkdownLine[] = [];
-  let end: number | null = null;
-  const gap = (node: Nodes) => {
-    const start = node.position?.start.offset;
-    if (end !== null && start !== undefined && /\n[^\S\n]*\n/.test(text.slice(end, start))) lines.push({ kind: 'blank' });
-    end = node.position?.end.offset ?? end;
+  const paragraph = (inline: Token[], item: { number: number | null } | null) => {
+    const own = inlineLines(inline).map(inlineLine).filter((line) => !(line.kind === 'text' && line.text === ''));
+    own.forEach((line, i) => {
+      lines.push(item !== null && line.kind === 'text' ? { kind: 'item', text: line.text, number: item.number, first: i === 0 } : line);
+    });
   };
-  const block = (node: RootContent, item: { number: number | null } | null) => {
-    switch (node.type) {
+  const block = (token: Token, item: { number: number | null } | null) => {
+    switch (token.type) {
+      case 'space':
+        lines.push({ kind: 'blank' });
+        return;
       case 'heading':
-        gap(node);
-        lines.push({ kind: 'heading', text: plain(node).replace(/\s*\n\s*/g, ' ').trim() });
+        lines.push({ kind: 'heading', text: plain(token).replace(/\s*\n\s*/g, ' ').trim() });
         return;
-      case 'paragraph': {
-        gap(node);
-        const own = inlineLines(node.children).map(inlineLine).filter((line) => !(line.kind === 'text' && line.text === ''));
-        own.forEach((line, i) => {
-          const asItem = item !== null && line.kind === 'text';
-          lines.push(asItem ? { kind: 'item', text: line.text, number: item.number, first: i === 0 } : line);
-        });
-        if (item !== null) item.number = null;
+      case 'paragraph':
+      case 'text':
+        paragraph(inlineOf(token), item);
         return;
-      }
       case 'list':
-        node.children.forEach((child, i) => {
-          const number = node.ordered ? (node.start ?? 1) + i : null;
-          child.children.forEach((inner, j) => block(inner, j === 0 ? { number } : null));
+        (token as Tokens.List).items.forEach((child, i) => {
+          const start = typeof token.start === 'number' ? token.start : 1;
+          const number = token.ordered ? start + i : null;
+          child.tokens.forEach((inner, j) => block(inner, j === 0 ? { number } : null));
+          if (/\n[^\S\n]*\n\s*$/.test(child.raw)) lines.push({ kind: 'blank' });
         });
         return;
       case 'blockquote':
-        node.children.forEach((inner) => block(inner, null));
+        (token as Tokens.Blockquote).tokens.forEach((inner) => block(inner, null));
         return;
       case 'table':
-        gap(node);
-        lines.push(...tableLines(node, text));
+        lines.push(tableLine(token as Tokens.Table));
         return;
       case 'code':
-        gap(node);
         // An indented block is text indented by mistake; a fenced block is written as it stands.
-        if (node.lang == null && !/^\s*(```|~~~)/.test(text.slice(node.position?.start.offset ?? 0))) {
-          lines.push(...markdownLines(node.value));
-        } else {
-          lines.push(...node.value.split('\n').map((value): MarkdownLine => ({ kind: 'text', text: value.trim() })).filter((l) => l.kind !== 'text' || l.text !== ''));
-        }
+        if (token.codeBlockStyle === 'indented') lines.push(...markdownLines(token.text));
+        else lines.push(...textLines(token.text));
         return;
-      case 'thematicBreak':
-        gap(node);
+      case 'hr':
         lines.push({ kind: 'blank' });
         return;
       case 'html':
-        gap(node);
-        lines.push(...node.value.split('\n').map((value): MarkdownLine => ({ kind: 'text', text: value.trim() })).filter((l) => l.kind !== 'text' || l.text !== ''));
+        lines.push(...textLines(token.text));
         return;
       default:
-        if ('children' in node) (node as Parent).children.forEach((inner) => block(inner as RootContent, null));
+        if ('tokens' in token && token.tokens) token.tokens.forEach((inner) => block(inner, null));
     }
   };
-  for (const node of parse(text).children) block(node, null);
+  for (const token of lexer().lex(endTables(written))) block(token, null);
   return lines;
 }
+
+/** Lines written as they stand, without Markdown. */
+const textLines = (value: string): MarkdownLine[] =>
+  value.split('\n').map((line) => line.trim()).filter((line) => line !== '').map((text) => ({ kind: 'text', text }));
 
 // Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
 // a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.

@@ -247,13 +247,16 @@ function holdsStages(e: Entry): boolean {
   return named.length >= 2 && named.some((p) => OPENS_OR_CLOSES.test(nameOf(p).title));
 }
 
+/** Whether an entry names what one side does with minutes of its own, in its name or a field of its own: a stage. */
+const timedSide = (e: Entry) => kind(e) === 'side' && (nameOf(e).minutes !== null || e.length !== null);
+
 /** The stages an entry holds as a level of a note: its stage parts, with a list of the stages among them in its place. */
 function levelStages(e: Entry): Entry[] {
   return e.parts.flatMap((p) => {
     if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
     // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)"), when it is named for its
     // activity or timed; a side's name alone ("Teacher") among the note's particulars is none.
-    const sideStage = kind(p) === 'side' && (nameOf(p).minutes !== null || (p.name === '' && readStage(p).minutes !== null) ||
+    const sideStage = kind(p) === 'side' && (timedSide(p) || (p.name === '' && readStage(p).minutes !== null) ||
       (!e.parts.every((q) => kind(q) === 'side') && (!/^(?:the\s+)?(?:teacher|pupil|student|learner|child)\S*$/i.test(nameOf(p).title) || readStage(p).minutes !== null)));
     return isStage(p) || sideStage ? [p] : [];
   });
@@ -300,7 +303,7 @@ function planOf(e: Entry): Candidate | null {
   const listed = own.kind === 'list' && !own.stageLike;
   // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
   const stageNamed = e.parts.filter(
-    (p) => (isStage(p) && (nameOf(p).stageLike || p.labelled === true || readStage(p).minutes !== null)) || (kind(p) === 'side' && nameOf(p).minutes !== null),
+    (p) => (isStage(p) && (nameOf(p).stageLike || p.labelled === true || readStage(p).minutes !== null)) || timedSide(p),
   ).length;
   if (e.list) {
     const found = candidateOf(stages);

@@ -1368,6 +1368,11 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
     ['one-line items with their minutes last', { activities: ['Introduction | Teacher reads: "It is a zoo." | 5 mins',
       'Evaluation | Pupils answer. | 10 mins'] }, [['Introduction', '5', 'Teacher reads: "It is a zoo."'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['stages named only for one side, each timed by a field', { activities: [
+      { stage: "Teacher's Activity", duration: 5, description: 'Teacher greets.' }, { stage: "Pupils' Activity", duration: 10, description: 'Pupils answer.' }] },
+    [["Teacher's Activity", '5', 'Teacher greets.'], ["Pupils' Activity", '10', 'Pupils answer.']]],
+    ['bulleted stages, one of a name of its own', { note: 'Objectives:\nDefine a fraction\n\n- Sharing oranges: Teacher greets.\n\n' +
+      '- Evaluation (10 minutes): Pupils answer.' }, [['Sharing oranges', '30', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

@@ -10,8 +10,11 @@ export type MarkdownLine =
   | { kind: 'heading'; text: string; strong?: boolean }
   /** A line that opens with a bold label, and what follows the label on it ("**Introduction (5 mins):** Teacher…"). */
   | { kind: 'bold'; label: string; rest: string }
-  /** A line of an item of a list; `number` is its number in a numbered list, else null; `first` for its first line. */
-  | { kind: 'item'; text: string; number: number | null; first: boolean }
+  /**
+   * A line of an item of a list; `number` is its number in a numbered list, else null; `first` for its first line;
+   * `depth` how many lists hold its own (0 for an item of a list that no item holds).
+   */
+  | { kind: 'item'; text: string; number: number | null; first: boolean; depth: number }
   /** A table: the cells of its header row, then of its other rows. */
   | { kind: 'table'; header: string[]; rows: string[][] }
   /** Any other line. */
@@ -62,7 +65,7 @@ function inlineLine(tokens: Token[]): MarkdownLine {
   }
   // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
   const bullet = /^[•▪●◦‣]\s*/.exec(text);
-  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true };
+  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true, depth: 0 };
   return { kind: 'text', text };
 }
 
@@ -109,10 +112,12 @@ function endTables(text: string): string {
  */
 export function markdownLines(written: string): MarkdownLine[] {
   const lines: MarkdownLine[] = [];
+  // How many lists hold what is read now.
+  let depth = 0;
   const paragraph = (inline: Token[], item: { number: number | null } | null) => {
     const own = inlineLines(inline).map(inlineLine).filter((line) => !(line.kind === 'text' && line.text === ''));
     own.forEach((line, i) => {
-      lines.push(item !== null && line.kind === 'text' ? { kind: 'item', text: line.text, number: item.number, first: i === 0 } : line);
+      lines.push(item !== null && line.kind === 'text' ? { kind: 'item', text: line.text, number: item.number, first: i === 0, depth: depth - 1 } : line);
     });
   };
   const block = (token: Token, item: { number: number | null } | null) => {
@@ -128,12 +133,14 @@ export function markdownLines(written: string): MarkdownLine[] {
         paragraph(inlineOf(token), item);
         return;
       case 'list':
+        depth += 1;
         (token as Tokens.List).items.forEach((child, i) => {
           const start = typeof token.start === 'number' ? token.start : 1;
           const number = token.ordered ? start + i : null;
           child.tokens.forEach((inner, j) => block(inner, j === 0 ? { number } : null));
           if (/\n[^\S\n]*\n\s*$/.test(child.raw)) lines.push({ kind: 'blank' });
         });
+        depth -= 1;
         return;
       case 'blockquote':
         (token as Tokens.Blockquote).tokens.forEach((inner) => block(inner, null));

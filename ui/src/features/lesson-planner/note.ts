@@ -26,13 +26,23 @@ export type Form = 'heading' | 'bold' | 'plain' | 'caps' | 'item' | 'activity' |
  * aloud over a lesson's board. `source` is the part of a lesson (a whiteboard step, a slide, a segment) it came from.
  */
 export type Line = (
-  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean; text?: string }
-  | { kind: 'step'; text: string; numbered: boolean }
+  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean; text?: string; depth?: number }
+  | { kind: 'step'; text: string; numbered: boolean; named?: ItemName }
   | { kind: 'table'; rows: Entry[] }
-  | { kind: 'written'; text: string }
+  | { kind: 'written'; text: string; named?: ItemName }
   | { kind: 'said'; text: string }
   | { kind: 'blank' }
 ) & { source?: number };
+
+/**
+ * A name of its own before a colon, that begins an item of a list ("- Sharing oranges: Teacher shows…"): a stage's
+ * label where the note sets its stages as such items, else writing. `depth` is how many lists hold its own.
+ */
+export interface ItemName {
+  name: string;
+  rest: string;
+  depth: number;
+}
 
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
@@ -135,14 +145,26 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
       case 'item': {
         if (ACTIVITY_LABEL.test(line.text)) return { kind: 'step', text: line.text, numbered: false };
         const read = lineOf(line.text);
-        if (read.kind === 'label' && line.first) return { ...read, form: 'item' };
-        if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read;
-        return { kind: 'step', text: `${line.number}. ${line.text}`, numbered: true };
+        if (read.kind === 'label' && line.first) return { ...read, form: 'item', depth: line.depth };
+        const named = line.first && read.kind === 'written' ? itemName(line.text, line.depth) : undefined;
+        if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read.kind === 'written' && named ? { ...read, named } : read;
+        return { kind: 'step', text: `${line.number}. ${line.text}`, numbered: true, ...(named ? { named } : {}) };
       }
       case 'text':
         return lineOf(line.text);
     }
   });
+}
+
+// Who acts, at the start of a sentence: "Teacher asks: …", "Pupils answer: …".
+const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|class|groups?)\b(?!['’])/i;
+
+/** The name of its own before a colon at the start of an item of a list, when it can stand as a stage's name. */
+function itemName(text: string, depth: number): ItemName | undefined {
+  const [head, rest] = headAndRest(text.trim());
+  if (rest === '' || head === text.trim() || !labelLike(head) || WHO_ACTS.test(head) || /[:|]/.test(head)) return undefined;
+  const read = readName(head);
+  return read.kind === 'stage' && read.place === '' && read.title !== '' ? { name: head, rest, depth } : undefined;
 }
 
 /**
@@ -343,7 +365,17 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       from(null, line);
     }
   };
+  // Where a note sets its stages as items of a list ("- Introduction (5 minutes): …"), an item at their depth that
+  // begins with a name of its own ("- Sharing oranges: …") is a stage's label too.
+  const itemStages = new Set<number>();
   for (const line of noteLines) {
+    if (line.kind === 'label' && line.form === 'item' && line.depth !== undefined && readName(line.name, line.rest).stageLike) itemStages.add(line.depth);
+  }
+  for (const given of noteLines) {
+    const named = (given.kind === 'written' || given.kind === 'step') && given.named !== undefined && itemStages.has(given.named.depth) ? given : null;
+    const line: Line = named?.named
+      ? { kind: 'label', name: named.named.name, rest: named.named.rest, form: 'item', depth: named.named.depth, text: named.text, source: given.source }
+      : given;
     const here = now.here;
     const kind = here ? kindOf(here) : null;
     const isList = kind !== null && LISTS.includes(kind);

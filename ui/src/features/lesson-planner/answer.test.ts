@@ -1373,6 +1373,12 @@ describe('a lesson note written in ways a model may choose', () => {
     [["Teacher's Activity", '5', 'Teacher greets.'], ["Pupils' Activity", '10', 'Pupils answer.']]],
     ['bulleted stages, one of a name of its own', { note: 'Objectives:\nDefine a fraction\n\n- Sharing oranges: Teacher greets.\n\n' +
       '- Evaluation (10 minutes): Pupils answer.' }, [['Sharing oranges', '30', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['what the teacher does, without a stop, as the one line under a stage\'s key', { objectives: ['Define a fraction'],
+      '**Sharing oranges:**': ['Teacher: Shows an orange cut into four'], '**Evaluation (10 minutes):**': ['Teacher: Asks what a half is'] },
+    [['Sharing oranges', '30', 'Teacher: Shows an orange cut into four'], ['Evaluation', '10', 'Teacher: Asks what a half is']]],
+    ['the teacher\'s name among the particulars in a group', { lesson_info: ['Teacher: Mrs. Adaeze Okafor', 'Class: Primary 4'], ...two }, twoRows],
+    ['one stage keyed in capitals beside the objectives', { OBJECTIVES: ['Define a fraction'], 'SHARING ORANGES': 'Teacher greets.' },
+      [['SHARING ORANGES', '40', 'Teacher greets.']]],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

@@ -96,7 +96,9 @@ function textsOf(e: Entry, out: string[] = []): string[] {
 function sideLine(e: Entry): string {
   const steps: string[] = [];
   for (const step of stepsOf(e)) stepLines(step, steps);
-  return `${plainName(e.name)}: ${inOneLine([...e.lines, ...steps])}`;
+  const said = inOneLine([...e.lines, ...steps]);
+  // An unnamed text names its side itself ("Teacher: Shows an orange").
+  return e.name === '' ? said : `${plainName(e.name)}: ${said}`;
 }
 
 /** The minutes of what one side does: those written on its text, or the sum of its steps'. */
@@ -234,8 +236,12 @@ const isStage = (e: Entry) =>
 
 const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
 
-/** Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. */
-const sectionsOnly = (e: Entry) => e.lines.length === 0 && e.parts.length > 0 && e.parts.every((p) => SECTIONS.includes(kind(p)));
+/**
+ * Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. A stage named
+ * as stages are ("Introduction (5 minutes)") is none: what it holds is its own ("Teacher: Shows an orange").
+ */
+const sectionsOnly = (e: Entry) =>
+  e.lines.length === 0 && e.parts.length > 0 && !nameOf(e).stageLike && e.parts.every((p) => SECTIONS.includes(kind(p)));
 
 // The stages that open and close a lesson: a stage that holds one of them beside another stage holds the lesson's
 // stages, not its own steps ("lesson_development": ["Introduction (5 minutes): …", "Presentation (20 minutes): …"]).

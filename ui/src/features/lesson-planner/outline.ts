@@ -10,7 +10,7 @@ import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName } from './names';
 import { entriesOf, noteEntries, type Form } from './note';
-import { isRecord, keyName, keyWords, text, titleLike, untemplated } from './words';
+import { inCapitals, isRecord, keyName, keyWords, text, titleLike, untemplated } from './words';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -257,8 +257,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     }
     const kind = Array.isArray(value) ? lessonKind(key, value) : null;
     const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key)) : fromJson(value, keyWords(key), depth + 1);
-    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:") is set apart as a stage's label is.
-    if (part !== null && part.name !== '' && (/:\s*$/.test(key) || plainMarkdown(key) !== key.trim())) part.labelled = true;
+    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES") is set apart as a stage's label is.
+    if (part !== null && part.name !== '' && (/:\s*$/.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key))) part.labelled = true;
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},

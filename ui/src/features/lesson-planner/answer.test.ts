@@ -1379,6 +1379,11 @@ describe('a lesson note written in ways a model may choose', () => {
     ['the teacher\'s name among the particulars in a group', { lesson_info: ['Teacher: Mrs. Adaeze Okafor', 'Class: Primary 4'], ...two }, twoRows],
     ['one stage keyed in capitals beside the objectives', { OBJECTIVES: ['Define a fraction'], 'SHARING ORANGES': 'Teacher greets.' },
       [['SHARING ORANGES', '40', 'Teacher greets.']]],
+    ['a stage\'s record whose activity is a sentence, beside an example', { introduction: { activity: 'Teacher greets.', time: '5 mins' },
+      evaluation: { activity: 'Pupils fold paper strips.', example: '2x + 3 = 7', time: '10 mins' } },
+    [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils fold paper strips.\n2x + 3 = 7']]],
+    ['one stage keyed as the prompt\'s activity line beside the objectives', { 'OBJECTIVES:': ['Define a fraction'], 'ACTIVITY: Sharing oranges': 'Teacher greets.' },
+      [['Sharing oranges', '40', 'Teacher greets.']]],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

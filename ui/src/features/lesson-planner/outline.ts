@@ -257,8 +257,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     }
     const kind = Array.isArray(value) ? lessonKind(key, value) : null;
     const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key)) : fromJson(value, keyWords(key), depth + 1);
-    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES") is set apart as a stage's label is.
-    if (part !== null && part.name !== '' && (/:\s*$/.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key))) part.labelled = true;
+    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES", the prompt's "ACTIVITY: Sharing
+    // oranges") is set apart as a stage's label is.
+    const dressed = /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
+    if (part !== null && part.name !== '' && dressed) part.labelled = true;
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},
@@ -270,10 +272,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     parts.length = 0;
   }
   // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name; so is one set as
-  // a label ("stage": "**ACTIVITY: Introduction**").
+  // a label ("stage": "**ACTIVITY: Introduction**"). A sentence ("activity": "Pupils fold paper strips.") names nothing.
   if (title === null) {
     const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
-    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && (texts.length > 1 || label(v)));
+    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
     if (naming) {
       title = naming[1];
       texts.splice(texts.indexOf(naming), 1);

@@ -1384,6 +1384,15 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils fold paper strips.\n2x + 3 = 7']]],
     ['one stage keyed as the prompt\'s activity line beside the objectives', { 'OBJECTIVES:': ['Define a fraction'], 'ACTIVITY: Sharing oranges': 'Teacher greets.' },
       [['Sharing oranges', '40', 'Teacher greets.']]],
+    ['one bulleted stage of a name of its own, its text saying who does what, an assessment indented under it', {
+      note: 'Objectives:\nDefine a fraction\n\n• Sharing oranges: Teacher greets.\n  Assessment: Pupils shade one half.' },
+    [['Sharing oranges', '40', 'Teacher greets.\nAssessment: Pupils shade one half.']]],
+    ['a numbered stage of a name of its own on the board, its assessment in a write step of its own', { mode: 'whiteboard', steps: [
+      { action: 'write', content: 'Objectives:\nDefine a fraction' }, { action: 'write', content: '1. Sharing oranges: Teacher greets.' },
+      { action: 'write', content: 'Assessment: Pupils shade one half.' }] },
+    [['Sharing oranges', '40', 'Teacher greets.\nAssessment: Pupils shade one half.']]],
+    ['bulleted words and their meanings after the objectives, which are no stages', {
+      note: 'Objectives:\nDefine a fraction\n\n- Numerator: the top number\n- Denominator: the bottom number' }, []],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

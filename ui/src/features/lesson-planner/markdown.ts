@@ -105,6 +105,10 @@ function endTables(text: string): string {
     .join('\n');
 }
 
+// A bullet that Markdown does not know, at a line's start ("• ", "▪ "): it begins an item as "- " does, and the
+// lines indented under it go on with that item.
+const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/gm;
+
 /**
  * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a
  * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
@@ -163,7 +167,7 @@ export function markdownLines(written: string): MarkdownLine[] {
         if ('tokens' in token && token.tokens) token.tokens.forEach((inner) => block(inner, null));
     }
   };
-  for (const token of lexer().lex(endTables(written))) block(token, null);
+  for (const token of lexer().lex(endTables(written.replace(OTHER_BULLET, '$1- ')))) block(token, null);
   return lines;
 }
 

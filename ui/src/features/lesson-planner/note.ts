@@ -26,8 +26,8 @@ export type Form = 'heading' | 'bold' | 'plain' | 'caps' | 'item' | 'activity' |
  * aloud over a lesson's board. `source` is the part of a lesson (a whiteboard step, a slide, a segment) it came from.
  */
 export type Line = (
-  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean; text?: string; depth?: number }
-  | { kind: 'step'; text: string; numbered: boolean; named?: ItemName }
+  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean; text?: string; depth?: number; inItem?: boolean }
+  | { kind: 'step'; text: string; numbered: boolean; named?: ItemName; inItem?: boolean }
   | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string; named?: ItemName }
   | { kind: 'said'; text: string }
@@ -147,6 +147,8 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
         const read = lineOf(line.text);
         if (read.kind === 'label' && line.first) return { ...read, form: 'item', depth: line.depth };
         const named = line.first && read.kind === 'written' ? itemName(line.text, line.depth) : undefined;
+        // A label or a step on a later line of an item stands inside that item.
+        if ((read.kind === 'label' || read.kind === 'step') && !line.first) return { ...read, inItem: true };
         if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read.kind === 'written' && named ? { ...read, named } : read;
         return { kind: 'step', text: `${line.number}. ${line.text}`, numbered: true, ...(named ? { named } : {}) };
       }
@@ -318,6 +320,12 @@ function stepOpensStage(text: string): boolean {
   return withoutPlace(text) !== text && readName(head, rest).kind === 'stage';
 }
 
+// How a stage is checked: a line of it, "Assessment: Pupils shade one half.", as well as a stage's name.
+const CHECK = /^(?:assessment|evaluation)$/i;
+
+/** Whether a label is a plain line of how a stage is checked, with what is checked on it: it may stand inside a stage. */
+const checkLine = (line: Line) => line.kind === 'label' && line.form === 'plain' && line.rest !== '' && CHECK.test(line.name.trim());
+
 /** Reads a note's lines into the outline's entries. */
 export function entriesOf(noteLines: Line[]): TextOutline {
   const lines: string[] = [];
@@ -366,13 +374,20 @@ export function entriesOf(noteLines: Line[]): TextOutline {
     }
   };
   // Where a note sets its stages as items of a list ("- Introduction (5 minutes): …"), an item at their depth that
-  // begins with a name of its own ("- Sharing oranges: …") is a stage's label too.
+  // begins with a name of its own ("- Sharing oranges: …") is a stage's label too. In a note that sets no stage
+  // otherwise, so is such an item whose text says who does what ("- Sharing oranges: Teacher shows…"), unlike a
+  // word and its meaning ("- Numerator: the top number").
   const itemStages = new Set<number>();
+  let stageSet = false;
   for (const line of noteLines) {
-    if (line.kind === 'label' && line.form === 'item' && line.depth !== undefined && readName(line.name, line.rest).stageLike) itemStages.add(line.depth);
+    const read = line.kind === 'label' ? readName(line.name, line.rest) : null;
+    if (read && line.kind === 'label' && line.form === 'item' && line.depth !== undefined && read.stageLike) itemStages.add(line.depth);
+    stageSet ||= (read !== null && read.kind === 'stage' && !(line.kind === 'label' && (line.topic || line.inItem || checkLine(line)))) || (read?.kind === 'side' && read.minutes !== null) ||
+      (line.kind === 'step' && !line.inItem && line.named === undefined && stepOpensStage(line.text)) || (line.kind === 'table' && line.rows.length > 0);
   }
+  const promoted = (named: ItemName | undefined) => named !== undefined && (itemStages.has(named.depth) || (!stageSet && WHO_ACTS.test(named.rest)));
   for (const given of noteLines) {
-    const named = (given.kind === 'written' || given.kind === 'step') && given.named !== undefined && itemStages.has(given.named.depth) ? given : null;
+    const named = (given.kind === 'written' || given.kind === 'step') && promoted(given.named) ? given : null;
     const line: Line = named?.named
       ? { kind: 'label', name: named.named.name, rest: named.named.rest, form: 'item', depth: named.named.depth, text: named.text, source: given.source }
       : given;

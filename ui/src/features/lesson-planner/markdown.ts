@@ -202,7 +202,7 @@ export function plainMarkdown(name: string): string {
       .join(' ')
       .replace(/\s+/g, ' ')
       .trim();
-    if (plainNames.size > 10_000) plainNames.clear();
+    if (plainNames.size > 100_000) plainNames.clear();
     plainNames.set(line, known);
   }
   return known;

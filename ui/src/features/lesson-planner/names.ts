@@ -116,6 +116,19 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
  * with "Pry 5").
  */
 export function readName(raw: string, value = ''): Name {
+  // A note names the same few things again and again ("Step 1", "Introduction"): each name is read once.
+  const key = `${raw}\u0000${value}`;
+  const known = names.get(key);
+  if (known) return known;
+  const read = readNameOnce(raw, value);
+  if (names.size > 100_000) names.clear();
+  names.set(key, read);
+  return read;
+}
+
+const names = new Map<string, Name>();
+
+function readNameOnce(raw: string, value: string): Name {
   const plain = plainName(raw);
   const timed = titleMinutes(plain);
   let { place, rest } = placeOf(timed ? timed.title.replace(/[\s:;,–—-]+$/, '') : plain);

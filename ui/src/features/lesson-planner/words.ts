@@ -133,4 +133,4 @@ function untemplatedLine(line: string): string {
 }
 
 /** A text whose lines are read as if the brackets of a copied template were absent. */
-export const untemplated = (value: string) => value.split('\n').map(untemplatedLine).join('\n');
+export const untemplated = (value: string) => (value.includes('[') ? value.split('\n').map(untemplatedLine).join('\n') : value);

@@ -566,13 +566,15 @@ describe('a lesson of the teaching assistant', () => {
     ],
   };
 
+  // A formula is written as a teacher writes it on the board ("1/2"); formula source that has no plain form
+  // ("\\frac{1}{2}+\\frac{1}{4}=?" has one) describes nothing, as the narration says it in words.
   it('makes each whiteboard section an activity titled by its heading, described by what it writes then says, timed in proportion', () => {
     expect(rows(BOARD)).toEqual([
       ['Adding Fractions', '3', 'How do we add a half and a quarter?'],
       ['What is a fraction?', '10',
-        'A fraction is a part of a whole\nFirst, what is a fraction?\nOne slice of an orange is a fraction of it.\nOne half is one of two equal parts.'],
+        'A fraction is a part of a whole\n1/2\nFirst, what is a fraction?\nOne slice of an orange is a fraction of it.\nOne half is one of two equal parts.'],
       ['Adding fractions', '14',
-        'Same bottom numbers first\nNow let us add.\nTwo quarters and one quarter make three quarters.\nMake the denominators the same first.'],
+        '2/4+1/4=3/4\nSame bottom numbers first\nNow let us add.\nTwo quarters and one quarter make three quarters.\nMake the denominators the same first.'],
       ['Practice', '18', 'Three strips of paper\nTry these.\nFold the strips into thirds and sixths.'],
     ]);
   });
@@ -589,13 +591,13 @@ describe('a lesson of the teaching assistant', () => {
     ['the lesson\'s title for a board without headings', { title: 'Squares', steps: [
       { action: 'equation', content: 'x^2', narration: 'x squared.', duration: 5000 },
       { action: 'write', content: 'A square number', narration: 'Times itself.', duration: 5000 },
-    ] }, [['Squares', '45', 'A square number\nx squared.\nTimes itself.']]],
+    ] }, [['Squares', '45', 'x²\nA square number\nx squared.\nTimes itself.']]],
     ['a worded step cut short when the title is formula or missing', { title: '$x^2$', steps: [
       { action: 'equation', content: 'x^2' },
       { action: 'write', content: '$3^2 = 9$' },
       { action: 'write', content: 'The square of a number is that number multiplied by itself, as we see on the board today. It grows fast.' },
     ] }, [['The square of a number is that number multiplied…', '45',
-      'The square of a number is that number multiplied by itself, as we see on the board today. It grows fast.']]],
+      'x²\nThe square of a number is that number multiplied by itself, as we see on the board today. It grows fast.']]],
     ['the first sentence of a worded step', { steps: [{ action: 'write', content: 'Squares grow fast. Watch this.\nx_{1}' }] },
       [['Squares grow fast', '45', 'Squares grow fast. Watch this.']]],
     ['a worded step after a heading that is formula source', { title: 'Squares', steps: [
@@ -604,7 +606,7 @@ describe('a lesson of the teaching assistant', () => {
       { action: 'highlight', content: 'Squares of whole numbers', duration: 4000 },
     ] }, [['Squares of whole numbers', '45', 'Each term is a square.']]],
     ['the narration when no step is worded', { steps: [{ action: 'equation', content: '\\sqrt{16}=4', narration: 'The square root of sixteen is four. Check it.' }] },
-      [['The square root of sixteen is four', '45', 'The square root of sixteen is four. Check it.']]],
+      [['The square root of sixteen is four', '45', '√16=4\nThe square root of sixteen is four. Check it.']]],
   ])('titles a section in words: %s', (_, lesson, rowsShown) => {
     expect(rows(JSON.stringify({ mode: 'whiteboard', ...lesson }))).toEqual(rowsShown);
   });
@@ -622,8 +624,8 @@ describe('a lesson of the teaching assistant', () => {
     };
     expect(rows(JSON.stringify(lesson))).toEqual([
       ['What is a fraction?', '2', 'A part of a whole.\nA fraction is part of a whole.'],
-      // What titles the slide does not describe it again.
-      ['One half', '28', 'Two equal parts'],
+      // What titles the slide does not describe it again; its formula does, written plain.
+      ['One half', '28', 'Two equal parts\n1/2'],
       ['Four equal parts', '15', 'One of them'],
     ]);
   });
@@ -706,8 +708,8 @@ describe('a plan on the board', () => {
       write('Pupils add halves in pairs.'),
     ), null, [
       ['Warm-up', '10', ''],
-      // No formula source as a title: the writing under it names it.
-      ['Pupils add halves in pairs', '20', ''],
+      // No formula source as a title: a formula in the heading is written plain, as is the one under it.
+      ['1/2 practice', '20', '1/2 + 1/2\nPupils add halves in pairs.'],
     ]],
     ['one step that holds the whole labelled plan', board(
       write('OBJECTIVES:\n1. Name the parts of a fraction\n2. Compare two fractions\n\nACTIVITIES:\n' +
@@ -731,7 +733,7 @@ describe('a plan on the board', () => {
       { title: 'Exit ticket', body: 'Three quick questions.', narration: '' },
     ] }, objectives, [
       ['Introduction', '5', 'Share an orange.\nHalves\nQuarters\nLook at this orange.'],
-      ['Main teaching', '25', 'A half is more than a quarter.'],
+      ['Main teaching', '25', '1/2 > 1/4\nA half is more than a quarter.'],
       ['Exit ticket', '15', 'Three quick questions.'],
     ]],
     ['narrated segments that show activity lines and the objectives', { mode: 'narrated', segments: [
@@ -780,7 +782,7 @@ describe('a plan on the board', () => {
     expect(rows(lesson)).toEqual([['Warm-up', '10', ''], ['Pair work', '35', '']]);
   });
 
-  it('reads a lesson without activity lines as its sections, but its objectives and its total are no activities', () => {
+  it('reads a lesson note without activity lines as its stages, but its objectives and its total are no activities', () => {
     const lesson = board(
       heading('Learning objectives', 'By the end of this lesson you will add fractions.'),
       write('Name the parts of a fraction'),
@@ -791,9 +793,10 @@ describe('a plan on the board', () => {
       heading('Total: 45 minutes', 'That is our lesson.'),
     );
     expect(readAnswer(lesson, CHOSEN, NOW).objectives).toBe(objectives);
-    // The sections share the chosen duration by their milliseconds, as before, and are described by what is written, then said.
+    // A lesson that gives its objectives is a note: its untimed stages share the chosen duration as any note's do,
+    // not by the milliseconds the board shows them for. Each is described by what is written, then said.
     expect(rows(lesson)).toEqual([
-      ['What is a fraction?', '34', 'Part of a whole\nA fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '11', 'Try these.'],
+      ['What is a fraction?', '23', 'Part of a whole\nA fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '22', 'Try these.'],
     ]);
     // Objectives and no activity: the screen says that the activities could not be read.
     expect(readAnswer(board(heading('Aims'), write('Compare two fractions')), CHOSEN, NOW))
@@ -871,8 +874,9 @@ describe('a plan on the board', () => {
         write('Introduction (5 minutes)\nTeacher greets the class and shares sweets equally.', 'Good morning.'),
         write('Main teaching - 15 mins: Teacher does the same to both sides.'),
         write('2x + 3 = 7', 'Take three from both sides.', 'equation'),
+        // A line labelled by its place opens an activity, as it does in a note written as one text.
         write('Step 1: Subtract 3 from both sides', '', 'highlight'),
-        // Only a step's first line opens an activity.
+        // A title with its minutes opens an activity on any line of a step, as in a note written as one text.
         write('Group work — 10 minutes\nPupils solve five equations.\nRecap (5 minutes)'),
         write('(5 mins) Quick quiz'),
         // A label of the step's place is titled by what is written under it.
@@ -882,8 +886,10 @@ describe('a plan on the board', () => {
       expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe('1. Solve equations such as 2x + 3 = 7\n2. Check a solution');
       expect(rows(answer)).toEqual([
         ['Introduction', '5', 'Teacher greets the class and shares sweets equally.\nGood morning.'],
-        ['Main teaching', '15', 'Teacher does the same to both sides.\n2x + 3 = 7\nStep 1: Subtract 3 from both sides\nTake three from both sides.'],
-        ['Group work', '10', 'Pupils solve five equations.\nRecap (5 minutes)'],
+        ['Main teaching', '15', 'Teacher does the same to both sides.\n2x + 3 = 7\nTake three from both sides.'],
+        ['Subtract 3 from both sides', '1', ''],
+        ['Group work', '10', 'Pupils solve five equations.'],
+        ['Recap', '5', ''],
         ['Quick quiz', '5', ''],
         ['Exit ticket', '5', 'Solve 3x = 12.'],
         ['Conclusion', '5', ''],
@@ -903,11 +909,14 @@ describe('a plan on the board', () => {
       ['Distance: 10 km, Time: 30 min'],
       ['Answer: 30 minutes'],
       ['8:15 - 8:45 = 30 minutes'],
-      ['Multiply both sides by 3\nPair work (5 minutes)'],
       ['Pair work (5 minutes)', 'equation'],
       ['Timeline of a day (5 minutes)', 'diagram'],
     ])('makes no plan of an ordinary lesson that writes %j', (content, action = 'write') => {
       expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', `${content}\nLet us solve.\nTry it.`], ['Practice', '11', 'Your turn.']]);
+    });
+
+    it('reads a title with its minutes below a step\'s first line as it reads it in a note written as one text', () => {
+      expect(rows(ordinary('Multiply both sides by 3\nPair work (5 minutes)'))).toEqual([['Pair work', '5', ''], ['Practice', '40', 'Your turn.']]);
     });
 
     it('opens no activity at a written line when a heading is an activity line', () => {
@@ -1026,10 +1035,11 @@ describe('a lesson note on the board', () => {
   });
 
   it.each([
-    ['a line that names a section and holds it, which alone is left out',
-      'Materials: a ball and two goal posts\nKick the ball to your partner.\nTotal = 10 mins', null, 'Kick the ball to your partner.'],
-    ['a line that only names a section, which takes the lines after it', 'Kick the ball to your partner.\nHomework:\nPractise at home.',
-      null, 'Kick the ball to your partner.'],
+    // A section set in another form than the stages, within a stage, stays in the stage as its writing.
+    ['a line that names a section and holds it', 'Materials: a ball and two goal posts\nKick the ball to your partner.\nTotal = 10 mins', null,
+      'Materials: a ball and two goal posts\nKick the ball to your partner.\nTotal = 10 mins'],
+    ['a line that only names a section, with the lines after it', 'Kick the ball to your partner.\nHomework:\nPractise at home.',
+      null, 'Kick the ball to your partner.\nHomework:\nPractise at home.'],
     ['a line that names the objectives and holds a text, which is writing', 'Aim: score a goal\nKick the ball to your partner.', null,
       'Aim: score a goal\nKick the ball to your partner.'],
     ['a lead-in after the objectives, which stays where it stands', 'Pupils should:\n1. kick the ball\n2. score a goal',
@@ -1299,7 +1309,7 @@ describe('a model that repeats itself', () => {
   it.each([
     ['a heading of names of the objectives', { mode: 'whiteboard', steps: [
       heading('Warm-up (10 minutes)'), heading(objectivesAgain), heading('Pair work (30 minutes)'),
-    ] }, [['Warm-up', '10', ''], [objectivesAgain, '5', ''], ['Pair work', '30', '']]],
+    ] }, [['Warm-up', '10', ''], ['Pair work', '30', '']]],
     ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
       [['Warm-up', '10', '']]],
     ['a plain answer of labels', `${'ACTIVITY: '.repeat(100_000)}x\nACTIVITY: Warm-up | 10 minutes\nCount in halves.`,
@@ -1358,6 +1368,31 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
     ['one-line items with their minutes last', { activities: ['Introduction | Teacher reads: "It is a zoo." | 5 mins',
       'Evaluation | Pupils answer. | 10 mins'] }, [['Introduction', '5', 'Teacher reads: "It is a zoo."'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['stages named only for one side, each timed by a field', { activities: [
+      { stage: "Teacher's Activity", duration: 5, description: 'Teacher greets.' }, { stage: "Pupils' Activity", duration: 10, description: 'Pupils answer.' }] },
+    [["Teacher's Activity", '5', 'Teacher greets.'], ["Pupils' Activity", '10', 'Pupils answer.']]],
+    ['bulleted stages, one of a name of its own', { note: 'Objectives:\nDefine a fraction\n\n- Sharing oranges: Teacher greets.\n\n' +
+      '- Evaluation (10 minutes): Pupils answer.' }, [['Sharing oranges', '30', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
+    ['what the teacher does, without a stop, as the one line under a stage\'s key', { objectives: ['Define a fraction'],
+      '**Sharing oranges:**': ['Teacher: Shows an orange cut into four'], '**Evaluation (10 minutes):**': ['Teacher: Asks what a half is'] },
+    [['Sharing oranges', '30', 'Teacher: Shows an orange cut into four'], ['Evaluation', '10', 'Teacher: Asks what a half is']]],
+    ['the teacher\'s name among the particulars in a group', { lesson_info: ['Teacher: Mrs. Adaeze Okafor', 'Class: Primary 4'], ...two }, twoRows],
+    ['one stage keyed in capitals beside the objectives', { OBJECTIVES: ['Define a fraction'], 'SHARING ORANGES': 'Teacher greets.' },
+      [['SHARING ORANGES', '40', 'Teacher greets.']]],
+    ['a stage\'s record whose activity is a sentence, beside an example', { introduction: { activity: 'Teacher greets.', time: '5 mins' },
+      evaluation: { activity: 'Pupils fold paper strips.', example: '2x + 3 = 7', time: '10 mins' } },
+    [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils fold paper strips.\n2x + 3 = 7']]],
+    ['one stage keyed as the prompt\'s activity line beside the objectives', { 'OBJECTIVES:': ['Define a fraction'], 'ACTIVITY: Sharing oranges': 'Teacher greets.' },
+      [['Sharing oranges', '40', 'Teacher greets.']]],
+    ['one bulleted stage of a name of its own, its text saying who does what, an assessment indented under it', {
+      note: 'Objectives:\nDefine a fraction\n\n• Sharing oranges: Teacher greets.\n  Assessment: Pupils shade one half.' },
+    [['Sharing oranges', '40', 'Teacher greets.\nAssessment: Pupils shade one half.']]],
+    ['a numbered stage of a name of its own on the board, its assessment in a write step of its own', { mode: 'whiteboard', steps: [
+      { action: 'write', content: 'Objectives:\nDefine a fraction' }, { action: 'write', content: '1. Sharing oranges: Teacher greets.' },
+      { action: 'write', content: 'Assessment: Pupils shade one half.' }] },
+    [['Sharing oranges', '40', 'Teacher greets.\nAssessment: Pupils shade one half.']]],
+    ['bulleted words and their meanings after the objectives, which are no stages', {
+      note: 'Objectives:\nDefine a fraction\n\n- Numerator: the top number\n- Denominator: the bottom number' }, []],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

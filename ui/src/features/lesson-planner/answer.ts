@@ -11,8 +11,8 @@
 
 import { findObjectives, findPlan } from './find';
 import { timedRows, type Row } from './item';
-import { findLesson } from './lesson';
-import { entry, fromJson } from './outline';
+import { lessonRows } from './lesson';
+import { entry, fromJson, type Entry } from './outline';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 import { untemplated } from './words';
@@ -28,8 +28,6 @@ interface Found {
   objectives: string | null;
   rows: Row[];
 }
-
-const NOTHING: Found = { objectives: null, rows: [] };
 
 /**
  * Reads objectives and activities out of the reply of ask_ai_tutor. `minutes` is the lesson's chosen
@@ -76,9 +74,20 @@ function readLabelledLines(text: string): Found {
 function readJson(value: unknown, minutes: number): Found {
   const outline = fromJson(value) ?? entry('');
   const plan = findPlan(outline);
-  const lesson = plan ? NOTHING : findLesson(value, minutes);
   return {
-    objectives: findObjectives(outline, plan?.held ?? new Set()) ?? lesson.objectives,
-    rows: plan ? timedRows(plan.items, minutes) : lesson.rows,
+    objectives: findObjectives(outline, plan?.held ?? new Set()),
+    rows: plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes),
   };
+}
+
+/** The sections of the first lesson in the outline that has any, the shallowest first; none when there is none. */
+function lessonSections(root: Entry, minutes: number): Row[] {
+  const queue: Entry[] = [root];
+  for (let i = 0; i < queue.length; i++) {
+    const e = queue[i];
+    const rows = e.lesson ? lessonRows(e, minutes) : [];
+    if (rows.length > 0) return rows;
+    queue.push(...e.parts);
+  }
+  return [];
 }

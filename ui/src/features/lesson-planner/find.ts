@@ -12,7 +12,7 @@ import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './min
 import { plainName, readName, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
-import { isRecord, isStageName, keyName, text, titleOf } from './words';
+import { isRecord, isStageName, keyName, text, titleOf, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -37,7 +37,9 @@ function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
   // A particular is known by its value, also a number ("week": 6).
-  const own = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
+  const named = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
+  // A heading that names the lesson's topic says what the note is about.
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -94,7 +96,9 @@ function textsOf(e: Entry, out: string[] = []): string[] {
 function sideLine(e: Entry): string {
   const steps: string[] = [];
   for (const step of stepsOf(e)) stepLines(step, steps);
-  return `${plainName(e.name)}: ${inOneLine([...e.lines, ...steps])}`;
+  const said = inOneLine([...e.lines, ...steps]);
+  // An unnamed text names its side itself ("Teacher: Shows an orange").
+  return e.name === '' ? said : `${plainName(e.name)}: ${said}`;
 }
 
 /** The minutes of what one side does: those written on its text, or the sum of its steps'. */
@@ -152,23 +156,27 @@ function readStage(e: Entry): StageRead {
   const known = stageReads.get(e);
   if (known) return known;
   const { name, head, fromParts } = readingOf(e);
-  const steps = fromParts ? [] : stepsOf(e);
+  // A list of texts whose first gives the minutes ("Time: 5 minutes.", then what happens) is the stage's lines.
+  const texts = e.lines.length === 0 && head === null ? onlyTexts(e) : null;
+  const linesOnly = texts !== null && firstLineMinutes(texts[0]) !== null;
+  const steps = fromParts || linesOnly ? [] : stepsOf(e);
   const sides = e.parts.filter((p) => kind(p) === 'side');
   let title = name.title;
   let minutes = name.minutes ?? e.length;
   let summed = false;
-  let described: string[] = [...e.lines];
+  let described: string[] = linesOnly ? [...texts] : [...e.lines];
   if (head !== null) {
     // Nothing names the stage but the head of its text ("Step 2: Explanation", "Exit ticket (5 minutes)").
     title = head.title;
     if (minutes === null) [minutes, summed] = [head.minutes, head.summed ?? false];
     described = head.description === '' ? [] : head.description.split('\n');
   } else if (minutes === null && described.length > 0) {
-    // A first line of minutes alone is the stage's own ("Time: 5 mins"); else the minutes its text gives.
+    // Minutes on the first line, alone or at its start, are the stage's own, and that line or its start is no
+    // part of what is written ("Time: 5 mins", "(5 mins) Teacher asks…"); else the minutes its text gives.
     const first = firstLineMinutes(described[0]);
-    if (first && first.rest === '') {
+    if (first) {
       minutes = first.minutes;
-      described = described.slice(1);
+      described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
     } else if (steps.length === 0) {
       const written = writtenMinutes(described);
       [minutes, summed] = [written?.minutes ?? null, written?.summed ?? false];
@@ -186,12 +194,30 @@ function readStage(e: Entry): StageRead {
 }
 
 /** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
+/**
+ * What a stage holds that is no step of it, as its writing: the materials it uses, a reference, a line of how it
+ * is assessed, a particular ("Class: Mammalia"). Inside a stage these are the stage's own.
+ */
+function asideLines(e: Entry): string[] {
+  return e.parts
+    .filter((p) => ['aside', 'particular', 'total', 'about'].includes(kind(p)) && !p.lesson)
+    .flatMap((p) => {
+      const texts = textsOf(p);
+      const name = plainName(p.name);
+      return name === '' || texts.length === 0 ? texts : [`${name}: ${texts[0]}`, ...texts.slice(1)];
+    });
+}
+
 function stageItem(e: Entry): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
-  const description = [...described, ...sides.map(sideLine), ...stepped];
-  const shown = title || titleOf('', description);
+  // A line written twice in a row (a formula and the same in plain words) is shown once.
+  const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? [])].filter(
+    (line, i, all) => i === 0 || line !== all[i - 1],
+  );
+  // A name in formula source titles nothing: the first words of what it says do.
+  const shown = worded(title) ? title : titleOf('', description);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place };
 }
 
@@ -210,8 +236,12 @@ const isStage = (e: Entry) =>
 
 const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
 
-/** Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. */
-const sectionsOnly = (e: Entry) => e.lines.length === 0 && e.parts.length > 0 && e.parts.every((p) => SECTIONS.includes(kind(p)));
+/**
+ * Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. A stage named
+ * as stages are ("Introduction (5 minutes)") is none: what it holds is its own ("Teacher: Shows an orange").
+ */
+const sectionsOnly = (e: Entry) =>
+  e.lines.length === 0 && e.parts.length > 0 && !nameOf(e).stageLike && e.parts.every((p) => SECTIONS.includes(kind(p)));
 
 // The stages that open and close a lesson: a stage that holds one of them beside another stage holds the lesson's
 // stages, not its own steps ("lesson_development": ["Introduction (5 minutes): …", "Presentation (20 minutes): …"]).
@@ -223,12 +253,31 @@ function holdsStages(e: Entry): boolean {
   return named.length >= 2 && named.some((p) => OPENS_OR_CLOSES.test(nameOf(p).title));
 }
 
+/** Whether an entry names what one side does with minutes of its own, in its name or a field of its own: a stage. */
+const timedSide = (e: Entry) => kind(e) === 'side' && (nameOf(e).minutes !== null || e.length !== null);
+
 /** The stages an entry holds as a level of a note: its stage parts, with a list of the stages among them in its place. */
 function levelStages(e: Entry): Entry[] {
   return e.parts.flatMap((p) => {
     if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
-    // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)").
-    return isStage(p) || (kind(p) === 'side' && !e.parts.every((q) => kind(q) === 'side')) ? [p] : [];
+    // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)"), when it is named for its
+    // activity or timed; a side's name alone ("Teacher") among the note's particulars is none.
+    const sideStage = kind(p) === 'side' && (timedSide(p) || (p.name === '' && readStage(p).minutes !== null) ||
+      (!e.parts.every((q) => kind(q) === 'side') && (!/^(?:the\s+)?(?:teacher|pupil|student|learner|child)\S*$/i.test(nameOf(p).title) || readStage(p).minutes !== null)));
+    return isStage(p) || sideStage ? [p] : [];
+  });
+}
+
+/**
+ * A note's stages without the headings that stand before its objectives and name no stage, by its name, place or
+ * minutes: those name the lesson ("Linear Equations — JSS2").
+ */
+function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
+  const objectivesAt = e.parts.findIndex((p) => kind(p) === 'objectives');
+  if (objectivesAt < 0) return stages;
+  return stages.filter((s) => {
+    const at = e.parts.indexOf(s);
+    return at < 0 || at > objectivesAt || nameOf(s).stageLike || (s.name === '' && readStage(s).minutes !== null);
   });
 }
 
@@ -251,14 +300,17 @@ function candidateOf(stages: Entry[]): Candidate | null {
  * parts name two stages, or one beside the note's sections.
  */
 function planOf(e: Entry): Candidate | null {
-  if (e.lesson || e.parts.length === 0) return null;
+  if (e.parts.length === 0) return null;
   const own = nameOf(e);
   // What says what the note is may hold the whole note ({"note": "**Introduction:** …"}).
   if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
-  const stages = levelStages(e);
+  const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
   const listed = own.kind === 'list' && !own.stageLike;
-  const stageNamed = e.parts.filter((p) => isStage(p) && nameOf(p).stageLike).length;
+  // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
+  const stageNamed = e.parts.filter(
+    (p) => (isStage(p) && (nameOf(p).stageLike || p.labelled === true || readStage(p).minutes !== null)) || timedSide(p),
+  ).length;
   if (e.list) {
     const found = candidateOf(stages);
     if (found === null) return null;
@@ -266,8 +318,20 @@ function planOf(e: Entry): Candidate | null {
     return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
+  if (e.lesson) return lessonPlan(candidateOf(stages), sections || e.parts.some((p) => kind(p) === 'objectives'));
   if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
   return null;
+}
+
+/**
+ * A lesson's parts read as a plan, when they are one: a stage gives its own minutes, two stages are named as a
+ * lesson's stages are ("Introduction", "Step 2"), or the lesson is a note, with its objectives or other sections
+ * (`noted`). Any other lesson is read as its sections (see lesson.ts).
+ */
+function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
+  if (found === null) return null;
+  const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
+  return found.timed > 0 || named >= 2 || noted ? found : null;
 }
 
 /** Minutes given apart, by the name of the stage they time. */
@@ -356,7 +420,6 @@ export function findPlan(root: Entry): Plan | null {
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
-    if (e.lesson) continue;
     const inside = held.has(e);
     const found = inside ? null : planOf(e);
     const table = inside ? null : minutesApart(e);
@@ -418,7 +481,7 @@ export function findObjectives(root: Entry, held: Set<Entry>): string | null {
     const beside = e.parts.filter((p) => kind(p) === 'objectives' && !held.has(p));
     const lines = beside.flatMap(objectivesIn);
     if (lines.length > 0) return numbered(lines);
-    for (const p of e.parts) if (!held.has(p) && !p.lesson && kind(p) !== 'objectives') queue.push(p);
+    for (const p of e.parts) if (!held.has(p) && kind(p) !== 'objectives') queue.push(p);
   }
   return null;
 }

@@ -5,6 +5,7 @@
 import {
   activityMinutes, firstLineMinutes, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
 } from './minutes';
+import { plainMarkdown } from './markdown';
 import { inCapitals, isStageName, startsWithStep, titleLike, titleOf, untemplated, withoutPlace } from './words';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
@@ -94,11 +95,12 @@ function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed
  */
 export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boolean } | null {
   const lines = texts.flatMap((t) => t.split('\n')).map((line) => line.trim()).filter((line) => line !== '');
-  for (const line of lines) {
-    const only = firstLineMinutes(line);
-    if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
-  }
-  const each = lines.map((line) => textMinutes(...headAndRest(line)).minutes);
+  // Minutes alone on the first line time the activity; below it they belong to what is written ("Distance: 10 km",
+  // "Time: 5 minutes" in a sum).
+  const only = lines.length > 0 ? firstLineMinutes(lines[0]) : null;
+  if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
+  // Below the first line, a line of minutes alone, labelled or not, is writing ("Time: 5 minutes" in a sum).
+  const each = lines.map((line, i) => (i > 0 && firstLineMinutes(line)?.rest === '' ? null : textMinutes(...headAndRest(line)).minutes));
   if (lines.length === 1) return each[0] === null ? null : { minutes: each[0], summed: false };
   const summed = sumOf(each);
   return summed === null ? null : { minutes: summed, summed: true };
@@ -159,7 +161,8 @@ export function textItem(given: string, passed = 0): Item {
  * and the lines after it describe it. Null for any other text.
  */
 function barredItem(value: string): Item | null {
-  const [first, ...after] = value.split('\n');
+  const [dressed, ...after] = value.split('\n');
+  const first = plainMarkdown(dressed);
   const cells = first.replace(/^ACTIVITY:\s*/i, '').split('|').map((cell) => cell.trim());
   if (cells.length < 2) return null;
   const at = cells.findIndex((cell) => /^\d+$/.test(cell) || onlyMinutes(cell) !== null);

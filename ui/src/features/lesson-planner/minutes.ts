@@ -178,6 +178,17 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
  * title that is left without them and their punctuation; null when the title holds none.
  */
 export function titleMinutes(given: string): { minutes: Minutes; title: string } | null {
+  if (titled.has(given)) return titled.get(given) ?? null;
+  const read = titleMinutesOnce(given);
+  if (titled.size > 100_000) titled.clear();
+  titled.set(given, read);
+  return read;
+}
+
+// Each title is read once: a note writes the same labels again and again.
+const titled = new Map<string, { minutes: Minutes; title: string } | null>();
+
+function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
   const title = digitsOnly(given);
   for (const [pattern, rest] of [
     [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],

@@ -7,6 +7,8 @@
 // ("procedure"), minutes given apart ("time_allocation", "introduction_time"), and what one side does within
 // a stage ("teacher's activity").
 
+import { plainMarkdown } from './markdown';
+import { plainFormula } from './tex';
 import { titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
@@ -37,14 +39,20 @@ export interface Name {
   stageLike: boolean;
 }
 
-// Markdown's marks around a name: a heading's "#"s, the stars and underscores of emphasis, a closing colon.
-const EMPHASIS = /\*\*|__|(?<![\p{L}\p{N}])[*_](?=\S)|(?<=\S)[*_](?![\p{L}\p{N}])/gu;
-/** A name as it is read: one line, without Markdown's marks, a copied template's brackets or a closing colon. */
+// The prompt's own label before an activity's name: "ACTIVITY: Introduction | 5 minutes".
+const ACTIVITY_LABEL = /^activity\s*:\s*(?=\S)/i;
+
+/**
+ * A name as it is read: one line, without its dress (Markdown's marks, read by the parser; a copied template's
+ * brackets; the prompt's "ACTIVITY:" label; a closing colon).
+ */
 export const plainName = (name: string) =>
-  untemplated(name)
-    .replace(/\s+/g, ' ')
-    .replace(/^#{1,6}\s+/, '')
-    .replace(EMPHASIS, '')
+  plainMarkdown(untemplated(name))
+    .replace(/\$([^$\n]+)\$/g, (whole, formula: string) => {
+      const plain = plainFormula(formula);
+      return plain === formula.trim() && /\\/.test(formula) ? whole : plain;
+    })
+    .replace(ACTIVITY_LABEL, '')
     .replace(/\s*:-?\s*$/, '')
     .trim();
 
@@ -80,7 +88,7 @@ function placeOf(name: string): { place: string; rest: string } {
 }
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
-const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?)$/i;
+const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
 // The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions".
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
@@ -108,9 +116,30 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
  * with "Pry 5").
  */
 export function readName(raw: string, value = ''): Name {
+  // A note names the same few things again and again ("Step 1", "Introduction"): each name is read once.
+  const key = `${raw}\u0000${value}`;
+  const known = names.get(key);
+  if (known) return known;
+  const read = readNameOnce(raw, value);
+  if (names.size > 100_000) names.clear();
+  names.set(key, read);
+  return read;
+}
+
+const names = new Map<string, Name>();
+
+function readNameOnce(raw: string, value: string): Name {
   const plain = plainName(raw);
   const timed = titleMinutes(plain);
-  const { place, rest } = placeOf(timed ? timed.title.replace(/[\s:;,–—-]+$/, '') : plain);
+  let { place, rest } = placeOf(timed ? timed.title.replace(/[\s:;,–—-]+$/, '') : plain);
+  // A name's dress comes off once however it is layered: "1. ACTIVITY: Introduction", "1. Step 1: Introduction".
+  for (let layers = 0; layers < 2; layers++) {
+    const unlabelled = rest.replace(ACTIVITY_LABEL, '');
+    const inner = placeOf(unlabelled);
+    if (unlabelled === rest && inner.place === '') break;
+    if (inner.place !== '') place = inner.place;
+    rest = inner.rest;
+  }
   // "Step 1 introduction" (a key in words) names "Introduction".
   const title = place !== '' && /^\p{Lu}/u.test(plain) ? rest.charAt(0).toUpperCase() + rest.slice(1) : rest;
   const minutes = timed?.minutes ?? null;
@@ -120,7 +149,9 @@ export function readName(raw: string, value = ''): Name {
   const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
-  if (times !== undefined && !NO_STAGE.test(times)) return name('minutes', times);
+  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time").
+  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times);
+  if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
   const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;

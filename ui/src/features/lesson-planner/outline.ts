@@ -5,11 +5,12 @@
 // of its parts, in order. A text is read into the same entries by its labels, steps and table rows (see
 // note.ts). The planner then reads the outline one way (see find.ts), so one note reads the same in any form.
 
-import { isLessonList } from './lesson';
+import { lessonKind, lessonLines, type LessonKind } from './lower';
+import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName } from './names';
-import { noteEntries } from './note';
-import { isRecord, keyName, keyWords, titleLike, untemplated } from './words';
+import { entriesOf, noteEntries, type Form } from './note';
+import { inCapitals, isRecord, keyName, keyWords, text, titleLike, untemplated } from './words';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -32,8 +33,25 @@ export interface Entry {
   described?: boolean;
   /** The JSON value it was read from. */
   value?: unknown;
-  /** A lesson's whiteboard steps, slides or segments: read as a lesson, never as a plan's parts. */
-  lesson?: boolean;
+  /** A lesson's whiteboard steps, slides or segments, lowered to lines: a plan only when it reads as one. */
+  lesson?: Lesson;
+  /** What is said aloud over it, on a lesson's board: it describes the entry after what is written. */
+  said?: string[];
+  /** The parts of a lesson (whiteboard steps, slides, segments) that its lines came from, in order. */
+  sources?: number[];
+  /** A heading that names the lesson's topic, as its title does: no stage. */
+  topic?: boolean;
+  /** How the label that opened it was set, for an entry of a text. */
+  form?: Form;
+  /** Whether its key was dressed as a label ("**Sharing oranges:**"). */
+  labelled?: boolean;
+}
+
+/** A lesson of the teaching assistant: what kind its parts are, the parts, and its title. */
+export interface Lesson {
+  kind: LessonKind;
+  items: unknown[];
+  title: string;
 }
 
 export const entry = (name: string, lines: string[] = [], parts: Entry[] = [], more: Partial<Entry> = {}): Entry => ({
@@ -85,11 +103,18 @@ export function fromJson(value: unknown, name = '', depth = 0): Entry | null {
     return length ? entry(name, [], [], { length, lengthText: minutesText(value), value }) : null;
   }
   if (Array.isArray(value)) {
-    if (isLessonList(name, value)) return entry(name, [], [], { lesson: true, value });
+    const kind = lessonKind(name, value);
+    if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name);
     const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1) : null) ?? fromJson(item, '', depth + 1)).filter((e): e is Entry => e !== null);
     return entry(name, [], parts, { list: true, value });
   }
   return isRecord(value) ? fromRecord(value, name, depth) : null;
+}
+
+/** A lesson lowered to the lines of one document, read as a note written as one text is. */
+function lessonEntry(lesson: Lesson, name: string): Entry {
+  const read = entriesOf(lessonLines(lesson.kind, lesson.items, lesson.title));
+  return entry(name, read.lines, read.parts, { text: true, lesson, said: read.said, sources: read.sources, value: lesson.items });
 }
 
 /**
@@ -99,10 +124,29 @@ export function fromJson(value: unknown, name = '', depth = 0): Entry | null {
 function fromText(value: string, name: string): Entry | null {
   const text = untemplated(value).trim();
   if (text === '') return null;
-  if (!text.includes('\n')) return entry(name, [text], [], { value });
-  const { lines, parts } = noteEntries(text);
-  if (name === '' && lines.length === 0 && parts.length === 1) return parts[0];
+  // One line is written under the name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
+  // …", "- Warm-up") is read as a note is.
+  if (!text.includes('\n') && (name !== '' || !mayBeDressed(text))) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
+  const read = noteEntries(text);
+  if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
+  const { lines, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read.lines, read.parts) : read;
   return entry(name, lines, parts, { text: parts.length > 0, value });
+}
+
+/**
+ * A stage's own text: what a section's label heads within it ("Reference: …", "Materials: …") is the stage's
+ * writing, not a section of the note.
+ */
+function stageText(textLines: string[], textParts: Entry[]): { lines: string[]; parts: Entry[] } {
+  const lines = [...textLines];
+  const parts: Entry[] = [];
+  for (const part of textParts) {
+    if (['aside', 'particular', 'total', 'about'].includes(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
+      const [first = '', ...more] = part.lines;
+      lines.push(first === '' ? `${part.name}:` : `${part.name}: ${first}`, ...more);
+    } else parts.push(part);
+  }
+  return { lines, parts };
 }
 
 /**
@@ -120,15 +164,16 @@ function pairOf(list: unknown[], depth: number): Entry | null {
   const minutesOf = (v: unknown) => (typeof v === 'number' ? fieldMinutes(v) : typeof v === 'string' ? onlyMinutes(v) : null);
   const timing = rest.findIndex((v) => minutesOf(v) !== null);
   const others = rest.filter((_, i) => i !== timing);
-  // What happens: texts, or one list or record of its steps.
-  const held = others.length === 1 && typeof others[0] === 'object' && others[0] !== null ? fromJson(others[0], '', depth + 1) : null;
+  // What happens: texts, then perhaps one list or record of its steps, last.
+  const held = typeof others[others.length - 1] === 'object' && others[others.length - 1] !== null ? fromJson(others[others.length - 1], '', depth + 1) : null;
   const said = others.filter((v): v is string => typeof v === 'string' && v.trim() !== '');
-  if (held === null && said.length !== others.length) return null;
+  if (said.length + (held === null ? 0 : 1) !== others.length) return null;
   if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
   const length = timing < 0 ? null : minutesOf(rest[timing]);
   const lengthMore = length ? { length, lengthText: minutesText(rest[timing]) } : {};
-  if (held !== null) return entry(name, held.lines, held.list || held.name === '' ? held.parts : [held], lengthMore);
-  return entry(name, said.map((t) => untemplated(t).trim()), [], lengthMore);
+  const lines = said.flatMap((t) => untemplated(t).split('\n')).map((t) => t.trim()).filter((t) => t !== '');
+  if (held !== null) return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], lengthMore);
+  return entry(name, lines, [], lengthMore);
 }
 
 /** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */
@@ -210,7 +255,12 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
         continue;
       }
     }
-    const part = fromJson(value, keyWords(key), depth + 1);
+    const kind = Array.isArray(value) ? lessonKind(key, value) : null;
+    const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key)) : fromJson(value, keyWords(key), depth + 1);
+    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES", the prompt's "ACTIVITY: Sharing
+    // oranges") is set apart as a stage's label is.
+    const dressed = /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
+    if (part !== null && part.name !== '' && dressed) part.labelled = true;
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},
@@ -221,9 +271,11 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     texts.push(...only.lines.map((line): [string, string] => ['', line]));
     parts.length = 0;
   }
-  // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name.
-  if (title === null && texts.length > 1) {
-    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v));
+  // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name; so is one set as
+  // a label ("stage": "**ACTIVITY: Introduction**"). A sentence ("activity": "Pupils fold paper strips.") names nothing.
+  if (title === null) {
+    const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
+    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
     if (naming) {
       title = naming[1];
       texts.splice(texts.indexOf(naming), 1);
@@ -232,7 +284,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
   const lines: string[] = [];
   for (const [, said] of texts) {
-    const read = said.includes('\n') ? noteEntries(said) : { lines: [said], parts: [] };
+    const note = said.includes('\n') ? noteEntries(said) : null;
+    const read = note ? stageText(note.lines, note.parts) : { lines: [said], parts: [] };
     lines.push(...read.lines);
     parts.push(...read.parts);
   }

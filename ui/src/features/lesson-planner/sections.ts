@@ -38,7 +38,7 @@ const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?
 const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?';
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
 // Who teaches where and when: "Name of school", "Venue", "Teacher's name", "Term", "Session", "Lesson number".
-const WHO_WHERE = "(?:name\\s+of\\s+)?(?:school|teacher)|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
+const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
 const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
@@ -53,7 +53,7 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  * joined ("Assignment/Homework", "Instructional materials and teaching aids"). A name may have a note in
  * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, ":-", "=" or a dash.
  */
-type Holds = 'a value' | 'minutes' | 'minutes or none';
+type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
   { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}` },
   { kind: 'references', names: REFERENCES },
@@ -62,6 +62,8 @@ const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
   { kind: 'assignment', names: ASSIGNMENT },
   { kind: 'total', names: TOTAL, holds: 'minutes or none' },
   { kind: 'particulars', names: PARTICULARS, holds: 'a value' },
+  // "Teacher: Mrs. Adaeze Okafor" names who teaches; "Teacher: Shows an orange" says what the teacher does.
+  { kind: 'particulars', names: 'teacher', holds: 'a name' },
   { kind: 'particulars', names: DURATION, holds: 'minutes or none' },
   { kind: 'particulars', names: 'time', holds: 'minutes' },
 ];
@@ -81,6 +83,8 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
   if (rest === '') return holds === 'minutes or none';
   // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." is no particular).
   if (holds === 'a value') return !/\p{L}{3}[.!?]$/u.test(rest);
+  // A person's name: words that each begin with a capital, perhaps after a title ("Mrs. Adaeze Okafor", "Mr Bello").
+  if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+\p{Lu}[\p{L}'’.-]*)*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
   return onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
@@ -173,7 +177,9 @@ function markedRun(line: string): string[] {
     }
     if (run.length < 2) continue;
     const cuts = run.map((m) => m.index ?? 0);
-    return [line.slice(0, cuts[0]), ...cuts.map((at, k) => line.slice(at, cuts[k + 1]))].map((part) => part.trim()).filter((part) => part !== '');
+    // Each item of the run loses what joins it to the next: a comma or semicolon, "and" or "or", a closing stop.
+    const items = cuts.map((at, k) => line.slice(at, cuts[k + 1]).trim().replace(/(?:[,;]|\s+(?:and|or))*\s*$/i, '').replace(/(?:[,;.]|\s+(?:and|or))$/i, ''));
+    return [line.slice(0, cuts[0]).trim(), ...items].filter((part) => part !== '');
   }
   return [line];
 }

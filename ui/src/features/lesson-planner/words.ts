@@ -1,3 +1,5 @@
+import { plainMarkdown } from './markdown';
+
 // Small helpers for reading the texts of a model's JSON answer: keys as they are compared, keys in words,
 // and the rules for what may stand as an activity's title.
 
@@ -47,8 +49,8 @@ const STAGE_NAME = new RegExp(
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/** A key as it is compared: in lower case, without "_", "-" and blanks. */
-export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]/g, '');
+/** A key as it is compared: in lower case, without "_", "-", blanks and a closing colon ("ACTIVITY:"). */
+export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]|:+$/g, '');
 
 /** Whether a key or a title names a stage of a lesson: "set_induction", "Main teaching", "Warm-up", "Step 2". */
 export const isStageName = (name: string) => STAGE_NAME.test(keyName(name));
@@ -88,7 +90,9 @@ export const titleLike = (value: string) =>
  * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
  */
 export function keyWords(key: string): string {
-  const trimmed = key.trim();
+  // A key dressed as a label ("**Introduction:**", "ACTIVITIES:") keeps its own letters, without the dress.
+  const plain = plainMarkdown(key).replace(/\s*:+$/, '').trim();
+  const trimmed = plain !== key.trim() && plain !== '' ? `${plain} ` : key.trim();
   const words = /\s/.test(trimmed)
     ? trimmed
     : trimmed
@@ -129,4 +133,4 @@ function untemplatedLine(line: string): string {
 }
 
 /** A text whose lines are read as if the brackets of a copied template were absent. */
-export const untemplated = (value: string) => value.split('\n').map(untemplatedLine).join('\n');
+export const untemplated = (value: string) => (value.includes('[') ? value.split('\n').map(untemplatedLine).join('\n') : value);

@@ -1,0 +1,147 @@
+// A lesson of the teaching assistant lowered to the lines of one document, which is then read as any lesson
+// note written as one text is (see note.ts): the whiteboard's steps in order (a heading step is a heading, a
+// write step its lines, an equation step its formula as a teacher writes it), slides (the title is a heading,
+// the body, bullets and formula its lines), narrated segments (the title, or a visual that heads a part of a
+// plan, is a heading; the key points and the visual its lines). What is said aloud goes with the part it is said
+// over, after what is written. Each line keeps the index of the step, slide or segment it came from.
+
+import { markdownLines } from './markdown';
+import { noteLines, type Line } from './note';
+import { readName } from './names';
+import { plainFormula } from './tex';
+import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from './words';
+
+export type LessonKind = 'steps' | 'slides' | 'segments';
+
+/** The value of the first key that is `name` in any letter case, with "_", "-" and blanks ignored. */
+export function field(record: Record<string, unknown>, name: string): unknown {
+  const key = Object.keys(record).find((k) => keyName(k) === keyName(name));
+  return key === undefined ? undefined : record[key];
+}
+
+const texts = (value: unknown) => (Array.isArray(value) ? value.map(text).filter((t) => t !== '') : []);
+const action = (step: Record<string, unknown>) => text(field(step, 'action')).toLowerCase();
+
+// What a whiteboard step does.
+const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+/** Whether some item of a list has one of the fields that a lesson's parts have, or a whiteboard action. */
+const hasAny = (fields: string[]) => (items: unknown[]) =>
+  items.some((item) => isRecord(item) && (BOARD_ACTIONS.has(action(item)) || fields.some((name) => field(item, name) !== undefined)));
+
+// A lesson's lists: whiteboard steps, slides, narrated segments. A list under one of these keys without a
+// lesson's fields is a plan's own ("steps": [{"title", "duration", …}]).
+const LESSON_LISTS: { key: LessonKind; holds: (items: unknown[]) => boolean }[] = [
+  { key: 'steps', holds: hasAny(['narration']) },
+  { key: 'slides', holds: hasAny(['narration', 'body', 'bullets']) },
+  { key: 'segments', holds: hasAny(['narration', 'visual', 'keyPoints']) },
+];
+
+/** The kind of lesson a list under `key` is, or null when it is none. */
+export function lessonKind(key: string, items: unknown[]): LessonKind | null {
+  return LESSON_LISTS.find((list) => keyName(key) === list.key && list.holds(items))?.key ?? null;
+}
+
+/** A text's words in lower case, without its punctuation and blanks. */
+const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter((word) => word !== '');
+
+/**
+ * Whether a heading names the lesson's topic as its title does, in words: the title holds the heading's words in
+ * a row ("Solving Linear Equations" in "Lesson Plan: Solving Linear Equations in One Variable"), or the heading
+ * holds the title's. A heading that names a stage ("Introduction") names a part of the lesson, also when the
+ * title holds its word ("Introduction to Fractions").
+ */
+function namesTopic(heading: string, lessonTitle: string): boolean {
+  const [own, title] = [wordsOf(heading), wordsOf(lessonTitle)].map((words) => ` ${words.join(' ')} `);
+  return title.trim() !== '' && own.trim() !== '' && (title.includes(own) || own.includes(title)) && !isStageName(wordsOf(heading).join(' '));
+}
+
+/** The lines of a text written on the board, a slide or a segment. */
+const written = (value: string): Line[] => (value === '' ? [] : noteLines(markdownLines(untemplated(value))));
+
+/**
+ * A heading's lines: its first line is a label, whatever it reads as on its own ("ACTIVITY: Introduction | 5
+ * minutes", "**Practice (10 mins)**"), and the lines after it are written under it. An empty heading still opens
+ * a part, which what is written under it names.
+ */
+function headingLines(value: string, lessonTitle: string): Line[] {
+  const [first, ...rest] = written(value);
+  if (first === undefined || first.kind === 'blank') return [{ kind: 'label', name: '', rest: '', form: 'heading' }, ...rest];
+  const name = first.kind === 'label' ? first.name : first.kind === 'step' || first.kind === 'written' ? first.text : '';
+  const label: Line = {
+    kind: 'label',
+    name,
+    rest: first.kind === 'label' ? first.rest : '',
+    form: 'heading',
+    topic: namesTopic(name, lessonTitle) && readName(name).minutes === null,
+  };
+  return first.kind === 'table' ? [label, first, ...rest] : [label, ...rest];
+}
+
+const said = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'said', text: text(value) }]);
+
+/** A formula's line: its plain form. */
+const formula = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'written', text: plainFormula(text(value)) }]);
+
+/** The lines of one whiteboard step. */
+function stepLines(step: Record<string, unknown>, lessonTitle: string): Line[] {
+  const content = text(field(step, 'content'));
+  const kind = action(step);
+  // A diagram's content says what is drawn: it heads nothing.
+  const drawn = (): Line[] => (content === '' ? [] : content.split('\n').filter((line) => line.trim() !== '').map((line) => ({ kind: 'written', text: line.trim() })));
+  const shown =
+    kind === 'heading' ? headingLines(content, lessonTitle) : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : written(content);
+  return [...shown, ...said(field(step, 'narration'))];
+}
+
+/** The lines of one slide: each slide opens a part. */
+function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
+  return [
+    ...headingLines(text(field(slide, 'title')), lessonTitle),
+    ...written(text(field(slide, 'body'))),
+    ...texts(field(slide, 'bullets')).flatMap(written),
+    ...formula(field(slide, 'equation')),
+    ...said(field(slide, 'narration')),
+  ];
+}
+
+/**
+ * Whether a text shown with a segment heads a part of a plan: a stage with minutes or a lesson's stage by name, a
+ * section of the note, or a label set as one (in bold, as a heading, with a closing colon, the prompt's "ACTIVITY:").
+ */
+function headsPart(value: string): boolean {
+  const name = readName(value);
+  const [line] = markdownLines(value);
+  const text = line?.kind === 'item' || line?.kind === 'text' ? line.text : value.trim();
+  const set = line?.kind === 'heading' || /:\s*$/.test(text) || /^activity\s*:/i.test(text) || inCapitals(text);
+  return set || name.minutes !== null || isStageName(name.title) || (name.kind !== 'stage' && name.kind !== 'side');
+}
+
+/** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */
+function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
+  const visual = text(field(segment, 'visual'));
+  const own = text(field(segment, 'title')) || text(field(segment, 'heading'));
+  const head = own || (visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  return [
+    ...headingLines(head, lessonTitle),
+    ...texts(field(segment, 'keyPoints')).flatMap(written),
+    ...(head === visual ? [] : written(visual)),
+    ...said(field(segment, 'narration')),
+  ];
+}
+
+/** A lesson's parts lowered to lines, each marked with the index of the part it came from. */
+export function lessonLines(kind: LessonKind, items: unknown[], lessonTitle: string): Line[] {
+  const lower = kind === 'steps' ? stepLines : kind === 'slides' ? slideLines : segmentLines;
+  return items.flatMap((item, i) => (isRecord(item) ? lower(item, lessonTitle).map((line) => ({ ...line, source: i })) : []));
+}
+
+/** The formulas of a lesson in their plain form, which say what is shown but never name a part of it. */
+export function lessonFormulas(kind: LessonKind, items: unknown[]): Set<string> {
+  const found = new Set<string>();
+  for (const item of items) {
+    if (!isRecord(item)) continue;
+    const source = kind === 'steps' ? (action(item) === 'equation' ? field(item, 'content') : undefined) : kind === 'slides' ? field(item, 'equation') : undefined;
+    if (text(source) !== '') found.add(plainFormula(text(source)));
+  }
+  return found;
+}

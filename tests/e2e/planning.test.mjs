@@ -203,7 +203,8 @@ const JSON_NOTES = [
     },
     objectives: '1. Name five simple farm tools\n2. State the use of each tool\n3. Describe how to care for farm tools',
     rows: [
-      ['Introduction', '5', '(5 mins) Teacher shows a hoe and a cutlass and asks who has used them on the farm.'],
+      // Minutes at the start of a stage's first line are its own, and no part of its description.
+      ['Introduction', '5', 'Teacher shows a hoe and a cutlass and asks who has used them on the farm.'],
       // 5 + 10 + 5, written on its steps.
       ['Lesson Development', '20', FARM_TOOLS_STEPS],
       ['Evaluation', '10', 'Students match the tools to their uses on the board. (10 mins)'],
@@ -509,7 +510,8 @@ describe('planning in the real window', () => {
     await saveScreenshot(window, 'window-planner-wrapped-plan');
 
     // The assistant's own lesson: its sections, titled by their headings, share the chosen hour; each is described
-    // by what is written in words (not formula source), then what is said.
+    // by what is written (a formula as a teacher writes it, formula source without a plain form left out), then what
+    // is said.
     await window.execute(`scrollTo({ top: 0, behavior: 'instant' });`);
     await window.click(await window.find('#planner-duration'));
     await window.click(await button('60 minutes'));
@@ -517,9 +519,9 @@ describe('planning in the real window', () => {
     await window.click(await button('Auto-generate with AI'));
     await window.waitFor(`return ${has('Total: 60 minutes')};`, { what: 'the plan read from the whiteboard lesson' });
     assert.deepEqual((await form()).rows, [
-      ['What is an equation?', '18',
-        'An equation is a balance\nToday we solve equations.\nBoth sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
-      ['Undo each step', '22', 'x = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
+      ['What is an equation?', '18', 'An equation is a balance\nx/2 + 3 = 7\nToday we solve equations.\n' +
+        'Both sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
+      ['Undo each step', '22', 'x/2 = 4\nx = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
       ['Your turn', '20', 'Now try one yourselves.\nSolve y over three, minus one, equals five.'],
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
@@ -562,8 +564,8 @@ describe('planning in the real window', () => {
       objectives: '1. Solve equations of the form ax + b = c\n2. Check a solution by substitution',
       rows: [
         ['Balance warm-up', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nLook at the balance.\nWhat keeps it level?'],
-        // The board's formula source is left out: its narration says it in words.
-        ['Undo each step', '20', '2x + 5 = 15\nTake five from both sides.\nShare both sides by two: x is five.'],
+        // The board's formulas are written as a teacher writes them, then what is said over them.
+        ['Undo each step', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         // The one heading without minutes has what the others leave of the 40, whatever its steps' milliseconds.
         ['Check by substitution', '5', 'Put 5 back into 2x + 5.'],
         ['Exit ticket', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
@@ -588,7 +590,7 @@ describe('planning in the real window', () => {
       rows: [
         // Minutes on the first line under a heading are the stage's own, and no part of its description.
         ['Introduction', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
-        ['Presentation', '20', '2x + 5 = 15\nTake five from both sides.\nShare both sides by two: x is five.'],
+        ['Presentation', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
         ['Conclusion', '5', 'Pupils say the rule in their own words.'],
       ],

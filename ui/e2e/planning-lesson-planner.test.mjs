@@ -527,7 +527,8 @@ describe('the lesson planner', () => {
     await page.getByText('Total: 45 minutes').waitFor();
     assert.deepEqual(await activityRows(page), [
       ['Area of a Rectangle', '4', 'How much floor does a mat cover?'],
-      ['What is area?', '14', 'Area is the space a shape covers.\nCount the squares: four rows of three.'],
+      // A formula is written as a teacher writes it on the board.
+      ['What is area?', '14', 'Area = 4 × 3\nArea is the space a shape covers.\nCount the squares: four rows of three.'],
       ['The formula', '27', 'Now the quick way.\nLength times breadth gives twelve square centimetres.'],
     ]);
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '');
@@ -583,7 +584,7 @@ describe('the lesson planner', () => {
       '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');
     assert.deepEqual(await activityRows(page), [
       ['Introduction', '5', 'Count the tiles under a mat.\nLook at the floor tiles.'],
-      ['Counting squares', '15', 'Four rows of three squares.'],
+      ['Counting squares', '15', 'Area = 4 × 3\nFour rows of three squares.'],
       ['Measure the desk', '10', 'Pairs measure a desk and work out its area.'],
       // The one heading without minutes has what the others leave of the 45.
       ['Summary', '15', 'Say the rule to your partner.'],

@@ -168,6 +168,10 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
   const label = LINE_LABEL.exec(trimmed);
   const labelled = label ? onlyMinutes(trimmed.slice(label[0].length)) : null;
   if (labelled) return { minutes: labelled, rest: '' };
+  // Labelled minutes as a sentence of their own before what happens: "Time: 5 minutes. Teacher shows a goat."
+  const sentence = label ? /^(.+?)\.\s+(\S.*)$/.exec(trimmed.slice(label[0].length)) : null;
+  const first = sentence ? onlyMinutes(sentence[1]) : null;
+  if (sentence && first) return { minutes: first, rest: sentence[2] };
   const m = LINE_START.exec(trimmed);
   const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
   return m && minutes ? { minutes, rest: trimmed.slice(m[0].length).trim() } : null;

@@ -83,7 +83,9 @@ function placeOf(name: string): { place: string; rest: string } {
     }
   }
   const after = THEN_PLACE.exec(name);
-  if (after && !new RegExp(`^(?:${ORDINAL}|next|main|the|this|each|every|one|a|an)$`, 'i').test(after[1])) return { place: after[2], rest: after[1] };
+  // The word before it says which step it is ("Undo each step", "The next stage"): the words are one name.
+  const before = after?.[1].split(/\s+/).pop() ?? '';
+  if (after && !new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final)$`, 'i').test(before)) return { place: after[2], rest: after[1] };
   return { place: '', rest: name };
 }
 

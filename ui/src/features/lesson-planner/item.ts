@@ -75,7 +75,7 @@ function outsideBrackets(text: string): boolean {
 }
 
 /** The minutes a description gives at its start or its end ("5 min quiz", "… for 3 minutes."). */
-export const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
+const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
 
 /**
  * The minutes a text gives at the edges of its head or at its start, else those of the rest: at its start

@@ -6,7 +6,7 @@
 // described by what it writes or shows, then by what is said over it.
 
 import type { Row } from './item';
-import { lessonFormulas } from './lower';
+import { field, lessonFormulas } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
 import type { Entry } from './outline';
@@ -27,8 +27,7 @@ const NOT_SECTIONS = new Set(['objectives', 'aside', 'total', 'particular', 'min
 /** A part's length in milliseconds: a number, or a text that starts with one; null otherwise. */
 function durationOf(item: unknown): number | null {
   if (!isRecord(item)) return null;
-  const key = Object.keys(item).find((k) => k.toLowerCase() === 'duration');
-  const value = key === undefined ? undefined : item[key];
+  const value = field(item, 'duration');
   if (typeof value === 'number') return Number.isFinite(value) && value >= 0 ? value : null;
   const match = typeof value === 'string' ? LEADING_NUMBER.exec(value) : null;
   return match ? Number(match[1]) : null;
@@ -45,7 +44,7 @@ function writtenIn(e: Entry, out: string[] = []): string[] {
  * What describes a part of a lesson titled `title`: what it writes or shows first, then what it says. A first
  * line that is all of the title, which titled it, does not describe it again.
  */
-export function description(title: string, written: string[], said: string[]): string {
+function description(title: string, written: string[], said: string[]): string {
   const shown = written.filter(worded);
   const described = shown.length > 0 && shown[0].replace(/(?<![.:;,])[.:;,]+$/, '') === title ? shown.slice(1) : shown;
   return [...described, ...said].filter((t) => t !== '').join('\n');

@@ -3,6 +3,7 @@
 // line comes out as plain text, its dress gone. The planner's own reading then deals only in names, minutes and sections.
 
 import { Lexer, type Token, type Tokens } from 'marked';
+import { readOnce } from './memo';
 
 /** One line of a text as the parser gives it. */
 export type MarkdownLine =
@@ -178,7 +179,6 @@ const textLines = (value: string): MarkdownLine[] =>
 // Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
 // a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.
 const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
-const plainNames = new Map<string, string>();
 
 /** Whether a line may carry Markdown's dress, which only the parser can read. */
 export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
@@ -189,21 +189,19 @@ export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
  */
 export function plainMarkdown(name: string): string {
   const line = name.replace(/\s+/g, ' ').trim();
-  if (!MAY_BE_DRESSED.test(line)) return line;
-  let known = plainNames.get(line);
-  if (known === undefined) {
-    known = markdownLines(line)
-      .map((read) => {
-        if (read.kind === 'bold') return `${read.label} ${read.rest}`;
-        if (read.kind === 'table') return [read.header, ...read.rows].flat().join(' ');
-        if (read.kind === 'item') return read.number !== null && read.first ? `${read.number}. ${read.text}` : read.text;
-        return read.kind === 'blank' ? '' : read.text;
-      })
-      .join(' ')
-      .replace(/\s+/g, ' ')
-      .trim();
-    if (plainNames.size > 100_000) plainNames.clear();
-    plainNames.set(line, known);
-  }
-  return known;
+  return MAY_BE_DRESSED.test(line) ? parsedName(line) : line;
 }
+
+/** A one-line name read by the parser, its lines joined as plain words. */
+const parsedName = readOnce((line: string) =>
+  markdownLines(line)
+    .map((read) => {
+      if (read.kind === 'bold') return `${read.label} ${read.rest}`;
+      if (read.kind === 'table') return [read.header, ...read.rows].flat().join(' ');
+      if (read.kind === 'item') return read.number !== null && read.first ? `${read.number}. ${read.text}` : read.text;
+      return read.kind === 'blank' ? '' : read.text;
+    })
+    .join(' ')
+    .replace(/\s+/g, ' ')
+    .trim(),
+);

@@ -2,6 +2,7 @@
 // minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
 import { keyName, ONES, TEENS, unbracketed } from './words';
+import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
 const WORD_VALUES = new Map(
@@ -181,16 +182,7 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
  * Minutes given before or after a title ("Introduction (5 minutes)", "Main teaching - 20 mins"), with the
  * title that is left without them and their punctuation; null when the title holds none.
  */
-export function titleMinutes(given: string): { minutes: Minutes; title: string } | null {
-  if (titled.has(given)) return titled.get(given) ?? null;
-  const read = titleMinutesOnce(given);
-  if (titled.size > 100_000) titled.clear();
-  titled.set(given, read);
-  return read;
-}
-
-// Each title is read once: a note writes the same labels again and again.
-const titled = new Map<string, { minutes: Minutes; title: string } | null>();
+export const titleMinutes = readOnce(titleMinutesOnce);
 
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
   const title = digitsOnly(given);

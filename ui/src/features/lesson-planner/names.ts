@@ -8,6 +8,7 @@
 // a stage ("teacher's activity").
 
 import { plainMarkdown } from './markdown';
+import { readOnce } from './memo';
 import { plainFormula } from './tex';
 import { titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
@@ -118,17 +119,10 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
  * with "Pry 5").
  */
 export function readName(raw: string, value = ''): Name {
-  // A note names the same few things again and again ("Step 1", "Introduction"): each name is read once.
-  const key = `${raw}\u0000${value}`;
-  const known = names.get(key);
-  if (known) return known;
-  const read = readNameOnce(raw, value);
-  if (names.size > 100_000) names.clear();
-  names.set(key, read);
-  return read;
+  return readNameKept(raw, value);
 }
 
-const names = new Map<string, Name>();
+const readNameKept = readOnce(readNameOnce);
 
 function readNameOnce(raw: string, value: string): Name {
   const plain = plainName(raw);

@@ -1,23 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { PlanTopic } from '@/lib/types';
+import { planTopic } from './test-topics';
 import { draftFields, draftReducer, hasEdits, startDraft, type DraftAction, type NotesDraft } from './notes-draft';
 
-const topic = (fields: Partial<PlanTopic> = {}): PlanTopic => ({
-  id: 't1',
-  plan_id: 'p1',
-  week_number: 1,
-  topic_name: 'Number Bases',
-  topic_id: null,
-  lesson_notes: null,
-  objectives: 'null',
-  activities: null,
-  duration_minutes: 40,
-  is_ai_generated: false,
-  is_taught: false,
-  taught_at: null,
-  created_at: '',
-  ...fields,
-});
+// Stored objectives of JSON null, as the program may hold them.
+const topic = (fields: Partial<PlanTopic> = {}) => planTopic({ objectives: 'null', ...fields });
 const NEWER = topic({ lesson_notes: 'Nyela wrote these', objectives: '["Count in base two"]', activities: '["Pairs"]' });
 const run = (draft: NotesDraft, ...actions: DraftAction[]) => actions.reduce(draftReducer, draft);
 const typed = (text: string) => run(startDraft(topic()), { type: 'notes', notes: text });

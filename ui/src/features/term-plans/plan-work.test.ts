@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { PlanTopic, TermPlan } from '@/lib/types';
+import { planTopic } from './test-topics';
 
 vi.mock('@/lib/bridge/commands', () => ({
   addPlanTopic: vi.fn(),
@@ -26,21 +27,8 @@ const PLAN: TermPlan = {
   topic_count: 0,
 };
 
-const topic = (id: string, week_number: number, topic_name: string, lesson_notes: string | null = null): PlanTopic => ({
-  id,
-  plan_id: 'p1',
-  week_number,
-  topic_name,
-  topic_id: null,
-  lesson_notes,
-  objectives: null,
-  activities: null,
-  duration_minutes: 40,
-  is_ai_generated: false,
-  is_taught: false,
-  taught_at: null,
-  created_at: '',
-});
+const topic = (id: string, week_number: number, topic_name: string, lesson_notes: string | null = null) =>
+  planTopic({ id, week_number, topic_name, lesson_notes });
 const written = (t: PlanTopic): PlanTopic => ({ ...t, lesson_notes: `Notes for ${t.topic_name}`, is_ai_generated: true });
 
 /** A promise the test settles. */

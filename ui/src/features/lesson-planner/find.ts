@@ -9,7 +9,7 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
 import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { plainName, readName, type Name } from './names';
+import { plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, worded } from './words';
@@ -193,14 +193,10 @@ function readStage(e: Entry): StageRead {
   return read;
 }
 
-/** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
-/**
- * What a stage holds that is no step of it, as its writing: the materials it uses, a reference, a line of how it
- * is assessed, a particular ("Class: Mammalia"). Inside a stage these are the stage's own.
- */
+/** What a stage holds that is no step of it, as its writing (see WRITING_IN_A_STAGE). */
 function asideLines(e: Entry): string[] {
   return e.parts
-    .filter((p) => ['aside', 'particular', 'total', 'about'].includes(kind(p)) && !p.lesson)
+    .filter((p) => WRITING_IN_A_STAGE.has(kind(p)) && !p.lesson)
     .flatMap((p) => {
       const texts = textsOf(p);
       const name = plainName(p.name);
@@ -208,6 +204,7 @@ function asideLines(e: Entry): string[] {
     });
 }
 
+/** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
 function stageItem(e: Entry): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];

@@ -26,6 +26,12 @@ export type NameKind =
   | 'list'
   | 'wrapper';
 
+/**
+ * The kinds of section that, inside a stage, are the stage's own writing: the materials it uses, a reference, a
+ * line of how it is assessed, a particular ("Class: Mammalia"), a total.
+ */
+export const WRITING_IN_A_STAGE: ReadonlySet<NameKind> = new Set(['aside', 'particular', 'total', 'about']);
+
 export interface Name {
   /** The name without its label of place and its minutes; '' when it is only those. */
   title: string;

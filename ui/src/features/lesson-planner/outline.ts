@@ -8,7 +8,7 @@
 import { lessonKind, lessonLines, type LessonKind } from './lower';
 import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
-import { readName } from './names';
+import { readName, WRITING_IN_A_STAGE } from './names';
 import { entriesOf, noteEntries, type Form } from './note';
 import { inCapitals, isRecord, keyName, keyWords, text, titleLike, untemplated } from './words';
 
@@ -141,7 +141,7 @@ function stageText(textLines: string[], textParts: Entry[]): { lines: string[]; 
   const lines = [...textLines];
   const parts: Entry[] = [];
   for (const part of textParts) {
-    if (['aside', 'particular', 'total', 'about'].includes(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
+    if (WRITING_IN_A_STAGE.has(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
       const [first = '', ...more] = part.lines;
       lines.push(first === '' ? `${part.name}:` : `${part.name}: ${first}`, ...more);
     } else parts.push(part);

@@ -290,7 +290,7 @@ function Notices({ notices, onDismiss }: { notices: PlanNotice[]; onDismiss: (id
           className="pointer-events-auto flex items-start gap-2 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-900 shadow-soft"
         >
           <CircleAlert size={16} className="mt-0.5 shrink-0 text-amber-600" />
-          <p className="flex-1">{notice.text}</p>
+          <p className="min-w-0 flex-1 break-words">{notice.text}</p>
           <button
             type="button"
             aria-label={T.DISMISS}

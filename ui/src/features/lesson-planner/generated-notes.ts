@@ -7,6 +7,7 @@
 // capitals). The truth never depends on the carrier or the dress.
 
 import fc from 'fast-check';
+import type { Truth } from './reading-judge';
 
 // ---- What a note says ----
 
@@ -77,24 +78,6 @@ export interface Note {
 
 /** The duration chosen on the screen. */
 export const CHOSEN = 40;
-
-export interface TruthRow {
-  title: string;
-  /** Its own minutes, else its steps' sum; null when it has neither and shares what the others leave. */
-  minutes: number | null;
-  /** Every text of the stage, each to be found in the row's description. */
-  texts: string[];
-  /** The plain form of its equation, to be found in the description. */
-  equation: string | null;
-}
-
-export interface Truth {
-  rows: TruthRow[];
-  /** The objectives as the planner shows them: "1. …\n2. …". */
-  objectives: string;
-  /** Texts that are no stage's and must be in no row: the particulars' values, the objectives and their lead-in. */
-  inNoRow: string[];
-}
 
 const sum = (values: number[]) => values.reduce((a, b) => a + b, 0);
 

@@ -1,0 +1,58 @@
+// The corpus's truths are written by hand beside their notes; these checks keep each truth the note's own, so
+// that a measure of the planner's reading never counts a typo in a truth as a misreading.
+
+import { describe, expect, it } from 'vitest';
+import { holds } from '../reading-judge';
+import { CORPUS } from './notes';
+
+/** Every text an answer holds: its keys and strings when it is JSON, else the answer itself. */
+function textOf(reply: string): string {
+  const texts: string[] = [];
+  const walk = (value: unknown): void => {
+    if (typeof value === 'string') texts.push(value);
+    else if (Array.isArray(value)) value.forEach(walk);
+    else if (value !== null && typeof value === 'object') {
+      for (const [key, inner] of Object.entries(value)) {
+        texts.push(key);
+        walk(inner);
+      }
+    }
+  };
+  try {
+    walk(JSON.parse(reply));
+  } catch {
+    return reply;
+  }
+  return texts.join('\n');
+}
+
+/** Letters and digits only, in small letters: "set_induction" is "Set Induction". */
+const loose = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]/gu, '');
+
+describe.each(CORPUS.map((n) => [n.name, n] as const))('the truth of %s', (_, { reply, chosen, truth }) => {
+  it('names only what the note says: each title, text and objective is in its answer', () => {
+    const said = textOf(reply);
+    const missing = [
+      ...truth.rows.filter((row) => !loose(said).includes(loose(row.title))).map((row) => `the title ${JSON.stringify(row.title)}`),
+      ...truth.rows.flatMap((row) => row.texts).filter((text) => !holds(said, text)).map((text) => `the text ${JSON.stringify(text)}`),
+      ...(truth.objectives ?? '').split('\n').map((line) => line.replace(/^\d+\. /, '')).filter((o) => o !== '' && !holds(said, o))
+        .map((o) => `the objective ${JSON.stringify(o)}`),
+    ];
+    expect(missing).toEqual([]);
+  });
+
+  it('keeps out of rows no text that a stage holds', () => {
+    const stageTexts = truth.rows.flatMap((row) => [row.title, ...row.texts]);
+    expect(truth.inNoRow.filter((text) => stageTexts.some((own) => holds(own, text)))).toEqual([]);
+  });
+
+  it('leaves the untimed stages at least a minute each of the duration chosen', () => {
+    const timed = truth.rows.reduce((total, row) => total + (row.minutes ?? 0), 0);
+    const untimed = truth.rows.filter((row) => row.minutes === null).length;
+    expect(untimed === 0 || timed + untimed <= chosen).toBe(true);
+  });
+});
+
+it('names each note once', () => {
+  expect(new Set(CORPUS.map((n) => n.name)).size).toBe(CORPUS.length);
+});

@@ -118,6 +118,15 @@ describe('matchCorrectOption', () => {
     [['A', 'B', 'C', 'D'], 'b', 1],
     // A dash between single letters is algebra or sets, not a label: "A" names the first of these by its place.
     [['B - A', 'A - B', 'a - b'], 'A', 0],
+    // Small letters with a dash, running a, b, c… in place, are labels like the others.
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'b', 1],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'went', 2],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'D) gone', 3],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'b - went', -1],
+    // Out of place, or before a number, they are part of the options.
+    [['a - 12', 'b - 15', 'c - 18'], '15', -1],
+    [['a - go', 'c - goes', 'b - went'], 'goes', -1],
+    [['a - go', 'c - goes', 'b - went'], 'c - goes', 1],
     // A word that starts with a letter names no letter.
     [PLAIN, 'A dozen', -1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
@@ -389,6 +398,14 @@ describe('questionsFromModel', () => {
     ]);
   });
 
+  it('takes off the number a model wrote before a question', () => {
+    const asked = ['2. What is 9 × 7?', '**3.** Which of these is a gas?', '1.What is a noun?', '1 - What is a verb?', '12 + 5 = ?'];
+    const reply = JSON.stringify({ questions: asked.map((question_text) => item({ question_text })) });
+    expect(questionsFromModel(reply).map((q) => q.question)).toEqual([
+      'What is 9 × 7?', 'Which of these is a gas?', 'What is a noun?', 'What is a verb?', '12 + 5 = ?',
+    ]);
+  });
+
   it.each([
     // [what, options as the model writes them, its correct_answer, the index marked or null when left out]
     ['the same option twice', ['Lagos', 'Abuja', 'Lagos', 'Kano'], 'Lagos', null],
@@ -475,6 +492,12 @@ describe('fromStoredQuestion', () => {
     [4, 'medium'],
   ])('difficulty %i reads %s', (difficulty, text) => {
     expect(fromStoredQuestion(stored({ difficulty })).difficulty).toBe(text);
+  });
+
+  it('takes off the number stored before a question', () => {
+    expect(fromStoredQuestion(stored({ question_text: 'Q4. Round 6,847 to the nearest hundred.' })).question).toBe(
+      'Round 6,847 to the nearest hundred.',
+    );
   });
 
   it('maps the row', () => {

@@ -4,6 +4,7 @@
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
 import type { LeadingLabel } from '@/lib/format';
+import { withoutOwnNumber } from '@/lib/question-number';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
 import { leadingLetter, optionLabels } from './labels';
@@ -188,7 +189,7 @@ function difficultyOf(item: Record<string, unknown>): string {
  */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
-  const question = textOf(item, 'question_text', position) || textOf(item, 'question', position) || '';
+  const question = withoutOwnNumber(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
@@ -229,13 +230,13 @@ export function questionsFromModel(reply: unknown): QuizQuestion[] {
 
 const STORED_DIFFICULTY: Record<number, string> = { 1: 'easy', 2: 'medium', 3: 'hard' };
 
-/** A stored question as the runner shows it. Throws when its options are not JSON. */
+/** A stored question as the runner shows it, without a number of its own. Throws when its options are not JSON. */
 export function fromStoredQuestion(question: Question): QuizQuestion {
   const options: string[] = question.options === null ? [] : JSON.parse(question.options);
   const correct = options.indexOf(question.correct_answer);
   return {
     id: question.id,
-    question: question.question_text,
+    question: withoutOwnNumber(question.question_text),
     options,
     correctAnswer: correct >= 0 ? correct : 0,
     explanation: question.explanation ?? '',

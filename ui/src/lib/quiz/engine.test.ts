@@ -237,12 +237,6 @@ describe('matchCorrectOption', () => {
     [SYMBOLS, 'B', 1],
     [BACTERIA, 'Option E', 4],
   ];
-  it.each(LABEL_FORMS.flatMap(([form, write]) =>
-    cases.map(([texts, answer, index]) => [form, texts.map((text, i) => write(optionLetter(i), text)), answer, index] as const),
-  ))('labels %s: %j with answer %j marks %i', (_, options, answer, index) => {
-    expect(matchCorrectOption(options, answer)).toBe(index);
-  });
-
   // A shortened name or a dotted abbreviation begins with a letter, and that letter is a label only when
   // what follows it is that option's own text. Where it is not, the answer is in two minds and names none,
   // with or without labels on the options.
@@ -275,12 +269,14 @@ describe('matchCorrectOption', () => {
     [MOLECULES, 'Option C: adenosine triphosphate', 2],
     [BODIES, 'A. ECOWAS', 0],
   ];
-  const FORMS_AND_NONE: typeof LABEL_FORMS = [...LABEL_FORMS, ['no label', (_, text) => text]];
-  it.each(FORMS_AND_NONE.flatMap(([form, write]) =>
-    agreeing.map(([texts, answer, index]) => [form, texts.map((text, i) => write(optionLetter(i), text)), answer, index] as const),
-  ))('labels %s: %j with answer %j marks %i', (_, options, answer, index) => {
-    expect(matchCorrectOption(options, answer)).toBe(index);
-  });
+  // Each table's options written in each of these forms.
+  const inForms = (forms: typeof LABEL_FORMS, table: [string[], string, number][]) => forms.flatMap(([form, write]) =>
+    table.map(([texts, answer, index]) => [form, texts.map((text, i) => write(optionLetter(i), text)), answer, index] as const));
+  it.each([...inForms(LABEL_FORMS, cases), ...inForms([...LABEL_FORMS, ['no label', (_, text) => text]], agreeing)])(
+    'labels %s: %j with answer %j marks %i', (_, options, answer, index) => {
+      expect(matchCorrectOption(options, answer)).toBe(index);
+    },
+  );
 
   it('prefers the exact option over a letter', () => {
     expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(1);

@@ -383,3 +383,81 @@ describe('a model quiz whose answers are option texts beginning with another opt
     assert.deepEqual(stored(), [{ student_id: 's5', total_questions: 3, correct_answers: 2, score: 67, questions_data: '[3,1,2]' }]);
   });
 });
+
+// A model's answer may shorten a name ("C. Achebe") or write an abbreviation with stops ("B.Sc",
+// "A.T.P"): its first letter is a label only when what follows it is that option's own text, so these
+// mark no option by their letter and their questions are left out, unless the answer is an option's
+// text whole. A question the model numbered itself ("2. ", "**3.**", "1.Which") is shown and read bare.
+const WRITERS = ['A) Wole Soyinka', 'B) Chinua Achebe', 'C) Chimamanda Adichie', 'D) Buchi Emecheta'];
+const SHORTENED_QUIZ = {
+  questions: [
+    { question_text: '2. Who wrote Things Fall Apart?', question_type: 'mcq', options: WRITERS,
+      correct_answer: 'B. Chinua Achebe', explanation: 'Chinua Achebe wrote Things Fall Apart.', difficulty: 1 },
+    { question_text: 'Who wrote Arrow of God?', question_type: 'mcq', options: WRITERS,
+      correct_answer: 'C. Achebe', explanation: 'Chinua Achebe wrote Arrow of God.', difficulty: 2 },
+    { question_text: 'Which award does a university give?', question_type: 'mcq',
+      options: ['A) OND', 'B) HND', 'C) NCE', 'D) PGD'], correct_answer: 'B.Sc',
+      explanation: 'A university gives degrees such as the B.Sc.', difficulty: 2 },
+    { question_text: '**3.** Which award comes after a first degree course?', question_type: 'mcq',
+      options: ['Option A: OND', 'Option B: HND', 'Option C: B.Sc.', 'Option D: M.Sc.'], correct_answer: 'B.Sc',
+      explanation: 'A first degree from a university is a bachelor’s degree, such as the B.Sc.', difficulty: 2 },
+    { question_text: 'Which molecule carries energy in cells?', question_type: 'mcq',
+      options: ['(a) Deoxyribonucleic acid', '(b) Ribonucleic acid', '(c) Adenosine triphosphate', '(d) Glucose'],
+      correct_answer: 'A.T.P', explanation: 'ATP carries energy.', difficulty: 3 },
+    { question_text: '1.Who wrote Half of a Yellow Sun?', question_type: 'mcq', options: WRITERS,
+      correct_answer: 'c) chimamanda adichie', explanation: 'Chimamanda Adichie wrote Half of a Yellow Sun.', difficulty: 2 },
+  ],
+};
+
+describe('a model quiz answered with a shortened name, dotted abbreviations and numbered questions', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    model.answer(JSON.stringify(SHORTENED_QUIZ));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  it('scores every right answer as right, shows and reads the questions bare, and stores the score', async () => {
+    await customMathsQuiz(window, 'zainab');
+    await showing(window, 'Whole Numbers', 'the topics of Mathematics');
+    await window.click(await button(window, 'Generate Quiz'));
+
+    await showing(window, 'Q 1/3', 'the runner');
+    assert.equal(await question(window), 'Who wrote Things Fall Apart?');
+    assert.deepEqual(await options(window), ['A\nWole Soyinka', 'B\nChinua Achebe', 'C\nChimamanda Adichie', 'D\nBuchi Emecheta']);
+    await window.execute('window.__spoken = []; SpeechSynthesis.prototype.speak = (utterance) => window.__spoken.push(utterance.text);');
+    await window.click(await button(window, 'Read Question'));
+    const spoken = await window.waitFor('return window.__spoken.length > 0 && window.__spoken;', { what: 'the question read aloud' });
+    assert.deepEqual(spoken, ['Question 1. Who wrote Things Fall Apart? The options are: Option A: Wole Soyinka. ' +
+      'Option B: Chinua Achebe. Option C: Chimamanda Adichie. Option D: Buchi Emecheta']);
+    await window.click(await button(window, 'Stop'));
+    await showing(window, 'Read Question');
+    await window.click(await option(window, 2)); // Chinua Achebe: right
+    await saveScreenshot(window, 'window-quiz-shortened-name');
+    await window.click(await button(window, 'Next'));
+
+    await showing(window, 'Q 2/3');
+    assert.equal(await question(window), 'Which award comes after a first degree course?');
+    assert.deepEqual(await options(window), ['A\nOND', 'B\nHND', 'C\nB.Sc.', 'D\nM.Sc.']);
+    await window.click(await option(window, 3)); // B.Sc.: right
+    await saveScreenshot(window, 'window-quiz-dotted-abbreviation');
+    await window.click(await button(window, 'Next'));
+
+    await showing(window, 'Q 3/3');
+    assert.equal(await question(window), 'Who wrote Half of a Yellow Sun?');
+    await window.click(await option(window, 3)); // Chimamanda Adichie: right
+    await window.click(await button(window, 'Submit Quiz'));
+
+    await showing(window, 'Back to Quizzes', 'the results');
+    const results = await window.execute('return document.body.innerText;');
+    assert.match(results, /\n3\/3\n100%\nGreat job! Keep up the good work!\n/);
+    assert.doesNotMatch(results, /Review Wrong Answers|Arrow of God|university give|molecule/);
+    await saveScreenshot(window, 'window-quiz-shortened-results');
+
+    const stored = () => sql(home, 'SELECT student_id, total_questions, correct_answers, score, questions_data FROM quiz_attempts');
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{ student_id: 's5', total_questions: 3, correct_answers: 3, score: 100, questions_data: '[1,2,2]' }]);
+  });
+});

@@ -161,23 +161,26 @@ describe('the tools row', () => {
     assert.deepEqual(problems, []);
   });
 
-  it('a quiz question that starts with its own number shows the number once, and is read without it', async () => {
-    // Each question as the model wrote it, as the dialog shows it, and as Nyela reads it.
+  it('a quiz question that starts with its own number shows the dialog\'s number only, is read without it, and says "Answer:" once', async () => {
+    // Each question as the model wrote it, as the dialog shows it, and as Nyela reads it; then its answer
+    // as the model wrote it and as the dialog shows it.
     const questions = [
-      ['1. What is 1/4 + 1/4?', '1. What is 1/4 + 1/4?', 'What is 1/4 + 1/4?'],
-      ['Q2) Simplify 2/4.', '2. Simplify 2/4.', 'Simplify 2/4.'],
-      ['12 + 5 = ?', '3. 12 + 5 = ?', '12 + 5 = ?'],
-      ['3. Which is larger, 1/2 or 1/3?', '4. 3. Which is larger, 1/2 or 1/3?', '3. Which is larger, 1/2 or 1/3?'],
-      ['Question 5: What is 2/7 + 3/7?', '5. What is 2/7 + 3/7?', 'What is 2/7 + 3/7?'],
+      ['1. What is 1/4 + 1/4?', '1. What is 1/4 + 1/4?', 'What is 1/4 + 1/4?', 'Answer: 1/2', 'Answer: 1/2'],
+      ['Q2) Simplify 2/4.', '2. Simplify 2/4.', 'Simplify 2/4.', '1/2', 'Answer: 1/2'],
+      ['12 + 5 = ?', '3. 12 + 5 = ?', '12 + 5 = ?', '**Answer:** 17', 'Answer: 17'],
+      ['3. Which is larger, 1/2 or 1/3?', '4. Which is larger, 1/2 or 1/3?', 'Which is larger, 1/2 or 1/3?', 'answer - 1/2', 'Answer: 1/2'],
+      ['Question 5: What is 2/7 + 3/7?', '5. What is 2/7 + 3/7?', 'What is 2/7 + 3/7?', 'Answers vary: 5/7', 'Answer: Answers vary: 5/7'],
+      ['**6.** Which of these is a fraction?', '6. Which of these is a fraction?', 'Which of these is a fraction?', '3/4', 'Answer: 3/4'],
+      ['1.What is half of 8?', '7. What is half of 8?', 'What is half of 8?', 'Answer: It is 4', 'Answer: It is 4'],
+      ['1 - What is 1/3 of 9?', '8. What is 1/3 of 9?', 'What is 1/3 of 9?', '3', 'Answer: 3'],
     ];
-    const quiz = { title: 'Numbered by the model', questions: questions.map(([question]) => ({ question, answer: 'x' })) };
+    const quiz = { title: 'Numbered by the model', questions: questions.map(([question, , , answer]) => ({ question, answer })) };
     const { page, calls, problems } = await teachStoredLesson({ classroom_class_quiz: { resolve: quiz } });
     const dialog = page.getByRole('dialog');
     const from = (await calls()).length;
     await page.getByRole('button', { name: 'Quiz the class' }).click();
     await dialog.getByRole('heading', { name: quiz.title }).waitFor();
     assert.deepEqual(await dialog.locator('li p').allTextContents(), questions.map(([, shown]) => shown));
-    await screenshot(page, 'classroom-tools-quiz-numbers');
 
     const read = async () => (await since(calls, from)).filter((c) => c.name === 'speak_text').map((c) => c.args.text);
     // Each question is read once the one before has been.
@@ -187,6 +190,9 @@ describe('the tools row', () => {
     await dialog.getByRole('button', { name: 'Nyela reads this question aloud' }).nth(1).click();
     await page.waitForFunction(() => window.__calls.at(-1).name === 'speak_text');
     assert.equal((await read()).at(-1), 'Simplify 2/4.');
+    await dialog.getByRole('button', { name: 'Show answers (teacher)' }).click();
+    assert.deepEqual(await dialog.locator('li p.text-primary').allTextContents(), questions.map(([, , , , answer]) => answer));
+    await screenshot(page, 'classroom-tools-quiz-numbers');
     assert.deepEqual(problems, []);
   });
 

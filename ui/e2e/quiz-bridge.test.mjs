@@ -59,32 +59,33 @@ describe('the quiz screen with the desktop shell', () => {
       bridge: bridgeFor(STUDENT, { generate_quiz_ai: { resolve: fenced({ questions: items }) } }),
     });
     await startSelfAssessment(page);
-    await page.getByText('Q 1/7').waitFor();
+    await page.getByText('Q 1/6').waitFor();
 
     assert.deepEqual(await callsOf(calls, 'generate_quiz_ai'), [
       { subject: 'Mathematics', topic: 'Whole Numbers', classLevel: 'JSS1', difficulty: 'medium', numQuestions: 10 },
     ]);
     assert.deepEqual(await callsOf(calls, 'get_questions'), []);
 
-    // The question whose answer names no option is gone; "B" marks B, "D." marks D.
+    // The question whose answer names no option is gone, and so is the one whose letter and text disagree
+    // ("B) six" where B is 6); "B" marks B, "D." marks D.
     const seen = [];
-    const answers = [1, null, 0, null, 3, null, null];
-    for (let i = 0; i < 7; i++) {
+    const answers = [1, null, 0, null, 3, null];
+    for (let i = 0; i < 6; i++) {
       seen.push(await page.locator('p.text-lg').first().textContent());
       if (answers[i] !== null) await optionButtons(page).nth(answers[i]).click();
-      await page.getByRole('button', { name: i < 6 ? 'Next' : 'Submit Quiz' }).click();
+      await page.getByRole('button', { name: i < 5 ? 'Next' : 'Submit Quiz' }).click();
     }
     assert.deepEqual(seen, ['What is 2 + 2?', 'What is 3 + 3?', 'What is 1 + 3?', 'What is 4 + 4?', 'What is 5 + 5?',
-      'What is 2 × 3?', 'What is 8 − 4?']);
+      'What is 8 − 4?']);
 
-    // Answered B, A and D where A, A and D are right: two of seven.
-    await page.getByText('2/7', { exact: true }).waitFor();
-    await page.getByText('29%', { exact: true }).waitFor();
+    // Answered B, A and D where A, A and D are right: two of six.
+    await page.getByText('2/6', { exact: true }).waitFor();
+    await page.getByText('33%', { exact: true }).waitFor();
     const [save] = await callsOf(calls, 'save_quiz_attempt');
     assert.equal(typeof save.timeTakenSeconds, 'number');
     assert.deepEqual(save, {
-      studentId: 's5', subjectId: null, topicId: null, quizType: 'practice', totalQuestions: 7, correctAnswers: 2,
-      score: 29, timeTakenSeconds: save.timeTakenSeconds, questionsData: '[1,null,0,null,3,null,null]',
+      studentId: 's5', subjectId: null, topicId: null, quizType: 'practice', totalQuestions: 6, correctAnswers: 2,
+      score: 33, timeTakenSeconds: save.timeTakenSeconds, questionsData: '[1,null,0,null,3,null]',
     });
     await page.evaluate(() => document.fonts.ready);
     await screenshot(page, 'quiz-student-results');
@@ -204,6 +205,74 @@ describe('the quiz screen with the desktop shell', () => {
     await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t1');
     assert.equal(await page.getByRole('textbox', { name: 'Ask Nyela a question...' }).inputValue(),
       'I got the question "Which mosquito carries malaria most often here?" wrong. The correct answer is "A. gambiae". Please explain it to me.');
+    assert.deepEqual(pageErrors(problems), []);
+  });
+
+  it('marks no option for a shortened name or a dotted abbreviation, shows numbered questions bare, keeps symbols apart by case', async () => {
+    const WRITERS = ['A) Wole Soyinka', 'B) Chinua Achebe', 'C) Chimamanda Adichie', 'D) Buchi Emecheta'];
+    const items = [
+      // Kept: the letter and the text agree; the model's own number comes off.
+      modelItem('2. Who wrote Things Fall Apart?', 'B. Chinua Achebe', WRITERS),
+      // Left out: "C. Achebe" is not C's text, and "B.Sc" is no label and no option here.
+      modelItem('Who wrote Arrow of God?', 'C. Achebe', WRITERS),
+      modelItem('Which award is a university degree?', 'B.Sc', ['A) OND', 'B) HND', 'C) NCE', 'D) PGD']),
+      // Kept: "B.Sc" is C's own text.
+      modelItem('**3.** Which award is a first degree?', 'B.Sc', ['A) OND', 'B) HND', 'C) B.Sc.', 'D) M.Sc.']),
+      // Kept: "Co" and "CO" are two options.
+      modelItem('1.Which is the formula of carbon monoxide?', 'CO', ['Co', 'CO', 'Cu', 'Ca']),
+      // Kept: small letters with a dash, running a, b, c, d, are labels.
+      modelItem('1 - Which word completes "She ___ to school every day"?', 'b', ['a - go', 'b - goes', 'c - went', 'd - gone']),
+    ];
+    const { page, calls, problems } = await harness.newPage({
+      bridge: bridgeFor(STUDENT, { generate_quiz_ai: { resolve: fenced({ questions: items }) } }),
+    });
+    await page.addInitScript(() => {
+      window.__spoken = [];
+      window.speechSynthesis.speak = (utterance) => window.__spoken.push(utterance.text);
+    });
+    await startSelfAssessment(page);
+    await page.getByText('Q 1/4').waitFor();
+
+    // Chimamanda Adichie (wrong: Chinua Achebe is right), B.Sc., CO and goes.
+    const seen = [];
+    const answers = [2, 2, 1, 1];
+    for (let i = 0; i < 4; i++) {
+      await page.getByText(`Q ${i + 1}/4`).waitFor();
+      seen.push([await page.locator('p.text-lg').first().textContent(), await optionButtons(page).allInnerTexts()]);
+      await page.getByRole('button', { name: 'Read Question' }).click();
+      await page.getByRole('button', { name: 'Stop' }).click();
+      await optionButtons(page).nth(answers[i]).click();
+      await page.getByRole('button', { name: i < 3 ? 'Next' : 'Submit Quiz' }).click();
+    }
+    assert.deepEqual(seen, [
+      ['Who wrote Things Fall Apart?', ['A\nWole Soyinka', 'B\nChinua Achebe', 'C\nChimamanda Adichie', 'D\nBuchi Emecheta']],
+      ['Which award is a first degree?', ['A\nOND', 'B\nHND', 'C\nB.Sc.', 'D\nM.Sc.']],
+      ['Which is the formula of carbon monoxide?', ['A\nCo', 'B\nCO', 'C\nCu', 'D\nCa']],
+      ['Which word completes "She ___ to school every day"?', ['A\ngo', 'B\ngoes', 'C\nwent', 'D\ngone']],
+    ]);
+    assert.deepEqual(await page.evaluate(() => window.__spoken), [
+      'Question 1. Who wrote Things Fall Apart? The options are: Option A: Wole Soyinka. Option B: Chinua Achebe. Option C: Chimamanda Adichie. Option D: Buchi Emecheta',
+      'Question 2. Which award is a first degree? The options are: Option A: OND. Option B: HND. Option C: B.Sc. Option D: M.Sc.',
+      'Question 3. Which is the formula of carbon monoxide? The options are: Option A: Co. Option B: CO. Option C: Cu. Option D: Ca',
+      'Question 4. Which word completes "She ___ to school every day"? The options are: Option A: go. Option B: goes. Option C: went. Option D: gone',
+    ]);
+
+    await page.getByText('3/4', { exact: true }).waitFor();
+    await page.getByText('75%', { exact: true }).waitFor();
+    assert.deepEqual(await page.locator('section .rounded-xl p').allTextContents(), [
+      'Q1. Who wrote Things Fall Apart?', 'Your answer: Chimamanda Adichie', 'Correct answer: Chinua Achebe',
+      'Work it out: 2. Who wrote Things Fall Apart?',
+    ]);
+    const [save] = await callsOf(calls, 'save_quiz_attempt');
+    assert.deepEqual([save.totalQuestions, save.correctAnswers, save.score, save.questionsData], [4, 3, 75, '[2,2,1,1]']);
+    await page.evaluate(() => document.fonts.ready);
+    await screenshot(page, 'quiz-shortened-names-results');
+
+    // The tutor is told the question without its number.
+    await page.getByRole('button', { name: 'Ask AI Tutor' }).click();
+    await page.waitForURL('**/student/subjects/maths-jss1/topics/maths-jss1-t1');
+    assert.equal(await page.getByRole('textbox', { name: 'Ask Nyela a question...' }).inputValue(),
+      'I got the question "Who wrote Things Fall Apart?" wrong. The correct answer is "Chinua Achebe". Please explain it to me.');
     assert.deepEqual(pageErrors(problems), []);
   });
 
@@ -354,7 +423,8 @@ describe('the quiz screen with the desktop shell', () => {
     await startAlgebra(page);
     for (let round = 1; round <= 3; round++) {
       await page.getByText('Q 1/400').waitFor();
-      assert.deepEqual(await page.locator('p.text-lg').allTextContents(), ['Question 1: what is 0 + 0?']);
+      // The model's own "Question 1:" comes off: the runner numbers its questions itself.
+      assert.deepEqual(await page.locator('p.text-lg').allTextContents(), ['what is 0 + 0?']);
       assert.deepEqual(await optionButtons(page).allInnerTexts(), ['A\n4', 'B\n6', 'C\n8', 'D\n10']);
       await page.waitForFunction((n) => window.__rounds[n - 1]?.painted !== undefined, round);
       if (round < 3) {
@@ -380,8 +450,11 @@ describe('Ask AI Tutor with the desktop shell', () => {
   const messageBox = (page) => page.getByRole('textbox', { name: 'Ask Nyela a question...' });
   const mathsPry5 = TOPICS['maths-pry5'];
 
-  /** Signs the JSS1 student in, takes a one-question self assessment on a subject and topic, misses it and asks the tutor. */
-  async function missAndAsk(page, subject, topicName) {
+  /**
+   * Signs the JSS1 student in, takes a one-question self assessment on a subject and topic, misses it and
+   * asks the tutor; `beforeAsking` runs in the page just before.
+   */
+  async function missAndAsk(page, subject, topicName, beforeAsking = () => {}) {
     await page.goto(`${harness.url}/login`);
     await signIn(page, 'zainab', 'pupil07465');
     await page.waitForURL('**/student');
@@ -392,6 +465,7 @@ describe('Ask AI Tutor with the desktop shell', () => {
     await page.getByText('Q 1/1').waitFor();
     await page.getByRole('button', { name: 'Submit Quiz' }).click();
     await page.getByText('Correct answer: 6').waitFor();
+    await page.evaluate(beforeAsking);
     await page.getByRole('button', { name: 'Ask AI Tutor' }).click();
   }
 
@@ -442,24 +516,35 @@ describe('Ask AI Tutor with the desktop shell', () => {
     assert.deepEqual(pageErrors(problems), []);
   });
 
-  it('falls back to the subject’s first open topic, then to the subject list; a teacher’s review has no link', async () => {
+  it('falls back to the subject’s first open topic; without an open topic it says so on the review; a teacher’s review has no link', async () => {
     const jss1 = (list) => ({ get_topics: { lookup: { arg: 'subjectId', values: { ...TOPICS, 'maths-jss1': list } } } });
+    const locked = (t) => ({ ...t, is_locked: true, is_taught: false });
     const cases = [
       ['a topic the class lacks: the subject’s first topic', {}, 'Mathematics', 'Time',
         '/student/subjects/maths-jss1/topics/maths-jss1-t1'],
-      ['locked topics are passed over', jss1([{ ...TOPICS['maths-jss1'][0], is_locked: true, is_taught: false }, TOPICS['maths-jss1'][1]]),
+      ['locked topics are passed over', jss1([locked(TOPICS['maths-jss1'][0]), TOPICS['maths-jss1'][1]]),
         'Mathematics', mathsPry5[0].name, '/student/subjects/maths-jss1/topics/maths-jss1-t2'],
-      ['a subject the class lacks: the subject list', {}, 'English', 'Tenses', '/student/subjects'],
-      ['a subject without an open topic: the subject list', jss1([]), 'Mathematics', 'Whole Numbers', '/student/subjects'],
+      ['a subject the class lacks', {}, 'English', 'Tenses', null],
+      ['a subject without topics', jss1([]), 'Mathematics', 'Whole Numbers', null],
+      ['a subject whose topics are all locked', jss1(TOPICS['maths-jss1'].map(locked)), 'Mathematics', 'Whole Numbers', null],
     ];
     for (const [what, over, subject, topicName, path] of cases) {
       const { page, calls, context } = await harness.newPage({ bridge: bridgeFor(STUDENT, { ...oneQuestion, ...over }) });
       await missAndAsk(page, subject, topicName);
-      await page.waitForURL((url) => url.pathname === path);
-      if (path === '/student/subjects') {
-        await page.getByRole('heading', { name: 'My Subjects' }).waitFor();
-        assert.equal(await messageBox(page).count(), 0, what);
+      if (path === null) {
+        // The question stays where she asked it, and the review says why.
+        const notice = page.getByRole('status');
+        await notice.waitFor();
+        assert.equal(await notice.textContent(),
+          `No ${subject} topic is open for you yet, so Nyela cannot take up this question. Ask your teacher to open one.`, what);
+        assert.match(page.url(), /\/assess\/quiz-self-\d+/, what);
+        await page.getByText('Correct answer: 6').waitFor();
+        if (what.includes('locked')) {
+          await page.evaluate(() => document.fonts.ready);
+          await screenshot(page, 'quiz-ask-tutor-no-open-topic');
+        }
       } else {
+        await page.waitForURL((url) => url.pathname === path);
         assert.equal(await messageBox(page).inputValue(), DRAFT, what);
         // Cleared, it does not come back either.
         await messageBox(page).fill('');
@@ -470,6 +555,14 @@ describe('Ask AI Tutor with the desktop shell', () => {
       assert.deepEqual(await callsOf(calls, 'ai_agent_chat'), [], what);
       await context.close();
     }
+
+    // A lookup that fails says so in its own words.
+    const failing = await harness.newPage({ bridge: bridgeFor(STUDENT, oneQuestion) });
+    await missAndAsk(failing.page, 'Mathematics', 'Whole Numbers', () => {
+      window.__bridgeTable.get_subjects = { reject: 'poisoned lock: another task failed inside' };
+    });
+    await failing.page.getByRole('status').getByText('poisoned lock: another task failed inside', { exact: true }).waitFor();
+    await failing.context.close();
 
     const { page } = await harness.newPage({ bridge: bridgeFor(TEACHER, oneQuestion) });
     await startAlgebra(page);

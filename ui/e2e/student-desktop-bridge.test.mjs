@@ -285,11 +285,14 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.deepEqual(problems, []);
   });
 
-  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2" or "Option B: 10 cm"', async () => {
+  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2" or "Option B: 10 cm"; initials stay', async () => {
     const labelled = [
       q('q6', 'What is 1/2 + 1/4?', ['A) 3/4', 'B) 1/2', 'C) 2/6', 'D) 1/6'], 'A) 3/4'),
       q('q7', 'How long is the pencil?', ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'], 'Option B: 10 cm'),
       q('q8', 'Which word is 1?', ['A - one', 'B – two', 'C — three', 'D - four'], 'A - one'),
+      // Initials are no labels unless every option's letter runs in place; small letters with a dash are.
+      q('q9', 'Who was the first Premier of the Northern Region?', ['A. Bello', 'O. Awolowo', 'N. Azikiwe', 'M. Okpara'], 'A. Bello'),
+      q('q10', 'Which word completes "He ___ home now"?', ['a - go', 'b - goes', 'c - went', 'd - gone'], 'b - goes'),
     ];
     const { page, problems } = await openAs({
       get_questions: { resolve: labelled },
@@ -298,23 +301,25 @@ describe('practice and the topic quiz with the desktop shell', () => {
     }, FRACTIONS);
     await page.getByRole('tab', { name: 'Quiz' }).click();
     await page.getByRole('button', { name: 'Start Quiz' }).click();
-    // Chosen: B, A and B, each wrong.
+    // Chosen: B, A, B, B and C, each wrong.
     const shown = [];
-    for (const [n, chosen] of [[1, 1], [2, 0], [3, 1]]) {
-      await page.getByText(`Question ${n}/3`).waitFor();
+    for (const [n, chosen] of [[1, 1], [2, 0], [3, 1], [4, 1], [5, 2]]) {
+      await page.getByText(`Question ${n}/5`).waitFor();
       const options = page.locator('main button[aria-pressed]');
       shown.push(await options.allInnerTexts());
       await options.nth(chosen).click();
-      if (n < 3) await page.getByRole('button', { name: 'Next' }).click();
+      if (n < 5) await page.getByRole('button', { name: 'Next' }).click();
     }
-    await page.getByRole('button', { name: 'Submit Quiz (3/3 answered)' }).click();
-    await page.getByText('0/3 correct').waitFor();
+    await page.getByRole('button', { name: 'Submit Quiz (5/5 answered)' }).click();
+    await page.getByText('0/5 correct').waitFor();
     const reviewed = await page.locator('main ol > li p.text-sm').allTextContents();
     assert.deepEqual({ shown, reviewed }, {
       shown: [
         ['A\n3/4', 'B\n1/2', 'C\n2/6', 'D\n1/6'], ['A\n5 cm', 'B\n10 cm', 'C\n15 cm', 'D\n20 cm'], ['A\none', 'B\ntwo', 'C\nthree', 'D\nfour'],
+        ['A\nA. Bello', 'B\nO. Awolowo', 'C\nN. Azikiwe', 'D\nM. Okpara'], ['A\ngo', 'B\ngoes', 'C\nwent', 'D\ngone'],
       ],
-      reviewed: ['Your answer: 1/2 · Correct: 3/4', 'Your answer: 5 cm · Correct: 10 cm', 'Your answer: two · Correct: one'],
+      reviewed: ['Your answer: 1/2 · Correct: 3/4', 'Your answer: 5 cm · Correct: 10 cm', 'Your answer: two · Correct: one',
+        'Your answer: O. Awolowo · Correct: A. Bello', 'Your answer: went · Correct: goes'],
     });
     assert.deepEqual(problems, []);
   });

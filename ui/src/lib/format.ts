@@ -54,14 +54,3 @@ export function leadingLabel(text: string): LeadingLabel | undefined {
   }
   return { letter: letter.toUpperCase(), rest };
 }
-
-/**
- * An option as shown beside its letter badge: a label of the option's own that repeats the badge's
- * letter is dropped, so "A) 54" or "Option A: 54" on badge A reads "54". A label naming another letter
- * stays, since the option then is not what its text calls it; an option that is nothing but its label
- * stays too.
- */
-export function optionBesideBadge(option: string, badge: string): string {
-  const label = leadingLabel(option);
-  return label && badge && label.letter === badge.toUpperCase() && label.rest.trim() ? label.rest : option;
-}

@@ -2,6 +2,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
 import { TypingDots } from '@/components/ui/TypingDots';
 import { cn } from '@/lib/cn';
+import { failureText } from '@/lib/failure';
 import { useLatestLoad } from '@/lib/late-replies';
 import { buildQuiz, studentClassLevel } from '@/lib/quiz/engine';
 import { readQuizLink } from '@/lib/quiz/link';
@@ -11,8 +12,8 @@ import { useAuthStore } from '@/stores/auth-store';
 import { QuizResultsView } from './components/QuizResultsView';
 import { QuizRunner } from './components/QuizRunner';
 import { useQuizStore } from './stores/quiz-store';
-import { GENERATING } from './texts';
-import { SUBJECTS_PATH, tutorDraftFor, tutorTopicPath } from './tutor-topic';
+import { GENERATING, noTutorTopic } from './texts';
+import { tutorDraftFor, tutorTopicPath } from './tutor-topic';
 
 /**
  * The quiz screen, for teachers and students: builds the quiz the address
@@ -59,10 +60,17 @@ export function QuizPage() {
   }, [begin, quiz, round, user, startQuiz]);
 
   // The tutor chat lives on a topic page of the student's own class; it opens with the missed
-  // question in its box. The subject list has no chat, so nothing is handed to it.
-  const askTutor = async (question: QuizQuestion) => {
-    const path = await tutorTopicPath(quiz.subject, quiz.topic, classLevel).catch(() => SUBJECTS_PATH);
-    navigate(path, path === SUBJECTS_PATH ? undefined : { state: tutorDraftState(tutorDraftFor(question)) });
+  // question in its box. Without an open topic to take it, the review says so beside the question.
+  const askTutor = async (question: QuizQuestion): Promise<string | undefined> => {
+    let path: string | null;
+    try {
+      path = await tutorTopicPath(quiz.subject, quiz.topic, classLevel);
+    } catch (failure) {
+      return failureText(failure, noTutorTopic(quiz.subject));
+    }
+    if (!path) return noTutorTopic(quiz.subject);
+    navigate(path, { state: tutorDraftState(tutorDraftFor(question)) });
+    return undefined;
   };
 
   let view = null;
@@ -84,7 +92,7 @@ export function QuizPage() {
           results={{ ...latestResult, questions: currentQuiz.questions }}
           onRetake={() => setRound((r) => r + 1)}
           onBack={() => navigate(quizList)}
-          onAskTutor={isStudent ? (question) => void askTutor(question) : undefined}
+          onAskTutor={isStudent ? askTutor : undefined}
         />
       </>
     ) : null;

@@ -64,6 +64,7 @@ describe('reading a question aloud', () => {
     [['A.M.', 'A:30', 'A)'], 'Option A: A.M. Option B: A:30. Option C: A)'],
     [['Option A: 5 cm', 'Option B: 10 cm', 'option c. 15 cm', 'Option D) 20 cm'], 'Option A: 5 cm. Option B: 10 cm. Option C: 15 cm. Option D: 20 cm'],
     [['A - one', 'B – two', 'C — three', '[D] four'], 'Option A: one. Option B: two. Option C: three. Option D: four'],
+    [['a - go', 'b - goes', 'c – went', 'd — gone'], 'Option A: go. Option B: goes. Option C: went. Option D: gone'],
     [['a - b', 'A - B', 'Option D: 4', 'Option B is right'], 'Option A: a - b. Option B: A - B. Option C: Option D: 4. Option D: Option B is right'],
   ])('reads the options %j as %j', (options, spoken) => {
     expect(readAloudText(question({ options }), 2)).toBe(`Question 2. Solve for x: 2x + 5 = 15. The options are: ${spoken}`);
@@ -83,6 +84,8 @@ describe('the review', () => {
     [['x = 3', 'x = 5'], ['x = 3', 'x = 5']],
     [['Option A: 5 cm', 'Option B: 10 cm', 'Option C - 15 cm', 'D - 20 cm'], ['5 cm', '10 cm', '15 cm', '20 cm']],
     [['A - B', 'a - b', 'B - A', 'Option D'], ['A - B', 'a - b', 'B - A', 'Option D']],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], ['go', 'goes', 'went', 'gone']],
+    [['a - go', 'c - goes', 'b - went', 'd - gone'], ['a - go', 'c - goes', 'b - went', 'd - gone']],
   ])('shows the options %j as %j', (options, shown) => {
     const q = question({ options });
     expect(options.map((_, i) => shownOption(q, i))).toEqual(shown);

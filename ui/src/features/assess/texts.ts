@@ -39,6 +39,9 @@ export const yourAnswer = (answer: string) => `Your answer: ${answer}`;
 export const NOT_ANSWERED = 'Not answered';
 export const correctAnswer = (option: string) => `Correct answer: ${option}`;
 export const ASK_TUTOR = 'Ask AI Tutor';
+/** Said under "Ask AI Tutor" when no open topic of the student's class has a tutor chat for the quiz. */
+export const noTutorTopic = (subject: string) =>
+  `No ${subject} topic is open for you yet, so Nyela cannot take up this question. Ask your teacher to open one.`;
 export const RETAKE = 'Retake Quiz';
 export const BACK_TO_QUIZZES = 'Back to Quizzes';
 /** What "Ask AI Tutor" puts in the tutor chat's message box, for the student to send. */

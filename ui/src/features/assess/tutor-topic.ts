@@ -5,18 +5,18 @@ import { optionTexts } from '@/lib/quiz/labels';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { tutorDraft } from './texts';
 
-export const SUBJECTS_PATH = '/student/subjects';
+const SUBJECTS_PATH = '/student/subjects';
 
 const folded = (name: unknown) => (typeof name === 'string' ? name.trim().toLowerCase() : '');
 
 /**
  * The address of the topic page whose tutor chat fits a quiz, in the student's own class: the open
  * topic named like one of the quiz's topics (several are joined by ","), letter case aside; else the
- * subject's first open topic; else, when the class has no such subject or it has no open topic, the
- * student's subject list. Locked topics are passed over, as the topic page will not open them.
+ * subject's first open topic; else null, when the class has no such subject or it has no open topic.
+ * Locked topics are passed over, as the topic page will not open them.
  */
-export async function tutorTopicPath(subject: string, topic: string, classLevel: string | undefined): Promise<string> {
-  if (!classLevel) return SUBJECTS_PATH;
+export async function tutorTopicPath(subject: string, topic: string, classLevel: string | undefined): Promise<string | null> {
+  if (!classLevel) return null;
   const names = new Set([topic, ...topic.split(',')].map(folded).filter(Boolean));
   const wanted = folded(subject);
   const subjects = (await getSubjects(classLevel)).filter((s) => s.class_level === classLevel && folded(s.name) === wanted);
@@ -25,7 +25,7 @@ export async function tutorTopicPath(subject: string, topic: string, classLevel:
     const chosen = open.find((t) => names.has(folded(t.name))) ?? open[0];
     if (chosen) return `${SUBJECTS_PATH}/${candidate.id}/topics/${chosen.id}`;
   }
-  return SUBJECTS_PATH;
+  return null;
 }
 
 // The chat's box holds one line.

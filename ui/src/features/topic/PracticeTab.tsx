@@ -4,7 +4,8 @@ import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { optionBesideBadge, optionLetter } from '@/lib/format';
+import { optionLetter } from '@/lib/format';
+import { optionTexts } from '@/lib/quiz/labels';
 import { useLatestLoad } from '@/lib/late-replies';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
@@ -87,6 +88,7 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
 
   const question = questions[current];
   const options = optionsOf(question);
+  const shown = optionTexts(options);
   const answer = asText(question.correct_answer);
   const last = current === total - 1;
 
@@ -137,7 +139,7 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
               <span className="flex size-8 shrink-0 items-center justify-center rounded-full bg-gray-100 text-sm font-semibold">
                 {optionLetter(i)}
               </span>
-              <span className="flex-1 whitespace-pre-wrap">{optionBesideBadge(option, optionLetter(i))}</span>
+              <span className="flex-1 whitespace-pre-wrap">{shown[i]}</span>
               {isAnswer && <CircleCheck size={20} className="text-green-600" />}
               {isWrongChoice && <CircleX size={20} className="text-red-600" />}
             </button>

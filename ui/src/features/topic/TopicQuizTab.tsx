@@ -3,7 +3,8 @@ import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy
 import { Button } from '@/components/ui/Button';
 import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
-import { optionBesideBadge, optionLetter } from '@/lib/format';
+import { optionLetter } from '@/lib/format';
+import { optionTexts } from '@/lib/quiz/labels';
 import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
@@ -164,6 +165,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
   if (phase === 'active') {
     const question = questions[current];
     const options = optionsOf(question);
+    const shown = optionTexts(options);
     const answeredCount = answers.filter((a) => a != null).length;
     return (
       <Panel>
@@ -211,7 +213,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
               <span className="flex size-8 shrink-0 items-center justify-center rounded-full bg-gray-100 text-sm font-semibold">
                 {optionLetter(i)}
               </span>
-              <span className="flex-1 whitespace-pre-wrap">{optionBesideBadge(option, optionLetter(i))}</span>
+              <span className="flex-1 whitespace-pre-wrap">{shown[i]}</span>
             </button>
           ))}
         </div>

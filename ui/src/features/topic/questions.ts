@@ -1,6 +1,6 @@
 // Scoring and reading of the practice and quiz questions.
 
-import { optionBesideBadge, optionLetter } from '@/lib/format';
+import { optionTexts } from '@/lib/quiz/labels';
 import type { Question } from '@/lib/types';
 
 export type ScoreBand = 'high' | 'mid' | 'low';
@@ -41,10 +41,10 @@ export function optionsOf(question: Pick<Question, 'options'>): string[] {
 }
 
 /**
- * An answer as the quiz showed it beside its letter, for the review: a label of its own that repeats the
- * letter is left out. An answer that is not among the options is shown as it is.
+ * An answer as the quiz showed it beside its letter, for the review: without its label where the
+ * options' labels run in place (see optionTexts). An answer that is not among the options is shown as it is.
  */
 export function answerAsShown(options: readonly string[], answer: string): string {
   const index = options.indexOf(answer);
-  return index < 0 ? answer : optionBesideBadge(answer, optionLetter(index));
+  return index < 0 ? answer : optionTexts(options)[index];
 }

@@ -53,25 +53,20 @@ describe('scores', () => {
     expect(optionsOf({ options } as Pick<Question, 'options'>)).toEqual(read);
   });
 
-  // The review shows an answer as the quiz showed it beside its letter.
+  // The review shows an answer as the quiz showed it beside its letter: without its label where the
+  // labels run A, B, C… each at its place, whole where they do not.
   it.each([
-    ['A) 1/4', '1/4'],
-    ['C) 3/4', '3/4'],
-    ['E) 2', '2'],
-    ['B) 1/2', 'B) 1/2'],
-    ['3/4', '3/4'],
-  ])('reviews the answer %j as %j', (answer, shown) => {
-    expect(answerAsShown(['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4', 'E) 2'], answer)).toBe(shown);
-  });
-
-  it.each([
-    ['Option B: 10 cm', '10 cm'],
-    ['option c. 15 cm', '15 cm'],
-    ['D - twenty', 'twenty'],
-    ['A - B', 'A - B'],
-    ['Option D: 5 cm', 'Option D: 5 cm'],
-  ])('reviews the answer %j, labelled in other words, as %j', (answer, shown) => {
-    expect(answerAsShown(['A - B', 'Option B: 10 cm', 'option c. 15 cm', 'D - twenty', 'Option D: 5 cm'], answer)).toBe(shown);
+    [['A) 1/4', 'B) 1/2', 'C) 3/4', 'D) 1', 'E) 2'], 'E) 2', '2'],
+    [['Option A: 5 cm', 'option b. 10 cm', 'C - 15 cm', '(d) 20 cm'], 'option b. 10 cm', '10 cm'],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'c - went', 'went'],
+    [['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4'], 'A) 1/4', 'A) 1/4'],
+    [['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4'], 'C) 3/4', 'C) 3/4'],
+    [['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A. Bello', 'A. Bello'],
+    [['A - B', 'Option B: 10 cm', 'C - D'], 'Option B: 10 cm', 'Option B: 10 cm'],
+    // An answer that is no option is shown as it is.
+    [['A) 1/4', 'B) 1/2'], 'C) 3/4', 'C) 3/4'],
+  ])('among %j reviews the answer %j as %j', (options, answer, shown) => {
+    expect(answerAsShown(options, answer)).toBe(shown);
   });
 
   it('asks Nyela with the fixed request, "I skipped it" for no answer', () => {

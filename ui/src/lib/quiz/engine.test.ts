@@ -1,3 +1,4 @@
+import fc from 'fast-check';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { optionLetter } from '@/lib/format';
 import type { Question, Subject, Topic } from '@/lib/types';
@@ -14,6 +15,7 @@ const commands = await import('@/lib/bridge/commands');
 const { buildQuiz, findQuizTopics, fromStoredQuestion, matchCorrectOption, questionsFromModel, shuffleQuestions } =
   await import('./engine');
 const { builtInQuestions } = await import('./bank');
+const { optionLabels } = await import('./labels');
 
 const generateQuizAi = vi.mocked(commands.generateQuizAi);
 const getQuestions = vi.mocked(commands.getQuestions);
@@ -25,6 +27,15 @@ const OPTION_WORDS = ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'O
 const PLAIN = ['10', '12', '13', '14'];
 const WRITERS = ['A. Chinua Achebe', 'B. Wole Soyinka', 'C. Ola Rotimi', 'D. Elechi Amadi'];
 
+// Options written in each label form the models use, from the texts the pupil reads.
+const LABEL_FORMS: [string, (letter: string, text: string) => string][] = [
+  ['A)', (letter, text) => `${letter}) ${text}`],
+  ['A.', (letter, text) => `${letter}. ${text}`],
+  ['(a)', (letter, text) => `(${letter.toLowerCase()}) ${text}`],
+  ['a)', (letter, text) => `${letter.toLowerCase()}) ${text}`],
+  ['Option A:', (letter, text) => `Option ${letter}: ${text}`],
+];
+
 describe('matchCorrectOption', () => {
   it.each([
     // [options, the model's correct_answer, index marked]
@@ -34,7 +45,6 @@ describe('matchCorrectOption', () => {
     [LETTERED, 'B)', 1],
     [LETTERED, 'B.', 1],
     [LETTERED, 'c', 2],
-    [LETTERED, 'B) fifteen', 1],
     [['A. 12', 'B. 15', 'C. 18'], 'C)', 2],
     [LETTERED, '18', 2],
     [LETTERED, ' 20 ', 3],
@@ -49,17 +59,20 @@ describe('matchCorrectOption', () => {
     [OPTION_WORDS, 'Option C', 2],
     [OPTION_WORDS, '(D)', 3],
     [OPTION_WORDS, '10 cm', 1],
-    [LETTERED, 'Option B: fifteen', 1],
+    [OPTION_WORDS, 'Option B: 10 cm', 1],
     [['A - one', 'B - two', 'C - three'], 'C', 2],
     [['A - one', 'B - two', 'C - three'], 'two', 1],
     [['[A] 1', '[B] 2'], 'B', 1],
-    // A letter with another option's text is in two minds and names none; texts compare as below, each
-    // option's with or without its own label. With its own text, or one no option has, the letter decides.
+    // A letter is a label only when what follows it is nothing or that option's own text; with another
+    // option's text, or one no option has, it is in two minds and names none. Texts compare as below, each
+    // option's with or without its own label.
     [WRITERS, 'c. wole soyinka', -1],
     [WRITERS, 'c) ola rotimi.', 2],
     [LETTERED, 'C) 15', -1],
     [LETTERED, 'D) b) 15', -1],
     [OPTION_WORDS, 'Option C: 10 cm', -1],
+    [LETTERED, 'B) fifteen', -1],
+    [LETTERED, 'Option B: fifteen', -1],
     [['A) 10', '12', 'C) 13', '14'], 'C) 12', -1],
     [['A) 5', 'B) 5', 'C) 6'], 'b) 5', 1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
@@ -85,7 +98,9 @@ describe('matchCorrectOption', () => {
     // A text after the letter must be the option's own; one that differs names none.
     [PLAIN, 'B) 12', 1],
     [PLAIN, 'B. 12', 1],
-    [PLAIN, 'B.12', 1],
+    [PLAIN, 'B:12', 1],
+    // A letter with a full stop and no blank after it begins an abbreviation, never a label.
+    [PLAIN, 'B.12', -1],
     [['Lagos', 'Abuja', 'Kano', 'Ibadan'], 'b) abuja.', 1],
     [PLAIN, 'B) 13', -1],
     [PLAIN, 'B. twelve', -1],
@@ -103,6 +118,15 @@ describe('matchCorrectOption', () => {
     [['A', 'B', 'C', 'D'], 'b', 1],
     // A dash between single letters is algebra or sets, not a label: "A" names the first of these by its place.
     [['B - A', 'A - B', 'a - b'], 'A', 0],
+    // Small letters with a dash, running a, b, c… in place, are labels like the others.
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'b', 1],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'went', 2],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'D) gone', 3],
+    [['a - go', 'b - goes', 'c - went', 'd - gone'], 'b - went', -1],
+    // Out of place, or before a number, they are part of the options.
+    [['a - 12', 'b - 15', 'c - 18'], '15', -1],
+    [['a - go', 'c - goes', 'b - went'], 'goes', -1],
+    [['a - go', 'c - goes', 'b - went'], 'c - goes', 1],
     // A word that starts with a letter names no letter.
     [PLAIN, 'A dozen', -1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
@@ -122,7 +146,13 @@ describe('matchCorrectOption', () => {
     [['Option A: Lagos', 'Option B: Abuja'], 'ABUJA.', 1],
     [['True', 'False'], 'false', 1],
     [['I', 'II', 'III', 'IV'], 'iii', 2],
-    // The exact text still decides between options that differ only in case.
+    // The exact text still decides between options that differ only in case; so does the case of an
+    // answer between symbols that differ only in case, and without it the answer is in two minds.
+    [['Co', 'CO', 'Cu'], ' CO ', 1],
+    [['A) Co', 'B) CO', 'C) Cu'], 'b) CO', 1],
+    [['A) Co', 'B) CO', 'C) Cu'], 'B) Co', -1],
+    [['Co', 'CO', 'Cu'], 'co', -1],
+    [['Co', 'Cu', 'Fe'], 'CO', 0],
     [['Abuja', 'abuja'], 'abuja', 1],
     // Two options that are the answer that way: none is marked.
     [['Abuja', 'ABUJA', 'Kano'], 'abuja', -1],
@@ -168,19 +198,12 @@ describe('matchCorrectOption', () => {
     [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'gambiae', 0],
     [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'C', 2],
     [['A.12', 'B.15', 'C:18', 'D) 20'], '15', 1],
-    [['a) cat', 'b) dog', 'c) goat'], 'B) puppy', 1],
+    [['a) cat', 'b) dog', 'c) goat'], 'B) dog', 1],
+    [['a) cat', 'b) dog', 'c) goat'], 'B) puppy', -1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
     expect(matchCorrectOption(options, answer)).toBe(index);
   });
 
-  // Options written in each label form the models use, from the texts the pupil reads.
-  const LABEL_FORMS: [string, (letter: string, text: string) => string][] = [
-    ['A)', (letter, text) => `${letter}) ${text}`],
-    ['A.', (letter, text) => `${letter}. ${text}`],
-    ['(a)', (letter, text) => `(${letter.toLowerCase()}) ${text}`],
-    ['a)', (letter, text) => `${letter.toLowerCase()}) ${text}`],
-    ['Option A:', (letter, text) => `Option ${letter}: ${text}`],
-  ];
   const VECTORS = ['Culex', 'Aedes', 'Tsetse', 'A. gambiae'];
   const AWARDS = ['OND', 'HND', 'B.Sc.', 'M.Sc.'];
   const BACTERIA = ['S. aureus', 'V. cholerae', 'E. coli', 'S. typhi', 'C. albicans'];
@@ -214,14 +237,109 @@ describe('matchCorrectOption', () => {
     [SYMBOLS, 'B', 1],
     [BACTERIA, 'Option E', 4],
   ];
-  it.each(LABEL_FORMS.flatMap(([form, write]) =>
-    cases.map(([texts, answer, index]) => [form, texts.map((text, i) => write(optionLetter(i), text)), answer, index] as const),
-  ))('labels %s: %j with answer %j marks %i', (_, options, answer, index) => {
-    expect(matchCorrectOption(options, answer)).toBe(index);
-  });
+  // A shortened name or a dotted abbreviation begins with a letter, and that letter is a label only when
+  // what follows it is that option's own text. Where it is not, the answer is in two minds and names none,
+  // with or without labels on the options.
+  const WRITERS_FULL = ['Wole Soyinka', 'Chinua Achebe', 'Chimamanda Adichie', 'Buchi Emecheta'];
+  const DIPLOMAS = ['OND', 'HND', 'NCE', 'PGD'];
+  const GERMS = ['Staphylococcus aureus', 'Vibrio cholerae', 'Escherichia coli', 'Salmonella typhi'];
+  const MOLECULES = ['Deoxyribonucleic acid', 'Ribonucleic acid', 'Adenosine triphosphate', 'Glucose'];
+  const BODIES = ['ECOWAS', 'OPEC', 'Commonwealth', 'NATO'];
+  const agreeing: [string[], string, number][] = [
+    // [the options' texts, the model's correct_answer, index marked]
+    [WRITERS_FULL, 'C. Achebe', -1],
+    [WRITERS_FULL, 'c) achebe', -1],
+    [WRITERS_FULL, 'Option C: Achebe', -1],
+    [DIPLOMAS, 'B.Sc', -1],
+    [DIPLOMAS, 'B.Sc.', -1],
+    [AWARDS, 'B.Sc', 2],
+    [GERMS, 'C. albicans', -1],
+    [GERMS, 'E. coli', -1],
+    [MOLECULES, 'A.T.P', -1],
+    [MOLECULES, 'D.N.A', -1],
+    [BODIES, 'A.U.', -1],
+    // The reverse: a letter whose text is its own option's marks it, in any form and case.
+    [WRITERS_FULL, 'B. Chinua Achebe', 1],
+    [WRITERS_FULL, 'b) chinua  achebe.', 1],
+    [WRITERS_FULL, 'C. Chimamanda Adichie', 2],
+    [DIPLOMAS, 'B. HND', 1],
+    [DIPLOMAS, '(d) PGD', 3],
+    [GERMS, 'C. Escherichia coli', 2],
+    [MOLECULES, 'A. Deoxyribonucleic acid', 0],
+    [MOLECULES, 'Option C: adenosine triphosphate', 2],
+    [BODIES, 'A. ECOWAS', 0],
+  ];
+  // Each table's options written in each of these forms.
+  const inForms = (forms: typeof LABEL_FORMS, table: [string[], string, number][]) => forms.flatMap(([form, write]) =>
+    table.map(([texts, answer, index]) => [form, texts.map((text, i) => write(optionLetter(i), text)), answer, index] as const));
+  it.each([...inForms(LABEL_FORMS, cases), ...inForms([...LABEL_FORMS, ['no label', (_, text) => text]], agreeing)])(
+    'labels %s: %j with answer %j marks %i', (_, options, answer, index) => {
+      expect(matchCorrectOption(options, answer)).toBe(index);
+    },
+  );
 
   it('prefers the exact option over a letter', () => {
     expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(1);
+  });
+});
+
+describe('matchCorrectOption over lettered options, generated', () => {
+  // Option texts as models write them: names whole and shortened, dotted abbreviations, initials, letters,
+  // symbols that differ only in case, numbers, and texts that themselves begin like a label.
+  const TEXTS = [
+    'Chinua Achebe', 'Achebe', 'C. Achebe', 'Chimamanda Adichie', 'Wole Soyinka', 'HND', 'B.Sc', 'B.Sc.', 'A.T.P',
+    'D.N.A', 'A.U.', 'E. coli', 'C. albicans', 'Escherichia coli', 'A. gambiae', 'gambiae', 'A', 'B', 'C', 'AB', 'O',
+    'Co', 'CO', 'No', 'NO', '12', '15', 'B) 15', 'b. 12', 'Abuja', 'abuja city', 'go', 'goes',
+  ];
+  const text = fc.oneof(fc.constantFrom(...TEXTS), fc.stringMatching(/^[A-Ea-e][.)]? ?[A-Za-z.]{1,6}$/));
+  const optionTexts = fc.uniqueArray(text, { minLength: 2, maxLength: 5, selector: (t) => t.replace(/\s+/g, ' ').trim().replace(/\.$/, '').toLowerCase() });
+  // How options carry their letters, and how an answer may write its letter before a text. A letter with
+  // a full stop and no blank ("B.Sc") begins an abbreviation: it is tried, but never read as a label.
+  const OPTION_FORMS = [...LABEL_FORMS.map(([, write]) => write), (letter: string, t: string) => `${letter.toLowerCase()} - ${t}`];
+  const ANSWER_FORMS = [
+    (l: string) => `${l}. `, (l: string) => `${l}) `, (l: string) => `(${l.toLowerCase()}) `, (l: string) => `${l.toLowerCase()}) `,
+    (l: string) => `Option ${l}: `, (l: string) => `${l}: `, (l: string) => `${l} - `,
+  ];
+  const DOTTED = (l: string) => `${l}.`;
+  const letter = fc.integer({ min: 0, max: 5 }).map(optionLetter);
+  const folded = (t: string) => t.replace(/\s+/g, ' ').trim().replace(/\.$/, '').toLowerCase();
+  const SETTINGS = { seed: 65, numRuns: 3000 };
+
+  it('never marks an option whose text differs from the answer\'s text after its label', () => {
+    const cases = fc.record({
+      texts: optionTexts,
+      form: fc.constantFrom(...OPTION_FORMS),
+      letter,
+      answerForm: fc.constantFrom(...ANSWER_FORMS, DOTTED),
+      // The answer's text: none, one of the options' texts, or any other.
+      rest: fc.oneof(fc.constant(''), text),
+    });
+    fc.assert(fc.property(cases, ({ texts, form, letter: named, answerForm, rest }) => {
+      const options = texts.map((t, i) => form(optionLetter(i), t));
+      const answer = `${answerForm(named)}${rest}`;
+      const marked = matchCorrectOption(options, answer);
+      if (marked < 0) return true;
+      const own = texts[marked];
+      const byPlace = rest.trim() === '' && optionLetter(marked) === named;
+      return folded(own) === folded(rest) || folded(own) === folded(answer) || byPlace;
+    }), SETTINGS);
+  });
+
+  it('marks the option whose letter and text the answer gives', () => {
+    const cases = fc.record({ texts: optionTexts, form: fc.constantFrom(...OPTION_FORMS), answerForm: fc.constantFrom(...ANSWER_FORMS), at: fc.nat() });
+    fc.assert(fc.property(cases, ({ texts, form, answerForm, at }) => {
+      const index = at % texts.length;
+      const options = texts.map((t, i) => form(optionLetter(i), t));
+      const answer = `${answerForm(optionLetter(index))}${texts[index]}`;
+      // Where the options carry labels, neither the answer nor its text is another option's, whole or after its
+      // label, and no option is the letter alone.
+      fc.pre(optionLabels(options).every((label) => label !== undefined));
+      // A dash before a text that is no word or number is algebra ("A - B"), not a label.
+      fc.pre(answerForm('A') !== 'A - ' || /^(?:\p{N}|\p{L}{2})/u.test(texts[index]));
+      const others = texts.flatMap((t, i) => (i === index ? [] : [t, options[i]]));
+      fc.pre(others.every((t) => folded(t) !== folded(answer) && folded(t) !== folded(texts[index]) && t.trim().toUpperCase() !== optionLetter(index)));
+      return matchCorrectOption(options, answer) === index;
+    }), SETTINGS);
   });
 });
 
@@ -276,6 +394,14 @@ describe('questionsFromModel', () => {
     ]);
   });
 
+  it('takes off the number a model wrote before a question', () => {
+    const asked = ['2. What is 9 × 7?', '**3.** Which of these is a gas?', '1.What is a noun?', '1 - What is a verb?', '12 + 5 = ?'];
+    const reply = JSON.stringify({ questions: asked.map((question_text) => item({ question_text })) });
+    expect(questionsFromModel(reply).map((q) => q.question)).toEqual([
+      'What is 9 × 7?', 'Which of these is a gas?', 'What is a noun?', 'What is a verb?', '12 + 5 = ?',
+    ]);
+  });
+
   it.each([
     // [what, options as the model writes them, its correct_answer, the index marked or null when left out]
     ['the same option twice', ['Lagos', 'Abuja', 'Lagos', 'Kano'], 'Lagos', null],
@@ -296,6 +422,12 @@ describe('questionsFromModel', () => {
     ['"C." among options without labels', ['12', 'C.', '15'], '15', 2],
     ['texts that begin alike', ['Abuja', 'Abuja City', 'Lagos'], 'abuja city', 1],
     ['options that differ in a full stop inside', ['2.5', '25', '2,5'], '25', 1],
+    // Letter case tells symbols and formulas of up to three characters apart, not words.
+    ['symbols that differ in case', ['Co', 'CO', 'Cu', 'Fe'], 'CO', 1],
+    ['symbols that differ in case, labelled', ['A) No', 'B) NO', 'C) Na', 'D) Ne'], 'A', 0],
+    ['formulas of three characters', ['Cs', 'CS', 'CS2', 'Cs2'], 'Cs2', 3],
+    ['words that differ in case', ['Abuja', 'Kano', 'ABUJA', 'Jos'], 'Kano', null],
+    ['a word of four letters in two cases', ['Iron', 'IRON', 'Zinc'], 'Zinc', null],
   ])('%s: %j answered %j', (_, options, answer, index) => {
     const questions = questionsFromModel(JSON.stringify({ questions: [item({ options, correct_answer: answer }), item()] }));
     expect(questions.map((q) => [q.id, q.correctAnswer])).toEqual([...(index === null ? [] : [['ai-q-0', index]]), ['ai-q-1', 1]]);
@@ -356,6 +488,12 @@ describe('fromStoredQuestion', () => {
     [4, 'medium'],
   ])('difficulty %i reads %s', (difficulty, text) => {
     expect(fromStoredQuestion(stored({ difficulty })).difficulty).toBe(text);
+  });
+
+  it('takes off the number stored before a question', () => {
+    expect(fromStoredQuestion(stored({ question_text: 'Q4. Round 6,847 to the nearest hundred.' })).question).toBe(
+      'Round 6,847 to the nearest hundred.',
+    );
   });
 
   it('maps the row', () => {

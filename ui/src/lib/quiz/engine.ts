@@ -4,9 +4,10 @@
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
 import type { LeadingLabel } from '@/lib/format';
+import { withoutOwnNumber } from '@/lib/question-number';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
-import { leadingLetter, optionLabels, optionTexts } from './labels';
+import { leadingLetter, optionLabels } from './labels';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -26,18 +27,55 @@ export function shuffleQuestions<T>(list: readonly T[]): T[] {
 
 // An answer that is a letter alone: "B" or "b".
 const BARE_LETTER = /^\s*([A-Za-z])\s*$/;
+// A letter with a full stop and no blank after it starts an abbreviation, not a label: "A.U.", "D.N.A", "B.Sc".
+const DOTTED = /^\s*[A-Za-z]\.[\p{L}\p{N}]/u;
 
-/** The letter an answer names, with what follows it: "B", "(B)", "B)", "Option B", "B. 12". */
+/** The letter an answer begins with, with what follows it: "B", "(B)", "B)", "Option B", "B. 12". */
 function answerLabel(answer: string): LeadingLabel | undefined {
+  if (DOTTED.test(answer)) return undefined;
   const label = leadingLetter(answer);
   if (label) return label;
   const bare = BARE_LETTER.exec(answer);
   return bare ? { letter: bare[1].toUpperCase(), rest: '' } : undefined;
 }
 
-/** A text as compared with another: blanks run together, letter case and a closing full stop left out. */
-function plain(text: string): string {
-  return text.replace(/\s+/g, ' ').trim().replace(/\.$/, '').toLowerCase();
+/** A text as compared with another: blanks run together and a closing full stop left out. */
+function squashed(text: string): string {
+  return text.replace(/\s+/g, ' ').trim().replace(/\.$/, '');
+}
+
+/**
+ * Whether two options are one: the same text, blanks and a closing full stop aside, and letter case
+ * aside for words. A symbol or formula of up to three characters keeps its case: "Co" and "CO", or
+ * "No" and "NO", are two options; "Lagos" and "LAGOS" are one.
+ */
+function sameOption(a: string, b: string): boolean {
+  const x = squashed(a);
+  const y = squashed(b);
+  return x === y || ([...x].length > 3 && x.toLowerCase() === y.toLowerCase());
+}
+
+/** A text as compared where letter case does not tell options apart. */
+const folded = (text: string) => squashed(text).toLowerCase();
+
+/**
+ * The options whose text is the one wanted, blanks, a closing full stop and letter case aside ("abuja"
+ * or "Abuja." for "Abuja"). Case counts for an option that another differs from only in case: "Co"
+ * is not "CO" where both are offered. `texts` holds each option's texts as compared: the option whole
+ * and, where the labels run in place, its text after the label; `cased` marks the options whose case
+ * counts.
+ */
+function optionsWithText(texts: readonly string[][], cased: readonly boolean[], wanted: string): number[] {
+  return texts.flatMap((own, i) => {
+    const same = cased[i] ? (text: string) => squashed(text) === squashed(wanted) : (text: string) => folded(text) === folded(wanted);
+    return own.some(same) ? [i] : [];
+  });
+}
+
+/** Each option as the pupil reads it: after its label where the labels run in place, else whole. */
+function readOptions(options: readonly string[]): string[] {
+  const labels = optionLabels(options);
+  return options.map((option, i) => labels[i]?.rest ?? option);
 }
 
 /**
@@ -52,70 +90,55 @@ function optionAtPlace(options: readonly string[], letter: string): number {
 }
 
 /**
- * The index of the option the model meant by its answer, or -1 when none fits:
- * the option equal to the answer; else, where the options' labels run in
- * place, the one option whose text after its label is the answer, whatever
- * letter the answer begins with ("A. gambiae" for "D) A. gambiae", "B.Sc."
- * for "C) B.Sc."); else the option at the place of the letter the answer names
- * ("B", "(B)", "Option B"); else the one option whose text is the answer's.
- * Texts are compared with blanks, letter case and a closing full stop aside
- * ("abuja" or "Abuja." for "Abuja"). Where two options are the answer that
- * way, none is. An option's text is taken whole, and also without its label
- * where the options' labels run in place (see optionLabels): "A. Bello" among
- * "O. Awolowo", "N. Azikiwe", … is no label, so "A" names the first option.
- *
- * A letter alone that is one option's text and another's label ("A" over
- * "A) O", "B) A") is in two minds and names none.
- *
- * A text after the letter is compared the same way. Where it is another
- * option's text and not the named one's ("C) 15" over "B) 15", "C) 18"), the
- * answer is in two minds and names none. Otherwise a letter written on the
- * options names its option whatever follows ("B) fifteen"), while a letter
- * that names an option only by its place needs that option's own text, if any.
+ * The option an answer names by its leading letter, or -1. The letter is a label only when what
+ * follows it agrees: nothing ("B", "(B)", "Option B"), or the named option's own text ("B) 15" or
+ * "b. 15" for "B) 15"). A letter followed by anything else is no label: "C. Achebe" over
+ * "C) Chimamanda Adichie" names no option by its letter.
+ */
+function optionByLetter(options: readonly string[], texts: readonly string[][], cased: readonly boolean[], answer: string): number {
+  const named = answerLabel(answer);
+  if (!named) return -1;
+  const index = optionAtPlace(options, named.letter);
+  if (index < 0 || named.rest.trim() === '') return index;
+  const fits = optionsWithText(texts, cased, named.rest);
+  return fits.length === 1 && fits[0] === index ? index : -1;
+}
+
+/**
+ * The index of the option the model meant by its answer, or -1 when none fits, so that the question
+ * is left out rather than marked at a guess:
+ * - the option equal to the answer;
+ * - the option the answer's leading letter names, where what follows the letter agrees (see
+ *   optionByLetter), unless the whole answer is another option's text: "A" over "A) O", "B) A" is in
+ *   two minds and names none;
+ * - else the one option whose text is the whole answer, whatever letter it begins with ("A. gambiae"
+ *   for "D) A. gambiae", "B.Sc" for "C) B.Sc.").
+ * An answer whose letter and text disagree ("C) 15" over "B) 15", "C) 18"; "C. Achebe" over
+ * "B) Chinua Achebe", "C) Chimamanda Adichie") names none. Texts are compared as in optionsWithText,
+ * each option's whole and, where the labels run in place (see optionLabels), also without its label:
+ * "A. Bello" among "O. Awolowo", "N. Azikiwe", … is no label, so "A" names the first option.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
   if (exact >= 0) return exact;
-  const labels = optionLabels(options);
-  const lettered = labels.some((label) => label !== undefined);
-  // Each option's text as compared, whole and, where labels run in place, without its label.
-  const texts = options.map((option, i) => {
-    const label = labels[i];
-    return label ? [plain(option), plain(label.rest)] : [plain(option)];
-  });
-  const named = answerLabel(answer);
-  if (lettered) {
-    const wanted = plain(answer);
-    const whole = optionTexts(options).flatMap((text, i) => (plain(text) === wanted ? [i] : []));
-    if (whole.length === 1) {
-      const byLabel = named && named.rest.trim() === '' ? optionAtPlace(options, named.letter) : -1;
-      return byLabel >= 0 && byLabel !== whole[0] ? -1 : whole[0];
-    }
-  }
-  if (named) {
-    const index = optionAtPlace(options, named.letter);
-    if (index >= 0) {
-      const rest = plain(named.rest);
-      const own = named.rest.trim() === '' || texts[index].includes(rest);
-      if (!own && texts.some((text, i) => i !== index && text.includes(rest))) return -1;
-      if (own || lettered) return index;
-    }
-  }
-  const wanted = plain(answer);
-  const matching = texts.flatMap((text, i) => (text.includes(wanted) ? [i] : []));
-  return matching.length === 1 ? matching[0] : -1;
+  const read = readOptions(options);
+  const texts = options.map((option, i) => (read[i] === option ? [option] : [option, read[i]]));
+  const cased = read.map((text, i) => read.some((other, j) => j !== i && folded(other) === folded(text) && squashed(other) !== squashed(text)));
+  const whole = optionsWithText(texts, cased, answer);
+  const byLetter = optionByLetter(options, texts, cased, answer);
+  if (byLetter >= 0) return whole.length === 1 && whole[0] !== byLetter ? -1 : byLetter;
+  return whole.length === 1 ? whole[0] : -1;
 }
 
 /**
- * Whether a question's options can be offered: none empty and no two the same, as the pupil reads
- * them (after their labels where labels run in place) and as answers are matched, blanks and letter
- * case aside. "C." among "A. 5", "B. 6" is empty; "A) Lagos" and "B) lagos" are the same option twice.
+ * Whether a question's options can be offered: none empty and no two the same (see sameOption), as the
+ * pupil reads them, after their labels where labels run in place. "C." among "A. 5", "B. 6" is empty;
+ * "A) Lagos" and "B) lagos" are the same option twice.
  */
 function soundOptions(options: readonly string[]): boolean {
-  const labels = optionLabels(options);
-  const read = options.map((option, i) => labels[i]?.rest ?? option);
+  const read = readOptions(options);
   if (read.some((text) => text.trim() === '')) return false;
-  return new Set(read.map(plain)).size === read.length;
+  return read.every((text, i) => read.every((other, j) => j <= i || !sameOption(text, other)));
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
@@ -166,7 +189,7 @@ function difficultyOf(item: Record<string, unknown>): string {
  */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
-  const question = textOf(item, 'question_text', position) || textOf(item, 'question', position) || '';
+  const question = withoutOwnNumber(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
@@ -207,13 +230,13 @@ export function questionsFromModel(reply: unknown): QuizQuestion[] {
 
 const STORED_DIFFICULTY: Record<number, string> = { 1: 'easy', 2: 'medium', 3: 'hard' };
 
-/** A stored question as the runner shows it. Throws when its options are not JSON. */
+/** A stored question as the runner shows it, without a number of its own. Throws when its options are not JSON. */
 export function fromStoredQuestion(question: Question): QuizQuestion {
   const options: string[] = question.options === null ? [] : JSON.parse(question.options);
   const correct = options.indexOf(question.correct_answer);
   return {
     id: question.id,
-    question: question.question_text,
+    question: withoutOwnNumber(question.question_text),
     options,
     correctAnswer: correct >= 0 ? correct : 0,
     explanation: question.explanation ?? '',

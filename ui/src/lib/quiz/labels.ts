@@ -7,15 +7,17 @@
 
 import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
 
-// A letter and a closing bracket, full stop or colon, also without a blank after it: "B:12" or "B.12".
-const LOOSE_LABEL = /^\s*([A-Za-z])\s*[).:]\s*/;
+// A letter and a closing bracket, full stop or colon, also without a blank after it: "B:12" or "B.12";
+// or a small letter and a dash between blanks before a word: "a - go". Before a single letter or a
+// number it is algebra or sets ("a - b", "a - 2"), not a label.
+const LOOSE_LABEL = /^\s*([A-Za-z])\s*[).:]\s*|^\s*([a-z])\s+[-\u2013\u2014]\s+(?=\p{L}{2})/u;
 
-/** The letter a text starts with as a label, in any form the screens know and the looser one above. */
+/** The letter a text starts with as a label, in any form the screens know and the looser ones above. */
 export function leadingLetter(text: string): LeadingLabel | undefined {
   const label = leadingLabel(text);
   if (label) return label;
   const loose = LOOSE_LABEL.exec(text);
-  return loose ? { letter: loose[1].toUpperCase(), rest: text.slice(loose[0].length) } : undefined;
+  return loose ? { letter: (loose[1] ?? loose[2]).toUpperCase(), rest: text.slice(loose[0].length) } : undefined;
 }
 
 /**

@@ -1,5 +1,5 @@
 import { Bot, CircleCheck, CircleX, Clock, RotateCcw, Trophy } from 'lucide-react';
-import type { ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { Button } from '@/components/ui/Button';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { formatElapsed, shownOption } from '../quiz-text';
@@ -27,9 +27,18 @@ export function QuizResultsView({
   results: QuizResults;
   onRetake: () => void;
   onBack: () => void;
-  /** Leads to the tutor about a missed question; without it the review offers no tutor. */
-  onAskTutor?: (question: QuizQuestion) => void;
+  /**
+   * Leads to the tutor about a missed question, or resolves with the sentence to show beside it when it
+   * cannot. Without it the review offers no tutor.
+   */
+  onAskTutor?: (question: QuizQuestion) => Promise<string | undefined>;
 }) {
+  // What "Ask AI Tutor" had to say, by the question's place in the quiz.
+  const [notices, setNotices] = useState<Record<number, string>>({});
+  const askTutor = async (question: QuizQuestion, i: number) => {
+    const notice = await onAskTutor?.(question);
+    if (notice) setNotices((shown) => ({ ...shown, [i]: notice }));
+  };
   const { score, totalQuestions, timeTaken, answers, questions } = results;
   const percent = percentOf(score, totalQuestions);
   const good = percent > GOOD_ABOVE;
@@ -81,12 +90,17 @@ export function QuizResultsView({
               {onAskTutor && (
                 <button
                   type="button"
-                  onClick={() => onAskTutor(question)}
+                  onClick={() => void askTutor(question, i)}
                   className="mt-3 flex items-center gap-1.5 text-sm font-medium text-primary hover:underline"
                 >
                   <Bot size={16} />
                   {T.ASK_TUTOR}
                 </button>
+              )}
+              {notices[i] && (
+                <p role="status" className="mt-2 text-sm whitespace-pre-line text-amber-700">
+                  {notices[i]}
+                </p>
               )}
             </div>
           ))}

@@ -8,9 +8,10 @@ import { cn } from '@/lib/cn';
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
 import { useShown } from '@/lib/late-replies';
+import { withoutOwnNumber } from '@/lib/question-number';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { ClassQuiz, LessonNote } from '@/lib/types';
-import { questionAfterNumber } from '../class-quiz';
+import { answerWithoutWord } from '../class-quiz';
 import { formatLessonNote, lessonNoteFileName } from '../lesson-note';
 import { TOOLS, answerLine } from '../texts';
 
@@ -68,12 +69,12 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
     return () => window.removeEventListener('keydown', onKeyDown);
   }, []);
 
-  // Each question is read as the dialog shows it after its number.
+  // Each question is read as the dialog shows it, without a number of its own.
   const readQuiz = async (questions: readonly { question: string }[]) => {
     const mine = ++reading.current;
-    for (const [i, { question }] of questions.entries()) {
+    for (const { question } of questions) {
       if (reading.current !== mine) return;
-      if ((await speakAloud(questionAfterNumber(question, i + 1))) === 'cancelled') return;
+      if ((await speakAloud(withoutOwnNumber(question))) === 'cancelled') return;
     }
   };
 
@@ -277,13 +278,13 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
           <li key={i} className="rounded-xl border border-border p-4">
             <div className="flex items-start justify-between gap-3">
               <p className={cn('whitespace-pre-line text-text-primary', projector ? 'text-2xl' : 'text-base')}>
-                {`${i + 1}. ${questionAfterNumber(q.question, i + 1)}`}
+                {`${i + 1}. ${withoutOwnNumber(q.question)}`}
               </p>
               <button
                 type="button"
                 title={TOOLS.readQuestion}
                 aria-label={TOOLS.readQuestion}
-                onClick={() => onSay(questionAfterNumber(q.question, i + 1))}
+                onClick={() => onSay(withoutOwnNumber(q.question))}
                 className="flex size-8 shrink-0 items-center justify-center rounded-full text-primary hover:bg-primary/10"
               >
                 <Volume2 size={18} />
@@ -291,7 +292,7 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
             </div>
             {answersShown && (
               <p className={cn('mt-2 whitespace-pre-line font-medium text-primary', projector ? 'text-xl' : 'text-sm')}>
-                {answerLine(q.answer)}
+                {answerLine(answerWithoutWord(q.answer))}
               </p>
             )}
           </li>

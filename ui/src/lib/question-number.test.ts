@@ -1,0 +1,56 @@
+import { describe, expect, it } from 'vitest';
+import { withoutOwnNumber } from './question-number';
+
+describe('withoutOwnNumber', () => {
+  it.each([
+    // The question's own number, in the forms models write it, whatever place the question has.
+    ['1. What is 2 + 2?', 'What is 2 + 2?'],
+    ['2. What is 9 × 7?', 'What is 9 × 7?'],
+    ['1) What is 2 + 2?', 'What is 2 + 2?'],
+    ['(3) Name a prime.', 'Name a prime.'],
+    ['2: Add 1/3 and 1/6.', 'Add 1/3 and 1/6.'],
+    ['1.) Halve 8.', 'Halve 8.'],
+    ['Q1. What is 2 + 2?', 'What is 2 + 2?'],
+    ['Q4: Add 1/4 and 2/4.', 'Add 1/4 and 2/4.'],
+    ['q.2 Halve 10.', 'Halve 10.'],
+    ['Q3 Halve 10.', 'Halve 10.'],
+    ['Q 5) Halve 10.', 'Halve 10.'],
+    ['Question 1: What is a fraction?', 'What is a fraction?'],
+    ['QUESTION 2 - Simplify 2/4.', 'Simplify 2/4.'],
+    ['Question 3 — Simplify 2/4.', 'Simplify 2/4.'],
+    ['No. 1) Simplify 2/4.', 'Simplify 2/4.'],
+    ['  10.  What is 5 × 2?', 'What is 5 × 2?'],
+    ['1.\nWhich is larger, 1/2 or 1/3?', 'Which is larger, 1/2 or 1/3?'],
+    // Set in marks, or with no blank before the question's first word.
+    ['**3.** Which of these is a gas?', 'Which of these is a gas?'],
+    ['**3**. Which of these is a gas?', 'Which of these is a gas?'],
+    ['**Question 3:** Which of these is a gas?', 'Which of these is a gas?'],
+    ['*Q2:* Name a noun.', 'Name a noun.'],
+    ['__4)__Which is odd?', 'Which is odd?'],
+    ['1.What is a noun?', 'What is a noun?'],
+    ['2)Which is odd?', 'Which is odd?'],
+    ['1 - What is a noun?', 'What is a noun?'],
+    ['3 – Which is odd?', 'Which is odd?'],
+    // A number that is part of the question is no label.
+    ['12 + 5 = ?', '12 + 5 = ?'],
+    ['1 + 1 = ?', '1 + 1 = ?'],
+    ['1.5 + 2.5 = ?', '1.5 + 2.5 = ?'],
+    ['2.x = 6. Find x.', '2.x = 6. Find x.'],
+    ['3/4 of 12 is what?', '3/4 of 12 is what?'],
+    ['2:3 is a ratio. Simplify 4:6.', '2:3 is a ratio. Simplify 4:6.'],
+    ['1 - 1 = ?', '1 - 1 = ?'],
+    ['10 - x = 4. Find x.', '10 - x = 4. Find x.'],
+    ['1000 people came. How many tens?', '1000 people came. How many tens?'],
+    ['Quarter 1/4 of 8.', 'Quarter 1/4 of 8.'],
+    ['Name 3 prime numbers.', 'Name 3 prime numbers.'],
+    ['No 1 is odd or even?', 'No 1 is odd or even?'],
+    ['**Which** of these is a gas?', '**Which** of these is a gas?'],
+    ['**12** pupils share 36 oranges. How many each?', '**12** pupils share 36 oranges. How many each?'],
+    // Nothing after the number: the question stays as written.
+    ['1.', '1.'],
+    ['Q1: ', 'Q1: '],
+    ['**2.**', '**2.**'],
+  ])('%j is shown %j', (question, shown) => {
+    expect(withoutOwnNumber(question)).toBe(shown);
+  });
+});

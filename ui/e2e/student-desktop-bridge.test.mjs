@@ -285,11 +285,11 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.deepEqual(problems, []);
   });
 
-  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2" or "Option B: 10 cm"; initials stay', async () => {
+  it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2" or "Option B: 10 cm"; initials stay; a question\'s own number is left off', async () => {
     const labelled = [
       q('q6', 'What is 1/2 + 1/4?', ['A) 3/4', 'B) 1/2', 'C) 2/6', 'D) 1/6'], 'A) 3/4'),
-      q('q7', 'How long is the pencil?', ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'], 'Option B: 10 cm'),
-      q('q8', 'Which word is 1?', ['A - one', 'B – two', 'C — three', 'D - four'], 'A - one'),
+      q('q7', '**2.** How long is the pencil?', ['Option A: 5 cm', 'Option B: 10 cm', 'Option C: 15 cm', 'Option D: 20 cm'], 'Option B: 10 cm'),
+      q('q8', '3.Which word is 1?', ['A - one', 'B – two', 'C — three', 'D - four'], 'A - one'),
       // Initials are no labels unless every option's letter runs in place; small letters with a dash are.
       q('q9', 'Who was the first Premier of the Northern Region?', ['A. Bello', 'O. Awolowo', 'N. Azikiwe', 'M. Okpara'], 'A. Bello'),
       q('q10', 'Which word completes "He ___ home now"?', ['a - go', 'b - goes', 'c - went', 'd - gone'], 'b - goes'),
@@ -303,8 +303,10 @@ describe('practice and the topic quiz with the desktop shell', () => {
     await page.getByRole('button', { name: 'Start Quiz' }).click();
     // Chosen: B, A, B, B and C, each wrong.
     const shown = [];
+    const asked = [];
     for (const [n, chosen] of [[1, 1], [2, 0], [3, 1], [4, 1], [5, 2]]) {
       await page.getByText(`Question ${n}/5`).waitFor();
+      asked.push(await page.locator('main h2').textContent());
       const options = page.locator('main button[aria-pressed]');
       shown.push(await options.allInnerTexts());
       await options.nth(chosen).click();
@@ -313,6 +315,9 @@ describe('practice and the topic quiz with the desktop shell', () => {
     await page.getByRole('button', { name: 'Submit Quiz (5/5 answered)' }).click();
     await page.getByText('0/5 correct').waitFor();
     const reviewed = await page.locator('main ol > li p.text-sm').allTextContents();
+    const reviewedQuestions = await page.locator('main ol > li p.font-medium').allTextContents();
+    const questions = ['What is 1/2 + 1/4?', 'How long is the pencil?', 'Which word is 1?', labelled[3].question_text, labelled[4].question_text];
+    assert.deepEqual({ asked, reviewedQuestions }, { asked: questions, reviewedQuestions: questions });
     assert.deepEqual({ shown, reviewed }, {
       shown: [
         ['A\n3/4', 'B\n1/2', 'C\n2/6', 'D\n1/6'], ['A\n5 cm', 'B\n10 cm', 'C\n15 cm', 'D\n20 cm'], ['A\none', 'B\ntwo', 'C\nthree', 'D\nfour'],

@@ -17,6 +17,8 @@ namespace {
 using test::FakeReply;
 
 constexpr const char* kNotStored = "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+constexpr const char* kTopicChanged =
+    "Nyela's notes were not stored, because this week's topic or lesson length changed while she wrote.";
 constexpr const char* kAnswer = R"({"lesson_notes": "Nyela's notes", "objectives": ["o"], "activities": ["a"]})";
 constexpr const char* kAnswerStored = "'Nyela''s notes'|'[\"o\"]'|'[\"a\"]'|1";
 
@@ -302,12 +304,23 @@ TEST_F(TermPlanAiTest, AGenerationGivenTheNotesItSawBeginsOnlyFromThose) {
         Json expected;
         const char* outcome;  // the error, or nullptr for stored
     };
+    const auto shown = [](const Json& more) {
+        Json expected = kOwnNotesShown;
+        expected.update(more);
+        return expected;
+    };
     const Case cases[] = {
         {"no notes, where there are some", {{"lessonNotes", nullptr}}, kNotStored},
         {"empty notes, where there are some", {{"lessonNotes", ""}, {"objectives", R"(["mine"])"}}, kNotStored},
+        {"another name", shown({{"topicName", "Decimals"}}), kTopicChanged},
+        {"the name in another letter case", shown({{"topicName", "fractions"}}), kTopicChanged},
+        {"another length", shown({{"topicName", "Fractions"}, {"durationMinutes", 60}}), kTopicChanged},
+        {"another name and other notes", {{"lessonNotes", nullptr}, {"topicName", "Decimals"}}, kNotStored},
         {"a member of another type", {{"lessonNotes", "My own notes"}, {"activities", false}},
          "invalid args `expected` for command `generate_plan_topic_ai`: invalid type: boolean `false`, expected a "
          "string"},
+        {"a length as text", shown({{"durationMinutes", "40"}}),
+         "invalid args `expected` for command `generate_plan_topic_ai`: invalid type: string \"40\", expected i64"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(start_generating(id, {{"expected", c.expected}}).get().text, c.outcome) << c.what;
@@ -316,9 +329,51 @@ TEST_F(TermPlanAiTest, AGenerationGivenTheNotesItSawBeginsOnlyFromThose) {
     EXPECT_TRUE(server.requests().empty());
 
     server.script_chat({FakeReply::chat(kAnswer)});
-    const Outcome outcome = start_generating(id, {{"expected", kOwnNotesShown}}).get();
+    const Outcome outcome =
+        start_generating(id, {{"expected", shown({{"topicName", "Fractions"}, {"durationMinutes", 40}})}}).get();
     EXPECT_TRUE(outcome.ok) << outcome.text;
     EXPECT_EQ(stored(id), kAnswerStored);
+}
+
+// The answer belongs to the topic the model was asked about: renamed or given another length while the
+// model writes, the topic keeps what it has. A caller that names no name or length is not held to them.
+TEST_F(TermPlanAiTest, AnAnswerIsStoredOnlyOnTheTopicTheModelWasAskedAbout) {
+    Json asked = kOwnNotesShown;
+    asked.update({{"topicName", "Fractions"}, {"durationMinutes", 40}});
+    struct Case {
+        const char* what;
+        Json expected;
+        Json change;          // update_plan_topic's fields, made while the model writes
+        const char* outcome;  // the error, or nullptr for stored
+    };
+    const Case cases[] = {
+        {"renamed", asked, {{"topicName", "Photosynthesis"}}, kTopicChanged},
+        {"another length", asked, {{"durationMinutes", 60}}, kTopicChanged},
+        {"moved to another week", asked, {{"weekNumber", 9}}, nullptr},
+        {"renamed and notes saved", asked, {{"topicName", "Photosynthesis"}, {"lessonNotes", "Theirs"}}, kNotStored},
+        {"renamed, the name not given", kOwnNotesShown, {{"topicName", "Photosynthesis"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string id = plan_topic();
+        server.script_chat({FakeReply::chat(kAnswer).held()});
+        const std::size_t chats_before = server.chat_bodies().size();
+        std::future<Outcome> generating = start_generating(id, {{"expected", c.expected}});
+        ASSERT_TRUE(server.wait_for_chats(chats_before + 1)) << c.what;
+        Json change = c.change;
+        change["topicId"] = id;
+        EXPECT_EQ(app.ok("update_plan_topic", change), true) << c.what;
+        const std::string changed = stored(id);
+        server.release_held();
+
+        const Outcome outcome = generating.get();
+        if (c.outcome == nullptr) {
+            EXPECT_TRUE(outcome.ok) << c.what << ": " << outcome.text;
+            EXPECT_EQ(stored(id), kAnswerStored) << c.what;
+        } else {
+            EXPECT_EQ(outcome.text, c.outcome) << c.what;
+            EXPECT_EQ(stored(id), changed) << c.what;
+        }
+    }
 }
 
 // A topic deleted while the model writes fails as an unknown one does; nothing is made again.

@@ -160,14 +160,30 @@ bool Args::has(std::string_view key) const {
     return !std::holds_alternative<std::monostate>(at(key, ArgType::Object));
 }
 
-std::optional<std::string> Args::member_str(std::string_view key, std::string_view member) const {
+const Json* Args::member(std::string_view key, std::string_view name) const {
     const Value& v = at(key, ArgType::Object);
-    if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+    if (std::holds_alternative<std::monostate>(v)) return nullptr;
     const Json& object = std::get<Json>(v);
-    const auto it = object.find(std::string(member));
-    if (it == object.end() || it->is_null()) return std::nullopt;
+    const auto it = object.find(std::string(name));
+    if (it == object.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+std::optional<std::string> Args::member_str(std::string_view key, std::string_view name) const {
+    const Json* value = member(key, name);
+    if (value == nullptr) return std::nullopt;
     try {
-        return read_string(*it);
+        return read_string(*value);
+    } catch (const Mismatch& m) {
+        throw invalid_args(key, command_, m.reason);
+    }
+}
+
+std::optional<int64_t> Args::member_i64(std::string_view key, std::string_view name) const {
+    const Json* value = member(key, name);
+    if (value == nullptr) return std::nullopt;
+    try {
+        return std::get<int64_t>(read_value(ArgType::Int64, *value));
     } catch (const Mismatch& m) {
         throw invalid_args(key, command_, m.reason);
     }

@@ -61,9 +61,13 @@ public:
     // A member of an object argument that holds a string or null: nullopt when the member is null or
     // missing (or the argument itself is). Another type throws CommandError in the same form as read().
     std::optional<std::string> member_str(std::string_view key, std::string_view member) const;
+    // The same for a member that holds a whole number (i64) or null.
+    std::optional<int64_t> member_i64(std::string_view key, std::string_view member) const;
 
 private:
     const Value& at(std::string_view key, ArgType type) const;
+    // A member of an object argument, or nullptr when it (or the argument) is missing or null.
+    const Json* member(std::string_view key, std::string_view name) const;
 
     std::string command_;
     std::span<const ArgSpec> specs_;

@@ -15,9 +15,11 @@ namespace {
 constexpr std::string_view kDefaultTitle = "{} \u2014 Term {} ({})";
 constexpr const char* kSuggestionsUnreadable = "Failed to parse topic suggestions: ";
 constexpr const char* kContentUnreadable = "Failed to parse AI response: ";
-// The interface compares with this text, to tell the teacher that her own notes stay.
+// The interface compares with these texts, to tell the teacher why nothing was stored.
 constexpr const char* kNotesChangedWhileWriting =
     "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+constexpr const char* kTopicChangedWhileWriting =
+    "Nyela's notes were not stored, because this week's topic or lesson length changed while she wrote.";
 
 constexpr const char* kSuggestSystem =
     "You are a Nigerian curriculum expert. Return only a JSON array of topic names.";
@@ -91,8 +93,8 @@ constexpr const char* kSelectTopic =
     "SELECT id, plan_id, week_number, topic_name, topic_id, lesson_notes, objectives, activities, "
     "duration_minutes, is_ai_generated, is_taught, taught_at, created_at "
     "FROM term_plan_topics WHERE id = ?1";
-constexpr const char* kTopicExists = "SELECT 1 FROM term_plan_topics WHERE id = ?1";
-constexpr const char* kSelectNotes = "SELECT lesson_notes, objectives, activities FROM term_plan_topics WHERE id = ?1";
+constexpr const char* kSelectSeen =
+    "SELECT lesson_notes, objectives, activities, topic_name, duration_minutes FROM term_plan_topics WHERE id = ?1";
 constexpr const char* kUpdateTopicName = "UPDATE term_plan_topics SET topic_name = ?1 WHERE id = ?2";
 constexpr const char* kUpdateLessonNotes = "UPDATE term_plan_topics SET lesson_notes = ?1 WHERE id = ?2";
 constexpr const char* kUpdateObjectives = "UPDATE term_plan_topics SET objectives = ?1 WHERE id = ?2";
@@ -110,10 +112,12 @@ constexpr const char* kDeleteTopic = "DELETE FROM term_plan_topics WHERE id = ?1
 constexpr const char* kMarkTaught =
     "UPDATE term_plan_topics SET is_taught = 1, taught_at = datetime('now') WHERE id = ?1";
 constexpr const char* kMarkNotTaught = "UPDATE term_plan_topics SET is_taught = 0, taught_at = NULL WHERE id = ?1";
-// The model's answer, only over the notes the generation began from.
+// The model's answer, only over the notes the generation began from, and only while the topic still has
+// the name and length the model was asked about (a NULL one is not compared).
 constexpr const char* kStoreContent =
     "UPDATE term_plan_topics SET lesson_notes = ?1, objectives = ?2, activities = ?3, is_ai_generated = 1 "
-    "WHERE id = ?4 AND lesson_notes IS ?5 AND objectives IS ?6 AND activities IS ?7";
+    "WHERE id = ?4 AND lesson_notes IS ?5 AND objectives IS ?6 AND activities IS ?7 "
+    "AND (?8 IS NULL OR topic_name = ?8) AND (?9 IS NULL OR duration_minutes = ?9)";
 
 constexpr const char* kKnownTopicNames =
     "SELECT t.name FROM topics t JOIN subjects s ON s.id = t.subject_id "
@@ -151,18 +155,35 @@ struct TopicNotes {
     bool operator==(const TopicNotes&) const = default;
 };
 
-// "Query returned no rows" when there is no such topic.
-TopicNotes load_notes(Db& db, const std::string& id) {
-    auto stmt = db.prepare(kSelectNotes);
-    stmt.bind(1, id);
-    stmt.require_row();
-    return {stmt.opt_text(0), stmt.opt_text(1), stmt.opt_text(2)};
-}
-
 // The caller's `expected` argument: the notes it was shown. A missing member counts as NULL.
 TopicNotes expected_notes(const Args& args) {
     return {args.member_str("expected", "lessonNotes"), args.member_str("expected", "objectives"),
             args.member_str("expected", "activities")};
+}
+
+// What a generation's writer saw of its topic: the notes, and the name and length the model is asked
+// about. A name or length not given is not compared.
+struct TopicSeen {
+    TopicNotes notes;
+    std::optional<std::string> topic_name;
+    std::optional<int64_t> duration_minutes;
+};
+
+// The topic as stored, in the same terms; "Query returned no rows" when there is no such topic.
+TopicSeen load_seen(Db& db, const std::string& id) {
+    auto stmt = db.prepare(kSelectSeen);
+    stmt.bind(1, id);
+    stmt.require_row();
+    return {{stmt.opt_text(0), stmt.opt_text(1), stmt.opt_text(2)}, stmt.text(3), stmt.i64(4)};
+}
+
+// Fails the generation when the stored topic is no longer what its writer saw: changed notes first, as
+// the notes stored now are what stays.
+void require_seen(const TopicSeen& now, const TopicSeen& seen) {
+    if (now.notes != seen.notes) throw CommandError(kNotesChangedWhileWriting);
+    if ((seen.topic_name && seen.topic_name != now.topic_name) ||
+        (seen.duration_minutes && seen.duration_minutes != now.duration_minutes))
+        throw CommandError(kTopicChangedWhileWriting);
 }
 
 // ---- Model answers -----------------------------------------------------------------------------------
@@ -408,14 +429,17 @@ Json generate_plan_topic_ai(DbState& state, const Args& args) {
     const std::string& class_level = args.str("classLevel");
 
     // The answer replaces only the notes the generation begins from: those stored now, or those the caller
-    // says it saw (then notes stored since fail it at once). An unknown topic fails here, before the model
-    // is asked for anything.
+    // says it saw, on a topic of the name and length it saw (then a change since fails it at once). An
+    // unknown topic fails here, before the model is asked for anything.
     const bool told = args.has("expected");
-    TopicNotes seen = told ? expected_notes(args) : TopicNotes{};
+    TopicSeen seen;
+    if (told)
+        seen = {expected_notes(args), args.member_str("expected", "topicName"),
+                args.member_i64("expected", "durationMinutes")};
     const std::string context = state.with([&](Db& db) {
-        const TopicNotes now = load_notes(db, plan_topic_id);
-        if (!told) seen = now;
-        else if (now != seen) throw CommandError(kNotesChangedWhileWriting);
+        const TopicSeen now = load_seen(db, plan_topic_id);
+        if (told) require_seen(now, seen);
+        else seen.notes = now.notes;
         try {
             return build_curriculum_context(db, topic_name, subject, class_level);
         } catch (const DbError&) {
@@ -429,12 +453,11 @@ Json generate_plan_topic_ai(DbState& state, const Args& args) {
 
     return state.with([&](Db& db) {
         if (db.execute(kStoreContent, content.lesson_notes, content.objectives, content.activities, plan_topic_id,
-                       seen.lesson_notes, seen.objectives, seen.activities) == 0) {
-            // Someone stored notes while the model wrote (the teacher, as a rule): hers stay. A topic deleted
-            // meanwhile fails as an unknown one does.
-            auto exists = db.prepare(kTopicExists);
-            exists.bind(1, plan_topic_id);
-            exists.require_row();
+                       seen.notes.lesson_notes, seen.notes.objectives, seen.notes.activities, seen.topic_name,
+                       seen.duration_minutes) == 0) {
+            // Notes were stored while the model wrote, or the topic was renamed: what is stored stays. A
+            // topic deleted meanwhile fails as an unknown one does.
+            require_seen(load_seen(db, plan_topic_id), seen);
             throw CommandError(kNotesChangedWhileWriting);
         }
         return load_plan_topic(db, plan_topic_id).to_json();

@@ -76,7 +76,8 @@ Json delete_plan_topic(Db& db, const Args& args);
 Json mark_plan_topic_taught(Db& db, const Args& args);
 
 // The model's help. Asynchronous: they take the lock for each piece of database work and never hold it
-// while the model server is asked. A generation's answer is stored only over the notes it began from.
+// while the model server is asked. A generation's answer is stored only over the notes it began from and,
+// when its caller says which it saw, only while the topic keeps the name and length the model was asked about.
 Json suggest_term_topics(DbState& db, const Args& args);
 Json generate_plan_topic_ai(DbState& db, const Args& args);
 }  // namespace commands

@@ -1,11 +1,13 @@
 // A teacher writes her own notes for a week while the model is still writing notes for the plan, in the real
 // window against a stand-in model server whose answers the test holds and lets go: what she saves stays stored,
 // the model's answer that comes after is not stored and she is told so, her typing is never replaced unseen, the
-// work still running shows when she comes back to the plan, and suggestions fill each week once.
+// work still running shows when she comes back to the plan, and suggestions fill each week once. Another program
+// on the same data folder stands for a second window or another teacher: what it stores after the plan was read
+// is never replaced by an answer the plan asked for, and the plan then shows it.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
-  buttonIn, closeWithModel, elementIn, invoke, openWithModel, saveScreenshot, signIn, sql, topicButton, waitUntil,
+  buttonIn, closeWithModel, invoke, invokeElsewhere, openWithModel, saveScreenshot, signIn, sql, topicButton, waitUntil,
 } from './lib/app.mjs';
 
 const notesFor = (topic) => ({
@@ -14,7 +16,10 @@ const notesFor = (topic) => ({
   activities: ['Starter (5 min): a market question', 'Pairs (20 min): worked examples'],
 });
 const NOT_STORED = (week, topic) =>
-  `Nyela's notes for Week ${week} (${topic}) were not stored, because the week's notes changed while she wrote. Your own notes stay.`;
+  `Nyela's notes for Week ${week} (${topic}) were not stored, because the week's notes changed after this plan showed them. The notes stored now stay.`;
+const TOPIC_CHANGED = (week, topic) =>
+  `Nyela's notes for Week ${week} (${topic}) were not stored, because the week's topic or lesson length changed after this plan showed it.`;
+const KEEPS_NOTES_ONLY = '"Keep my text" keeps your lesson notes; the objectives and activities come from the stored notes.';
 const NEWER_NOTES = 'Newer notes for this week are stored. Your text is kept here, not saved.';
 const REFUSED = 'These notes were changed while you had them open, so nothing was saved.';
 
@@ -40,7 +45,9 @@ describe('her own notes while the model writes', () => {
   const titled = (title, topic) => topicButton(window, title, topic);
   const has = (text) => `document.querySelector('main')?.innerText.includes(${JSON.stringify(text)})`;
   const dialogHas = (text) => `document.querySelector('[role=dialog]')?.innerText.includes(${JSON.stringify(text)})`;
-  const noticesHave = (text) => `document.querySelector('section[aria-label="Notices"]')?.innerText.includes(${JSON.stringify(text)})`;
+  const noticesHave = (text) => `[...document.querySelectorAll('[role=alert]')].some((a) => a.innerText.includes(${JSON.stringify(text)}))`;
+  const rowOf = (topic) => `[...document.querySelectorAll('main li')].find((li) => li.getAttribute('aria-label') === ${JSON.stringify(topic)})`;
+  const rowNoticeHas = (topic, text) => `${rowOf(topic)}?.querySelector('[role=alert]')?.innerText.includes(${JSON.stringify(text)})`;
   const notesField = () => window.execute(`return document.querySelector('[role=dialog] textarea[aria-label="Lesson notes"]').value;`);
   const saveDisabled = () => window.execute(`return [...document.querySelectorAll('[role=dialog] button')]
     .find((b) => b.textContent.trim() === 'Save Notes').disabled;`);
@@ -137,7 +144,8 @@ describe('her own notes while the model writes', () => {
 
     await closeEditor();
     assert.equal(await window.execute(`return ${has('1/2 have notes')};`), true);
-    await window.click(await window.find('section[aria-label="Notices"] button[aria-label="Dismiss"]'));
+    assert.equal(await window.execute(`return ${rowNoticeHas(topic, NOT_STORED(1, topic))};`), true);
+    await window.click(await window.find('main li [role=alert] button[aria-label="Dismiss"]'));
     await window.waitFor(`return !${noticesHave(NOT_STORED(1, topic))};`, { what: 'the notice to go' });
   });
 
@@ -184,7 +192,7 @@ describe('her own notes while the model writes', () => {
     assert.deepEqual(await window.execute(`return [...document.querySelectorAll('main li')].map((li) => li.innerText.replace(/\\s+/g, ' ').trim());`), [
       'W1 Number Bases AI Notes 40 min lesson', 'W2 Fractions Notes 40 min lesson', 'W3 Decimals Notes 40 min lesson',
     ]);
-    assert.equal(await window.execute(`return !!document.querySelector('section[aria-label="Notices"] [role=alert]');`), false);
+    assert.equal(await window.execute(`return !!document.querySelector('main [role=alert]');`), false);
   });
 
   it('4: her typing stays when new notes arrive or her save is refused, until she chooses', async () => {
@@ -198,19 +206,22 @@ describe('her own notes while the model writes', () => {
     await waitUntil(() => asked('Ratio') === 1, { what: 'the model to be asked' });
     await typeNotes('My ratio notes, not saved yet.');
     reply.release(JSON.stringify(notesFor('Ratio')));
-    await window.waitFor(`return ${dialogHas(NEWER_NOTES)};`, { what: 'the editor to say newer notes are stored' });
+    await window.waitFor(`return ${dialogHas(NEWER_NOTES)} && ${dialogHas(KEEPS_NOTES_ONLY)};`,
+      { what: 'the editor to say newer notes are stored, and what she keeps' });
     assert.equal(stored(planId, 'Ratio').lesson_notes, notesFor('Ratio').lesson_notes);
     assert.equal(await notesField(), 'My ratio notes, not saved yet.');
     assert.equal(await saveDisabled(), true);
     await still();
     await saveScreenshot(window, 'window-plan-newer-notes');
-    // She keeps her text: her save then replaces the stored notes, knowingly.
+    // She keeps her text: her save then replaces the stored notes, knowingly, and keeps the model's objectives
+    // and activities, which she did not touch.
     await window.click(await button('Keep my text'));
     await window.waitFor(`return !${dialogHas(NEWER_NOTES)};`, { what: 'the choice to go' });
     assert.equal(await notesField(), 'My ratio notes, not saved yet.');
     await saveNotes();
     assert.deepEqual(stored(planId, 'Ratio'), {
-      week_number: 1, topic_name: 'Ratio', lesson_notes: 'My ratio notes, not saved yet.', objectives: '[]', activities: '[]', is_ai_generated: 1,
+      week_number: 1, topic_name: 'Ratio', lesson_notes: 'My ratio notes, not saved yet.', objectives: JSON.stringify(notesFor('Ratio').objectives),
+      activities: JSON.stringify(notesFor('Ratio').activities), is_ai_generated: 1,
     });
     await closeEditor();
 
@@ -279,5 +290,90 @@ describe('her own notes while the model writes', () => {
     assert.equal(await window.execute(`return ${has('0/10 have notes')} && ${has('Add topic (Week 11)')};`), true);
     await still();
     await saveScreenshot(window, 'window-plan-suggested-once');
+  });
+
+  // The id of a week's topic, as another program would name it.
+  const idOf = (planId, week) => sql(home, `SELECT id FROM term_plan_topics WHERE plan_id = '${planId}' AND week_number = ${week}`)[0].id;
+
+  it('notes another program stores after the plan was read stay when she asks for that week, and the plan shows them', async () => {
+    const topic = 'Algebraic Expressions';
+    const planId = await openPlan('Notes from elsewhere', [topic, 'Simple Equations']);
+    const theirs = { lessonNotes: 'Notes from the other window.', objectives: '["Simplify 3a + 2a"]', activities: '["Pairs (10 min)"]' };
+    assert.equal(invokeElsewhere(home, 'update_plan_topic', { topicId: idOf(planId, 1), ...theirs }), true);
+    // The plan shows the week as it read it: without notes, so the sparkles ask nothing.
+    assert.equal(await window.execute(`return ${has('0/2 have notes')};`), true);
+
+    await window.click(await titled('Generate lesson notes with AI', topic));
+    await window.waitFor(`return ${rowNoticeHas(topic, NOT_STORED(1, topic))};`, { what: 'the notice under the week' });
+    await window.waitFor(`return ${has('1/2 have notes')} && ${rowOf(topic)}.innerText.includes('Notes');`, { what: 'the week with its notes' });
+    assert.equal(asked(topic), 0);
+    assert.deepEqual(stored(planId, topic), {
+      week_number: 1, topic_name: topic, lesson_notes: theirs.lessonNotes, objectives: theirs.objectives, activities: theirs.activities,
+      is_ai_generated: 0,
+    });
+    await still();
+    await saveScreenshot(window, 'window-plan-notes-from-elsewhere');
+  });
+
+  it('notices lie over none of the header\'s links and none of the plan\'s buttons, at 1280 × 800 and 1024 × 768', async () => {
+    const topics = ['Number Patterns and Sequences in Everyday Market Trading', 'Indices', 'Standard Form'];
+    const planId = await openPlan('Notices', topics);
+    for (const week of [1, 3]) {
+      invokeElsewhere(home, 'update_plan_topic', { topicId: idOf(planId, week), lessonNotes: `Week ${week}, from the other window.` });
+      await window.click(await titled('Generate lesson notes with AI', topics[week - 1]));
+      await window.waitFor(`return ${rowNoticeHas(topics[week - 1], NOT_STORED(week, topics[week - 1]))};`, { what: `the notice of week ${week}` });
+    }
+    assert.deepEqual(rows(planId).map((r) => r.lesson_notes), ['Week 1, from the other window.', null, 'Week 3, from the other window.']);
+
+    // The box of every notice against the box of every link of the header and every button of the plan.
+    const overlaps = () => window.execute(`
+      const box = (e) => e.getBoundingClientRect();
+      const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      const notices = [...document.querySelectorAll('[role=alert]')];
+      const controls = [...document.querySelectorAll('header a, main button')]
+        .filter((e) => !e.closest('[role=alert]') && box(e).width > 0 && box(e).height > 0);
+      return {
+        notices: notices.length,
+        controls: controls.length,
+        overlaps: notices.flatMap((n) => controls.filter((c) => meet(box(n), box(c)))
+          .map((c) => c.innerText.trim() || c.title || c.getAttribute('aria-label'))),
+      };`);
+    try {
+      for (const [width, height] of [[1280, 800], [1024, 768]]) {
+        await window.cmd('POST', '/window/rect', { width, height });
+        await window.waitFor(`return innerWidth === ${width} && innerHeight === ${height};`, { what: `the window at ${width} × ${height}` });
+        await still();
+        const found = await overlaps();
+        assert.equal(found.notices, 2);
+        // The header's five links and the logo, the plan's two buttons and Back to Plans, five buttons a row.
+        assert.ok(found.controls >= 6 + 3 + 3 * 5, `${found.controls} controls`);
+        assert.deepEqual(found.overlaps, [], `at ${width} × ${height}`);
+        await saveScreenshot(window, `window-plan-notices-${width}x${height}`);
+      }
+    } finally {
+      await window.cmd('POST', '/window/rect', { width: 1280, height: 800 });
+    }
+  });
+
+  it('a week renamed while the model writes gets nothing under its new name, and she is told', async () => {
+    const planId = await openPlan('Renamed while writing', ['Vulgar Fractions', 'Decimal Fractions']);
+    const reply = heldAnswer();
+    model.answerTo(/- Topic: Vulgar Fractions\n/, reply.answer);
+
+    await window.click(await titled('Generate lesson notes with AI', 'Vulgar Fractions'));
+    await waitUntil(() => asked('Vulgar Fractions') === 1, { what: 'the model to be asked' });
+    assert.equal(invokeElsewhere(home, 'update_plan_topic', { topicId: idOf(planId, 1), topicName: 'Photosynthesis' }), true);
+    reply.release(JSON.stringify(notesFor('Vulgar Fractions')));
+
+    await window.waitFor(`return ${rowNoticeHas('Photosynthesis', TOPIC_CHANGED(1, 'Vulgar Fractions'))};`,
+      { what: 'the notice under the renamed week' });
+    assert.deepEqual(stored(planId, 'Photosynthesis'), {
+      week_number: 1, topic_name: 'Photosynthesis', lesson_notes: null, objectives: null, activities: null, is_ai_generated: 0,
+    });
+    assert.equal(await window.execute(`return ${rowOf('Photosynthesis')}.querySelector('div').innerText.replace(/\\s+/g, ' ').trim();`),
+      'W1 Photosynthesis 40 min lesson');
+    assert.equal(await window.execute(`return ${has('0/2 have notes')};`), true);
+    await still();
+    await saveScreenshot(window, 'window-plan-renamed-while-writing');
   });
 });

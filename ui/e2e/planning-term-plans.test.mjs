@@ -8,11 +8,19 @@ import { after, before, describe, it } from 'node:test';
 import { callsOf, openAsTeacher, screenshot, settleCall, settled, startHarness, stillness, teacherBridge } from './harness.mjs';
 
 const NOT_STORED = "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+const TOPIC_CHANGED = "Nyela's notes were not stored, because this week's topic or lesson length changed while she wrote.";
+const notStoredNotice = (week, name) =>
+  `Nyela's notes for Week ${week} (${name}) were not stored, because the week's notes changed after this plan showed them. The notes stored now stay.`;
+const topicChangedNotice = (week, name) =>
+  `Nyela's notes for Week ${week} (${name}) were not stored, because the week's topic or lesson length changed after this plan showed it.`;
+const WEEK_GONE = 'This week is no longer in the plan, so nothing here can be saved. Your text stays until you close these notes.';
 const NEWER_NOTES = 'Newer notes for this week are stored. Your text is kept here, not saved.';
 const REFUSED_KEPT = 'These notes were changed while you had them open, so nothing was saved.';
 const REFUSED_SHOWN = 'These notes were changed while you had them open, so nothing was saved. The latest notes are shown now.';
 /** What a writer that saw a topic's notes tells the program. */
 const seen = (t) => ({ lessonNotes: t.lesson_notes, objectives: t.objectives, activities: t.activities });
+/** What a generation's writer that saw a topic tells the program: its notes, and the name and length asked about. */
+const shown = (t) => ({ ...seen(t), topicName: t.topic_name, durationMinutes: t.duration_minutes });
 /** Makes the scripted bridge answer get_plan_topics with these topics from now on: what is stored. */
 const storeNow = (page, topics) => page.evaluate((answer) => (window.__bridgeTable.get_plan_topics = answer), topics);
 
@@ -284,7 +292,7 @@ describe('one term plan', () => {
     await page.getByText('3/3 have notes').waitFor();
     assert.equal(await page.getByRole('button', { name: 'Generate All Notes' }).isDisabled(), true);
     const generate = (t) => ['generate_plan_topic_ai', {
-      planTopicId: t.id, topicName: t.topic_name, subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: t.duration_minutes, expected: seen(t),
+      planTopicId: t.id, topicName: t.topic_name, subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: t.duration_minutes, expected: shown(t),
     }];
     assert.deepEqual(callsOf(await calls(), 'get_plan_topics', 'generate_plan_topic_ai'), [
       ['get_plan_topics', { planId: 'plan-1' }],
@@ -343,6 +351,46 @@ describe('one term plan', () => {
     await page.getByTestId('notes-preview').getByText('Notes for Fractions and Decimals').waitFor();
     assert.deepEqual(asked, Array(2).fill('"Number Bases" already has lesson notes. Replace them with new notes written by AI?'));
     assert.deepEqual(callsOf(await calls(), 'generate_plan_topic_ai').map(([, args]) => args.planTopicId), ['t1', 't2']);
+  });
+
+  it('a topic\'s AI button tells the program what its row showed; a refusal shows its notice under the row, over the list as stored', async () => {
+    const { page, calls, problems } = await open('/curriculum/plan-1', { ...PLAN_TABLE, generate_plan_topic_ai: { deferred: true } });
+    const generate = (name) => row(page, name).getByRole('button', { name: 'Generate lesson notes with AI' }).click();
+
+    // Another program stores notes for week 2 after the plan was read; the row still shows none.
+    await generate('Fractions and Decimals');
+    const elsewhere = { ...TOPICS[1], lesson_notes: 'Notes stored elsewhere', objectives: '["Theirs"]' };
+    await storeNow(page, { resolve: [TOPICS[0], elsewhere, TOPICS[2]] });
+    await settleCall(page, 'generate_plan_topic_ai', { reject: NOT_STORED });
+    const notes = row(page, 'Fractions and Decimals').getByRole('alert');
+    await notes.getByText(notStoredNotice(2, 'Fractions and Decimals'), { exact: true }).waitFor();
+    await page.getByText('2/3 have notes').waitFor();
+    assert.equal(await row(page, 'Fractions and Decimals').getByText('Notes', { exact: true }).count(), 1);
+
+    // Week 5 is renamed while the model writes: nothing lands under the new name.
+    await generate('Algebraic Expressions');
+    const renamed = { ...TOPICS[2], topic_name: 'Photosynthesis' };
+    await storeNow(page, { resolve: [TOPICS[0], elsewhere, renamed] });
+    await settleCall(page, 'generate_plan_topic_ai', { reject: TOPIC_CHANGED });
+    await row(page, 'Photosynthesis').getByRole('alert').getByText(topicChangedNotice(5, 'Algebraic Expressions'), { exact: true }).waitFor();
+    assert.equal(await row(page, 'Photosynthesis').getByText('Notes', { exact: true }).count(), 0);
+    await stillness(page, 'main');
+    await screenshot(page, 'planning-plan-notices');
+
+    const ask = (t) => ['generate_plan_topic_ai', {
+      planTopicId: t.id, topicName: t.topic_name, subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: t.duration_minutes, expected: shown(t),
+    }];
+    assert.deepEqual(callsOf(await calls(), 'get_plan_topics', 'generate_plan_topic_ai').slice(1), [
+      ask(TOPICS[1]),
+      ['get_plan_topics', { planId: 'plan-1' }],
+      ask(TOPICS[2]),
+      ['get_plan_topics', { planId: 'plan-1' }],
+    ]);
+    // Each notice goes with its own row, and goes when dismissed.
+    await notes.getByRole('button', { name: 'Dismiss' }).click();
+    await notes.waitFor({ state: 'detached' });
+    assert.equal(await page.getByRole('alert').count(), 1);
+    assert.deepEqual(problems, []);
   });
 
   it('"AI Suggest Topics" adds each suggested name against the topics as stored then: no name twice, no week twice', async () => {
@@ -628,12 +676,10 @@ describe('the lesson notes editor', () => {
     await dialog.getByLabel('Lesson notes').fill('Saved while the model wrote');
     await dialog.getByRole('button', { name: 'Save Notes' }).click();
     await dialog.getByText('Saved ✓').waitFor();
+    await storeNow(page, { resolve: [{ ...generated(TOPICS[0]), lesson_notes: 'Saved while the model wrote' }, TOPICS[1], TOPICS[2]] });
     await settleCall(page, 'generate_plan_topic_ai', { reject: NOT_STORED });
-    const notice = page.getByRole('region', { name: 'Notices' }).getByRole('alert');
-    await notice.getByText(
-      "Nyela's notes for Week 1 (Number Bases) were not stored, because the week's notes changed while she wrote. Your own notes stay.",
-      { exact: true },
-    ).waitFor();
+    const notice = dialog.getByRole('alert').filter({ hasText: notStoredNotice(1, 'Number Bases') });
+    await notice.waitFor();
     await dialog.getByRole('button', { name: 'Generate with AI' }).waitFor();
     assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Saved while the model wrote');
     assert.equal(await dialog.getByText(NEWER_NOTES).count(), 0);
@@ -643,10 +689,58 @@ describe('the lesson notes editor', () => {
       ['Saved while the model wrote', 'Notes for Number Bases'],
     ]);
 
-    // The notice stays over the plan once the editor is closed, until dismissed.
+    // The notice stays with the week's row once the editor is closed, until dismissed.
     await dialog.getByRole('button', { name: 'Cancel' }).click();
-    await notice.getByRole('button', { name: 'Dismiss' }).click();
-    await notice.waitFor({ state: 'detached' });
+    const rowNotice = row(page, 'Number Bases').getByRole('alert');
+    assert.equal(await rowNotice.textContent(), notStoredNotice(1, 'Number Bases'));
+    await rowNotice.getByRole('button', { name: 'Dismiss' }).click();
+    await rowNotice.waitFor({ state: 'detached' });
+  });
+
+  it('"Keep my text" keeps the notes she typed while the model wrote, with the model\'s objectives and activities', async () => {
+    const { page, calls } = await editor({ update_plan_topic: { resolve: true }, generate_plan_topic_ai: { deferred: true } });
+    const dialog = page.getByRole('dialog');
+    page.on('dialog', (d) => void d.accept());
+    await dialog.getByRole('button', { name: 'Generate with AI' }).click();
+    await dialog.getByLabel('Lesson notes').fill('Typed while the model wrote');
+    const answer = generated(TOPICS[0]);
+    await settleCall(page, 'generate_plan_topic_ai', { resolve: answer });
+    await dialog.getByText(NEWER_NOTES).waitFor();
+    await dialog
+      .getByText('"Keep my text" keeps your lesson notes; the objectives and activities come from the stored notes.', { exact: true })
+      .waitFor();
+    await stillness(page, '[role=dialog]');
+    await screenshot(page, 'planning-notes-keep-choice');
+
+    await dialog.getByRole('button', { name: 'Keep my text' }).click();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Typed while the model wrote');
+    await dialog.getByRole('tab', { name: 'Objectives' }).click();
+    assert.deepEqual(await fields(dialog), ['Explain']);
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByText('Saved ✓').waitFor();
+    assert.deepEqual(callsOf(await calls(), 'update_plan_topic'), [
+      ['update_plan_topic', {
+        topicId: 't1', topicName: null, lessonNotes: 'Typed while the model wrote', objectives: '["Explain"]', activities: '["Practise"]',
+        weekNumber: null, durationMinutes: null, expected: seen(answer),
+      }],
+    ]);
+  });
+
+  it('a save on a week deleted elsewhere says so, and her text stays until she closes the notes', async () => {
+    const { page } = await editor({ update_plan_topic: { resolve: false } });
+    const dialog = page.getByRole('dialog');
+    await dialog.getByLabel('Lesson notes').fill('Notes for a week that is gone');
+    await storeNow(page, { resolve: [TOPICS[1], TOPICS[2]] });
+    await dialog.getByRole('button', { name: 'Save Notes' }).click();
+    await dialog.getByRole('status').getByText(WEEK_GONE, { exact: true }).waitFor();
+    assert.equal(await dialog.getByLabel('Lesson notes').inputValue(), 'Notes for a week that is gone');
+    assert.equal(await dialog.getByRole('button', { name: 'Save Notes' }).isDisabled(), true);
+    assert.equal(await dialog.getByRole('button', { name: 'Generate with AI' }).isDisabled(), true);
+    // Behind it the plan shows what is stored.
+    await row(page, 'Number Bases').waitFor({ state: 'detached' });
+    await page.getByText('0/2 have notes').waitFor();
+    await dialog.getByRole('button', { name: 'Cancel' }).click();
+    await dialog.waitFor({ state: 'detached' });
   });
 
   it('uploads notes from .docx and .txt, and says why other files are refused', async () => {

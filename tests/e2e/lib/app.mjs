@@ -282,11 +282,19 @@ export async function saveScreenshot(window, name) {
   await writeFile(join(ARTIFACTS, `${name}.png`), await window.screenshot());
 }
 
+// Calls a command on the home's database from another program, the command-line tool beside the program,
+// as a second window or another teacher on the same data folder would: its reply. The first call makes the
+// database as the program's first start does.
+export function invokeElsewhere(home, name, args = {}) {
+  const out = execFileSync(join(dirname(BINARY), 'orvane-invoke'), ['--data-dir', home.dataDir, name, JSON.stringify(args)],
+    { env: home.env, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  return JSON.parse(out);
+}
+
 // Writes into the home's database before the program starts: the database as the program's first start
-// makes it (through the command-line tool beside the program), then `statements` run by sqlite3.
+// makes it, then `statements` run by sqlite3.
 export function seedDatabase(home, statements) {
-  execFileSync(join(dirname(BINARY), 'orvane-invoke'), ['--data-dir', home.dataDir, 'get_setting', '{"key":"school_name"}'],
-    { env: home.env, stdio: 'ignore' });
+  invokeElsewhere(home, 'get_setting', { key: 'school_name' });
   execFileSync('sqlite3', [join(home.dataDir, 'orvane.db')], { input: statements });
 }
 

@@ -1,13 +1,14 @@
 import { useEffect, useReducer, useRef, useState, type ChangeEvent } from 'react';
 import { Activity, CircleAlert, FileText, LoaderCircle, Save, Sparkles, Target, Upload, X } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
-import { getPlanTopics, updatePlanTopic } from '@/lib/bridge/commands';
+import { updatePlanTopic } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { fileExtension, readDocumentText } from '@/lib/documents';
 import { failureText } from '@/lib/failure';
 import type { PlanTopic, TermPlan } from '@/lib/types';
-import { draftFields, draftReducer, startDraft } from './notes-draft';
-import { notesSeen } from './plan-work';
+import { draftFields, draftReducer, editedFields, startDraft } from './notes-draft';
+import { notesSeen, type PlanNotice } from './plan-work';
+import { PlanNotices } from './PlanNotices';
 import { notesPreview } from './plans';
 import * as T from './texts';
 
@@ -22,10 +23,15 @@ export interface LessonNotesEditorProps {
   plan: TermPlan;
   onClose: () => void;
   onSaved: (topic: PlanTopic) => void;
-  /** The topic as stored, when a save found its notes changed since the editor was given them. */
-  onChangedElsewhere: (topic: PlanTopic) => void;
+  /** Reads the plan's topics again, into the plan too: a save found the notes changed since it was given them. */
+  onReread: () => Promise<PlanTopic[]>;
   onGenerate: (topic: PlanTopic) => void;
   generating: boolean;
+  /** The week is no longer in the plan: nothing can be saved, and her text stays until she closes. */
+  gone: boolean;
+  /** What the model's work could not do for this week. */
+  notices: PlanNotice[];
+  onDismissNotice: (id: number) => void;
 }
 
 /** One plan topic's lesson notes, objectives and activities, over the plan screen. */
@@ -34,9 +40,12 @@ export function LessonNotesEditor({
   plan,
   onClose,
   onSaved,
-  onChangedElsewhere,
+  onReread,
   onGenerate,
   generating,
+  gone,
+  notices,
+  onDismissNotice,
 }: LessonNotesEditorProps) {
   const [tab, setTab] = useState<Tab>('notes');
   const [draft, dispatch] = useReducer(draftReducer, topic, startDraft);
@@ -58,8 +67,9 @@ export function LessonNotesEditor({
   useEffect(() => () => window.clearTimeout(savedTimer.current), []);
 
   // The notes are stored only while they are still the ones the draft began from; the program checks that
-  // as it writes. Notes stored since are never written over unseen: the editor reads them and shows them,
-  // or, when the teacher has edits, keeps hers and lets her choose.
+  // as it writes. Notes stored since are never written over unseen: the plan is read again, and the editor
+  // shows them, or, when the teacher has edits, keeps hers and lets her choose. A week gone from the plan
+  // says so.
   const save = async () => {
     setSaving(true);
     setSaveError('');
@@ -81,9 +91,8 @@ export function LessonNotesEditor({
         window.clearTimeout(savedTimer.current);
         savedTimer.current = window.setTimeout(() => setSaved(false), SAVED_FLAG_MS);
       } else {
-        const current = (await getPlanTopics(plan.id)).find((t) => t.id === topic.id);
+        const current = (await onReread()).find((t) => t.id === topic.id);
         dispatch({ type: 'refused', stored: current });
-        if (current) onChangedElsewhere(current);
       }
     } catch (e) {
       console.error(T.SAVE_FAILED_LOG, e);
@@ -120,6 +129,8 @@ export function LessonNotesEditor({
 
   const refusal =
     draft.refused === 'kept' ? T.NOTES_CHANGED_TEXT_KEPT : draft.refused === 'shown' ? T.NOTES_CHANGED_WHILE_OPEN : '';
+  // What went wrong last, in red: a week gone from the plan above all.
+  const problem = gone ? T.WEEK_GONE : saveError || refusal;
 
   return (
     <div className="fixed inset-0 z-[60] flex items-center justify-center bg-black/50 p-4">
@@ -149,7 +160,7 @@ export function LessonNotesEditor({
               {uploading ? <LoaderCircle size={16} className="animate-spin" /> : <Upload size={16} />}
               {T.UPLOAD_NOTES}
             </Button>
-            <Button size="sm" disabled={generating} onClick={() => onGenerate(topic)}>
+            <Button size="sm" disabled={generating || gone} onClick={() => onGenerate(topic)}>
               {generating ? <LoaderCircle size={16} className="animate-spin" /> : <Sparkles size={16} />}
               {generating ? T.GENERATING : T.GENERATE_WITH_AI}
             </Button>
@@ -172,7 +183,13 @@ export function LessonNotesEditor({
           </div>
         </header>
 
-        {incoming && (
+        {notices.length > 0 && (
+          <div className="mx-6 mt-4">
+            <PlanNotices notices={notices} onDismiss={onDismissNotice} />
+          </div>
+        )}
+
+        {incoming && !gone && (
           <div role="alert" className="mx-6 mt-4 rounded-lg border border-amber-200 bg-amber-50 px-3 py-2 text-sm text-amber-900">
             <p className="flex items-center gap-2 font-medium">
               <CircleAlert size={16} className="shrink-0 text-amber-600" />
@@ -181,6 +198,7 @@ export function LessonNotesEditor({
             {incoming.lesson_notes && (
               <p className="ml-6 mt-1 line-clamp-3 whitespace-pre-wrap break-words text-amber-800">{notesPreview(incoming.lesson_notes)}</p>
             )}
+            <p className="ml-6 mt-1">{T.keepMineSays(editedFields(draft))}</p>
             <div className="ml-6 mt-2 flex flex-wrap gap-2">
               <Button variant="outline" size="sm" onClick={() => dispatch({ type: 'keepMine' })}>
                 {T.KEEP_MY_TEXT}
@@ -258,15 +276,15 @@ export function LessonNotesEditor({
         <footer className="flex items-center justify-between gap-4 border-t border-border px-6 py-4">
           <p
             role="status"
-            className={cn('text-sm', saveError || refusal ? 'text-red-600' : saved ? 'text-green-700' : 'text-text-muted')}
+            className={cn('text-sm', problem ? 'text-red-600' : saved ? 'text-green-700' : 'text-text-muted')}
           >
-            {saveError || refusal || (saved ? T.SAVED : T.SUPPORTED_FILES)}
+            {problem || (saved ? T.SAVED : T.SUPPORTED_FILES)}
           </p>
           <div className="flex shrink-0 gap-2">
             <Button variant="outline" size="sm" onClick={onClose}>
               {T.CANCEL}
             </Button>
-            <Button size="sm" disabled={saving || incoming !== null} onClick={() => void save()}>
+            <Button size="sm" disabled={saving || gone || incoming !== null} onClick={() => void save()}>
               {saving ? <LoaderCircle size={16} className="animate-spin" /> : <Save size={16} />}
               {T.SAVE_NOTES}
             </Button>

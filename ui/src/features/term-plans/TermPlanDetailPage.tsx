@@ -6,7 +6,6 @@ import {
   ChevronDown,
   ChevronUp,
   Circle,
-  CircleAlert,
   CircleCheck,
   FileText,
   LoaderCircle,
@@ -19,18 +18,13 @@ import {
 } from 'lucide-react';
 import { useNavigate, useParams } from 'react-router-dom';
 import { Button } from '@/components/ui/Button';
-import {
-  addPlanTopic,
-  deletePlanTopic,
-  getPlanTopics,
-  markPlanTopicTaught,
-  updatePlanTopic,
-} from '@/lib/bridge/commands';
+import { addPlanTopic, deletePlanTopic, markPlanTopicTaught, updatePlanTopic } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { useLatestLoad } from '@/lib/late-replies';
 import type { PlanTopic } from '@/lib/types';
 import { LessonNotesEditor } from './LessonNotesEditor';
 import { NO_WORK, usePlanWorkStore, type PlanNotice } from './plan-work';
+import { PlanNotices } from './PlanNotices';
 import { hasNotes, nextWeekNumber, notesPreview } from './plans';
 import * as T from './texts';
 
@@ -44,7 +38,8 @@ export function TermPlanDetailPage() {
   const navigate = useNavigate();
   const work = usePlanWorkStore((s) => s.plans[planId]) ?? NO_WORK;
   const { plan, topics, generating, generatingAll, suggesting, notices } = work;
-  const { load, changeTopics, generateTopic: generate, generateAll, suggestTopics, dismissNotice } = usePlanWorkStore.getState();
+  const { load, refresh, changeTopics, generateTopic: generate, generateAll, suggestTopics, dismissNotice } =
+    usePlanWorkStore.getState();
   const [loadedId, setLoadedId] = useState<string | null>(null);
   const [expandedId, setExpandedId] = useState<string | null>(null);
   const [editorId, setEditorId] = useState<string | null>(null);
@@ -65,7 +60,14 @@ export function TermPlanDetailPage() {
   const nextWeek = nextWeekNumber(topics);
   const taught = topics.filter((t) => t.is_taught).length;
   const withNotes = topics.filter(hasNotes).length;
-  const editorTopic = topics.find((t) => t.id === editorId) ?? null;
+  // A week deleted elsewhere while its notes are open stays in the editor, as last listed, until she closes it.
+  const listedEditorTopic = topics.find((t) => t.id === editorId) ?? null;
+  const [lastEditorTopic, setLastEditorTopic] = useState<PlanTopic | null>(null);
+  if (listedEditorTopic && listedEditorTopic !== lastEditorTopic) setLastEditorTopic(listedEditorTopic);
+  const editorTopic = listedEditorTopic ?? (lastEditorTopic?.id === editorId ? lastEditorTopic : null);
+  const noticesOf = (topicId: string) => notices.filter((n) => n.topicId === topicId);
+  const unlistedNotices = notices.filter((n) => !topics.some((t) => t.id === n.topicId));
+  const dismiss = (id: number) => dismissNotice(planId, id);
 
   const setTopics = (change: (list: PlanTopic[]) => PlanTopic[]) => changeTopics(planId, change);
   const replaceTopic = (updated: PlanTopic) => setTopics((list) => list.map((t) => (t.id === updated.id ? updated : t)));
@@ -123,8 +125,8 @@ export function TermPlanDetailPage() {
     }
   };
 
-  // Writing notes for one topic overwrites what it has, so a topic with notes asks first. The answer shows
-  // expanded when this screen is still up.
+  // Writing notes for one topic overwrites what it has, so a topic with notes asks first. The answer is
+  // stored only over what this screen shows of the topic, and shows expanded when this screen is still up.
   const generateTopic = async (topic: PlanTopic) => {
     if (!plan) return;
     if (hasNotes(topic) && !window.confirm(T.regenerateQuestion(topic.topic_name))) return;
@@ -136,12 +138,7 @@ export function TermPlanDetailPage() {
   // it opens on the list's topic.
   const openEditor = async (topic: PlanTopic) => {
     const current = beginOpening();
-    try {
-      const stored = (await getPlanTopics(planId)).find((t) => t.id === topic.id);
-      if (stored && current()) replaceTopic(stored);
-    } catch (e) {
-      console.warn(T.READ_TOPIC_FAILED_LOG, e);
-    }
+    await refresh(planId).catch((e) => console.warn(T.READ_TOPICS_FAILED_LOG, e));
     if (current()) setEditorId(topic.id);
   };
 
@@ -188,6 +185,8 @@ export function TermPlanDetailPage() {
         </div>
       </div>
 
+      <PlanNotices notices={unlistedNotices} onDismiss={dismiss} />
+
       {topics.length === 0 ? (
         <div className="flex flex-col items-center gap-3 rounded-xl border-2 border-dashed border-border p-10 text-center">
           <BookOpen size={36} className="text-text-muted" />
@@ -207,6 +206,8 @@ export function TermPlanDetailPage() {
             <TopicRow
               key={topic.id}
               topic={topic}
+              notices={noticesOf(topic.id)}
+              onDismissNotice={dismiss}
               expanded={expandedId === topic.id}
               generating={generating.has(topic.id)}
               renaming={renamingId === topic.id}
@@ -264,44 +265,15 @@ export function TermPlanDetailPage() {
           plan={plan}
           onClose={() => setEditorId(null)}
           onSaved={replaceTopic}
-          onChangedElsewhere={replaceTopic}
+          onReread={() => refresh(planId)}
           onGenerate={(topic) => void generateTopic(topic)}
           generating={generating.has(editorTopic.id)}
+          gone={!listedEditorTopic}
+          notices={noticesOf(editorTopic.id)}
+          onDismissNotice={dismiss}
         />
       )}
-
-      <Notices notices={notices} onDismiss={(id) => dismissNotice(planId, id)} />
     </div>
-  );
-}
-
-/** What the model's work on the plan could not do, over everything (the editor too) until dismissed. */
-function Notices({ notices, onDismiss }: { notices: PlanNotice[]; onDismiss: (id: number) => void }) {
-  if (notices.length === 0) return null;
-  return (
-    <section
-      aria-label={T.NOTICES}
-      className="pointer-events-none fixed inset-x-0 top-4 z-[70] mx-auto flex w-full max-w-xl flex-col gap-2 px-4"
-    >
-      {notices.map((notice) => (
-        <div
-          key={notice.id}
-          role="alert"
-          className="pointer-events-auto flex items-start gap-2 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-900 shadow-soft"
-        >
-          <CircleAlert size={16} className="mt-0.5 shrink-0 text-amber-600" />
-          <p className="min-w-0 flex-1 break-words">{notice.text}</p>
-          <button
-            type="button"
-            aria-label={T.DISMISS}
-            onClick={() => onDismiss(notice.id)}
-            className="flex size-6 shrink-0 items-center justify-center rounded-full text-amber-700 hover:bg-amber-100 hover:text-amber-900"
-          >
-            <X size={14} />
-          </button>
-        </div>
-      ))}
-    </section>
   );
 }
 
@@ -315,6 +287,8 @@ function WeekBadge({ week }: { week: number }) {
 
 interface TopicRowProps {
   topic: PlanTopic;
+  notices: PlanNotice[];
+  onDismissNotice: (id: number) => void;
   expanded: boolean;
   generating: boolean;
   renaming: boolean;
@@ -429,6 +403,11 @@ function TopicRow(p: TopicRowProps) {
           <button type="button" onClick={p.onOpenEditor} className="mt-2 text-sm font-medium text-primary hover:underline">
             {T.OPEN_FULL_NOTES}
           </button>
+        </div>
+      )}
+      {p.notices.length > 0 && (
+        <div className="mt-3">
+          <PlanNotices notices={p.notices} onDismiss={p.onDismissNotice} />
         </div>
       )}
     </li>

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { PlanTopic } from '@/lib/types';
 import { planTopic } from './test-topics';
-import { draftFields, draftReducer, hasEdits, startDraft, type DraftAction, type NotesDraft } from './notes-draft';
+import { draftFields, draftReducer, editedFields, hasEdits, startDraft, type DraftAction, type NotesDraft } from './notes-draft';
+import { keepMineSays } from './texts';
 
 // Stored objectives of JSON null, as the program may hold them.
 const topic = (fields: Partial<PlanTopic> = {}) => planTopic({ objectives: 'null', ...fields });
@@ -58,6 +59,71 @@ describe('the lesson notes draft', () => {
       'Nyela wrote these', ['Count in base two'], ['Pairs'], null,
     ]);
     expect(hasEdits(taken)).toBe(false);
+  });
+
+  // Each field of three: edited by her or not, changed in the stored notes or not. "Keep my text" keeps the
+  // fields she edited, and takes every other from the stored notes, which her next save then expects.
+  describe('"Keep my text" merges by field', () => {
+    const GIVEN = planTopic({ lesson_notes: 'Given notes', objectives: '["Given objective"]', activities: '["Given activity"]' });
+    const HERS = { notes: 'Her notes', objectives: ['Her objective'], activities: ['Her activity'] };
+    const STORED = { lesson_notes: 'Stored notes', objectives: '["Stored objective"]', activities: '["Stored activity"]' };
+    const SHOWN = {
+      given: { notes: 'Given notes', objectives: ['Given objective'], activities: ['Given activity'] },
+      stored: { notes: 'Stored notes', objectives: ['Stored objective'], activities: ['Stored activity'] },
+    };
+    const FIELDS = ['notes', 'objectives', 'activities'] as const;
+    const STORED_KEY = { notes: 'lesson_notes', objectives: 'objectives', activities: 'activities' } as const;
+    // Every mix of the three fields, each either way on both counts.
+    const mixes = [0, 1, 2, 3, 4, 5, 6, 7].map((bits) => FIELDS.filter((_, i) => bits & (1 << i)));
+    const cases = mixes.flatMap((edited) => mixes.map((changed) => [edited, changed] as const));
+
+    it('keeps each field she edited, and takes each other one from the stored notes', () => {
+      for (const [edited, changed] of cases) {
+        const what = `edited [${edited}], stored changed in [${changed}]`;
+        let draft = startDraft(GIVEN);
+        for (const field of edited) {
+          draft = draftReducer(draft, field === 'notes' ? { type: 'notes', notes: HERS.notes } : { type: field, items: HERS[field] });
+        }
+        const newer = { ...GIVEN };
+        for (const field of changed) newer[STORED_KEY[field]] = STORED[STORED_KEY[field]];
+        // Newer notes come while she has edits (or a save of hers is refused over them).
+        const waiting = draftReducer(draft, { type: 'refused', stored: newer });
+        if (edited.length === 0 || changed.length === 0) {
+          expect(waiting.incoming, what).toBeNull();
+          continue;
+        }
+        const kept = draftReducer(waiting, { type: 'keepMine' });
+        for (const field of FIELDS) {
+          const expected = edited.includes(field) ? HERS[field] : changed.includes(field) ? SHOWN.stored[field] : SHOWN.given[field];
+          expect(kept[field], `${what}: ${field}`).toEqual(expected);
+        }
+        expect(kept.incoming, what).toBeNull();
+        expect(kept.base, what).toEqual({ lesson_notes: newer.lesson_notes, objectives: newer.objectives, activities: newer.activities });
+      }
+    });
+
+    it('counts a field put back as she was given it as not edited', () => {
+      const draft = run(
+        startDraft(GIVEN),
+        { type: 'notes', notes: 'Her notes' },
+        { type: 'objectives', items: ['Changed'] },
+        { type: 'objectives', items: ['Given objective'] },
+        { type: 'topic', topic: { ...GIVEN, ...STORED } },
+      );
+      expect(editedFields(draft)).toEqual({ lesson_notes: true, objectives: false, activities: false });
+      expect(draftReducer(draft, { type: 'keepMine' }).objectives).toEqual(['Stored objective']);
+    });
+
+    it.each([
+      [{ lesson_notes: true, objectives: false, activities: false },
+        '"Keep my text" keeps your lesson notes; the objectives and activities come from the stored notes.'],
+      [{ lesson_notes: false, objectives: true, activities: true },
+        '"Keep my text" keeps your objectives and activities; the lesson notes come from the stored notes.'],
+      [{ lesson_notes: true, objectives: true, activities: true }, '"Keep my text" keeps your lesson notes, objectives and activities.'],
+      [{ lesson_notes: false, objectives: false, activities: false }, 'The lesson notes, objectives and activities come from the stored notes.'],
+    ])('says which fields she keeps: %o', (edited, text) => {
+      expect(keepMineSays(edited)).toBe(text);
+    });
   });
 
   it('after a refused save keeps her edits and offers the stored notes, or shows them when she had none', () => {

@@ -1,11 +1,9 @@
 import { appendDocumentText } from '@/lib/documents';
 import type { PlanTopic } from '@/lib/types';
-import { parseTextList, sameNotesShown } from './plans';
+import { fieldsShownDifferently, parseTextList, sameNotesShown, type NotesField, type NotesFields } from './plans';
 
 // What the lesson notes editor holds: the teacher's draft, the stored notes it began from, and newer stored
 // notes that arrived while she had edits of her own. Her typing is never replaced unseen: she chooses.
-
-export type NotesFields = Pick<PlanTopic, 'lesson_notes' | 'objectives' | 'activities'>;
 
 export interface NotesDraft {
   topicId: string;
@@ -62,6 +60,10 @@ export const draftFields = (draft: NotesDraft): NotesFields => ({
 /** Whether the draft shows anything other than the notes it began from: edits not saved. */
 export const hasEdits = (draft: NotesDraft) => !sameNotesShown(draftFields(draft), draft.base);
 
+/** For each field, whether she changed it from the notes the draft began from. */
+export const editedFields = (draft: NotesDraft): Record<NotesField, boolean> =>
+  fieldsShownDifferently(draftFields(draft), draft.base);
+
 export function draftReducer(draft: NotesDraft, action: DraftAction): NotesDraft {
   switch (action.type) {
     // The topic as the plan has it now: another topic, a generation's answer, notes saved here or read again.
@@ -92,9 +94,19 @@ export function draftReducer(draft: NotesDraft, action: DraftAction): NotesDraft
       const next = action.stored ? draftReducer(draft, { type: 'topic', topic: action.stored }) : draft;
       return { ...next, refused: kept || !action.stored ? 'kept' : 'shown' };
     }
-    // Her text stays, and the newer notes become what it replaces when she saves.
-    case 'keepMine':
-      return draft.incoming ? { ...draft, base: draft.incoming, incoming: null, refused: null } : draft;
+    // What she changed stays; a field she did not touch takes the newer notes, which become what her
+    // next save replaces.
+    case 'keepMine': {
+      if (!draft.incoming) return draft;
+      const edited = editedFields(draft);
+      const stored = drafted(draft.topicId, draft.incoming);
+      return {
+        ...stored,
+        notes: edited.lesson_notes ? draft.notes : stored.notes,
+        objectives: edited.objectives ? draft.objectives : stored.objectives,
+        activities: edited.activities ? draft.activities : stored.activities,
+      };
+    }
     case 'takeStored':
       return draft.incoming ? drafted(draft.topicId, draft.incoming) : draft;
   }

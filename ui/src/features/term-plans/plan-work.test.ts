@@ -128,28 +128,55 @@ describe('the plan work store', () => {
     expect(work().topics.map((t) => t.lesson_notes)).toEqual(['Notes for Number Bases', 'Notes for Fractions']);
   });
 
-  it('tells the teacher when an answer was not stored over her notes, and only writes other failures to the console', async () => {
+  it('tells the program what the screen showed of the topic, not what is stored when it asks', async () => {
+    stored = [planTopic({ duration_minutes: 0 })];
+    await store.getState().load('p1');
+    stored = [planTopic({ topic_name: 'Bases', lesson_notes: 'Stored elsewhere', duration_minutes: 0 })];
+    void store.getState().generateTopic(PLAN, work().topics[0]);
+    expect(bridge.generatePlanTopicAi).toHaveBeenCalledWith({
+      planTopicId: 't1', topicName: 'Number Bases', subject: 'Mathematics', classLevel: 'JSS2', durationMinutes: 40,
+      expected: { lessonNotes: null, objectives: null, activities: null, topicName: 'Number Bases', durationMinutes: 0 },
+    });
+  });
+
+  // Whatever ends a generation without storing it, the list is read again, so that the teacher acts on what is
+  // stored; a refusal also says so, about the week as the screen showed it.
+  it.each([
+    ['notes stored meanwhile', T.NOTES_NOT_STORED_ERROR, { lesson_notes: 'Stored elsewhere' },
+      "Nyela's notes for Week 3 (Number Bases) were not stored, because the week's notes changed after this plan showed them. The notes stored now stay."],
+    ['renamed meanwhile', T.TOPIC_CHANGED_ERROR, { topic_name: 'Bases' },
+      "Nyela's notes for Week 3 (Number Bases) were not stored, because the week's topic or lesson length changed after this plan showed it."],
+    ['another failure', 'Failed to parse AI response: expected value at line 1 column 1', {}, null],
+  ])('%s: the list shows what is stored, and the notice says what is true', async (_, error, meanwhile, notice) => {
     stored = [topic('t1', 3, 'Number Bases'), topic('t2', 4, 'Fractions')];
     await store.getState().load('p1');
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
-    const first = store.getState().generateTopic(PLAN, work().topics[0]);
-    // Renamed while the model wrote: the notice names the week as the list has it now.
-    store.getState().changeTopics('p1', (topics) => topics.map((t) => (t.id === 't1' ? { ...t, topic_name: 'Bases' } : t)));
-    asked.get('t1')!.reject(T.NOTES_NOT_STORED_ERROR);
-    expect(await first).toBeNull();
-    const second = store.getState().generateTopic(PLAN, work().topics[1]);
-    asked.get('t2')!.reject('Failed to parse AI response: expected value at line 1 column 1');
-    await second;
+    const run = store.getState().generateTopic(PLAN, work().topics[0]);
+    stored = stored.map((t) => (t.id === 't1' ? { ...t, ...meanwhile } : t));
+    asked.get('t1')!.reject(error);
+    expect(await run).toBeNull();
 
-    expect(work().notices.map((n) => n.text)).toEqual([
-      "Nyela's notes for Week 3 (Bases) were not stored, because the week's notes changed while she wrote. Your own notes stay.",
-    ]);
-    expect(logged.mock.calls).toEqual([[T.GENERATE_FAILED_LOG, 'Failed to parse AI response: expected value at line 1 column 1']]);
+    expect(work().notices).toEqual(notice ? [{ id: expect.any(Number), topicId: 't1', text: notice }] : []);
+    expect(logged.mock.calls).toEqual(notice ? [] : [[T.GENERATE_FAILED_LOG, error]]);
+    expect(work().topics).toEqual(stored);
     expect(work().generating).toEqual(new Set());
-    expect(work().topics.map((t) => t.lesson_notes)).toEqual([null, null]);
+    if (notice) {
+      store.getState().dismissNotice('p1', work().notices[0].id);
+      expect(work().notices).toEqual([]);
+    }
+  });
 
-    store.getState().dismissNotice('p1', work().notices[0].id);
-    expect(work().notices).toEqual([]);
+  it('a failed read after a refusal leaves the list as it was', async () => {
+    stored = [topic('t1', 3, 'Number Bases')];
+    await store.getState().load('p1');
+    const warned = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const run = store.getState().generateTopic(PLAN, work().topics[0]);
+    bridge.getPlanTopics.mockRejectedValueOnce('database is locked');
+    asked.get('t1')!.reject(T.NOTES_NOT_STORED_ERROR);
+    await run;
+    expect(work().topics).toEqual([topic('t1', 3, 'Number Bases')]);
+    expect(work().notices).toHaveLength(1);
+    expect(warned).toHaveBeenCalledWith(T.READ_TOPICS_FAILED_LOG, 'database is locked');
   });
 
   it('Generate All looks at each topic as stored when its turn comes, and tells the model what it saw', async () => {
@@ -174,10 +201,12 @@ describe('the plan work store', () => {
     await run;
     expect(work().generatingAll).toBe(false);
 
+    const seen = (name: string, lessonNotes: string | null = null) =>
+      ({ lessonNotes, objectives: null, activities: null, topicName: name, durationMinutes: 40 });
     expect(bridge.generatePlanTopicAi.mock.calls.map(([a]) => [a.planTopicId, a.expected])).toEqual([
-      ['t1', { lessonNotes: null, objectives: null, activities: null }],
-      ['t5', undefined],
-      ['t3', { lessonNotes: '', objectives: null, activities: null }],
+      ['t1', seen('Number Bases')],
+      ['t5', seen('Percentages')],
+      ['t3', seen('Decimals', '')],
     ]);
     // Her notes show in the list, read when the run came to them.
     expect(work().topics.map((t) => t.lesson_notes)).toEqual([

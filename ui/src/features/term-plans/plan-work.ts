@@ -6,6 +6,7 @@ import {
   getTermPlans,
   suggestTermTopics,
   type NotesSeen,
+  type TopicSeen,
 } from '@/lib/bridge/commands';
 import type { PlanTopic, TermPlan } from '@/lib/types';
 import { hasNotes, nextWeekNumber } from './plans';
@@ -18,8 +19,10 @@ import * as T from './texts';
 const SUGGESTED_WEEKS = 10;
 const DEFAULT_MINUTES = 40;
 
+/** What the model's work could not do for one topic, shown with that topic until dismissed. */
 export interface PlanNotice {
   id: number;
+  topicId: string;
   text: string;
 }
 
@@ -47,10 +50,15 @@ export interface PlanWorkState {
   plans: Record<string, PlanWork>;
   /** Reads the plan and its topics as stored; the work still running stays. Settles once both reads have. */
   load: (planId: string) => Promise<void>;
+  /** Reads the plan's topics as stored into the list, and gives them; a failed read leaves the list. */
+  refresh: (planId: string) => Promise<PlanTopic[]>;
   /** A change the screen made to the topics (an add, a rename, a deletion, a save …). */
   changeTopics: (planId: string, change: (topics: PlanTopic[]) => PlanTopic[]) => void;
-  /** Has the model write one topic's notes: the reply, or null when nothing was stored. */
-  generateTopic: (plan: TermPlan, topic: PlanTopic, expected?: NotesSeen) => Promise<PlanTopic | null>;
+  /**
+   * Has the model write one topic's notes, stored only while the topic is as given (what the teacher was
+   * shown of it): the reply, or null when nothing was stored.
+   */
+  generateTopic: (plan: TermPlan, topic: PlanTopic) => Promise<PlanTopic | null>;
   /** Notes for every topic listed without any, one after the other. */
   generateAll: (plan: TermPlan) => Promise<void>;
   /** Adds the model's suggested topics for the term. */
@@ -65,12 +73,26 @@ export const notesSeen = (topic: Pick<PlanTopic, 'lesson_notes' | 'objectives' |
   activities: topic.activities,
 });
 
+/** What a generation's writer was shown of a topic: its notes, and the name and length the model is asked about. */
+const topicSeen = (topic: PlanTopic): TopicSeen => ({
+  ...notesSeen(topic),
+  topicName: topic.topic_name,
+  durationMinutes: topic.duration_minutes,
+});
+
 const sameName = (a: string, b: string) => a.toLowerCase() === b.toLowerCase();
 
 export function createPlanWorkStore() {
   let lastNotice = 0;
-  // The newest load of each plan: an older one that answers later stores nothing.
+  // The newest load of each plan, and the newest read of its topics: an older one that answers later
+  // stores nothing.
   const loads = new Map<string, number>();
+  const reads = new Map<string, number>();
+  const begin = (tags: Map<string, number>, planId: string) => {
+    const tag = (tags.get(planId) ?? 0) + 1;
+    tags.set(planId, tag);
+    return () => tags.get(planId) === tag;
+  };
 
   return create<PlanWorkState>()((set, get) => {
     const work = (planId: string) => get().plans[planId] ?? NO_WORK;
@@ -90,11 +112,19 @@ export function createPlanWorkStore() {
         else generating.delete(topicId);
         return { generating };
       });
-    const notify = (planId: string, text: string) =>
-      change(planId, (w) => ({ notices: [...w.notices, { id: ++lastNotice, text }] }));
+    const notify = (planId: string, topicId: string, text: string) =>
+      change(planId, (w) => ({ notices: [...w.notices, { id: ++lastNotice, topicId, text }] }));
 
-    // A topic whose notes are being written already is left to that generation.
-    const generateTopic = async (plan: TermPlan, topic: PlanTopic, expected?: NotesSeen) => {
+    const refresh = async (planId: string) => {
+      const newest = begin(reads, planId);
+      const topics = await getPlanTopics(planId);
+      if (newest()) changeTopics(planId, () => topics);
+      return topics;
+    };
+
+    // A topic whose notes are being written already is left to that generation. When nothing was stored,
+    // the list is read again, so that the teacher acts on what is stored.
+    const generateTopic = async (plan: TermPlan, topic: PlanTopic) => {
       if (work(plan.id).generating.has(topic.id)) return null;
       mark(plan.id, topic.id, true);
       try {
@@ -104,17 +134,15 @@ export function createPlanWorkStore() {
           subject: plan.subject_name,
           classLevel: plan.class_level,
           durationMinutes: topic.duration_minutes || DEFAULT_MINUTES,
-          expected,
+          expected: topicSeen(topic),
         });
         replaceTopic(plan.id, updated);
         return updated;
       } catch (e) {
-        if (e === T.NOTES_NOT_STORED_ERROR) {
-          const now = work(plan.id).topics.find((t) => t.id === topic.id) ?? topic;
-          notify(plan.id, T.notesNotStored(now.week_number, now.topic_name));
-        } else {
-          console.error(T.GENERATE_FAILED_LOG, e);
-        }
+        if (e === T.NOTES_NOT_STORED_ERROR) notify(plan.id, topic.id, T.notesNotStored(topic.week_number, topic.topic_name));
+        else if (e === T.TOPIC_CHANGED_ERROR) notify(plan.id, topic.id, T.topicChanged(topic.week_number, topic.topic_name));
+        else console.error(T.GENERATE_FAILED_LOG, e);
+        await refresh(plan.id).catch((read) => console.warn(T.READ_TOPICS_FAILED_LOG, read));
         return null;
       } finally {
         mark(plan.id, topic.id, false);
@@ -125,23 +153,25 @@ export function createPlanWorkStore() {
       plans: {},
 
       load: async (planId) => {
-        const tag = (loads.get(planId) ?? 0) + 1;
-        loads.set(planId, tag);
+        const newestLoad = begin(loads, planId);
+        const newestRead = begin(reads, planId);
         try {
           const [plans, topics] = await Promise.all([getTermPlans(), getPlanTopics(planId)]);
-          if (loads.get(planId) === tag) change(planId, () => ({ plan: plans.find((p) => p.id === planId) ?? null, topics }));
+          if (newestLoad())
+            change(planId, () => ({ plan: plans.find((p) => p.id === planId) ?? null, ...(newestRead() ? { topics } : {}) }));
         } catch (e) {
           console.error(T.LOAD_PLAN_FAILED_LOG, e);
-          if (loads.get(planId) === tag) change(planId, () => ({ plan: null }));
+          if (newestLoad()) change(planId, () => ({ plan: null }));
         }
       },
 
+      refresh,
       changeTopics,
       generateTopic,
 
       // The topics without notes at the click, in list order. Each is looked at again as stored when its turn
       // comes: one that has notes by then (the teacher's, say), is gone, or is being written already is
-      // skipped. The model is told which notes the run saw, so that notes stored after that are never replaced.
+      // skipped. The model is told what the run saw, so that notes stored after that are never replaced.
       generateAll: async (plan) => {
         if (work(plan.id).generatingAll) return;
         change(plan.id, () => ({ generatingAll: true }));
@@ -159,7 +189,7 @@ export function createPlanWorkStore() {
               replaceTopic(plan.id, stored);
               continue;
             }
-            await generateTopic(plan, stored, notesSeen(stored));
+            await generateTopic(plan, stored);
           }
         } finally {
           change(plan.id, () => ({ generatingAll: false }));

@@ -95,16 +95,28 @@ function joinTexts(texts: string[]): string {
     .reduce((line, t) => (line === '' ? t : `${line}${/[.!?:;]$/.test(line) ? ' ' : '; '}${t}`), '');
 }
 
-type NotesFields = Pick<PlanTopic, 'lesson_notes' | 'objectives' | 'activities'>;
+/** The three fields the lesson notes editor shows, as the topic stores them. */
+export type NotesFields = Pick<PlanTopic, 'lesson_notes' | 'objectives' | 'activities'>;
+export type NotesField = keyof NotesFields;
+export const NOTES_FIELDS: readonly NotesField[] = ['lesson_notes', 'objectives', 'activities'];
+
+const sameList = (a: string | null, b: string | null) =>
+  JSON.stringify(parseTextList(a)) === JSON.stringify(parseTextList(b));
+
+/** For each field, whether two versions of a topic show it differently in the editor. */
+export function fieldsShownDifferently(a: NotesFields, b: NotesFields): Record<NotesField, boolean> {
+  return {
+    lesson_notes: (a.lesson_notes ?? '') !== (b.lesson_notes ?? ''),
+    objectives: !sameList(a.objectives, b.objectives),
+    activities: !sameList(a.activities, b.activities),
+  };
+}
 
 /**
  * Whether two versions of a topic show the teacher the same notes, objectives
  * and activities in the editor.
  */
 export function sameNotesShown(a: NotesFields, b: NotesFields): boolean {
-  return (
-    (a.lesson_notes ?? '') === (b.lesson_notes ?? '') &&
-    JSON.stringify(parseTextList(a.objectives)) === JSON.stringify(parseTextList(b.objectives)) &&
-    JSON.stringify(parseTextList(a.activities)) === JSON.stringify(parseTextList(b.activities))
-  );
+  const differ = fieldsShownDifferently(a, b);
+  return !NOTES_FIELDS.some((field) => differ[field]);
 }

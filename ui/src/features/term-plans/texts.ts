@@ -1,4 +1,5 @@
 // The term planning screens' own texts, exactly as the teacher sees them.
+import type { NotesField } from './plans';
 
 // ---- the plans list ----
 export const PLANS_HEADING = 'Curriculum Planner';
@@ -52,13 +53,17 @@ export const OPEN_FULL_NOTES = 'Open full notes →';
 export const PREVIEW_LENGTH = 600;
 export const regenerateQuestion = (topicName: string) =>
   `"${topicName}" already has lesson notes. Replace them with new notes written by AI?`;
-export const NOTICES = 'Notices';
 export const DISMISS = 'Dismiss';
-// The program fails generate_plan_topic_ai with this text when notes were stored for the week while the model
-// wrote (the teacher's own, as a rule); the screen compares with it, and says so in its own words.
+// The program fails generate_plan_topic_ai with these texts when the week is no longer what the plan showed:
+// other notes were stored for it, or it was renamed or given another length. The screen compares with them,
+// and says so in its own words, naming the week as it showed it. Whose the stored notes are, it cannot know.
 export const NOTES_NOT_STORED_ERROR = "Nyela's notes were not stored, because this week's notes changed while she wrote.";
+export const TOPIC_CHANGED_ERROR =
+  "Nyela's notes were not stored, because this week's topic or lesson length changed while she wrote.";
 export const notesNotStored = (week: number, topicName: string) =>
-  `Nyela's notes for Week ${week} (${topicName}) were not stored, because the week's notes changed while she wrote. Your own notes stay.`;
+  `Nyela's notes for Week ${week} (${topicName}) were not stored, because the week's notes changed after this plan showed them. The notes stored now stay.`;
+export const topicChanged = (week: number, topicName: string) =>
+  `Nyela's notes for Week ${week} (${topicName}) were not stored, because the week's topic or lesson length changed after this plan showed it.`;
 
 export const LOAD_PLANS_FAILED_LOG = 'Failed to load term plans:';
 export const CREATE_FAILED_LOG = 'Failed to create term plan:';
@@ -66,7 +71,7 @@ export const DELETE_PLAN_FAILED_LOG = 'Failed to delete term plan:';
 export const LOAD_PLAN_FAILED_LOG = 'Failed to load term plan:';
 export const ADD_TOPIC_FAILED_LOG = 'Failed to add topic:';
 export const GENERATE_FAILED_LOG = 'Failed to generate lesson notes:';
-export const READ_TOPIC_FAILED_LOG = 'Could not read the stored notes; opening the notes as loaded:';
+export const READ_TOPICS_FAILED_LOG = "Could not read the plan's topics as stored; the list stays as it was:";
 export const SUGGEST_FAILED_LOG = 'Failed to suggest topics:';
 
 // ---- the lesson notes editor ----
@@ -98,6 +103,20 @@ export const NOTES_CHANGED_TEXT_KEPT = 'These notes were changed while you had t
 export const NEWER_NOTES_STORED = 'Newer notes for this week are stored. Your text is kept here, not saved.';
 export const KEEP_MY_TEXT = 'Keep my text';
 export const TAKE_STORED_NOTES = 'Take the stored notes';
+const FIELD_WORDS: Record<NotesField, string> = { lesson_notes: 'lesson notes', objectives: 'objectives', activities: 'activities' };
+const wordList = (words: string[]) =>
+  words.length < 2 ? words.join('') : `${words.slice(0, -1).join(', ')} and ${words.at(-1)}`;
+/** What "Keep my text" does with each field: the ones she edited stay hers, the others come from the stored notes. */
+export function keepMineSays(edited: Record<NotesField, boolean>): string {
+  const fields = Object.keys(FIELD_WORDS) as NotesField[];
+  const kept = wordList(fields.filter((f) => edited[f]).map((f) => FIELD_WORDS[f]));
+  const taken = wordList(fields.filter((f) => !edited[f]).map((f) => FIELD_WORDS[f]));
+  if (!taken) return `"Keep my text" keeps your ${kept}.`;
+  if (!kept) return `The ${taken} come from the stored notes.`;
+  return `"Keep my text" keeps your ${kept}; the ${taken} come from the stored notes.`;
+}
+// A save, or the plan read again, found the week gone from the plan (deleted elsewhere).
+export const WEEK_GONE = 'This week is no longer in the plan, so nothing here can be saved. Your text stays until you close these notes.';
 export const DOC_UNSUPPORTED = '.doc format is not fully supported. Please save as .docx and try again.';
 export const UNSUPPORTED_FILE = 'Unsupported file type. Please use .docx, .doc, .txt, or .md.';
 export const EMPTY_FILE = 'The file appears to be empty or could not be read.';

@@ -453,6 +453,15 @@ export interface NotesSeen {
 const notesSeen = (seen: Maybe<NotesSeen>) =>
   seen ? { lessonNotes: seen.lessonNotes, objectives: seen.objectives, activities: seen.activities } : null;
 
+/** What a generation's writer was shown of a topic: its notes, and the name and length the model is asked about. */
+export interface TopicSeen extends NotesSeen {
+  topicName: string;
+  durationMinutes: number;
+}
+
+const topicSeen = (seen: Maybe<TopicSeen>) =>
+  seen ? { ...notesSeen(seen), topicName: seen.topicName, durationMinutes: seen.durationMinutes } : null;
+
 /**
  * Fields left out (or null) stay as they are. With `expected`, the update is
  * stored only while the topic's notes are still those, and answers false
@@ -500,7 +509,8 @@ export function suggestTermTopics(a: { subject: string; classLevel: string; term
 /**
  * A lesson length left out is taken as 40 minutes. The answer is stored only
  * over the notes the generation began from: `expected` when given (notes
- * stored since fail it at once), else those stored when it begins.
+ * stored since fail it at once, and so does a topic renamed or given another
+ * length), else those stored when it begins.
  */
 export function generatePlanTopicAi(a: {
   planTopicId: string;
@@ -508,7 +518,7 @@ export function generatePlanTopicAi(a: {
   subject: string;
   classLevel: string;
   durationMinutes?: Maybe<number>;
-  expected?: Maybe<NotesSeen>;
+  expected?: Maybe<TopicSeen>;
 }) {
   return call<PlanTopic>('generate_plan_topic_ai', {
     planTopicId: a.planTopicId,
@@ -516,7 +526,7 @@ export function generatePlanTopicAi(a: {
     subject: a.subject,
     classLevel: a.classLevel,
     durationMinutes: a.durationMinutes ?? 40,
-    expected: notesSeen(a.expected),
+    expected: topicSeen(a.expected),
   });
 }
 

@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { TEACHER_USER as TEACHER, signIn, startHarness } from './harness.mjs';
+import { TEACHER_USER as TEACHER, settled, signIn, startHarness } from './harness.mjs';
 
 let harness;
 before(async () => {
@@ -41,8 +41,10 @@ describe('with the desktop shell', () => {
     const busy = page.getByRole('button', { name: 'Signing in...' });
     await busy.waitFor();
     assert.equal(await busy.isDisabled(), true);
+    await page.waitForFunction(() => window.__calls.length === 1);
     await page.getByLabel('Password', { exact: true }).press('Enter');
     await page.getByLabel('Username').press('Enter');
+    await settled(page);
     assert.equal((await calls()).length, 1);
   });
 

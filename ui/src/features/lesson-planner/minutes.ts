@@ -5,33 +5,37 @@ import { keyName, ONES, TEENS, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
+// The end and the start of a word, next to a letter of a pattern: `\b` written out, which a browser's regular
+// expression engine compiles several times faster in the long, case-blind patterns below.
+const END = '(?!\\w)';
+const START = '(?<!\\w)';
 const WORD_VALUES = new Map(
   [...ONES.split('|'), ...TEENS.split('|')].map((word, i) => [word, i + 1] as [string, number])
     .concat(TENS.split('|').map((word, i) => [word, (i + 2) * 10])),
 );
 
 // A number in digits or in words ("twenty-five").
-const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|${ONES})\\b)`;
+const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|${ONES})${END})`;
 // What stands between the two ends of a range.
 const TO = '\\s*(?:-|–|—|to)\\s*';
 // A number or a range of them ("10-15", "10 to 15"); not the end of a longer word, number, range or time.
 const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
 // The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
-const UNIT = '(?:\\s*|-)min(?:ute)?s?\\b\\.?';
-const HOUR_UNIT = '(?:\\s*|-)(?:hours?|hrs?)\\b\\.?';
+const UNIT = `(?:\\s*|-)min(?:ute)?s?${END}\\.?`;
+const HOUR_UNIT = `(?:\\s*|-)(?:hours?|hrs?)${END}\\.?`;
 // Hours, perhaps with minutes after them: "1 hour", "1.5 hrs", "an hour and a half", "half an hour",
 // "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
-const HOURS = `(?:(?:${RANGE}|\\ban)${HALF}?${HOUR_UNIT}${HALF}?|\\bhalf\\s+an\\s+hour\\b)(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
+const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}half\\s+an\\s+hour${END})(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
 // A time of day: "9:00", "9:00am", "9.00 a.m.", "9am".
-const CLOCK = '\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m\\b\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m\\b\\.?)';
+const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
 // Minutes in any of these forms.
 const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
-const ABOUT = '(?:(?:about|around|approx\\.?|approximately|roughly|~|an?\\b)\\s*)?';
+const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\\s*)?`;
 // What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
@@ -80,7 +84,7 @@ export interface Minutes {
 }
 
 // A number in words with its digits in brackets, as teachers write it: "Five (5) minutes", "ten (10) mins".
-const WORDS_THEN_DIGITS = new RegExp(`\\b(?:${NUMBER})\\s*\\((\\d+)\\)(?=\\s*(?:-|\\s)?(?:min|hour|hr))`, 'gi');
+const WORDS_THEN_DIGITS = new RegExp(`${START}(?:${NUMBER})\\s*\\((\\d+)\\)(?=\\s*(?:-|\\s)?(?:min|hour|hr))`, 'gi');
 /** A text with "Five (5) minutes" read as "5 minutes". */
 const digitsOnly = (value: string) => value.replace(WORDS_THEN_DIGITS, '$1');
 

@@ -39,37 +39,58 @@ const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\
 // What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
+// Short tests of whether a text may hold minutes where a long pattern below looks for them: minutes begin with
+// a number (in digits or words), "an" or "half", and end with a digit, a unit, "am" or "pm", or "half"; what
+// holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
+// which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
+const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
+const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
+const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
+
+/** `pattern`, tried only on the texts that `may` finds may hold its match. */
+const guarded = (may: RegExp, pattern: RegExp) => ({
+  exec: (text: string) => (may.test(text) ? pattern.exec(text) : null),
+  test: (text: string) => may.test(text) && pattern.test(text),
+});
+
 const NUMBERS = new RegExp(NUMBER, 'gi');
 const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
 const IS_CLOCK_SLOT = new RegExp(`^${CLOCK_SLOT}$`, 'i');
 // The hours of a phrase, and whether a half is added: "half an hour", "1 hour", "one and a half hours".
 const HOURS_PART = new RegExp(`^(?:half\\s+an\\s+hour\\b|(.+?)(${HALF})?${HOUR_UNIT}(${HALF})?)`, 'i');
-const ANY_PHRASE = new RegExp(PHRASE, 'i');
-const ONLY_PHRASE = new RegExp(`^${ABOUT}(${PHRASE})$`, 'i');
+const ANY_PHRASE = guarded(MAY_HOLD, new RegExp(PHRASE, 'i'));
+const ONLY_PHRASE = guarded(MAY_START, new RegExp(`^${ABOUT}(${PHRASE})$`, 'i'));
 // A field's value: a bare number or range, perhaps with its unit.
 const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
-const AT_START = new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i');
+const AT_START = guarded(MAY_START, new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i'));
 // Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
 // "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
-const HEAD_START = new RegExp(
-  `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|` +
-    `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
-  'i',
+const HEAD_START = guarded(
+  MAY_START,
+  new RegExp(
+    `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|` +
+      `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
+    'i',
+  ),
 );
 // Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
 // "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
 // mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes".
-const LINE_START = new RegExp(
-  `^(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$))[\\s\\-–—|:,]*`,
-  'i',
+const LINE_START = guarded(
+  MAY_START,
+  new RegExp(`^(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$))[\\s\\-–—|:,]*`, 'i'),
 );
 const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::-?|=|\s[-–—])\s*/i;
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
 // teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
 // it, so that a long run is crossed once.
-const HEAD_END = new RegExp(
-  `(?<!\\s)(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
-  'i',
+const HEAD_END = guarded(
+  MAY_END,
+  new RegExp(
+    `(?<!\\s)(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
+    'i',
+  ),
 );
 
 /**

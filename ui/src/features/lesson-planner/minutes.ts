@@ -64,34 +64,52 @@ const ONLY_PHRASE = guarded(MAY_START, new RegExp(`^${ABOUT}(${PHRASE})$`, 'i'))
 // A field's value: a bare number or range, perhaps with its unit.
 const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
 const AT_START = guarded(MAY_START, new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i'));
+// Minutes at the start of a text come in brackets, in square brackets or set off from what follows: which form
+// a text may start with, its first character but blanks says, so each form is a pattern of its own, compiled
+// when a text first starts so.
+const startForm = <T>(text: string, forms: { inBrackets: T; inSquareBrackets: T; other: T }) => {
+  const first = text[text.search(/\S|$/)];
+  return first === '(' ? forms.inBrackets : first === '[' ? forms.inSquareBrackets : forms.other;
+};
+const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
+const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
+const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
+const AFTER = '[\\s\\-–—|:,]*';
+const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}${AFTER}`, 'i'));
 // Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
 // "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
-const HEAD_START = guarded(
-  MAY_START,
-  new RegExp(
-    `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|` +
-      `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
-    'i',
-  ),
-);
+const HEAD_START_FORMS = {
+  inBrackets: startPattern(`\\s*${IN_BRACKETS}`),
+  inSquareBrackets: startPattern(`\\s*${IN_SQUARE_BRACKETS}`),
+  other: startPattern(`\\s*(?:${SET_OFF}|(${CLOCK_SLOT})(?=\\s))`),
+};
+const HEAD_START = { exec: (text: string) => startForm(text, HEAD_START_FORMS).exec(text) };
 // Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
 // "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
 // mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes".
-const LINE_START = guarded(
-  MAY_START,
-  new RegExp(`^(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$))[\\s\\-–—|:,]*`, 'i'),
-);
+const LINE_START_FORMS = {
+  inBrackets: startPattern(IN_BRACKETS),
+  inSquareBrackets: startPattern(IN_SQUARE_BRACKETS),
+  other: startPattern(SET_OFF),
+};
+const LINE_START = { exec: (text: string) => (/^\s/.test(text) ? null : startForm(text, LINE_START_FORMS).exec(text)) };
 const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::-?|=|\s[-–—])\s*/i;
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
 // teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
-// it, so that a long run is crossed once.
-const HEAD_END = guarded(
-  MAY_END,
-  new RegExp(
-    `(?<!\\s)(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
-    'i',
-  ),
-);
+// it, so that a long run is crossed once. Which of the three forms a title may end with, its last character
+// but blanks and stops says (a closing bracket, a square one, or another), so each form is a pattern of its
+// own, compiled when a title first ends so.
+const headEnd = (form: string) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i'));
+const IN_BRACKETS_AT_END = headEnd(`\\s*${IN_BRACKETS}`);
+const IN_SQUARE_BRACKETS_AT_END = headEnd(`\\s*${IN_SQUARE_BRACKETS}`);
+const SET_OFF_AT_END = headEnd(`(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`);
+const HEAD_END = {
+  exec(text: string) {
+    let last = text.length - 1;
+    while (last >= 0 && (text[last] === '.' || /\s/.test(text[last]))) last -= 1;
+    return (text[last] === ')' ? IN_BRACKETS_AT_END : text[last] === ']' ? IN_SQUARE_BRACKETS_AT_END : SET_OFF_AT_END).exec(text);
+  },
+};
 
 /**
  * Minutes as a model gives them: one number (`from` is `to`), or a range. A range is a guess whose middle

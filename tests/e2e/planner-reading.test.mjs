@@ -121,10 +121,12 @@ describe('the planner reading answers in the real window', () => {
     await window.click(await element(`return [...document.querySelectorAll('[role=listbox] [role=option]')]
       .find((o) => o.textContent.trim() === ${JSON.stringify(label)});`, `the option "${label}"`));
   };
-  // A planner opened afresh through Prepare for the topic in 40 minutes, with the subject and class when given.
-  const freshPlanner = async ({ topic, subject, classLevel }) => {
+  // A planner opened afresh through Prepare for the topic in 40 minutes, with the subject and class when given;
+  // `before` runs in the page before the planner opens (and starts its reader).
+  const freshPlanner = async ({ topic, subject, classLevel }, before = '') => {
     await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
     await window.waitFor(`return !document.querySelector('#planner-topic') && ${has('AI Lesson Planner')};`, { what: 'Prepare' });
+    await window.execute(before);
     await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
     await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), topic);
     await window.click(await window.find('#planner-duration'));
@@ -140,10 +142,9 @@ describe('the planner reading answers in the real window', () => {
   };`);
 
   it('an answer of 4,000 lists one inside another gives its plan within 3 s of the reply, read in the worker while the page answers', async () => {
-    await freshPlanner({ topic: 'Counting in twos' });
     // What the page does, by its own clock: a heartbeat every 20 ms and the longest still moment between two beats
     // since the reply; when the answer went to the reader's worker and came back; when the plan showed.
-    await window.execute(`
+    await freshPlanner({ topic: 'Counting in twos' }, `
       const probe = window.__probe = { replied: null, sent: null, read: null, shown: null, readings: 0, beats: 0, longestStill: 0, last: 0 };
       setInterval(() => {
         const now = performance.now();
@@ -167,7 +168,7 @@ describe('the planner reading answers in the real window', () => {
       new MutationObserver(() => {
         if (probe.shown === null && document.querySelector('li[aria-label="Activity 1"] input')?.value === 'Introduction' &&
             document.querySelector('main').innerText.includes('Total: 15 minutes')) probe.shown = performance.now();
-      }).observe(document.querySelector('main'), { subtree: true, childList: true, characterData: true });`);
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
 
     let reply;
     model.answer(new Promise((resolve) => (reply = resolve)));

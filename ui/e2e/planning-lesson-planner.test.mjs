@@ -661,9 +661,9 @@ describe('the lesson planner', () => {
         { action: 'heading', content: 'Practice (10 minutes)' },
         { action: 'write', content: 'Pupils count bottle tops.' },
       ] };
-      const { page } = await planner({ ask_ai_tutor: { resolve: JSON.stringify(lesson) } });
-      // The readings the page's workers send back.
-      await page.evaluate(() => {
+      const { page } = await harness.newPage({ bridge: teacherBridge({ get_subjects: { resolve: SUBJECTS }, ask_ai_tutor: { resolve: JSON.stringify(lesson) } }) });
+      // The readings the page's workers send back; the planner starts its worker as it opens.
+      await page.addInitScript(() => {
         const Native = window.Worker;
         window.__readings = 0;
         window.Worker = class extends Native {
@@ -673,6 +673,7 @@ describe('the lesson planner', () => {
           }
         };
       });
+      await openAsTeacher(page, harness.url, '/prepare/lesson-planner');
       await page.getByLabel('Topic').fill('Counting in twos');
       await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
       await page.getByText('Total: 15 minutes').waitFor();

@@ -9,7 +9,7 @@ import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { askAiTutor, getSubjects, saveAiLesson } from '@/lib/bridge/commands';
 import { failureText } from '@/lib/failure';
 import { useLatestLoad } from '@/lib/late-replies';
-import { readAnswerAside } from './read';
+import { prepareReader, readAnswerAside } from './read';
 import { INITIAL_ACTIVITIES, lessonData, totalMinutes, type PlannerActivity } from './plan';
 import * as T from './texts';
 
@@ -34,6 +34,9 @@ export function LessonPlannerPage() {
   const [error, setError] = useState('');
   const [saveError, setSaveError] = useState('');
   const begin = useLatestLoad();
+
+  // The model takes seconds to answer; meanwhile the reader gets ready.
+  useEffect(prepareReader, []);
 
   useEffect(() => {
     const current = begin();

@@ -61,10 +61,15 @@ function startWorker(): Worker | null {
   }
 }
 
+/** Starts the worker ahead of the first answer, so that it has loaded the reader by the time the answer comes. */
+export function prepareReader() {
+  if (worker === undefined) worker = startWorker();
+}
+
 /** `readAnswer` (see answer.ts), done in the worker. */
 export function readAnswerAside(reply: unknown, minutes: number, nowMs = Date.now()): Promise<AnswerPlan> {
-  if (worker === undefined) worker = startWorker();
-  const reader = worker;
+  prepareReader();
+  const reader = worker ?? null;
   return new Promise((resolve, reject) => {
     const asked: Waiting = { request: { id: ++lastId, reply, minutes, nowMs }, resolve, reject };
     if (reader === null) {

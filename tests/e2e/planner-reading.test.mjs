@@ -4,7 +4,8 @@
 // forms no other window test uses read into the planner.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { buttonIn, closeWithModel, elementIn, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+import { plannerIn } from './lib/planner.mjs';
 
 // A whiteboard lesson whose write steps hold "- " 4,000 times: alone (a thematic break), and before a sentence
 // (4,000 lists, each inside the item before: the window froze on it for 21-28 s).
@@ -113,38 +114,15 @@ describe('the planner reading answers in the real window', () => {
   });
   after(() => closeWithModel({ window, model, home }));
 
-  const element = (body, what) => elementIn(window, body, what);
   const button = (text) => buttonIn(window, text);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
-  const choose = async (id, label) => {
-    await window.click(await window.find(`#${id}`));
-    await window.click(await element(`return [...document.querySelectorAll('[role=listbox] [role=option]')]
-      .find((o) => o.textContent.trim() === ${JSON.stringify(label)});`, `the option "${label}"`));
-  };
-  // A planner opened afresh through Prepare for the topic in 40 minutes, with the subject and class when given;
-  // `before` runs in the page before the planner opens (and starts its reader).
-  const freshPlanner = async ({ topic, subject, classLevel }, before = '') => {
-    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.waitFor(`return !document.querySelector('#planner-topic') && ${has('AI Lesson Planner')};`, { what: 'Prepare' });
-    await window.execute(before);
-    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), topic);
-    await window.click(await window.find('#planner-duration'));
-    await window.click(await button('40 minutes'));
-    if (subject) await choose('planner-subject', subject);
-    if (classLevel) await choose('planner-class', classLevel);
-  };
-  const form = () => window.execute(`return {
-    objectives: document.querySelector('#planner-objectives').value,
-    rows: [...document.querySelectorAll('li[aria-label^="Activity "]')].map((li) =>
-      [...li.querySelectorAll('input, textarea')].map((field) => field.value)),
-    alert: document.querySelector('[role=alert]')?.textContent ?? null,
-  };`);
+  const planner = plannerIn(() => window);
+  const { form } = planner;
 
   it('an answer of 4,000 lists one inside another gives its plan within 3 s of the reply, read in the worker while the page answers', async () => {
     // What the page does, by its own clock: a heartbeat every 20 ms and the longest still moment between two beats
     // since the reply; when the answer went to the reader's worker and came back; when the plan showed.
-    await freshPlanner({ topic: 'Counting in twos' }, `
+    await planner.fresh({ topic: 'Counting in twos' }, `
       const probe = window.__probe = { replied: null, sent: null, read: null, shown: null, readings: 0, beats: 0, longestStill: 0, last: 0 };
       setInterval(() => {
         const now = performance.now();
@@ -203,19 +181,14 @@ describe('the planner reading answers in the real window', () => {
 
   for (const note of FRESH_NOTES) {
     it(`a fresh lesson note read into the planner: ${note.topic}, as ${note.shot.replace('window-planner-fresh-', '')}`, async () => {
-      await freshPlanner(note);
+      await planner.fresh(note);
       model.answer(JSON.stringify(note.answer, null, 2));
       await window.click(await button('Auto-generate with AI'));
       await window.waitFor(`return document.querySelector('li[aria-label="Activity 1"] input')?.value === ${JSON.stringify(note.rows[0][0])}
         && ${has('Total: 40 minutes')};`, { what: `the plan of ${note.topic}` });
       assert.deepEqual(await form(), { objectives: note.objectives, rows: note.rows, alert: null });
-      // The objectives and the first activities below the page's header, then the last ones and their total.
       await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
-      await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
-        behavior: 'instant' });`);
-      await saveScreenshot(window, note.shot);
-      await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
-      await saveScreenshot(window, `${note.shot}-total`);
+      await planner.screenshots(note.shot);
     });
   }
 });

@@ -30,40 +30,59 @@ export function startsEachAlternative(source: string): boolean {
   return !opening;
 }
 
-/** A rule that matches at the start of its text alone, tried only there, whatever its `lastIndex` says. */
+/**
+ * A rule that matches at the start of its text alone, tried only there, whatever its `lastIndex` says; and only
+ * on a text that begins as its matches must (`begins`), when that is given.
+ */
 class AtStart extends RegExp {
   // What splits or searches a text all through builds a plain copy, which keeps its place as a sticky rule does.
   static get [Symbol.species]() {
     return RegExp;
   }
 
+  constructor(
+    source: string,
+    flags: string,
+    private readonly begins?: RegExp,
+  ) {
+    super(source, flags);
+  }
+
   exec(text: string): RegExpExecArray | null {
     this.lastIndex = 0;
-    return super.exec(text);
+    return this.begins && !this.begins.test(text) ? null : super.exec(text);
   }
 }
+
+// How a text begins that two long block rules may match: a quote, raw HTML. A rule is compiled when it is first
+// tried, and most answers hold neither, so a first reading is spared both.
+const BEGINS: Record<string, RegExp> = { blockquote: /^ {0,3}>/, html: /^ {0,3}</ };
 
 const sticky = new WeakMap<RegExp, RegExp>();
 
 /**
  * The rule tried at the start of its text alone when it can match nowhere else (every alternative begins with
- * "^", without the flags g, m or y, which let "^" or the search go further); any other rule as it is.
+ * "^", without the flags g, m or y, which let "^" or the search go further), and first tested by how its
+ * matches begin (`begins`); any other rule as it is.
  */
-export function atStart(rule: RegExp): RegExp {
+export function atStart(rule: RegExp, begins?: RegExp): RegExp {
   if (/[gmy]/.test(rule.flags) || !startsEachAlternative(rule.source)) return rule;
   let made = sticky.get(rule);
   if (made === undefined) {
-    made = new AtStart(rule.source, `${rule.flags}y`);
+    made = new AtStart(rule.source, `${rule.flags}y`, begins);
     sticky.set(rule, made);
   }
   return made;
 }
 
-/** A set of rules, each made sticky where it can be, and each rule that a function builds from its arguments. */
-function stickyRules<T extends object>(rules: T): T {
+/**
+ * A set of rules, each made sticky where it can be, and each rule that a function builds from its arguments;
+ * `begins` says how the matches of some of them begin.
+ */
+function stickyRules<T extends object>(rules: T, begins: Record<string, RegExp> = {}): T {
   const made: Record<string, unknown> = {};
   for (const [name, value] of Object.entries(rules)) {
-    if (value instanceof RegExp) made[name] = atStart(value);
+    if (value instanceof RegExp) made[name] = atStart(value, begins[name]);
     else if (typeof value === 'function') {
       made[name] = (...args: unknown[]) => {
         const built: unknown = value(...args);
@@ -81,7 +100,7 @@ export function markdownLexer(): Lexer {
   const tokenizer = new Tokenizer();
   const lexer = new Lexer({ gfm: true, tokenizer });
   const own = tokenizer.rules;
-  rules ??= { other: stickyRules(own.other), block: stickyRules(own.block), inline: stickyRules(own.inline) };
+  rules ??= { other: stickyRules(own.other), block: stickyRules(own.block, BEGINS), inline: stickyRules(own.inline) };
   tokenizer.rules = rules;
   return lexer;
 }

@@ -19,6 +19,8 @@ export default defineConfig({
     assetsInlineLimit: 0,
     target: 'es2022',
   },
+  // The lesson planner reads answers in a worker of its own, loaded as a module.
+  worker: { format: 'es' },
   server: { host: '127.0.0.1', port: 5173, strictPort: true },
   test: {
     // Logic runs in plain Node; a test file that needs a page says so in its first line (@vitest-environment jsdom).

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { FORMS } from '../../ui/e2e/fixtures/planner-forms.mjs';
 import { buttonIn, closeWithModel, elementIn, openWithModel, saveScreenshot, signIn, sql, topicButton } from './lib/app.mjs';
+import { plannerIn } from './lib/planner.mjs';
 
 const NOTES = {
   lesson_notes: 'Introduction (5 min): solve 2x + 5 = 15 with bottle tops.\nMain teaching: balance both sides.',
@@ -358,39 +359,11 @@ describe('planning in the real window', () => {
   const button = (text) => buttonIn(window, text);
   const titled = (title, topic) => topicButton(window, title, topic);
   const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
-  // Opens a dropdown and chooses one of its options.
-  const choose = async (id, label) => {
-    await window.click(await window.find(`#${id}`));
-    await window.click(await element(`return [...document.querySelectorAll('[role=listbox] [role=option]')]
-      .find((o) => o.textContent.trim() === ${JSON.stringify(label)});`, `the option "${label}"`));
-  };
-  // A planner opened afresh through Prepare, for the topic (by default "Linear Equations") in 40 minutes, and
-  // the subject and class when given. Prepare is drawn in between: a planner that had no render to leave would
-  // keep its form.
-  const freshPlanner = async ({ topic = 'Linear Equations', subject, classLevel } = {}) => {
-    await window.execute(`history.pushState(null, '', '/prepare'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.waitFor(`return !document.querySelector('#planner-topic') && ${has('AI Lesson Planner')};`, { what: 'Prepare' });
-    await window.execute(`history.pushState(null, '', '/prepare/lesson-planner'); dispatchEvent(new PopStateEvent('popstate'));`);
-    await window.type(await element(`return document.querySelector('#planner-topic');`, 'the planner'), topic);
-    await window.click(await window.find('#planner-duration'));
-    await window.click(await button('40 minutes'));
-    if (subject) await choose('planner-subject', subject);
-    if (classLevel) await choose('planner-class', classLevel);
-  };
-  // The objectives and the first activities below the page's header, then the last ones and their total.
-  const formScreenshots = async (name) => {
-    await window.execute(`scrollTo({ top: document.querySelector('label[for="planner-objectives"]').getBoundingClientRect().top + scrollY - 90,
-      behavior: 'instant' });`);
-    await saveScreenshot(window, name);
-    await window.execute(`scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });`);
-    await saveScreenshot(window, `${name}-total`);
-  };
-  const form = () => window.execute(`return {
-    objectives: document.querySelector('#planner-objectives').value,
-    rows: [...document.querySelectorAll('li[aria-label^="Activity "]')].map((li) =>
-      [...li.querySelectorAll('input, textarea')].map((field) => field.value)),
-    alert: document.querySelector('[role=alert]')?.textContent ?? null,
-  };`);
+  const planner = plannerIn(() => window);
+  const { form } = planner;
+  // A planner opened afresh for the topic, by default "Linear Equations".
+  const freshPlanner = ({ topic = 'Linear Equations', ...rest } = {}) => planner.fresh({ topic, ...rest });
+  const formScreenshots = planner.screenshots;
 
   it('creates a plan, adds the suggested topics, writes notes with AI and saves an edit', async () => {
     await signIn(window, 'teacher', 'mentor4821');

@@ -651,6 +651,40 @@ describe('the lesson planner', () => {
     await fillsFromEach(FORMS, 'planning-lesson-planner-form');
   });
 
+  it('reads answers that once froze the page in a worker of its own: their stages with every word written', async () => {
+    // Marks of lists one inside another, and emphasis that closes nothing, as a stuck model writes them.
+    const stuck = ['- '.repeat(4000), '**_* '.repeat(3000), '*a_'.repeat(5000)];
+    for (const marks of stuck) {
+      const lesson = { title: 'Counting in twos', mode: 'whiteboard', steps: [
+        { action: 'heading', content: 'Introduction (5 minutes)' },
+        { action: 'write', content: `${marks}Pupils count in twos.` },
+        { action: 'heading', content: 'Practice (10 minutes)' },
+        { action: 'write', content: 'Pupils count bottle tops.' },
+      ] };
+      const { page } = await harness.newPage({ bridge: teacherBridge({ get_subjects: { resolve: SUBJECTS }, ask_ai_tutor: { resolve: JSON.stringify(lesson) } }) });
+      // The readings the page's workers send back; the planner starts its worker as it opens.
+      await page.addInitScript(() => {
+        const Native = window.Worker;
+        window.__readings = 0;
+        window.Worker = class extends Native {
+          constructor(...args) {
+            super(...args);
+            this.addEventListener('message', () => (window.__readings += 1));
+          }
+        };
+      });
+      await openAsTeacher(page, harness.url, '/prepare/lesson-planner');
+      await page.getByLabel('Topic').fill('Counting in twos');
+      await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+      await page.getByText('Total: 15 minutes').waitFor();
+      const rows = await activityRows(page);
+      assert.deepEqual(rows.map(([title, minutes]) => [title, minutes]), [['Introduction', '5'], ['Practice', '10']]);
+      assert.match(rows[0][2], /Pupils count in twos\.$/);
+      assert.equal(rows[1][2], 'Pupils count bottle tops.');
+      assert.equal(await page.evaluate(() => window.__readings), 1);
+    }
+  });
+
   it('keeps the objectives it could read and says that the activities could not be read', async () => {
     const answers = [
       // Objectives, and the template's activity line with its blanks unfilled.

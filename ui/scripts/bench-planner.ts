@@ -1,8 +1,12 @@
 // Times the lesson planner's reading of a model's answer on notes of growing size and depth, to see that it
 // grows in step with the note: steps nested inside steps (as records, as lists, keyed by their place), notes of
-// thousands of keyed stages, and one text of thousands of labelled stages with their tables.
+// thousands of keyed stages, and one text of thousands of labelled stages with their tables. Then answers of
+// 64 kB that a stuck model can write, which once froze the page (marks of lists one inside another, emphasis
+// that closes nothing), and the first reading in a fresh process, where nothing is compiled or kept yet.
 // Run: cd ui && npx vite-node scripts/bench-planner.ts
 
+import { spawnSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { readAnswer } from '../src/features/lesson-planner/answer';
 
 type Shape = 'records' | 'lists' | 'keyed';
@@ -34,27 +38,102 @@ function text(count: number): unknown {
   return { lesson_note: lines.join('\n') };
 }
 
-/** The best of five readings, in milliseconds. */
-function best(reply: string): number {
+/** A whiteboard lesson whose write step under its first heading holds `content`. */
+const board = (content: string) => ({
+  title: 'Counting in twos',
+  steps: [
+    { action: 'heading', content: 'Introduction (5 minutes)' },
+    { action: 'write', content },
+    { action: 'heading', content: 'Practice (10 minutes)' },
+    { action: 'write', content: 'Pupils count in twos to 20.' },
+  ],
+});
+
+/** `unit` repeated to fill 64 kB, with `tail` at its end. */
+const filled = (unit: string, tail = '') => unit.repeat(Math.floor((64 * 1024 - tail.length) / unit.length)) + tail;
+
+// A lesson note of four stages as the teaching assistant's model writes one, read first in a fresh process.
+const FOUR_STAGES = {
+  objectives: ['Count in twos to 20', 'Say which numbers are even'],
+  lesson_note: [
+    '**Introduction (5 minutes):** Teacher asks pupils to count the legs of two goats.',
+    '**Presentation (15 minutes):** Teacher counts in twos on a number line and pupils repeat.',
+    '**Practice (15 minutes):** Pupils count bottle tops in twos in pairs.',
+    '**Evaluation (5 minutes):** Pupils count in twos from 2 to 20 on their own.',
+  ].join('\n'),
+};
+const FOUR_STEPS = {
+  title: 'Counting in twos',
+  steps: ['Introduction (5 minutes)', 'Presentation (15 minutes)', 'Practice (15 minutes)', 'Evaluation (5 minutes)'].flatMap((heading, i) => [
+    { action: 'heading', content: heading, narration: 'Look at the board.' },
+    { action: 'write', content: `Pupils count ${2 * (i + 1)} bottle tops in twos.`, narration: 'Count with me.' },
+  ]),
+};
+const FIRST = { 'a note of four stages as one text': FOUR_STAGES, 'a whiteboard lesson of four stages': FOUR_STEPS } as const;
+type First = keyof typeof FIRST;
+
+// Asked for by the process below: one reading, timed, in a process that has read nothing yet.
+const firstOf = process.env.PLANNER_FIRST_READING as First | undefined;
+if (firstOf !== undefined) {
+  const reply = JSON.stringify(FIRST[firstOf]);
+  const start = performance.now();
+  readAnswer(reply, 40, 0);
+  console.log(performance.now() - start);
+  process.exit(0);
+}
+
+/** The best of five readings (of one, when it takes more than a second), in milliseconds; the error's name when it fails. */
+function best(reply: string): string {
   let fastest = Infinity;
   for (let i = 0; i < 5; i++) {
     const start = performance.now();
-    readAnswer(reply, 40, 0);
-    fastest = Math.min(fastest, performance.now() - start);
+    try {
+      readAnswer(reply, 40, 0);
+    } catch (error) {
+      return error instanceof Error ? error.name : String(error);
+    }
+    const took = performance.now() - start;
+    fastest = Math.min(fastest, took);
+    if (took > 1000) break;
   }
-  return fastest;
+  return `${fastest.toFixed(1)} ms`;
+}
+
+/** The best of five first readings, each in a fresh process, in milliseconds. */
+function bestFirst(what: First): string {
+  let fastest = Infinity;
+  for (let i = 0; i < 5; i++) {
+    const run = spawnSync(process.execPath, [process.argv[1], fileURLToPath(import.meta.url)], {
+      env: { ...process.env, PLANNER_FIRST_READING: what },
+      encoding: 'utf8',
+    });
+    const ms = Number(run.stdout.trim().split('\n').pop());
+    if (run.status !== 0 || !Number.isFinite(ms)) return `failed: ${run.stderr.trim().split('\n')[0]}`;
+    fastest = Math.min(fastest, ms);
+  }
+  return `${fastest.toFixed(1)} ms`;
 }
 
 const rows: [string, string, string][] = [];
 const measure = (what: string, note: unknown) => {
   const reply = JSON.stringify(note);
-  rows.push([what, `${(reply.length / 1024).toFixed(1)} KB`, `${best(reply).toFixed(1)} ms`]);
+  rows.push([what, `${(reply.length / 1024).toFixed(1)} KB`, best(reply)]);
 };
 for (const shape of ['records', 'lists', 'keyed'] as Shape[]) {
   for (const depth of [100, 200, 400, 800, 1600]) measure(`steps nested ${depth} deep, as ${shape}`, nested(depth, shape));
 }
 for (const count of [1000, 2000, 4000, 8000]) measure(`${count} keyed stages`, wide(count));
 for (const count of [500, 1000, 2000, 4000]) measure(`one text of ${count} stages with tables`, text(count));
+measure('a write step of "- " (a thematic break)', board(filled('- ')));
+measure('a write step of "- " and a sentence', board(filled('- ', 'Pupils count.')));
+measure('a write step of "1. " and a sentence', board(filled('1. ', 'Pupils count.')));
+measure('a write step of "> " and a sentence', board(filled('> ', 'Pupils count.')));
+measure('a write step of "**_* "', board(filled('**_* ')));
+measure('a write step of "*a_"', board(filled('*a_')));
+measure('a write step of "*a_" lines', board(filled('*a_\n')));
+for (const what of Object.keys(FIRST) as First[]) {
+  rows.push([`first reading in a fresh process: ${what}`, `${(JSON.stringify(FIRST[what]).length / 1024).toFixed(1)} KB`, bestFirst(what)]);
+}
 
 const width = (i: number) => Math.max(...rows.map((row) => row[i].length));
 for (const row of rows) console.log(`${row[0].padEnd(width(0))}  ${row[1].padStart(width(1))}  ${row[2].padStart(width(2))}`);

@@ -9,7 +9,7 @@ import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { askAiTutor, getSubjects, saveAiLesson } from '@/lib/bridge/commands';
 import { failureText } from '@/lib/failure';
 import { useLatestLoad } from '@/lib/late-replies';
-import { readAnswer } from './answer';
+import { prepareReader, readAnswerAside } from './read';
 import { INITIAL_ACTIVITIES, lessonData, totalMinutes, type PlannerActivity } from './plan';
 import * as T from './texts';
 
@@ -34,6 +34,9 @@ export function LessonPlannerPage() {
   const [error, setError] = useState('');
   const [saveError, setSaveError] = useState('');
   const begin = useLatestLoad();
+
+  // The model takes seconds to answer; meanwhile the reader gets ready.
+  useEffect(prepareReader, []);
 
   useEffect(() => {
     const current = begin();
@@ -60,7 +63,7 @@ export function LessonPlannerPage() {
         classLevel,
         mode: T.TUTOR_MODE,
       });
-      const found = readAnswer(answer, Number(duration));
+      const found = await readAnswerAside(answer, Number(duration));
       if (found.objectives === null && found.activities.length === 0) {
         setError(T.generationFailed(T.NO_PLAN_IN_ANSWER));
         return;

@@ -2,7 +2,9 @@
 // tables): the headings, bold labels, list items and tables of a text come from the parser's tokens, and every
 // line comes out as plain text, its dress gone. The planner's own reading then deals only in names, minutes and sections.
 
-import { Lexer, type Token, type Tokens } from 'marked';
+import type { Token, Tokens } from 'marked';
+import { bounded } from './bounded';
+import { markdownLexer } from './lexer';
 import { readOnce } from './memo';
 
 /** One line of a text as the parser gives it. */
@@ -22,10 +24,6 @@ export type MarkdownLine =
   | { kind: 'text'; text: string }
   /** An empty line between blocks. */
   | { kind: 'blank' };
-
-
-// GFM, with its tables; the lexer alone, as nothing is rendered.
-const lexer = () => new Lexer({ gfm: true });
 
 /** A token's text without its dress; a line break written in it ("<br>") is one. */
 function plain(token: Token): string {
@@ -168,7 +166,7 @@ export function markdownLines(written: string): MarkdownLine[] {
         if ('tokens' in token && token.tokens) token.tokens.forEach((inner) => block(inner, null));
     }
   };
-  for (const token of lexer().lex(endTables(written.replace(OTHER_BULLET, '$1- ')))) block(token, null);
+  for (const token of markdownLexer().lex(bounded(endTables(written.replace(OTHER_BULLET, '$1- '))))) block(token, null);
   return lines;
 }
 

@@ -5,68 +5,111 @@ import { keyName, ONES, TEENS, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
+// The end and the start of a word, next to a letter of a pattern: `\b` written out, which a browser's regular
+// expression engine compiles several times faster in the long, case-blind patterns below.
+const END = '(?!\\w)';
+const START = '(?<!\\w)';
 const WORD_VALUES = new Map(
   [...ONES.split('|'), ...TEENS.split('|')].map((word, i) => [word, i + 1] as [string, number])
     .concat(TENS.split('|').map((word, i) => [word, (i + 2) * 10])),
 );
 
 // A number in digits or in words ("twenty-five").
-const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|${ONES})\\b)`;
+const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|${ONES})${END})`;
 // What stands between the two ends of a range.
 const TO = '\\s*(?:-|–|—|to)\\s*';
 // A number or a range of them ("10-15", "10 to 15"); not the end of a longer word, number, range or time.
 const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
 // The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
-const UNIT = '(?:\\s*|-)min(?:ute)?s?\\b\\.?';
-const HOUR_UNIT = '(?:\\s*|-)(?:hours?|hrs?)\\b\\.?';
+const UNIT = `(?:\\s*|-)min(?:ute)?s?${END}\\.?`;
+const HOUR_UNIT = `(?:\\s*|-)(?:hours?|hrs?)${END}\\.?`;
 // Hours, perhaps with minutes after them: "1 hour", "1.5 hrs", "an hour and a half", "half an hour",
 // "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
-const HOURS = `(?:(?:${RANGE}|\\ban)${HALF}?${HOUR_UNIT}${HALF}?|\\bhalf\\s+an\\s+hour\\b)(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
+const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}half\\s+an\\s+hour${END})(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
 // A time of day: "9:00", "9:00am", "9.00 a.m.", "9am".
-const CLOCK = '\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m\\b\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m\\b\\.?)';
+const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
 // Minutes in any of these forms.
 const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
-const ABOUT = '(?:(?:about|around|approx\\.?|approximately|roughly|~|an?\\b)\\s*)?';
+const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\\s*)?`;
 // What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
+
+// Short tests of whether a text may hold minutes where a long pattern below looks for them: minutes begin with
+// a number (in digits or words), "an" or "half", and end with a digit, a unit, "am" or "pm", or "half"; what
+// holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
+// which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
+const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
+const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
+const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
+
+/** `pattern`, tried only on the texts that `may` finds may hold its match. */
+const guarded = (may: RegExp, pattern: RegExp) => ({
+  exec: (text: string) => (may.test(text) ? pattern.exec(text) : null),
+  test: (text: string) => may.test(text) && pattern.test(text),
+});
 
 const NUMBERS = new RegExp(NUMBER, 'gi');
 const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
 const IS_CLOCK_SLOT = new RegExp(`^${CLOCK_SLOT}$`, 'i');
 // The hours of a phrase, and whether a half is added: "half an hour", "1 hour", "one and a half hours".
 const HOURS_PART = new RegExp(`^(?:half\\s+an\\s+hour\\b|(.+?)(${HALF})?${HOUR_UNIT}(${HALF})?)`, 'i');
-const ANY_PHRASE = new RegExp(PHRASE, 'i');
-const ONLY_PHRASE = new RegExp(`^${ABOUT}(${PHRASE})$`, 'i');
+const ANY_PHRASE = guarded(MAY_HOLD, new RegExp(PHRASE, 'i'));
+const ONLY_PHRASE = guarded(MAY_START, new RegExp(`^${ABOUT}(${PHRASE})$`, 'i'));
 // A field's value: a bare number or range, perhaps with its unit.
 const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
-const AT_START = new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i');
+const AT_START = guarded(MAY_START, new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i'));
+// Minutes at the start of a text come in brackets, in square brackets or set off from what follows: which form
+// a text may start with, its first character but blanks says, so each form is a pattern of its own, compiled
+// when a text first starts so.
+const startForm = <T>(text: string, forms: { inBrackets: T; inSquareBrackets: T; other: T }) => {
+  const first = text[text.search(/\S|$/)];
+  return first === '(' ? forms.inBrackets : first === '[' ? forms.inSquareBrackets : forms.other;
+};
+const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
+const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
+const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
+const AFTER = '[\\s\\-–—|:,]*';
+const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}${AFTER}`, 'i'));
 // Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
 // "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
-const HEAD_START = new RegExp(
-  `^\\s*(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)|` +
-    `(${CLOCK_SLOT})(?=\\s))[\\s\\-–—|:,]*`,
-  'i',
-);
+const HEAD_START_FORMS = {
+  inBrackets: startPattern(`\\s*${IN_BRACKETS}`),
+  inSquareBrackets: startPattern(`\\s*${IN_SQUARE_BRACKETS}`),
+  other: startPattern(`\\s*(?:${SET_OFF}|(${CLOCK_SLOT})(?=\\s))`),
+};
+const HEAD_START = { exec: (text: string) => startForm(text, HEAD_START_FORMS).exec(text) };
 // Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
 // "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
 // mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes".
-const LINE_START = new RegExp(
-  `^(?:\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$))[\\s\\-–—|:,]*`,
-  'i',
-);
+const LINE_START_FORMS = {
+  inBrackets: startPattern(IN_BRACKETS),
+  inSquareBrackets: startPattern(IN_SQUARE_BRACKETS),
+  other: startPattern(SET_OFF),
+};
+const LINE_START = { exec: (text: string) => (/^\s/.test(text) ? null : startForm(text, LINE_START_FORMS).exec(text)) };
 const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::-?|=|\s[-–—])\s*/i;
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
 // teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
-// it, so that a long run is crossed once.
-const HEAD_END = new RegExp(
-  `(?<!\\s)(?:\\s*\\(\\s*${ABOUT}(${PHRASE})\\s*\\)|\\s*\\[\\s*${ABOUT}(${PHRASE})\\s*\\]|(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE}))[\\s.]*$`,
-  'i',
-);
+// it, so that a long run is crossed once. Which of the three forms a title may end with, its last character
+// but blanks and stops says (a closing bracket, a square one, or another), so each form is a pattern of its
+// own, compiled when a title first ends so.
+const headEnd = (form: string) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i'));
+const IN_BRACKETS_AT_END = headEnd(`\\s*${IN_BRACKETS}`);
+const IN_SQUARE_BRACKETS_AT_END = headEnd(`\\s*${IN_SQUARE_BRACKETS}`);
+const SET_OFF_AT_END = headEnd(`(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`);
+const HEAD_END = {
+  exec(text: string) {
+    let last = text.length - 1;
+    while (last >= 0 && (text[last] === '.' || /\s/.test(text[last]))) last -= 1;
+    return (text[last] === ')' ? IN_BRACKETS_AT_END : text[last] === ']' ? IN_SQUARE_BRACKETS_AT_END : SET_OFF_AT_END).exec(text);
+  },
+};
 
 /**
  * Minutes as a model gives them: one number (`from` is `to`), or a range. A range is a guess whose middle
@@ -80,7 +123,7 @@ export interface Minutes {
 }
 
 // A number in words with its digits in brackets, as teachers write it: "Five (5) minutes", "ten (10) mins".
-const WORDS_THEN_DIGITS = new RegExp(`\\b(?:${NUMBER})\\s*\\((\\d+)\\)(?=\\s*(?:-|\\s)?(?:min|hour|hr))`, 'gi');
+const WORDS_THEN_DIGITS = new RegExp(`${START}(?:${NUMBER})\\s*\\((\\d+)\\)(?=\\s*(?:-|\\s)?(?:min|hour|hr))`, 'gi');
 /** A text with "Five (5) minutes" read as "5 minutes". */
 const digitsOnly = (value: string) => value.replace(WORDS_THEN_DIGITS, '$1');
 

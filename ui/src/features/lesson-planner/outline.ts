@@ -235,8 +235,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     }
     // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is
     // minutes given apart, not the record's own.
-    const several = typeof value === 'string' && value.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
-    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several))) {
+    const several = () => typeof value === 'string' && value.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
+    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several()))) {
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText] = [given, minutesText(value)];
       continue;

@@ -1,0 +1,194 @@
+// The lesson planner reads the model's answer in a worker of its own, in the real window against a stand-in
+// model server: an answer that once froze the page for seconds (marks of lists one inside another, as a stuck
+// model writes them) gives its plan soon after the reply while the page keeps answering, and lesson notes in
+// forms no other window test uses read into the planner.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+import { plannerIn } from './lib/planner.mjs';
+
+// A whiteboard lesson whose write steps hold "- " 4,000 times: alone (a thematic break), and before a sentence
+// (4,000 lists, each inside the item before: the window froze on it for 21-28 s).
+const STUCK = {
+  title: 'Counting in twos', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard',
+  steps: [
+    { action: 'heading', content: 'Introduction (5 minutes)', narration: 'Let us count.' },
+    { action: 'write', content: `${'- '.repeat(4000)}Pupils count in twos.`, narration: '' },
+    { action: 'heading', content: 'Practice (10 minutes)', narration: '' },
+    { action: 'write', content: '- '.repeat(4000), narration: '' },
+    { action: 'write', content: 'Pupils count bottle tops.', narration: 'Count with me.' },
+  ],
+};
+
+// Lesson notes in forms the other window tests do not use: slides, narrated segments, and a note whose stages
+// are a numbered list of bold names with their minutes after a dash and their steps as bullets.
+const FRESH_NOTES = [
+  {
+    shot: 'window-planner-fresh-slides', subject: 'Civic Education', classLevel: 'JSS2', topic: 'Road Safety',
+    answer: {
+      title: 'Road Safety', subject: 'Civic Education', classLevel: 'JSS2', mode: 'slideshow',
+      slides: [
+        { title: 'Learning Objectives', bullets: ['State three road signs and their meaning', 'Explain how to cross a road safely'],
+          narration: 'Today we learn to stay safe on the road.' },
+        { title: 'Introduction (5 mins)', body: 'Students tell of a road they cross on the way to school.', bullets: [], narration: 'Who walks to school?' },
+        { title: 'Road signs (15 mins)', body: 'Teacher shows the stop sign, the zebra crossing and the speed limit sign.',
+          bullets: ['A red octagon means stop', 'Zebra stripes mark where to cross'], narration: 'Look at each sign.' },
+        { title: 'Group work (15 mins)', body: 'Groups draw a junction near the school and mark where to cross.', bullets: [], narration: 'Draw your junction.' },
+        { title: 'Evaluation (5 mins)', body: 'Students answer: what does a red octagon mean?', bullets: [], narration: 'Who can tell me?' },
+      ],
+    },
+    objectives: '1. State three road signs and their meaning\n2. Explain how to cross a road safely',
+    rows: [
+      ['Introduction', '5', 'Students tell of a road they cross on the way to school.\nWho walks to school?'],
+      ['Road signs', '15', 'Teacher shows the stop sign, the zebra crossing and the speed limit sign.\nA red octagon means stop\n' +
+        'Zebra stripes mark where to cross\nLook at each sign.'],
+      ['Group work', '15', 'Groups draw a junction near the school and mark where to cross.\nDraw your junction.'],
+      ['Evaluation', '5', 'Students answer: what does a red octagon mean?\nWho can tell me?'],
+    ],
+  },
+  {
+    shot: 'window-planner-fresh-segments', subject: 'Basic Science', classLevel: 'Pry 6', topic: 'Parts of a Flower',
+    answer: {
+      title: 'Parts of a Flower', mode: 'narrated',
+      segments: [
+        { title: 'Warm-up (5 minutes)', visual: 'A hibiscus flower from the school garden', keyPoints: ['Pupils name flowers they know'],
+          narration: 'Who has seen this flower before?' },
+        { title: 'The parts (15 minutes)', visual: 'A labelled drawing of a hibiscus',
+          keyPoints: ['Petals attract insects', 'The stamen makes pollen', 'The pistil holds the ovary'], narration: 'Each part has a job.' },
+        { title: 'Dissection (15 minutes)', visual: 'Pupils in pairs with a flower and a razor blade',
+          keyPoints: ['Pairs cut a flower open and find each part'], narration: 'Cut gently along the middle.' },
+        { title: 'Summary (5 minutes)', visual: 'The labelled drawing again', keyPoints: ['Pupils label a blank drawing'], narration: 'Label your own drawing.' },
+      ],
+    },
+    objectives: '',
+    rows: [
+      ['Warm-up', '5', 'Pupils name flowers they know\nA hibiscus flower from the school garden\nWho has seen this flower before?'],
+      ['The parts', '15', 'Petals attract insects\nThe stamen makes pollen\nThe pistil holds the ovary\nA labelled drawing of a hibiscus\nEach part has a job.'],
+      ['Dissection', '15', 'Pairs cut a flower open and find each part\nPupils in pairs with a flower and a razor blade\nCut gently along the middle.'],
+      ['Summary', '5', 'Pupils label a blank drawing\nThe labelled drawing again\nLabel your own drawing.'],
+    ],
+  },
+  {
+    shot: 'window-planner-fresh-numbered', subject: 'Biology', classLevel: 'SS1', topic: 'Food Nutrients',
+    answer: {
+      lesson_note: [
+        '### Lesson Note: Food Nutrients',
+        '**Behavioural objectives:** By the end of the lesson, students should be able to:',
+        '1. name the six classes of food nutrients;',
+        '2. give two sources of each class.',
+        '',
+        '**Lesson procedure**',
+        '1. **Introduction** – 5 mins',
+        '   - Teacher shows a plate of jollof rice, beans and fried plantain.',
+        '   - Students name the foods they see.',
+        '2. **Explanation** – 15 mins',
+        '   - Teacher explains carbohydrates, proteins, fats and oils, vitamins, minerals and water.',
+        '3. **Class activity** – 15 mins',
+        '   - Students sort food pictures into the six classes.',
+        '4. **Evaluation** – 5 mins',
+        '   - Students give two sources of protein.',
+      ].join('\n'),
+    },
+    objectives: '1. name the six classes of food nutrients;\n2. give two sources of each class.',
+    rows: [
+      ['Introduction', '5', 'Teacher shows a plate of jollof rice, beans and fried plantain.\nStudents name the foods they see.'],
+      ['Explanation', '15', 'Teacher explains carbohydrates, proteins, fats and oils, vitamins, minerals and water.'],
+      ['Class activity', '15', 'Students sort food pictures into the six classes.'],
+      ['Evaluation', '5', 'Students give two sources of protein.'],
+    ],
+  },
+];
+
+// A bound on what the page is measured to do, far above what it does on a quiet machine (see the test).
+const RESULT_WITHIN_MS = 3000;
+const STILL_AT_MOST_MS = 1000;
+
+describe('the planner reading answers in the real window', () => {
+  let home;
+  let model;
+  let window;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    await signIn(window, 'teacher', 'mentor4821');
+    await window.waitFor(`return location.pathname === '/dashboard' && !!document.querySelector('main');`, { what: 'the dashboard' });
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  const button = (text) => buttonIn(window, text);
+  const has = (text) => `document.querySelector('main').innerText.includes(${JSON.stringify(text)})`;
+  const planner = plannerIn(() => window);
+  const { form } = planner;
+
+  it('an answer of 4,000 lists one inside another gives its plan within 3 s of the reply, read in the worker while the page answers', async () => {
+    // What the page does, by its own clock: a heartbeat every 20 ms and the longest still moment between two beats
+    // since the reply; when the answer went to the reader's worker and came back; when the plan showed.
+    await planner.fresh({ topic: 'Counting in twos' }, `
+      const probe = window.__probe = { replied: null, sent: null, read: null, shown: null, readings: 0, beats: 0, longestStill: 0, last: 0 };
+      setInterval(() => {
+        const now = performance.now();
+        if (probe.replied !== null && probe.shown === null) {
+          probe.longestStill = Math.max(probe.longestStill, now - Math.max(probe.last, probe.replied));
+          probe.beats += 1;
+        }
+        probe.last = now;
+      }, 20);
+      const Native = window.Worker;
+      window.Worker = class extends Native {
+        constructor(...args) {
+          super(...args);
+          this.addEventListener('message', () => { probe.readings += 1; probe.read = performance.now(); });
+        }
+        postMessage(...args) {
+          probe.sent = performance.now();
+          return super.postMessage(...args);
+        }
+      };
+      new MutationObserver(() => {
+        if (probe.shown === null && document.querySelector('li[aria-label="Activity 1"] input')?.value === 'Introduction' &&
+            document.querySelector('main').innerText.includes('Total: 15 minutes')) probe.shown = performance.now();
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
+
+    let reply;
+    model.answer(new Promise((resolve) => (reply = resolve)));
+    const asked = model.chats.length;
+    await window.click(await button('Auto-generate with AI'));
+    await waitUntil(() => model.chats.length > asked, { what: 'the model to be asked' });
+    await window.execute('window.__probe.replied = performance.now();');
+    reply(JSON.stringify(STUCK));
+
+    await window.waitFor('return window.__probe.shown !== null;', { what: 'the plan read from the answer' });
+    const probe = await window.execute('return window.__probe;');
+    const { rows, alert } = await form();
+    assert.deepEqual(rows.map(([title, minutes]) => [title, minutes]), [['Introduction', '5'], ['Practice', '10']]);
+    // Every word is kept, the marks that could not be lists with them.
+    assert.match(rows[0][2], /^(- ){3000,}Pupils count in twos\.\nLet us count\.$/);
+    assert.equal(rows[1][2], 'Pupils count bottle tops.\nCount with me.');
+    assert.equal(alert, null);
+
+    const figures = {
+      'reply to plan shown': Math.round(probe.shown - probe.replied),
+      'reading in the worker': Math.round(probe.read - probe.sent),
+      'longest still moment': Math.round(probe.longestStill),
+      'heartbeats meanwhile': probe.beats,
+    };
+    console.log(`The page, by its own clock (ms): ${JSON.stringify(figures)}`);
+    assert.equal(probe.readings, 1, 'the answer was read in the worker');
+    assert.ok(probe.shown - probe.replied < RESULT_WITHIN_MS, `the plan showed ${figures['reply to plan shown']} ms after the reply`);
+    assert.ok(probe.longestStill < STILL_AT_MOST_MS, `the page stood still for ${figures['longest still moment']} ms`);
+    await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
+    await saveScreenshot(window, 'window-planner-stuck-answer');
+  });
+
+  for (const note of FRESH_NOTES) {
+    it(`a fresh lesson note read into the planner: ${note.topic}, as ${note.shot.replace('window-planner-fresh-', '')}`, async () => {
+      await planner.fresh(note);
+      model.answer(JSON.stringify(note.answer, null, 2));
+      await window.click(await button('Auto-generate with AI'));
+      await window.waitFor(`return document.querySelector('li[aria-label="Activity 1"] input')?.value === ${JSON.stringify(note.rows[0][0])}
+        && ${has('Total: 40 minutes')};`, { what: `the plan of ${note.topic}` });
+      assert.deepEqual(await form(), { objectives: note.objectives, rows: note.rows, alert: null });
+      await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
+      await planner.screenshots(note.shot);
+    });
+  }
+});

@@ -1,0 +1,106 @@
+// marked's lexer, its rules made sticky. Each rule that marked matches at the start of what is left of a text
+// is written "^…", and marked tries it on that rest once per token. WebKit's engine does not always see such a
+// pattern as tied to the start of its text (the rules of a thematic break, a block quote, raw HTML, a setext
+// heading, a bare link): it tries it at every place of the rest, so that reading a text took time in the square
+// of its number of tokens (a note of 20,000 short paragraphs, 64 kB, took 23 s in the window). A sticky copy of
+// such a rule is tried at the start alone, and matches exactly what the rule does.
+
+import { Lexer, Tokenizer } from 'marked';
+
+type Rules = Tokenizer['rules'];
+
+/** Whether each alternative of a pattern, at its top level, begins with "^". */
+export function startsEachAlternative(source: string): boolean {
+  let depth = 0;
+  let inClass = false;
+  let opening = true;
+  for (let i = 0; i < source.length; i++) {
+    const c = source[i];
+    if (opening) {
+      if (c !== '^') return false;
+      opening = false;
+    }
+    if (c === '\\') i += 1;
+    else if (inClass) inClass = c !== ']';
+    else if (c === '[') inClass = true;
+    else if (c === '(') depth += 1;
+    else if (c === ')') depth -= 1;
+    else if (c === '|' && depth === 0) opening = true;
+  }
+  return !opening;
+}
+
+/**
+ * A rule that matches at the start of its text alone, tried only there, whatever its `lastIndex` says; and only
+ * on a text that begins as its matches must (`begins`), when that is given.
+ */
+class AtStart extends RegExp {
+  // What splits or searches a text all through builds a plain copy, which keeps its place as a sticky rule does.
+  static get [Symbol.species]() {
+    return RegExp;
+  }
+
+  constructor(
+    source: string,
+    flags: string,
+    private readonly begins?: RegExp,
+  ) {
+    super(source, flags);
+  }
+
+  exec(text: string): RegExpExecArray | null {
+    this.lastIndex = 0;
+    return this.begins && !this.begins.test(text) ? null : super.exec(text);
+  }
+}
+
+// How a text begins that two long block rules may match: a quote, raw HTML. A rule is compiled when it is first
+// tried, and most answers hold neither, so a first reading is spared both.
+const BEGINS: Record<string, RegExp> = { blockquote: /^ {0,3}>/, html: /^ {0,3}</ };
+
+const sticky = new WeakMap<RegExp, RegExp>();
+
+/**
+ * The rule tried at the start of its text alone when it can match nowhere else (every alternative begins with
+ * "^", without the flags g, m or y, which let "^" or the search go further), and first tested by how its
+ * matches begin (`begins`); any other rule as it is.
+ */
+export function atStart(rule: RegExp, begins?: RegExp): RegExp {
+  if (/[gmy]/.test(rule.flags) || !startsEachAlternative(rule.source)) return rule;
+  let made = sticky.get(rule);
+  if (made === undefined) {
+    made = new AtStart(rule.source, `${rule.flags}y`, begins);
+    sticky.set(rule, made);
+  }
+  return made;
+}
+
+/**
+ * A set of rules, each made sticky where it can be, and each rule that a function builds from its arguments;
+ * `begins` says how the matches of some of them begin.
+ */
+function stickyRules<T extends object>(rules: T, begins: Record<string, RegExp> = {}): T {
+  const made: Record<string, unknown> = {};
+  for (const [name, value] of Object.entries(rules)) {
+    if (value instanceof RegExp) made[name] = atStart(value, begins[name]);
+    else if (typeof value === 'function') {
+      made[name] = (...args: unknown[]) => {
+        const built: unknown = value(...args);
+        return built instanceof RegExp ? atStart(built) : built;
+      };
+    } else made[name] = value;
+  }
+  return made as T;
+}
+
+let rules: Rules | undefined;
+
+/** marked's lexer for GFM, with its tables; the lexer alone, as nothing is rendered. */
+export function markdownLexer(): Lexer {
+  const tokenizer = new Tokenizer();
+  const lexer = new Lexer({ gfm: true, tokenizer });
+  const own = tokenizer.rules;
+  rules ??= { other: stickyRules(own.other), block: stickyRules(own.block, BEGINS), inline: stickyRules(own.inline) };
+  tokenizer.rules = rules;
+  return lexer;
+}

@@ -72,7 +72,7 @@ function readLabelledLines(text: string): Found {
 // ---- JSON ----
 
 function readJson(value: unknown, minutes: number): Found {
-  const outline = fromJson(value) ?? entry('');
+  const outline = fromJson(value, minutes) ?? entry('');
   const plan = findPlan(outline);
   return {
     objectives: findObjectives(outline, plan?.held ?? new Set()),

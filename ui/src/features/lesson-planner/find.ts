@@ -52,7 +52,7 @@ function readingOf(e: Entry): Reading {
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
-    const named = readName(head.title);
+    const named = readName(head.title, head.description.split('\n')[0]);
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');

@@ -10,7 +10,7 @@
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { plainFormula } from './tex';
-import { titleMinutes, type Minutes } from './minutes';
+import { onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
 
@@ -120,6 +120,9 @@ const MINUTES_FOR = /^(?:time|duration|minutes|timing)\s+(?:for|of)\s+(?:the\s+)
 // A stage's minutes apart under its name: "Introduction time", "presentation_duration".
 const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\s+(?:allotted|allocated|allowed|in\s+minutes))?$/i;
 
+/** Whether a value gives minutes and nothing else, or is not known. */
+const onlyMinutesOrNone = (value: string) => value.trim() === '' || /^\d+(?:\.\d+)?$/.test(value.trim()) || onlyMinutes(value) !== null;
+
 /**
  * Reads a name. `value` is the first line of what it holds, by which a particular of the note is known ("Class"
  * with "Pry 5").
@@ -151,8 +154,9 @@ function readNameOnce(raw: string, value: string): Name {
   const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
-  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time").
-  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times);
+  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
+  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
+  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');

@@ -535,22 +535,35 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
     open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form }), 'label', line);
   }
+  // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
+  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
+  const first = parts.find((e) => !SECTIONS.includes(kindOf(e)));
+  if (first && first !== now.stage && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
   return { lines, parts, said, sources, lost };
 }
 
 // ---- How well a reading accounts for the note ----
 
-/** What a stage of a reading shows of itself: its minutes, whether its name is a name, whether it has writing. */
-function stageView(e: Entry): { minutes: Minutes | null; named: boolean; written: boolean } {
+/**
+ * What a stage of a reading shows of itself: its minutes (`own` when it gives them itself rather than adding up those
+ * written on its lines), whether its name is a name, whether it has writing.
+ */
+function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: boolean; written: boolean } {
   if (e.name === '') {
     const item = textItem(e.lines.join('\n'));
-    return { minutes: item.minutes, named: item.named !== false && !sentence(item.title), written: item.description !== '' || e.parts.length > 0 };
+    return { minutes: item.minutes, own: !item.summed, named: item.named !== false && !sentence(item.title), written: item.description !== '' || e.parts.length > 0 };
   }
   const name = readName(e.name, e.lines[0] ?? '');
   const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
-  const minutes = name.minutes ?? e.length ?? first?.minutes ?? writtenMinutes(e.lines)?.minutes ?? null;
+  const given = name.minutes ?? e.length ?? first?.minutes ?? null;
+  const written = given === null ? writtenMinutes(e.lines) : null;
   const title = name.title || (e.lines.length > 0 ? textItem(e.lines.join('\n')).title : '');
-  return { minutes, named: title !== '' && !sentence(title), written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 };
+  return {
+    minutes: given ?? written?.minutes ?? null,
+    own: given !== null || written?.summed === false,
+    named: title !== '' && !sentence(title),
+    written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0,
+  };
 }
 
 /** Stages in a number a lesson has. */
@@ -571,7 +584,7 @@ function consistency(parts: Entry[], chosen: number): number {
   const untimed = views.length - timed.length;
   const fits = timed.length > 0 && untimed === 0 ? Math.max(0, 1 - Math.abs(sum - chosen) / chosen) : 0;
   const plausible = views.length <= PLAUSIBLE ? 1 : 0;
-  return 2 * share(timed.length) + 2 * fits + 2 * share(views.filter((v) => v.named).length) + share(views.filter((v) => v.written).length) + plausible;
+  return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits + 2 * share(views.filter((v) => v.named).length) + share(views.filter((v) => v.written).length) + plausible;
 }
 
 /**

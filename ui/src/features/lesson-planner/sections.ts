@@ -194,11 +194,34 @@ export function objectiveLines(lines: string[]): string[] {
   return lines
     .flatMap((line) => untemplated(line).split('\n'))
     .flatMap(markedRun)
-    .map((line) => {
+    .flatMap((line) => {
       const named = noteSection(line);
-      return withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+      const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+      // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.") is its
+      // objectives run on after their lead-in.
+      return noteSection(text)?.sentence ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
     .filter((line) => line !== '' && !line.endsWith(':'));
+}
+
+// What leads into objectives said as a sentence: "…should be able to ", else "…will ", "…should ", "…shall ".
+const LEAD_IN = /^(?:.*?\bable\s+to\s+|(?!.*\bable\s+to\b).*?\b(?:will|should|shall)\s+)/i;
+// A word that begins no objective of its own, but goes on with the one before it ("their uses", "it").
+const GOES_ON = /^(?:the|a|an|their|its|his|her|our|your|them|it|other|some|all|each|these|those|this|that|so|then)\b/i;
+
+/**
+ * Objectives run on in one sentence, cut at their commas and "and": "name three animals, describe their homes and
+ * draw one" gives three. A cut is made only where every part has words enough to be an objective and none goes on
+ * with the one before it: "add and subtract fractions" and "list solids, liquids and gases" stay whole.
+ */
+function ranOn(text: string): string[] {
+  const whole = text.trim().replace(/[.;]+$/, '');
+  const fit = (parts: string[]) => parts.length > 1 && parts.every((part, i) => part.split(/\s+/).length >= 2 && (i === 0 || !GOES_ON.test(part)));
+  for (const cut of [/,\s*(?:and\s+)?|\s+and\s+/i, /,?\s+and\s+/i]) {
+    const parts = whole.split(cut).map((part) => part.trim());
+    if (fit(parts)) return parts;
+  }
+  return [whole];
 }
 
 // A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities",

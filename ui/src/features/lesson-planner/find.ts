@@ -9,7 +9,7 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
 import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
+import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, worded } from './words';
@@ -37,22 +37,26 @@ function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
   // A particular is known by its value, also a number ("week": 6).
-  const named = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
+  const named = readName(e.name, e.lines[0] ?? onlyTexts(e)?.[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
   // A heading that names the lesson's topic says what the note is about.
-  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : named;
+  // A name of minutes given apart ("Time") over what happens is a stage's.
+  const timing = named.kind === 'minutes' && named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing ? { ...named, kind: 'stage' } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
-    // Under a label of its place, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
+    // Under a label of its place or as a lesson's part, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
     // minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
-    const first = own.place !== '' ? firstLineMinutes(texts[0]) : null;
+    const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
     const said = (alone ? texts.slice(1) : texts).join('\n');
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
-    const named = readName(head.title, head.description.split('\n')[0]);
+    // The head of a text names its stage, whatever its words: "Teacher time." gives no minutes apart.
+    const read = readName(head.title, head.description.split('\n')[0]);
+    const named: Name = read.times === undefined ? read : { ...read, kind: 'stage', times: undefined };
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
@@ -316,7 +320,9 @@ function planOf(e: Entry): Candidate | null {
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
   if (e.lesson) return lessonPlan(candidateOf(stages), sections || e.parts.some((p) => kind(p) === 'objectives'));
-  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
+  // A stage's own text holds its steps, unless they are the lesson's stages.
+  const text = e.text === true && (own.kind !== 'stage' || holdsStages(e));
+  if (listed || text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
   return null;
 }
 
@@ -431,7 +437,7 @@ export function findPlan(root: Entry): Plan | null {
     }
   }
   // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}.
-  const chosen = best ?? apart ?? (isStage(root) && nameOf(root).stageLike && titled(root) ? { stages: [root], count: 1, timed: 0 } : null);
+  const chosen = best ?? apart ?? (isStage(root) && (nameOf(root).stageLike || root.labelled === true) && titled(root) ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
   const items = chosen.stages.map(stageItem);
   return { items: best ? timeByName(items, given) : items, held };

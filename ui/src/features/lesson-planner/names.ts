@@ -10,7 +10,7 @@
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { plainFormula } from './tex';
-import { onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { fieldMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
 
@@ -120,6 +120,9 @@ const MINUTES_FOR = /^(?:time|duration|minutes|timing)\s+(?:for|of)\s+(?:the\s+)
 // A stage's minutes apart under its name: "Introduction time", "presentation_duration".
 const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\s+(?:allotted|allocated|allowed|in\s+minutes))?$/i;
 
+/** Whether every line of minutes given apart gives minutes: one that gives none says what happens in a stage. */
+export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinutes(line) !== null);
+
 /** Whether a value gives minutes and nothing else, or is not known. */
 const onlyMinutesOrNone = (value: string) => value.trim() === '' || /^\d+(?:\.\d+)?$/.test(value.trim()) || onlyMinutes(value) !== null;
 
@@ -160,7 +163,8 @@ function readNameOnce(raw: string, value: string): Name {
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
-  const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;
+  // A particular is known by its value ("Class" and "Pry 5"); a value that is a labelled line of its own is none.
+  const withValue = value !== '' && noteSection(value) === null ? noteSection(`${title}: ${value}`) : null;
   const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? noteSection(plain);
   if (section !== null && !section.sentence) {
     if (section.kind === 'objectives') return name('objectives');
@@ -169,7 +173,8 @@ function readNameOnce(raw: string, value: string): Name {
   }
   if (/objective|outcome/.test(keyName(title))) return name('objectives');
   if (ABOUT.test(title)) return name('about');
-  if (MINUTES_APART.test(title)) return name('minutes');
+  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
+  if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');
   if (LIST.test(title) || isListHeading(title)) return name('list');
   if (WRAPPER.test(title)) return name('wrapper');

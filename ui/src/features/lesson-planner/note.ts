@@ -11,7 +11,7 @@ import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
-import { readName, type NameKind } from './names';
+import { minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, type Entry } from './outline';
 import { inCapitals, isStageName, titleLike, withoutPlace } from './words';
@@ -29,6 +29,8 @@ export interface Mark {
   /** A heading's level; for any other form, how many lists hold the line (an item's own list counted). */
   level: number;
   numbered?: boolean;
+  /** A plain label of a name of its own ("Sharing oranges: Teacher shows…"), which no stage's name, place or minutes marks. */
+  free?: boolean;
 }
 
 /**
@@ -238,6 +240,12 @@ function lineOf(line: string, level: number): Line {
   const section = noteSection(text);
   if (labelLike(text) && ((section && !section.sentence && section.rest === '') || (isStageName(text) && !section))) return label(text, '', text, 'plain', level);
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
+  // A name of its own before what happens, said as a sentence ("Sharing oranges: Teacher shows an orange."), may label
+  // a stage too, unlike a word and what it is ("Kingdom: Animalia").
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && !/[|]/.test(head) && sentence(rest.split('\n')[0])) {
+    const read = sideOrLabel(head, rest, text, 'plain', level);
+    return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true } } : read;
+  }
   // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
   const timed = titleMinutes(text);
   if (rest === '' && timed && labelLike(timed.title) && labels(text) && timedName(text, timed.title)) return sideOrLabel(text, '', text, form(text), level);
@@ -250,9 +258,9 @@ function lineOf(line: string, level: number): Line {
  */
 export function setLabel(text: string, form: Form, level: number): Label {
   // An item on one line with its parts between bars ("### Introduction | 5 minutes | …") names itself however set.
-  if (BARRED.test(text)) return label('', text, text, ACTIVITY_LABEL.test(text) ? 'activity' : form, level);
+  if (BARRED.test(text)) return label('', text, text, ACTIVITY_LABEL.test(text) && form !== 'part' ? 'activity' : form, level);
   const read = lineOf(text, level);
-  if (read.kind === 'label' && read.name === '') return { ...read, mark: { ...read.mark, form: read.mark.form === 'activity' ? 'activity' : form, level } };
+  if (read.kind === 'label' && read.name === '') return { ...read, mark: { ...read.mark, form: read.mark.form === 'activity' && form !== 'part' ? 'activity' : form, level } };
   const name = text.replace(/\s*:$/, '');
   return label(name, '', text, form, level);
 }
@@ -334,7 +342,7 @@ export interface TextOutline {
 }
 
 /** A mark as a key: two lines have one mark when they are set alike at one level. */
-const markKey = (mark: Mark) => `${mark.form}${mark.level}${mark.numbered ? '#' : ''}`;
+const markKey = (mark: Mark) => `${mark.form}${mark.level}${mark.numbered ? '#' : ''}${mark.free ? '~' : ''}`;
 const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'heading';
 
 /** How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"). */
@@ -346,11 +354,14 @@ const headKind = readOnce((text: string): NameKind => {
 /** How the name of a label reads, with the line under it. */
 const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest) : readName(line.name, line.rest).kind);
 
-/** The kind of an entry: a stage named for one side, with its own minutes, is a stage like any other. */
+/**
+ * The kind of an entry: a stage named for one side, with its own minutes, is a stage like any other, and so is one
+ * named "Time" over what happens.
+ */
 function kindOf(e: Entry): NameKind {
   if (e.topic) return 'about';
   const k = e.name === '' ? headKind(e.lines[0] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
-  return k === 'side' ? 'stage' : k;
+  return k === 'side' || (k === 'minutes' && !minutesOnly(e.lines)) ? 'stage' : k;
 }
 
 /** Whether a part has nothing under its label yet. */
@@ -524,8 +535,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       write(here, line.text, line);
       continue;
     }
-    // Inside a list of the note, a step's line or a numbered line is one of its items.
-    if (here && isList && line.name === '' && line.mark.form !== 'activity' && !headingLike(line.mark)) {
+    // Inside a list of the note, an item of a list is one of its items.
+    if (here && isList && line.name === '' && line.mark.form === 'item') {
       write(here, line.text, line);
       continue;
     }
@@ -545,13 +556,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
 // ---- How well a reading accounts for the note ----
 
 /**
- * What a stage of a reading shows of itself: its minutes (`own` when it gives them itself rather than adding up those
- * written on its lines), whether its name is a name, whether it has writing.
+ * What a stage of a reading shows of itself: its minutes (`own` when its label or a line of minutes alone gives them,
+ * rather than what is written under it), whether its name is a name, whether it has writing.
  */
 function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: boolean; written: boolean } {
   if (e.name === '') {
     const item = textItem(e.lines.join('\n'));
-    return { minutes: item.minutes, own: !item.summed, named: item.named !== false && !sentence(item.title), written: item.description !== '' || e.parts.length > 0 };
+    const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
+    return { minutes: item.minutes, own: !item.summed, named: item.named !== false && !sentence(item.title), written };
   }
   const name = readName(e.name, e.lines[0] ?? '');
   const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
@@ -560,9 +572,9 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   const title = name.title || (e.lines.length > 0 ? textItem(e.lines.join('\n')).title : '');
   return {
     minutes: given ?? written?.minutes ?? null,
-    own: given !== null || written?.summed === false,
+    own: given !== null,
     named: title !== '' && !sentence(title),
-    written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0,
+    written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
   };
 }
 
@@ -594,17 +606,19 @@ function consistency(parts: Entry[], chosen: number): number {
 function stageMarks(noteLines: Line[]): string[] {
   const headings = new Map<string, number>();
   const others: string[] = [];
+  // Headings that only say where a part stands ("#### Step 1") are ranked where the note first uses them, as steps are.
+  const named = new Set(noteLines.flatMap((line) => (line.kind === 'label' && headingLike(line.mark) && !line.place ? [markKey(line.mark)] : [])));
   // Under a list of the note (its objectives, its materials), a step's or a numbered line is one of its items.
   let inList = false;
   for (const line of noteLines) {
     if (line.kind === 'blank') inList = false;
     if (line.kind !== 'label') continue;
     const kind = kindOfLabel(line);
-    if (inList && line.name === '' && !headingLike(line.mark) && line.mark.form !== 'activity') continue;
+    if (inList && line.name === '' && line.mark.form === 'item') continue;
     inList = LISTS.includes(kind);
     if (SECTIONS.includes(kind)) continue;
     const key = markKey(line.mark);
-    if (headingLike(line.mark)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
+    if (named.has(key)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
     else if (!others.includes(key)) others.push(key);
   }
   return [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...others.filter((key) => !headings.has(key))];

@@ -124,9 +124,10 @@ function lessonEntry(lesson: Lesson, name: string, chosen: number): Entry {
 function fromText(value: string, name: string, chosen: number): Entry | null {
   const text = untemplated(value).trim();
   if (text === '') return null;
-  // One line is written under the name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
-  // …", "- Warm-up") is read as a note is.
-  if (!text.includes('\n') && (name !== '' || !mayBeDressed(text))) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
+  // One line is written under its name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
+  // …", "- Warm-up"), or any line under a name that holds a note ("lesson_note", "procedure"), is read as a note is.
+  const holdsNote = name === '' ? mayBeDressed(text) : ['wrapper', 'list'].includes(readName(name).kind);
+  if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
   const read = noteEntries(text, chosen);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
   const { lines, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read.lines, read.parts) : read;
@@ -176,6 +177,12 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   return entry(name, lines, [], lengthMore);
 }
 
+/**
+ * Whether a key is dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES", the prompt's "ACTIVITY:
+ * Sharing oranges"): it is set apart as a stage's label is.
+ */
+const dressedKey = (key: string) => /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
+
 /** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */
 function ownLengthKey(key: string): boolean {
   const name = readName(keyWords(key));
@@ -201,7 +208,11 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   if (entries.length === 1 && outer === '') {
     const [key, value] = entries[0];
     const k = keyName(key);
-    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) return fromJson(value, chosen, keyWords(key), depth);
+    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) {
+      const only = fromJson(value, chosen, keyWords(key), depth);
+      if (only !== null && only.name !== '' && dressedKey(key)) only.labelled = true;
+      return only;
+    }
   }
   // Under the name of a list of the stages, a record keyed by names is the list: each key names a stage
   // ({"activities": {"Warm-up": …, "Text": …}}), also one that elsewhere names a field.
@@ -236,7 +247,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is
     // minutes given apart, not the record's own.
     const several = typeof value === 'string' && value.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
-    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several))) {
+    // A text under such a key that gives no minutes says something else ("time": "Teacher tells a story."): it is kept,
+    // and so is one with a line that gives none.
+    const told = typeof value === 'string' && value.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
+    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several && !told))) {
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText] = [given, minutesText(value)];
       continue;
@@ -257,10 +271,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     }
     const kind = Array.isArray(value) ? lessonKind(key, value) : null;
     const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key), chosen) : fromJson(value, chosen, keyWords(key), depth + 1);
-    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES", the prompt's "ACTIVITY: Sharing
-    // oranges") is set apart as a stage's label is.
-    const dressed = /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
-    if (part !== null && part.name !== '' && dressed) part.labelled = true;
+    if (part !== null && part.name !== '' && dressedKey(key)) part.labelled = true;
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},

@@ -28,10 +28,12 @@ const NAME_WORDS = [
   'Story', 'Time', 'Question', 'Reading', 'Market', 'Game', 'Song', 'Counting', 'Oranges', 'Drill', 'Practice', 'Introduction',
   'Presentation', 'Evaluation', 'Conclusion', 'Warm-up', 'Group', 'Work', 'Sharing', 'Bottle', 'Tops', 'Review', 'Board', 'Race',
   'Farm', 'Tools', 'Water', 'Cycle', 'Map', 'Spelling', 'Bee', 'Quiz', 'Round', 'Demonstration', 'Recap', 'Plenary', 'Discussion',
-  'Explanation', 'Exercise', 'Activity', 'Step', 'Class', 'Main',
+  'Explanation', 'Exercise', 'Activity', 'Step', 'Main',
 ];
-const OBJECTIVE_WORDS = ['name', 'four', 'farm', 'tools', 'read', 'three-letter', 'words', 'spell', 'them', 'share', 'oranges', 'equally', 'draw', 'a',
-  'map', 'of', 'Lagos', 'solve', 'simple', 'equations', 'count', 'in', 'fives'];
+// No name is one of a note's particulars alone ("Class", "Topic"): "Class: Pry 5" says which class it is.
+const OBJECTIVE_VERBS = ['name', 'read', 'spell', 'share', 'draw', 'solve', 'count', 'describe'];
+const OBJECTIVE_WORDS = ['four', 'farm', 'tools', 'three-letter', 'words', 'them', 'oranges', 'equally', 'a', 'map', 'of', 'Lagos', 'simple',
+  'equations', 'in', 'fives'];
 const EMOJI = ['📌', '📚', '🔸', '✅', '⭐', '👉', '💡', '📝', '🎯', '1️⃣'];
 // What the planner has no field for: these labels, and what stands under them, may be left out.
 const ASIDES = ['Materials', 'Instructional Materials', 'Reference', 'Assignment', 'Previous Knowledge'];
@@ -40,8 +42,15 @@ const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(
 const sentence = fc
   .record({ words: fc.array(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 9 }), end: fc.constantFrom('.', '?', '!', '') })
   .map(({ words, end }) => `${capitalised(words.join(' '))}${end}`);
-const stageName = fc.array(fc.constantFrom(...NAME_WORDS), { minLength: 1, maxLength: 3 }).map((words) => words.join(' '));
-const objective = fc.array(fc.constantFrom(...OBJECTIVE_WORDS), { minLength: 2, maxLength: 5 }).map((words) => words.join(' '));
+// A name says more than where its stage stands: "Step" or "Activity" alone is only a label of place.
+const stageName = fc
+  .array(fc.constantFrom(...NAME_WORDS), { minLength: 1, maxLength: 3 })
+  .map((words) => words.join(' '))
+  .filter((name) => !/^(?:step|activity)$/i.test(name));
+// An objective says what pupils will do: it begins with what they do.
+const objective = fc
+  .tuple(fc.constantFrom(...OBJECTIVE_VERBS), fc.array(fc.constantFrom(...OBJECTIVE_WORDS), { minLength: 1, maxLength: 4 }))
+  .map(([verb, words]) => [verb, ...words].join(' '));
 
 interface Stage {
   name: string;
@@ -253,7 +262,7 @@ const CARRIERS: [string, (n: Note) => unknown][] = [
 const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
 
 // A word that only says where a stage stands is dress, as a label of place is: "Step" alone, "Story Step" for "Story".
-const PLACE_WORDS = /^(?:step|stage|phase|part|activity|section|segment)$|\s+(?:stage|phase|step|segment)$/i;
+const PLACE_WORDS = /^(?:step|stage|phase|part|activity|section|segment)$|(?:\s+(?:stage|phase|step|segment))+$/i;
 
 /** The texts of a note that must be found in what is shown: each stage's name, texts, steps and narration, and each objective. */
 function textsOf(n: Note, carrier: string): string[] {

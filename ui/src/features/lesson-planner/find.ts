@@ -54,9 +54,14 @@ function readingOf(e: Entry): Reading {
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
-    // The head of a text names its stage, whatever its words: "Teacher time." gives no minutes apart.
-    const read = readName(head.title, head.description.split('\n')[0]);
-    const named: Name = read.times === undefined ? read : { ...read, kind: 'stage', times: undefined };
+    // The head of a text names its stage, whatever its words: a sentence ("Teacher step.") is no label, and neither
+    // "Teacher time." nor "Time" over what happens gives minutes apart.
+    const firstLine = said.split('\n')[0].trim();
+    const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
+    const read: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
+    const described = head.description.split('\n').filter((line) => line.trim() !== '');
+    const apart = read.times !== undefined || (read.kind === 'minutes' && !minutesOnly(described));
+    const named: Name = apart ? { ...read, kind: 'stage', times: undefined } : read;
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
@@ -321,8 +326,8 @@ function planOf(e: Entry): Candidate | null {
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
   if (e.lesson) return lessonPlan(candidateOf(stages), sections || e.parts.some((p) => kind(p) === 'objectives'));
   // A stage's own text holds its steps, unless they are the lesson's stages.
-  const text = e.text === true && (own.kind !== 'stage' || holdsStages(e));
-  if (listed || text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
+  if (e.text && own.kind === 'stage' && !holdsStages(e)) return null;
+  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
   return null;
 }
 

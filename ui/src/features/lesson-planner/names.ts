@@ -78,6 +78,9 @@ const JOINING = /^(?:of|the|and|to|for|in|on|at|by|with|from|a|an|or|is|was)\b/i
 // A place word after the name: "Introduction Stage", "Presentation phase".
 const THEN_PLACE = /^(\S.*?)\s+(stage|phase|step|segment)$/i;
 
+// Who does something, first in a sentence.
+const WHO_FIRST = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?)\b(?!['’])/i;
+
 /** A name's label of its place and what is left of it; the label is kept when what follows it is no name. */
 function placeOf(name: string): { place: string; rest: string } {
   if (ONLY_PLACE.test(name)) return { place: name.replace(/\s*[.):]$/, ''), rest: '' };
@@ -90,9 +93,11 @@ function placeOf(name: string): { place: string; rest: string } {
     }
   }
   const after = THEN_PLACE.exec(name);
-  // The word before it says which step it is ("Undo each step", "The next stage"): the words are one name.
+  // The word before it says which step it is ("Undo each step", "The next stage"), or the words are a sentence
+  // ("Teacher explains each step", "What step"): the words are one name.
   const before = after?.[1].split(/\s+/).pop() ?? '';
-  if (after && !new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final)$`, 'i').test(before)) return { place: after[2], rest: after[1] };
+  const said = new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final|what|which|who|how|on|in|at|of|to|for|with|by|from|into)$`, 'i');
+  if (after && !said.test(before) && !WHO_FIRST.test(after[1])) return { place: after[2], rest: after[1] };
   return { place: '', rest: name };
 }
 

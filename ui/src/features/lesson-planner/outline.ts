@@ -183,6 +183,9 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
  */
 const dressedKey = (key: string) => /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
 
+/** Whether a key is dressed in Markdown's marks ("- Activity:", "**Time:**"). */
+const marked = (key: string) => plainMarkdown(key).replace(/\s*:+$/, '') !== key.trim().replace(/\s*:+$/, '');
+
 /** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */
 function ownLengthKey(key: string): boolean {
   const name = readName(keyWords(key));
@@ -231,7 +234,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   const texts: [string, string][] = [];
   const parts: Entry[] = [];
   for (const [key, value] of entries) {
-    const k = keyName(key);
+    // A key in Markdown's dress ("- Activity:", "**Time:**") is a stage's label, never a field of the record.
+    const k = marked(key) ? '' : keyName(key);
     if (TITLE_KEY.test(k) && readName(keyWords(key)).kind === 'stage') {
       if (typeof value !== 'string') {
         if (value !== null && value !== undefined) return null;
@@ -250,7 +254,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     // A text under such a key that gives no minutes says something else ("time": "Teacher tells a story."): it is kept,
     // and so is one with a line that gives none.
     const told = typeof value === 'string' && value.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
-    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several && !told))) {
+    if (k !== '' && ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several && !told))) {
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText] = [given, minutesText(value)];
       continue;

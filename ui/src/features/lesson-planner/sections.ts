@@ -77,12 +77,16 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
   ),
 }));
 
+// Who does what, as a sentence says it: "Teacher reads…", "Pupils answer…".
+const WHO_DOES = /^(?:[Tt]he\s+)?(?:[Tt]eachers?|[Pp]upils?|[Ss]tudents?|[Ll]earners?|[Cc]hildren)\s+(?!(?:of|in|and|on)\b)\p{Ll}/u;
+
 /** Whether what follows a name on its line is what that name `holds`. */
 function holdsRest(holds: Holds | undefined, rest: string): boolean {
   if (holds === undefined) return true;
   if (rest === '') return holds === 'minutes or none';
-  // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." is no particular).
-  if (holds === 'a value') return !/\p{L}{3}[.!?]$/u.test(rest);
+  // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." and "Class: Teacher reads a
+  // story" are no particulars).
+  if (holds === 'a value') return !/\p{L}[.!?]$/u.test(rest) && !WHO_DOES.test(rest);
   // A person's name: words that each begin with a capital, perhaps after a title ("Mrs. Adaeze Okafor", "Mr Bello").
   if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+\p{Lu}[\p{L}'’.-]*)*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").

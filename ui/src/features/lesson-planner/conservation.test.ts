@@ -242,7 +242,7 @@ function keysOf(n: Note, markdown: boolean): unknown {
     ...Object.fromEntries(n.asides.map(([label, text]) => [label.toLowerCase().replace(/ /g, '_'), text])),
     ...Object.fromEntries(n.stages.map((s, i) => {
       const body = bodyOf(s, markdown ? n.dress : plain);
-      return [labelOf(s, i, n.dress).replace(/^#+ /, ''), !markdown && n.shape % 2 === 1 ? body : body.join('\n')];
+      return [labelOf(s, i, n.dress), !markdown && n.shape % 2 === 1 ? body : body.join('\n')];
     })),
   };
 }
@@ -261,7 +261,8 @@ const CARRIERS: [string, (n: Note) => unknown][] = [
 /** A text as it is compared: its words and numbers in lower case, one blank between them. */
 const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
 
-// A word that only says where a stage stands is dress, as a label of place is: "Step" alone, "Story Step" for "Story".
+// A word that only says where a stage stands is dress, as a label of place is: "Step" alone, "Story Stage" for
+// "Story", "Introduction Step" for "Introduction".
 const PLACE_WORDS = /^(?:step|stage|phase|part|activity|section|segment)$|(?:\s+(?:stage|phase|step|segment))+$/i;
 
 /** The texts of a note that must be found in what is shown: each stage's name, texts, steps and narration, and each objective. */

@@ -12,7 +12,7 @@ import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './min
 import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
-import { isRecord, isStageName, keyName, text, titleOf, worded } from './words';
+import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -56,7 +56,7 @@ function readingOf(e: Entry): Reading {
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
     // The head of a text names its stage, whatever its words: a sentence ("Teacher step.") is no label, and neither
     // "Teacher time." nor "Time" over what happens gives minutes apart.
-    const firstLine = said.split('\n')[0].trim();
+    const firstLine = withoutPlace(said.split('\n')[0].trim());
     const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
     const read: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
     const described = head.description.split('\n').filter((line) => line.trim() !== '');
@@ -75,6 +75,13 @@ function readingOf(e: Entry): Reading {
   readings.set(e, reading);
   return reading;
 }
+
+/**
+ * Whether an entry says by itself that it is a stage: by a stage's name, a place or minutes, in its name or its text;
+ * by a name set as a label; or by a text that says who does what ({"Story": "Teacher tells the story of Ada."}).
+ */
+const namedAsStage = (e: Entry) =>
+  nameOf(e).stageLike || e.labelled === true || readStage(e).minutes !== null || (e.name !== '' && WHO_DOES.test(e.lines[0] ?? onlyTexts(e)?.[0] ?? ''));
 
 /** An entry's name, read once. */
 const nameOf = (e: Entry) => readingOf(e).name;
@@ -314,9 +321,10 @@ function planOf(e: Entry): Candidate | null {
   if (stages.length === 0) return null;
   const listed = own.kind === 'list' && !own.stageLike;
   // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
-  const stageNamed = e.parts.filter(
-    (p) => (isStage(p) && (nameOf(p).stageLike || p.labelled === true || readStage(p).minutes !== null)) || timedSide(p),
-  ).length;
+  const stageNamed = e.parts.filter((p) => (isStage(p) && namedAsStage(p)) || timedSide(p)).length;
+  // The texts listed under a stage's own name are its lines ({"Story": ["(5 mins)", "Teacher tells…"]}), unless
+  // they are the lesson's stages.
+  if (e.list && e.name !== '' && own.kind === 'stage' && !holdsStages(e) && onlyTexts(e) !== null) return null;
   if (e.list) {
     const found = candidateOf(stages);
     if (found === null) return null;
@@ -441,8 +449,9 @@ export function findPlan(root: Entry): Plan | null {
       queue.push(p);
     }
   }
-  // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}.
-  const chosen = best ?? apart ?? (isStage(root) && (nameOf(root).stageLike || root.labelled === true) && titled(root) ? { stages: [root], count: 1, timed: 0 } : null);
+  // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}, {"Story": "Share sweets."}.
+  const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && root.lines.length > 0));
+  const chosen = best ?? apart ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
   const items = chosen.stages.map(stageItem);
   return { items: best ? timeByName(items, given) : items, held };

@@ -87,8 +87,9 @@ function placeOf(name: string): { place: string; rest: string } {
   const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
   if (mark) {
     const [, place, separator, rest] = mark;
-    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name.
-    if (separator.trim() !== '' || !JOINING.test(rest)) {
+    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name; so does
+    // "Step a teacher…" or "Activity x + 4", a letter or numeral without a separator.
+    if (separator.trim() !== '' || (!JOINING.test(rest) && /\d$/.test(place))) {
       return { place: place.replace(/[()]/g, ''), rest };
     }
   }
@@ -97,7 +98,9 @@ function placeOf(name: string): { place: string; rest: string } {
   // ("Teacher explains each step", "What step"): the words are one name.
   const before = after?.[1].split(/\s+/).pop() ?? '';
   const said = new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final|what|which|who|how|on|in|at|of|to|for|with|by|from|into)$`, 'i');
-  if (after && !said.test(before) && !WHO_FIRST.test(after[1])) return { place: after[2], rest: after[1] };
+  // "Step" or "segment" after a name is a place only after a stage's name ("Introduction step"); a sentence ends so.
+  const stageWord = /^(?:stage|phase)$/i.test(after?.[2] ?? '') || isStageName(after?.[1] ?? '');
+  if (after && stageWord && !said.test(before) && !WHO_FIRST.test(after[1])) return { place: after[2], rest: after[1] };
   return { place: '', rest: name };
 }
 

@@ -14,7 +14,7 @@ import { readOnce } from './memo';
 import { minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, type Entry } from './outline';
-import { inCapitals, isStageName, titleLike, withoutPlace } from './words';
+import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace } from './words';
 
 /**
  * How a line that may open a part is set: a lesson's own part (a whiteboard heading, a slide's title, a segment's
@@ -40,7 +40,7 @@ export interface Mark {
  * a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
-  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean }
+  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean }
   | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
@@ -65,8 +65,8 @@ const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|
 /** Whether a name can stand as a label: short, in words, not a sentence. */
 const labelLike = (name: string) => name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test(name);
 
-// Who acts, and what they do: "Teacher solves…", "Pupils fold…"; not a name of what one side does ("Group Work").
-const WHO_DOES = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|class|groups?)\s+(?!(?:activit(?:y|ies)|work|tasks?|discussion|exercises?|time|roles?)\b)\p{L}/iu;
+/** Whether what follows a label says what happens, as a sentence: who does what, or words that end with a stop. */
+const says = (rest: string) => WHO_ACTS.test(rest) || /^\p{Lu}.*[.!?]["”’)]*$/u.test(rest.split('\n')[0].trim());
 
 /** Whether a text says what happens as a sentence does, rather than naming: it ends with a stop, or says who does what. */
 const sentence = (text: string) => !labelLike(text.replace(/["”’)]+$/, '')) || WHO_DOES.test(text);
@@ -240,11 +240,11 @@ function lineOf(line: string, level: number): Line {
   const section = noteSection(text);
   if (labelLike(text) && ((section && !section.sentence && section.rest === '') || (isStageName(text) && !section))) return label(text, '', text, 'plain', level);
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
-  // A name of its own before what happens, said as a sentence ("Sharing oranges: Teacher shows an orange."), may label
-  // a stage too, unlike a word and what it is ("Kingdom: Animalia").
-  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && !/[|]/.test(head) && sentence(rest.split('\n')[0])) {
+  // A name of its own before what happens ("Sharing oranges: Teacher shows an orange.") may label a stage too, as a
+  // mark of its own: a reading takes it as one only where that accounts for the note better ("Kingdom: Animalia").
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && !/[|]/.test(head)) {
     const read = sideOrLabel(head, rest, text, 'plain', level);
-    return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true } } : read;
+    return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true }, weak: !says(rest) } : read;
   }
   // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
   const timed = titleMinutes(text);
@@ -271,7 +271,7 @@ export function setLabel(text: string, form: Form, level: number): Label {
  * item of a list is read by its words, as a label of that list; any other line is read by its words.
  */
 export function noteLines(lines: MarkdownLine[]): Line[] {
-  return lines.map((line): Line => {
+  return lines.map((line, i): Line => {
     switch (line.kind) {
       case 'blank':
         return line;
@@ -299,7 +299,11 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
         if (read.kind === 'label') {
           if (read.mark.form === 'activity') return read;
           const own = line.number !== null && read.name === '' ? `${line.number}. ${line.text}` : read.rest;
-          return label(read.name, own, read.name === '' ? own : read.text, 'item', line.depth, line.number !== null);
+          const item = label(read.name, own, read.name === '' ? own : read.text, 'item', line.depth, line.number !== null);
+          // An item with lines of its own under it is set out as a stage is, whatever follows its name.
+          const next = lines[i + 1];
+          const holds = next?.kind === 'item' && !next.first && next.depth === line.depth;
+          return read.mark.free ? { ...item, mark: { ...item.mark, free: true }, weak: read.weak && !holds } : item;
         }
         const named = itemName(line.text);
         if (named) return label(named.name, named.rest, line.text, 'item', line.depth, line.number !== null);
@@ -467,8 +471,9 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     if (line.kind === 'written') {
-      // What a segment shows beside a list of the note (its objectives) is none of the list.
-      if (line.visual && here && isList) (here.said ??= []).push(line.text);
+      // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
+      // "Time", it is what that stage says.
+      if (line.visual && here && isList && kind !== 'minutes') (here.said ??= []).push(line.text);
       else write(here, line.text, line);
       continue;
     }
@@ -629,7 +634,11 @@ function stageMarks(noteLines: Line[]): string[] {
  * accounts for it best: the one that leaves least of it in no part, then the most consistent lesson (see
  * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
  */
-export function entriesOf(noteLines: Line[], chosen: number): TextOutline {
+export function entriesOf(given: Line[], chosen: number): TextOutline {
+  // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
+  // stages are set otherwise too: on its own it is a word and what it means.
+  const set = given.some((line) => line.kind === 'label' && !line.mark.free && SECTIONS.includes(kindOfLabel(line)) === false);
+  const noteLines = set ? given : given.map((line): Line => (line.kind === 'label' && line.weak ? { kind: 'written', text: line.text, source: line.source } : line));
   const marks = stageMarks(noteLines);
   if (marks.length === 0) return readWith(noteLines, [], -1);
   let best: Reading | null = null;

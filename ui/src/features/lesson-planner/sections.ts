@@ -4,7 +4,7 @@
 // is a stage of the lesson. Also the objectives as the planner shows them, one to a line and numbered.
 
 import { onlyMinutes } from './minutes';
-import { untemplated, withoutPlace } from './words';
+import { untemplated, WHO_DOES, withoutPlace } from './words';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
 export type SectionKind = 'objectives' | 'materials' | 'references' | 'previous knowledge' | 'assignment' | 'total' | 'particulars';
@@ -76,9 +76,6 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
     'i',
   ),
 }));
-
-// Who does what, as a sentence says it: "Teacher reads…", "Pupils answer…".
-const WHO_DOES = /^(?:[Tt]he\s+)?(?:[Tt]eachers?|[Pp]upils?|[Ss]tudents?|[Ll]earners?|[Cc]hildren)\s+(?!(?:of|in|and|on)\b)\p{Ll}/u;
 
 /** Whether what follows a name on its line is what that name `holds`. */
 function holdsRest(holds: Holds | undefined, rest: string): boolean {

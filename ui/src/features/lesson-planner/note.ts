@@ -553,8 +553,9 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
   // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
-  const first = parts.find((e) => !SECTIONS.includes(kindOf(e)));
-  if (first && first !== now.stage && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
+  const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
+  const [first] = stagesRead;
+  if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
   return { lines, parts, said, sources, lost };
 }
 
@@ -621,7 +622,8 @@ function stageMarks(noteLines: Line[]): string[] {
     const kind = kindOfLabel(line);
     if (inList && line.name === '' && line.mark.form === 'item') continue;
     inList = LISTS.includes(kind);
-    if (SECTIONS.includes(kind)) continue;
+    // "Time" alone may head minutes given apart or a stage; what follows it says which.
+    if (SECTIONS.includes(kind) && kind !== 'minutes') continue;
     const key = markKey(line.mark);
     if (named.has(key)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
     else if (!others.includes(key)) others.push(key);
@@ -637,8 +639,10 @@ function stageMarks(noteLines: Line[]): string[] {
 export function entriesOf(given: Line[], chosen: number): TextOutline {
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too: on its own it is a word and what it means.
+  // A weak label with a line of writing under it is set out as a stage is.
   const set = given.some((line) => line.kind === 'label' && !line.mark.free && SECTIONS.includes(kindOfLabel(line)) === false);
-  const noteLines = set ? given : given.map((line): Line => (line.kind === 'label' && line.weak ? { kind: 'written', text: line.text, source: line.source } : line));
+  const noteLines = set ? given : given.map((line, i): Line =>
+    line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source } : line);
   const marks = stageMarks(noteLines);
   if (marks.length === 0) return readWith(noteLines, [], -1);
   let best: Reading | null = null;

@@ -61,7 +61,7 @@ function inlineLines(tokens: Token[]): Token[][] {
 const PICTOGRAPHS = /^(?:[\p{Extended_Pictographic}\p{Regional_Indicator}\u{FE0F}\u{200D}\u{20E3}➤►▸★☆✓→⇒◆◇❖✦✧]|[0-9#*]\u{FE0F}?\u{20E3})+\s*/u;
 
 /** A text without the pictographs set before it as dress. */
-export const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
+const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
 
 /** One line of inline tokens: a bold label with what follows it, a line wholly in bold, or plain text. */
 function inlineLine(tokens: Token[]): MarkdownLine {

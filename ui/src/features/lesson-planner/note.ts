@@ -36,8 +36,9 @@ export interface Mark {
 /**
  * One line of the note: a label, which may open a part (`name` is '' when its text names the part itself, as a
  * step's line or the prompt's activity line does; `place` when it only says where its part stands, "Step 1", "STEP
- * II", "**Step 2:** Pupils fold…"), a table, writing (`visual` for what a segment shows), or what is said aloud over
- * a lesson's board. `source` is the part of a lesson it came from.
+ * II", "**Step 2:** Pupils fold…"; `weak` when it is a name of its own before no sentence, "Numerator: the top
+ * number", which opens a part only beside stages set otherwise), a table, writing (`visual` for what a segment
+ * shows), or what is said aloud over a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean }
@@ -305,27 +306,12 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
           const holds = next?.kind === 'item' && !next.first && next.depth === line.depth;
           return read.mark.free ? { ...item, mark: { ...item.mark, free: true }, weak: read.weak && !holds } : item;
         }
-        const named = itemName(line.text);
-        if (named) return label(named.name, named.rest, line.text, 'item', line.depth, line.number !== null);
         return line.number === null ? read : label('', `${line.number}. ${line.text}`, `${line.number}. ${line.text}`, 'item', line.depth, true);
       }
       case 'text':
         return lineOf(line.text, 0);
     }
   });
-}
-
-/**
- * The name of its own before a colon at the start of an item of a list, when it can stand as a stage's name: a
- * stage's by its name, place or minutes ("- Warm-up: …"), or one whose text says who does what ("- Sharing
- * oranges: Teacher shows…"), unlike a word and its meaning ("- Numerator: the top number").
- */
-function itemName(text: string): { name: string; rest: string } | undefined {
-  const [head, rest] = headAndRest(text.trim());
-  if (rest === '' || head === text.trim() || !labelLike(head) || WHO_ACTS.test(head) || /[:|]/.test(head)) return undefined;
-  const read = readName(head);
-  const stage = read.kind === 'stage' && read.place === '' && read.title !== '';
-  return stage && (read.stageLike || WHO_ACTS.test(rest)) ? { name: head, rest } : undefined;
 }
 
 // ---- Reading the lines one way ----
@@ -384,10 +370,11 @@ interface Reading extends TextOutline {
 }
 
 /**
- * The note read with the labels of the marks in `opens` opening its parts; `stage` is the mark of its stages. A
- * label of another mark is writing of the part it stands in, and so is a section's label inside a stage, unless it
- * follows an empty line or is a heading. What stands before the first part, or after a list that an empty line
- * closed with no stage before it, is in no part: its length is the reading's `lost`.
+ * The note read with its stages marked by `marks[k]`: the labels of that mark and of every mark above it (`marks` is
+ * strongest first) open its parts, and a label of any other mark is writing of the part it stands in. A section's
+ * label inside a stage is its writing too, unless the stages' own mark sets it, it is a heading or it follows an empty
+ * line. What stands before the first part, or after a list that an empty line closed with no stage before it, is in
+ * no part: its length is the reading's `lost`.
  */
 function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const stage = marks[k] ?? null;
@@ -395,10 +382,11 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     const at = marks.indexOf(key);
     return at < 0 || at > k ? Infinity : at;
   };
-  // How strongly each part was marked, and the parts that hold the more weakly marked stages right under them.
+  // How strongly each part was marked, the parts that only say where they stand, and the parts that hold the stages
+  // right under them as their steps.
   const ranks = new Map<Entry, number>();
+  const places = new Set<Entry>();
   const holding = new Set<Entry>();
-  let stages = 0;
   const lines: string[] = [];
   const parts: Entry[] = [];
   const said: string[] = [];
@@ -427,11 +415,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const takes = (e: Entry, line: Label, key: string) =>
     rank(key) > (ranks.get(e) ?? Infinity) ||
     (rank(key) === ranks.get(e) && line.place && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
-  const places = new Set<Entry>();
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
     Object.assign(now, { here: e, by, closed: false, blank: false });
-    if (!SECTIONS.includes(kindOf(e))) [now.stage, stages] = [e, stages + 1];
+    if (!SECTIONS.includes(kindOf(e))) now.stage = e;
     if (line.kind === 'label') ranks.set(e, rank(markKey(line.mark)));
     if (line.kind === 'label' && line.place) places.add(e);
     from(e, line);
@@ -512,15 +499,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     const whole = line.name === '' ? line.rest : [line.name, line.rest].filter((t) => t !== '').join(': ');
-    // A stage's label with nothing under it yet, right above such a stage: a stage named as stages are takes it, and
-    // those like it after it, as its steps; a first stage of a name of its own was the note's title.
-    if (under && holdsNothing(here)) {
-      if (namedAsStage(here)) {
-        holding.add(here);
-        write(here, line.text, line);
-        continue;
-      }
-      if (stages === 1 && !here.topic && rank(key) > (ranks.get(here) ?? Infinity)) here.topic = true;
+    // A stage's label with nothing under it yet, named as stages are, right above such a stage takes it, and those like
+    // it after it, as its steps.
+    if (under && holdsNothing(here) && namedAsStage(here)) {
+      holding.add(here);
+      write(here, line.text, line);
+      continue;
     }
     // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
     if (inStage && here.lines.length === 0 && here.parts.length === 0 && here.name !== '' && readName(here.name).title === '' && line.name !== '' && named === 'stage') {
@@ -650,7 +634,6 @@ export function entriesOf(given: Line[], chosen: number): TextOutline {
   for (let k = 0; k < marks.length; k++) {
     const reading = readWith(noteLines, marks, k);
     const score = consistency(reading.parts, chosen);
-    if (globalThis.process?.env?.PLANNER_DEBUG) console.error('DEBUG', marks.slice(0, k + 1).join(','), 'lost', reading.lost, 'score', score.toFixed(2), reading.parts.map((p) => `${p.name}|${p.lines.join('/')}`).join(' ;; '));
     if (best === null || reading.lost < best.lost || (reading.lost === best.lost && score > bestScore + 1e-9)) [best, bestScore] = [reading, score];
   }
   return best as Reading;

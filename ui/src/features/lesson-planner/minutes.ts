@@ -128,6 +128,7 @@ function phraseMinutes(phrase: string): Minutes | null {
  * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
  */
 export const isMinutesKey = (key: string) => {
+  if (!/time|duration|min|length/i.test(key)) return false;
   const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');
   return words.some((word) => LENGTH_WORD.test(word)) && words.every((word) => LENGTH_WORD.test(word) || LENGTH_MORE.test(word)) && !ANY_PHRASE.test(key);
 };

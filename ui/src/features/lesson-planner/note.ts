@@ -335,9 +335,12 @@ export interface TextOutline {
 const markKey = (mark: Mark) => `${mark.form}${mark.level}${mark.numbered ? '#' : ''}${mark.free ? '~' : ''}`;
 const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'heading';
 
+/** A text read as an activity is, once: each reading of a note asks again of the same texts. */
+const itemOf = readOnce((text: string) => textItem(text));
+
 /** How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"). */
 const headKind = readOnce((text: string): NameKind => {
-  const item = textItem(text);
+  const item = itemOf(text);
   return readName(item.title, item.description.split('\n')[0]).kind;
 });
 
@@ -355,12 +358,12 @@ function kindOf(e: Entry): NameKind {
 }
 
 /** Whether a part has nothing under its label yet. */
-const holdsNothing = (e: Entry) => e.parts.length === 0 && (e.name !== '' ? e.lines.length === 0 : textItem(e.lines.join('\n')).description === '');
+const holdsNothing = (e: Entry) => e.parts.length === 0 && (e.name !== '' ? e.lines.length === 0 : itemOf(e.lines.join('\n')).description === '');
 
 /** Whether a part is named as stages are: by a stage's name, a place or minutes. */
 function namedAsStage(e: Entry): boolean {
   if (e.name !== '') return readName(e.name).stageLike;
-  const item = textItem(e.lines.join('\n'));
+  const item = itemOf(e.lines.join('\n'));
   return item.minutes !== null || readName(item.title).stageLike;
 }
 
@@ -551,7 +554,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
  */
 function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: boolean; written: boolean } {
   if (e.name === '') {
-    const item = textItem(e.lines.join('\n'));
+    const item = itemOf(e.lines.join('\n'));
     const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
     return { minutes: item.minutes, own: !item.summed, named: item.named !== false && !sentence(item.title), written };
   }
@@ -559,11 +562,11 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
   const given = name.minutes ?? e.length ?? first?.minutes ?? null;
   const written = given === null ? writtenMinutes(e.lines) : null;
-  const title = name.title || (e.lines.length > 0 ? textItem(e.lines.join('\n')).title : '');
   return {
     minutes: given ?? written?.minutes ?? null,
     own: given !== null,
-    named: title !== '' && !sentence(title),
+    // A label of a place alone ("Step 2") names its stage as well as a name does.
+    named: name.title === '' || !sentence(name.title),
     written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
   };
 }

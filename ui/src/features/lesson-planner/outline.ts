@@ -248,13 +248,12 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       }
       continue;
     }
-    // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is
-    // minutes given apart, not the record's own.
-    const several = typeof value === 'string' && value.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
-    // A text under such a key that gives no minutes says something else ("time": "Teacher tells a story."): it is kept,
-    // and so is one with a line that gives none.
-    const told = typeof value === 'string' && value.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
-    if (k !== '' && ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several && !told))) {
+    // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is minutes
+    // given apart, not the record's own; a text with a line that gives no minutes says something else ("time":
+    // "Teacher tells a story."): it is kept.
+    const several = (said: string) => said.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
+    const told = (said: string) => said.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
+    if (k !== '' && ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several(value) && !told(value)))) {
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText] = [given, minutesText(value)];
       continue;

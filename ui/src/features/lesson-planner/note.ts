@@ -592,6 +592,10 @@ function consistency(parts: Entry[], chosen: number): number {
   return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits + 2 * share(views.filter((v) => v.named).length) + share(views.filter((v) => v.written).length) + plausible;
 }
 
+// No note sets its stages deeper than this many marks down: below them, whatever is marked is writing in every
+// reading, so that a note of lists nested hundreds deep is read a few times, not hundreds.
+const MOST_MARKS = 12;
+
 /**
  * The marks that may open a stage, strongest first: a lesson's own parts, then Markdown headings by their level,
  * then every other mark in the order the note first uses it, as a note sets what holds before what it holds.
@@ -615,7 +619,8 @@ function stageMarks(noteLines: Line[]): string[] {
     if (named.has(key)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
     else if (!others.includes(key)) others.push(key);
   }
-  return [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...others.filter((key) => !headings.has(key))];
+  const all = [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...others.filter((key) => !headings.has(key))];
+  return all.slice(0, MOST_MARKS);
 }
 
 /**

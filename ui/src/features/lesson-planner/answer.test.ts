@@ -1399,6 +1399,9 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Sharing oranges', '40', 'Teacher greets.\nAssessment: Pupils shade one half.']]],
     ['bulleted words and their meanings after the objectives, which are no stages', {
       note: 'Objectives:\nDefine a fraction\n\n- Numerator: the top number\n- Denominator: the bottom number' }, []],
+    ['what one side does, set among the stages, with the stage it follows', { introduction: 'Teacher greets. (5 mins)',
+      teacher: 'Explains the lesson.', evaluation: 'Pupils answer. (10 mins)' },
+    [['Introduction', '5', 'Teacher greets. (5 mins)\nTeacher: Explains the lesson.'], ['Evaluation', '10', 'Pupils answer. (10 mins)']]],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

@@ -220,13 +220,16 @@ function asideLines(e: Entry): string[] {
     });
 }
 
-/** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
-function stageItem(e: Entry): Item {
+/**
+ * A stage as an activity, described by its text, what each side does, and its steps with theirs, in order; then what
+ * stands `beside` it among the note's stages.
+ */
+function stageItem(e: Entry, beside: string[] = []): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
   // A line written twice in a row (a formula and the same in plain words) is shown once.
-  const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? [])].filter(
+  const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? []), ...beside].filter(
     (line, i, all) => i === 0 || line !== all[i - 1],
   );
   // A name in formula source titles nothing: the first words of what it says do.
@@ -299,12 +302,14 @@ interface Candidate {
   stages: Entry[];
   count: number;
   timed: number;
+  /** The entry whose parts they are. */
+  level?: Entry;
 }
 
-function candidateOf(stages: Entry[]): Candidate | null {
+function candidateOf(stages: Entry[], level: Entry): Candidate | null {
   const kept = stages.filter(titled);
   if (kept.length === 0) return null;
-  return { stages: kept, count: kept.length, timed: kept.filter((s) => readStage(s).minutes !== null).length };
+  return { stages: kept, count: kept.length, timed: kept.filter((s) => readStage(s).minutes !== null).length, level };
 }
 
 /**
@@ -326,16 +331,16 @@ function planOf(e: Entry): Candidate | null {
   // they are the lesson's stages.
   if (e.list && e.name !== '' && own.kind === 'stage' && !holdsStages(e) && onlyTexts(e) !== null) return null;
   if (e.list) {
-    const found = candidateOf(stages);
+    const found = candidateOf(stages, e);
     if (found === null) return null;
     const described = stages.every((s) => s.described);
     return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
-  if (e.lesson) return lessonPlan(candidateOf(stages), sections || e.parts.some((p) => kind(p) === 'objectives'));
+  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections || e.parts.some((p) => kind(p) === 'objectives'));
   // A stage's own text holds its steps, unless they are the lesson's stages.
   if (e.text && own.kind === 'stage' && !holdsStages(e)) return null;
-  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
+  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages, e);
   return null;
 }
 
@@ -453,8 +458,23 @@ export function findPlan(root: Entry): Plan | null {
   const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && root.lines.length > 0));
   const chosen = best ?? apart ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
-  const items = chosen.stages.map(stageItem);
+  const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
+  const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage)));
   return { items: best ? timeByName(items, given) : items, held };
+}
+
+/**
+ * What one side does, set among a note's stages but no stage itself ({"introduction": …, "teacher": "Explains the
+ * lesson."}), by the stage it follows: nothing the note says is left out.
+ */
+function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
+  const found = new Map<Entry, string[]>();
+  let last: Entry | null = null;
+  for (const p of level.parts) {
+    if (stages.includes(p)) last = p;
+    else if (last !== null && kind(p) === 'side') found.set(last, [...(found.get(last) ?? []), sideLine(p)]);
+  }
+  return found;
 }
 
 // ---- The objectives ----

@@ -1023,6 +1023,7 @@ describe('a lesson note on the board', () => {
     ['a sentence that lists things', 'Pupils should be able to list solids, liquids and gases.', ['list solids, liquids and gases']],
     ['a sentence of three objectives', 'Pupils should be able to name three animals, describe their homes and draw one.',
       ['name three animals', 'describe their homes', 'draw one']],
+    ['a sentence led in by who should, without "able to"', 'Students should value a balanced diet.', ['value a balanced diet']],
     ['a lead-in, then roman numerals in brackets', 'By the end of the lesson, pupils should be able to:\n(i) define perimeter\n' +
       '(ii) find the perimeter of a rectangle\n(iii) measure a desk', ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
     ['roman numerals followed by a mark, and bare before a capital', 'i. define perimeter\nii) find the perimeter\niv Measure a desk',

@@ -198,9 +198,10 @@ export function objectiveLines(lines: string[]): string[] {
     .flatMap((line) => {
       const named = noteSection(line);
       const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
-      // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.") is its
-      // objectives run on after their lead-in.
-      return noteSection(text)?.sentence ? ranOn(text.replace(LEAD_IN, '')) : [text];
+      // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.", "Students
+      // should value a balanced diet.") is its objectives run on after their lead-in.
+      const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
+      return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
     .filter((line) => line !== '' && !line.endsWith(':'));
 }

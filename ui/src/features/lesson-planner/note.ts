@@ -14,7 +14,7 @@ import { readOnce } from './memo';
 import { minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, type Entry } from './outline';
-import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace } from './words';
+import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace, worded } from './words';
 
 /**
  * How a line that may open a part is set: a lesson's own part (a whiteboard heading, a slide's title, a segment's
@@ -243,7 +243,7 @@ function lineOf(line: string, level: number): Line {
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
   // A name of its own before what happens ("Sharing oranges: Teacher shows an orange.") may label a stage too, as a
   // mark of its own: a reading takes it as one only where that accounts for the note better ("Kingdom: Animalia").
-  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && !/[|]/.test(head)) {
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|=]/.test(head)) {
     const read = sideOrLabel(head, rest, text, 'plain', level);
     return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true }, weak: !says(rest) } : read;
   }
@@ -304,7 +304,9 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
           // An item with lines of its own under it is set out as a stage is, whatever follows its name.
           const next = lines[i + 1];
           const holds = next?.kind === 'item' && !next.first && next.depth === line.depth;
-          return read.mark.free ? { ...item, mark: { ...item.mark, free: true }, weak: read.weak && !holds } : item;
+          // Among items, one of a name of its own is marked as the others are ("- Sharing oranges: …" beside "-
+          // Introduction: …"); only a weak one stays apart.
+          return read.mark.free ? { ...item, weak: read.weak && !holds } : item;
         }
         return line.number === null ? read : label('', `${line.number}. ${line.text}`, `${line.number}. ${line.text}`, 'item', line.depth, true);
       }
@@ -380,7 +382,6 @@ interface Reading extends TextOutline {
  * no part: its length is the reading's `lost`.
  */
 function readWith(noteLines: Line[], marks: string[], k: number): Reading {
-  const stage = marks[k] ?? null;
   const rank = (key: string) => {
     const at = marks.indexOf(key);
     return at < 0 || at > k ? Infinity : at;
@@ -488,16 +489,20 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     const key = markKey(line.mark);
     const named = kindOfLabel(line);
-    // A section's label opens the section outside a stage; within one, only where the stages' own mark sets it, where
-    // it is a heading or follows an empty line, or where the objectives' name alone opens them (unless the note
-    // already gave them). Otherwise it is the stage's writing ("Materials: a green leaf" under an "ACTIVITY:" line).
+    // A section's label opens the section outside a stage; within one, only where it is set as strongly as the stage,
+    // where it is a heading or follows an empty line, or where the objectives open: their name alone (unless the note
+    // already gave them), or any line of them under a label that holds nothing and names no stage (the note's title).
+    // Otherwise it is the stage's writing ("Materials: a green leaf" under an "ACTIVITY:" line).
     const section = SECTIONS.includes(named);
-    const opensObjectives = named === 'objectives' && line.rest === '' && !objectivesSeen;
-    const opensHere = section ? !inStage || key === stage || afterBlank || headingLike(line.mark) || opensObjectives : rank(key) <= k;
+    const opensObjectives = named === 'objectives' && !objectivesSeen && (line.rest === '' || (inStage && holdsNothing(here) && !namedAsStage(here)));
+    const set = !inStage || rank(key) <= (ranks.get(here) ?? Infinity) || afterBlank || headingLike(line.mark) || opensObjectives;
+    const opensHere = section ? set : rank(key) <= k;
     // A stage that holds the stages right under it, more weakly marked or only saying where they stand, has them as
     // its steps ("**Presentation (25 mins)**" over "**Step 1:** Teacher solves…").
     const under = inStage && !section && takes(here, line, key);
-    if (!opensHere || (under && holding.has(here))) {
+    // A step that only says where it stands, set more weakly than the stage it stands in, is one of its steps.
+    const step = inStage && !section && line.place && rank(key) > (ranks.get(here) ?? Infinity);
+    if (!opensHere || step || (under && holding.has(here))) {
       write(here, line.text, line);
       continue;
     }
@@ -554,9 +559,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
  */
 function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: boolean; written: boolean } {
   if (e.name === '') {
-    const item = itemOf(e.lines.join('\n'));
+    const text = e.lines.join('\n');
+    const item = itemOf(text);
     const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
-    return { minutes: item.minutes, own: !item.summed, named: item.named !== false && !sentence(item.title), written };
+    // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
+    const own = !item.summed || stepsTimeIt(e.lines.slice(1));
+    return { minutes: item.minutes, own, named: placeOnly('', text) || (item.named !== false && !sentence(item.title)), written };
   }
   const name = readName(e.name, e.lines[0] ?? '');
   const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
@@ -564,12 +572,19 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   const written = given === null ? writtenMinutes(e.lines) : null;
   return {
     minutes: given ?? written?.minutes ?? null,
-    own: given !== null,
-    // A label of a place alone ("Step 2") names its stage as well as a name does.
+    // The minutes of its steps ("Step 1 (3 mins): …") are a stage's own; those of stages written under it are not.
+    own: given !== null || (written?.summed === true && stepsTimeIt(e.lines)),
     named: name.title === '' || !sentence(name.title),
     written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
   };
 }
+
+/** Whether every line of a stage that gives minutes at its head is a step's, labelled by its place. */
+const stepsTimeIt = (lines: string[]) =>
+  lines.every((line) => {
+    const [head] = headAndRest(line);
+    return (titleMinutes(head) === null && firstLineMinutes(head) === null) || withoutPlace(line) !== line.trim();
+  });
 
 /** Stages in a number a lesson has. */
 const PLAUSIBLE = 15;
@@ -589,7 +604,11 @@ function consistency(parts: Entry[], chosen: number): number {
   const untimed = views.length - timed.length;
   const fits = timed.length > 0 && untimed === 0 ? Math.max(0, 1 - Math.abs(sum - chosen) / chosen) : 0;
   const plausible = views.length <= PLAUSIBLE ? 1 : 0;
-  return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits + 2 * share(views.filter((v) => v.named).length) + share(views.filter((v) => v.written).length) + plausible;
+  // A stage whose name is a sentence, or with nothing written, counts against a reading however many others it has:
+  // a reading gains nothing by adding well-named stages beside a badly named one.
+  const unnamed = views.filter((v) => !v.named).length;
+  const unwritten = views.filter((v) => !v.written).length;
+  return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits - unnamed / 2 - unwritten / 4 + plausible;
 }
 
 // No note sets its stages deeper than this many marks down: below them, whatever is marked is writing in every
@@ -632,7 +651,7 @@ export function entriesOf(given: Line[], chosen: number): TextOutline {
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too: on its own it is a word and what it means.
   // A weak label with a line of writing under it is set out as a stage is.
-  const set = given.some((line) => line.kind === 'label' && !line.mark.free && SECTIONS.includes(kindOfLabel(line)) === false);
+  const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
   const noteLines = set ? given : given.map((line, i): Line =>
     line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source } : line);
   const marks = stageMarks(noteLines);

@@ -377,8 +377,8 @@ interface Reading extends TextOutline {
 /**
  * The note read with its stages marked by `marks[k]`: the labels of that mark and of every mark above it (`marks` is
  * strongest first) open its parts, and a label of any other mark is writing of the part it stands in. A section's
- * label inside a stage is its writing too, unless the stages' own mark sets it, it is a heading or it follows an empty
- * line. What stands before the first part, or after a list that an empty line closed with no stage before it, is in
+ * label inside a stage is its writing too, unless it is set as strongly as the stage, it is a heading or it follows an
+ * empty line; and so is a step that only says where it stands, set more weakly. What stands before the first part, or after a list that an empty line closed with no stage before it, is in
  * no part: its length is the reading's `lost`.
  */
 function readWith(noteLines: Line[], marks: string[], k: number): Reading {

@@ -959,8 +959,8 @@ describe('a lesson note on the board', () => {
       write('Measure your desk and find its perimeter.', 'Bring it tomorrow.'),
       heading('Total = 40 mins'),
     );
-    expect(readAnswer(note, 40, NOW).objectives)
-      .toBe('1. By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.');
+    // Objectives said as one sentence are cut as a run-on list is, their lead-in left out.
+    expect(readAnswer(note, 40, NOW).objectives).toBe('1. define perimeter\n2. find the perimeter of a rectangle');
     // Each stage's own minutes, 40 in all; what is written first, then what is said.
     expect(rows(note, 40)).toEqual([
       ['Introduction', '5', 'Teacher walks round the edge of the classroom.\nWatch me walk round the room.'],
@@ -1012,11 +1012,18 @@ describe('a lesson note on the board', () => {
   });
 
   it.each([
-    ['one sentence that says who will be able to do what',
+    ['one sentence that says who will be able to do what, cut as a run-on list is',
       'By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.',
-      ['By the end of the lesson, pupils should be able to define perimeter and find the perimeter of a rectangle.']],
+      ['define perimeter', 'find the perimeter of a rectangle']],
     ['sentences that begin with who will', 'Pupils should be able to define perimeter.\nPupils will be able to find the perimeter of a rectangle.',
-      ['Pupils should be able to define perimeter.', 'Pupils will be able to find the perimeter of a rectangle.']],
+      ['define perimeter', 'find the perimeter of a rectangle']],
+    ['a sentence whose "and" joins what one objective does', 'Pupils should be able to add and subtract fractions.', ['add and subtract fractions']],
+    ['a sentence whose "and" goes on with what comes before it', 'Pupils should be able to name types of soil and their uses.',
+      ['name types of soil and their uses']],
+    ['a sentence that lists things', 'Pupils should be able to list solids, liquids and gases.', ['list solids, liquids and gases']],
+    ['a sentence of three objectives', 'Pupils should be able to name three animals, describe their homes and draw one.',
+      ['name three animals', 'describe their homes', 'draw one']],
+    ['a sentence led in by who should, without "able to"', 'Students should value a balanced diet.', ['value a balanced diet']],
     ['a lead-in, then roman numerals in brackets', 'By the end of the lesson, pupils should be able to:\n(i) define perimeter\n' +
       '(ii) find the perimeter of a rectangle\n(iii) measure a desk', ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
     ['roman numerals followed by a mark, and bare before a capital', 'i. define perimeter\nii) find the perimeter\niv Measure a desk',
@@ -1056,7 +1063,7 @@ describe('a lesson note on the board', () => {
       ['define perimeter', 'find the perimeter']],
     ['their minutes', 'Lesson objectives - 2 mins\n1. define perimeter\n2. find the perimeter', ['define perimeter', 'find the perimeter']],
     ['an objective that says who will be able to do what', 'Specific objectives: pupils should be able to define perimeter.',
-      ['pupils should be able to define perimeter.']],
+      ['define perimeter']],
   ])('takes a written line that names the objectives with %s for their heading', (_, written, objectivesShown) => {
     const answer = board(heading('Perimeter of a Rectangle'), write(written), heading('Warm-up (10 minutes)'), write('Go.'),
       heading('Pair work (30 minutes)'), write('Go.'));
@@ -1393,6 +1400,9 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Sharing oranges', '40', 'Teacher greets.\nAssessment: Pupils shade one half.']]],
     ['bulleted words and their meanings after the objectives, which are no stages', {
       note: 'Objectives:\nDefine a fraction\n\n- Numerator: the top number\n- Denominator: the bottom number' }, []],
+    ['what one side does, set among the stages, with the stage it follows', { introduction: 'Teacher greets. (5 mins)',
+      teacher: 'Explains the lesson.', evaluation: 'Pupils answer. (10 mins)' },
+    [['Introduction', '5', 'Teacher greets. (5 mins)\nTeacher: Explains the lesson.'], ['Evaluation', '10', 'Pupils answer. (10 mins)']]],
     ['a table with line breaks in its cells', { note: '| Stage | Activity | Time |\n|---|---|---|\n| Introduction | Teacher greets.<br>Pupils sing. | 5 mins |\n' +
       '| Evaluation | Pupils answer. | 10 mins |' }, [['Introduction', '5', 'Teacher greets.\nPupils sing.'], ['Evaluation', '10', 'Pupils answer.']]],
   ])('reads %s', (_, note, rowsShown) => {

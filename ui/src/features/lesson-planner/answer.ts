@@ -1,13 +1,12 @@
-// What the planner reads out of Nyela's answer. The teaching assistant asks the model for JSON, so the
-// answer is usually JSON: a plan in the model's own words (its activities found by their shape wherever
-// they stand, see find.ts), or else a lesson of whiteboard steps, slides or narrated segments, which may
-// carry the plan on its headings (see board.ts), or else a lesson note written as one text inside it, read
-// as writing on the board is (see note.ts). A plain answer is read by its labelled lines ("OBJECTIVES:",
-// "ACTIVITY: … | 10 minutes"), also as a copy of the prompt's template with its brackets ("ACTIVITY:
-// [Warm-up] | [10] minutes"). A section of a lesson note that is no stage of the lesson (the materials, the
-// assignment, a total…, see sections.ts) is never an activity, and objectives are read the same way
-// wherever they stand. Only texts are ever taken out of JSON: nothing is shown as JSON, and no title is
-// formula source.
+// What the planner reads out of Nyela's answer. The teaching assistant asks the model for JSON, so the answer is
+// usually JSON: a plan in the model's own words, a lesson of whiteboard steps, slides or narrated segments, or a
+// lesson note written as one text inside it. Every carrier comes down to one outline of entries (outline.ts): a
+// lesson is lowered to the lines of one document (lower.ts), and a text is read every way it could mark its stages,
+// keeping the reading that accounts for it best (note.ts). The plan is then found in the outline one way (find.ts).
+// A plain answer is read by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes"), also as a copy of the
+// prompt's template with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"). A section of a lesson note that is no
+// stage of the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts
+// are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { findObjectives, findPlan } from './find';
 import { timedRows, type Row } from './item';
@@ -72,7 +71,7 @@ function readLabelledLines(text: string): Found {
 // ---- JSON ----
 
 function readJson(value: unknown, minutes: number): Found {
-  const outline = fromJson(value) ?? entry('');
+  const outline = fromJson(value, minutes) ?? entry('');
   const plan = findPlan(outline);
   return {
     objectives: findObjectives(outline, plan?.held ?? new Set()),

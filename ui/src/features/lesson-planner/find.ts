@@ -9,10 +9,10 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
 import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
+import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
-import { isRecord, isStageName, keyName, text, titleOf, worded } from './words';
+import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -37,22 +37,31 @@ function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
   // A particular is known by its value, also a number ("week": 6).
-  const named = readName(e.name, e.lines[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
+  const named = readName(e.name, e.lines[0] ?? onlyTexts(e)?.[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
   // A heading that names the lesson's topic says what the note is about.
-  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : named;
+  // A name of minutes given apart ("Time") over what happens is a stage's.
+  const timing = named.kind === 'minutes' && named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing ? { ...named, kind: 'stage' } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
-    // Under a label of its place, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
+    // Under a label of its place or as a lesson's part, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
     // minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
-    const first = own.place !== '' ? firstLineMinutes(texts[0]) : null;
+    const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
     const said = (alone ? texts.slice(1) : texts).join('\n');
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
-    const named = readName(head.title);
+    // The head of a text names its stage, whatever its words: a sentence ("Teacher step.") is no label, and neither
+    // "Teacher time." nor "Time" over what happens gives minutes apart.
+    const firstLine = withoutPlace(said.split('\n')[0].trim());
+    const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
+    const read: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
+    const described = head.description.split('\n').filter((line) => line.trim() !== '');
+    const apart = read.times !== undefined || (read.kind === 'minutes' && !minutesOnly(described));
+    const named: Name = apart ? { ...read, kind: 'stage', times: undefined } : read;
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
@@ -66,6 +75,13 @@ function readingOf(e: Entry): Reading {
   readings.set(e, reading);
   return reading;
 }
+
+/**
+ * Whether an entry says by itself that it is a stage: by a stage's name, a place or minutes, in its name or its text;
+ * by a name set as a label; or by a text that says who does what ({"Story": "Teacher tells the story of Ada."}).
+ */
+const namedAsStage = (e: Entry) =>
+  nameOf(e).stageLike || e.labelled === true || readStage(e).minutes !== null || (e.name !== '' && WHO_DOES.test(e.lines[0] ?? onlyTexts(e)?.[0] ?? ''));
 
 /** An entry's name, read once. */
 const nameOf = (e: Entry) => readingOf(e).name;
@@ -204,13 +220,16 @@ function asideLines(e: Entry): string[] {
     });
 }
 
-/** A stage as an activity, described by its text, what each side does, and its steps with theirs, in order. */
-function stageItem(e: Entry): Item {
+/**
+ * A stage as an activity, described by its text, what each side does, and its steps with theirs, in order; then what
+ * stands `beside` it among the note's stages.
+ */
+function stageItem(e: Entry, beside: string[] = []): Item {
   const { title, minutes, summed, described, steps, sides } = readStage(e);
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
   // A line written twice in a row (a formula and the same in plain words) is shown once.
-  const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? [])].filter(
+  const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? []), ...beside].filter(
     (line, i, all) => i === 0 || line !== all[i - 1],
   );
   // A name in formula source titles nothing: the first words of what it says do.
@@ -283,12 +302,14 @@ interface Candidate {
   stages: Entry[];
   count: number;
   timed: number;
+  /** The entry whose parts they are. */
+  level?: Entry;
 }
 
-function candidateOf(stages: Entry[]): Candidate | null {
+function candidateOf(stages: Entry[], level: Entry): Candidate | null {
   const kept = stages.filter(titled);
   if (kept.length === 0) return null;
-  return { stages: kept, count: kept.length, timed: kept.filter((s) => readStage(s).minutes !== null).length };
+  return { stages: kept, count: kept.length, timed: kept.filter((s) => readStage(s).minutes !== null).length, level };
 }
 
 /**
@@ -305,18 +326,21 @@ function planOf(e: Entry): Candidate | null {
   if (stages.length === 0) return null;
   const listed = own.kind === 'list' && !own.stageLike;
   // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
-  const stageNamed = e.parts.filter(
-    (p) => (isStage(p) && (nameOf(p).stageLike || p.labelled === true || readStage(p).minutes !== null)) || timedSide(p),
-  ).length;
+  const stageNamed = e.parts.filter((p) => (isStage(p) && namedAsStage(p)) || timedSide(p)).length;
+  // The texts listed under a stage's own name are its lines ({"Story": ["(5 mins)", "Teacher tells…"]}), unless
+  // they are the lesson's stages.
+  if (e.list && e.name !== '' && own.kind === 'stage' && !holdsStages(e) && onlyTexts(e) !== null) return null;
   if (e.list) {
-    const found = candidateOf(stages);
+    const found = candidateOf(stages, e);
     if (found === null) return null;
     const described = stages.every((s) => s.described);
     return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
   }
   const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
-  if (e.lesson) return lessonPlan(candidateOf(stages), sections || e.parts.some((p) => kind(p) === 'objectives'));
-  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages);
+  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections || e.parts.some((p) => kind(p) === 'objectives'));
+  // A stage's own text holds its steps, unless they are the lesson's stages.
+  if (e.text && own.kind === 'stage' && !holdsStages(e)) return null;
+  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages, e);
   return null;
 }
 
@@ -430,11 +454,27 @@ export function findPlan(root: Entry): Plan | null {
       queue.push(p);
     }
   }
-  // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}.
-  const chosen = best ?? apart ?? (isStage(root) && nameOf(root).stageLike && titled(root) ? { stages: [root], count: 1, timed: 0 } : null);
+  // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}, {"Story": "Share sweets."}.
+  const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && root.lines.length > 0));
+  const chosen = best ?? apart ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
-  const items = chosen.stages.map(stageItem);
+  const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
+  const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage)));
   return { items: best ? timeByName(items, given) : items, held };
+}
+
+/**
+ * What one side does, set among a note's stages but no stage itself ({"introduction": …, "teacher": "Explains the
+ * lesson."}), by the stage it follows: nothing the note says is left out.
+ */
+function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
+  const found = new Map<Entry, string[]>();
+  let last: Entry | null = null;
+  for (const p of level.parts) {
+    if (stages.includes(p)) last = p;
+    else if (last !== null && kind(p) === 'side') found.set(last, [...(found.get(last) ?? []), sideLine(p)]);
+  }
+  return found;
 }
 
 // ---- The objectives ----

@@ -122,8 +122,12 @@ export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
   const barred = barredItem(value.trim());
   if (barred) return barred;
+  // After a head that names nothing, minutes alone on a line time what the lines after it say ("Step 2" over "Time: 5
+  // minutes." and "Teacher tells…"); on a text's first line, they name a section of the note ("Duration: 40 minutes").
+  const [named, ...more] = value.trim().split('\n');
+  const alone = passed > 0 ? firstLineMinutes(named) : null;
+  if (alone?.rest === '' && more.length > 0 && passed < HEADS_PASSED) return { ...textItem(more.join('\n'), passed + 1), minutes: alone.minutes, summed: false };
   // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes").
-  const named = value.trim().split('\n')[0];
   if (!isStage(named)) return { title: named, minutes: null, description: '' };
   const trimmed = value.trim();
   const whole = withoutPlace(value) || trimmed;

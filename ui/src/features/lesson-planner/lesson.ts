@@ -57,7 +57,7 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
   // What stands before the first heading is a section when something is written or said there.
   for (const part of lesson.parts) {
     const last = sections[sections.length - 1];
-    if (part.form !== 'heading') {
+    if (part.form !== 'part' && part.form !== 'heading') {
       // A part that a written line opened goes on in the section it stands in.
       const name = plainName(part.name);
       last.written.push(...(name === '' ? [] : [name]), ...writtenIn(part));

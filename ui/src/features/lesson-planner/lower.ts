@@ -5,8 +5,8 @@
 // plan, is a heading; the key points and the visual its lines). What is said aloud goes with the part it is said
 // over, after what is written. Each line keeps the index of the step, slide or segment it came from.
 
-import { markdownLines } from './markdown';
-import { noteLines, type Line } from './note';
+import { markdownLines, type MarkdownLine } from './markdown';
+import { noteLines, setLabel, type Line } from './note';
 import { readName } from './names';
 import { plainFormula } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from './words';
@@ -58,23 +58,35 @@ function namesTopic(heading: string, lessonTitle: string): boolean {
 /** The lines of a text written on the board, a slide or a segment. */
 const written = (value: string): Line[] => (value === '' ? [] : noteLines(markdownLines(untemplated(value))));
 
+/** The text of one line as the parser gives it, its dress gone. */
+function lineText(line: MarkdownLine): string {
+  switch (line.kind) {
+    case 'heading':
+      return line.text;
+    case 'bold':
+      return `${line.label} ${line.rest}`.trim();
+    case 'item':
+      return line.number !== null && line.first ? `${line.number}. ${line.text}` : line.text;
+    case 'text':
+      return line.text;
+    default:
+      return '';
+  }
+}
+
 /**
- * A heading's lines: its first line is a label, whatever it reads as on its own ("ACTIVITY: Introduction | 5
- * minutes", "**Practice (10 mins)**"), and the lines after it are written under it. An empty heading still opens
- * a part, which what is written under it names.
+ * A heading's lines: its first line opens a part of the lesson, whatever it reads as on its own ("ACTIVITY:
+ * Introduction | 5 minutes", "**Practice (10 mins)**", "Step 1: Introduction (5 mins) - Teacher tells…"), and the
+ * lines after it are written under it. An empty heading still opens a part, which what is written under it names.
  */
 function headingLines(value: string, lessonTitle: string): Line[] {
-  const [first, ...rest] = written(value);
-  if (first === undefined || first.kind === 'blank') return [{ kind: 'label', name: '', rest: '', form: 'heading' }, ...rest];
-  const name = first.kind === 'label' ? first.name : first.kind === 'step' || first.kind === 'written' ? first.text : '';
-  const label: Line = {
-    kind: 'label',
-    name,
-    rest: first.kind === 'label' ? first.rest : '',
-    form: 'heading',
-    topic: namesTopic(name, lessonTitle) && readName(name).minutes === null,
-  };
-  return first.kind === 'table' ? [label, first, ...rest] : [label, ...rest];
+  const lines = markdownLines(untemplated(value));
+  const at = lines.findIndex((line) => line.kind !== 'blank');
+  const first = at < 0 ? '' : lineText(lines[at]);
+  if (first === '') return [setLabel('', 'part', 0), ...noteLines(lines.slice(Math.max(at, 0)))];
+  const label = setLabel(first, 'part', 0);
+  const topic = label.name !== '' && namesTopic(label.name, lessonTitle) && readName(label.name).minutes === null;
+  return [{ ...label, topic }, ...noteLines(lines.slice(at + 1))];
 }
 
 const said = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'said', text: text(value) }]);
@@ -124,7 +136,8 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   return [
     ...headingLines(head, lessonTitle),
     ...texts(field(segment, 'keyPoints')).flatMap(written),
-    ...(head === visual ? [] : written(visual)),
+    // What a segment shows is its writing, but never one of the note's lists (its objectives).
+    ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
     ...said(field(segment, 'narration')),
   ];
 }

@@ -9,10 +9,13 @@ import { readOnce } from './memo';
 
 /** One line of a text as the parser gives it. */
 export type MarkdownLine =
-  /** A heading, or a line wholly in bold (`strong`, "**Materials:**"): its text. */
-  | { kind: 'heading'; text: string; strong?: boolean }
+  /**
+   * A heading (`level` 1 to 6), or a line wholly in bold (`strong`, "**Materials:**", level 0): its text. Inside an
+   * item of a list, `depth` is how many lists hold its own and `first` whether it begins the item.
+   */
+  | { kind: 'heading'; text: string; level: number; strong?: boolean; depth?: number; first?: boolean }
   /** A line that opens with a bold label, and what follows the label on it ("**Introduction (5 mins):** Teacher…"). */
-  | { kind: 'bold'; label: string; rest: string }
+  | { kind: 'bold'; label: string; rest: string; depth?: number; first?: boolean }
   /**
    * A line of an item of a list; `number` is its number in a numbered list, else null; `first` for its first line;
    * `depth` how many lists hold its own (0 for an item of a list that no item holds).
@@ -52,15 +55,22 @@ function inlineLines(tokens: Token[]): Token[][] {
   return lines;
 }
 
+// Pictographs set before a label as dress: "📌 **Presentation**", "## 📚 Introduction", "1️⃣ Warm-up", "➤ Step 1".
+const PICTOGRAPHS = /^(?:[\p{Extended_Pictographic}\p{Regional_Indicator}\u{FE0F}\u{200D}\u{20E3}➤►▸★☆✓→⇒◆◇❖✦✧]|[0-9#*]\u{FE0F}?\u{20E3})+\s*/u;
+
+/** A text without the pictographs set before it as dress. */
+const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
+
 /** One line of inline tokens: a bold label with what follows it, a line wholly in bold, or plain text. */
 function inlineLine(tokens: Token[]): MarkdownLine {
-  const first = tokens.findIndex((t) => !(t.type === 'text' && t.text.trim() === ''));
+  // Pictographs before the first mark are dress, as a bullet is.
+  const first = tokens.findIndex((t) => !(t.type === 'text' && undecorated(t.text.trim()) === ''));
   const lead = tokens[first];
-  const text = tokens.map(plain).join('').trim();
+  const text = undecorated(tokens.map(plain).join('').trim());
   if (lead?.type === 'strong') {
-    const label = plain(lead).trim();
+    const label = undecorated(plain(lead).trim());
     const rest = tokens.slice(first + 1).map(plain).join('').trim();
-    if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, strong: true } : { kind: 'bold', label, rest };
+    if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, level: 0, strong: true } : { kind: 'bold', label, rest };
   }
   // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
   const bullet = /^[•▪●◦‣]\s*/.exec(text);
@@ -120,7 +130,9 @@ export function markdownLines(written: string): MarkdownLine[] {
   const paragraph = (inline: Token[], item: { number: number | null } | null) => {
     const own = inlineLines(inline).map(inlineLine).filter((line) => !(line.kind === 'text' && line.text === ''));
     own.forEach((line, i) => {
-      lines.push(item !== null && line.kind === 'text' ? { kind: 'item', text: line.text, number: item.number, first: i === 0, depth: depth - 1 } : line);
+      if (line.kind === 'text' && item !== null) lines.push({ kind: 'item', text: line.text, number: item.number, first: i === 0, depth: depth - 1 });
+      else if ((line.kind === 'bold' || line.kind === 'heading') && depth > 0) lines.push({ ...line, depth: depth - 1, first: item !== null && i === 0 });
+      else lines.push(line);
     });
   };
   const block = (token: Token, item: { number: number | null } | null) => {
@@ -129,7 +141,7 @@ export function markdownLines(written: string): MarkdownLine[] {
         lines.push({ kind: 'blank' });
         return;
       case 'heading':
-        lines.push({ kind: 'heading', text: plain(token).replace(/\s*\n\s*/g, ' ').trim() });
+        lines.push({ kind: 'heading', text: undecorated(plain(token).replace(/\s*\n\s*/g, ' ').trim()), level: (token as Tokens.Heading).depth });
         return;
       case 'paragraph':
       case 'text':
@@ -186,7 +198,7 @@ export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
  * number). A name that is no Markdown at all is itself.
  */
 export function plainMarkdown(name: string): string {
-  const line = name.replace(/\s+/g, ' ').trim();
+  const line = undecorated(name.replace(/\s+/g, ' ').trim());
   return MAY_BE_DRESSED.test(line) ? parsedName(line) : line;
 }
 

@@ -3,15 +3,31 @@
 
 const KEPT = 100_000;
 
-/** `read`, with each answer kept by the texts it was given and handed out again (the same object) for them. */
-export function readOnce<A extends string[], R>(read: (...args: A) => R): (...args: A) => R {
-  const known = new Map<string, R>();
+/**
+ * `read`, with each answer kept by the texts it was given and handed out again (the same object) for them. The
+ * answers are kept by the first text, then by the second: no key is made of the texts joined, as a long text would
+ * be copied and hashed again on every reading.
+ */
+export function readOnce<A extends [string] | [string, string], R>(read: (...args: A) => R): (...args: A) => R {
+  const known = new Map<string, Map<string, R>>();
+  let size = 0;
   return (...args) => {
-    const key = args.join('\u0000');
-    if (known.has(key)) return known.get(key) as R;
+    const [first, second = ''] = args;
+    const byFirst = known.get(first);
+    const kept = byFirst?.get(second);
+    if (kept !== undefined || byFirst?.has(second)) return kept as R;
     const answer = read(...args);
-    if (known.size >= KEPT) known.clear();
-    known.set(key, answer);
+    if (size >= KEPT) {
+      known.clear();
+      size = 0;
+    }
+    let into = known.get(first);
+    if (into === undefined) {
+      into = new Map<string, R>();
+      known.set(first, into);
+    }
+    into.set(second, answer);
+    size += 1;
     return answer;
   };
 }

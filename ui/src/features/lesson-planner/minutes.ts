@@ -1,7 +1,7 @@
 // Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
 // minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
-import { keyName, ONES, TEENS, unbracketed } from './words';
+import { keyWords, ONES, TEENS, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
@@ -170,7 +170,15 @@ function phraseMinutes(phrase: string): Minutes | null {
  * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
  * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
  */
-export const isMinutesKey = (key: string) => /time|duration|minute|^mins?$|^length$/.test(keyName(key)) && !ANY_PHRASE.test(key);
+export const isMinutesKey = (key: string) => {
+  if (!/time|duration|min|length/i.test(key)) return false;
+  const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');
+  return words.some((word) => LENGTH_WORD.test(word)) && words.every((word) => LENGTH_WORD.test(word) || LENGTH_MORE.test(word)) && !ANY_PHRASE.test(key);
+};
+// The words of such a key: a word of length, perhaps with words that say whose or how it is ("time_allotted",
+// "length_in_time", "activity_duration"); a key of other words ("Story Time") names a stage.
+const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing)$/;
+const LENGTH_MORE = /^(?:in|of|allotted|allocated|allowed|taken|needed|required|estimated|approx|approximate|suggested|lesson|activity|stage|step|phase)$/;
 
 /**
  * The minutes of a field that holds an activity's length: a number, or a text that gives them, also in

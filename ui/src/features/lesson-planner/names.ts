@@ -10,7 +10,7 @@
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { plainFormula } from './tex';
-import { titleMinutes, type Minutes } from './minutes';
+import { fieldMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
 
@@ -78,21 +78,29 @@ const JOINING = /^(?:of|the|and|to|for|in|on|at|by|with|from|a|an|or|is|was)\b/i
 // A place word after the name: "Introduction Stage", "Presentation phase".
 const THEN_PLACE = /^(\S.*?)\s+(stage|phase|step|segment)$/i;
 
+// Who does something, first in a sentence.
+const WHO_FIRST = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?)\b(?!['’])/i;
+
 /** A name's label of its place and what is left of it; the label is kept when what follows it is no name. */
 function placeOf(name: string): { place: string; rest: string } {
   if (ONLY_PLACE.test(name)) return { place: name.replace(/\s*[.):]$/, ''), rest: '' };
   const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
   if (mark) {
     const [, place, separator, rest] = mark;
-    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name.
-    if (separator.trim() !== '' || !JOINING.test(rest)) {
+    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name; so does
+    // "Step a teacher…" or "Activity x + 4", a letter or numeral without a separator.
+    if (separator.trim() !== '' || (!JOINING.test(rest) && /\d$/.test(place))) {
       return { place: place.replace(/[()]/g, ''), rest };
     }
   }
   const after = THEN_PLACE.exec(name);
-  // The word before it says which step it is ("Undo each step", "The next stage"): the words are one name.
+  // The word before it says which step it is ("Undo each step", "The next stage"), or the words are a sentence
+  // ("Teacher explains each step", "What step"): the words are one name.
   const before = after?.[1].split(/\s+/).pop() ?? '';
-  if (after && !new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final)$`, 'i').test(before)) return { place: after[2], rest: after[1] };
+  const said = new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final|what|which|who|how|on|in|at|of|to|for|with|by|from|into)$`, 'i');
+  // "Step" or "segment" after a name is a place only after a stage's name ("Introduction step"); a sentence ends so.
+  const stageWord = /^(?:stage|phase)$/i.test(after?.[2] ?? '') || isStageName(after?.[1] ?? '');
+  if (after && stageWord && !said.test(before) && !WHO_FIRST.test(after[1])) return { place: after[2], rest: after[1] };
   return { place: '', rest: name };
 }
 
@@ -119,6 +127,12 @@ const NO_STAGE =
 const MINUTES_FOR = /^(?:time|duration|minutes|timing)\s+(?:for|of)\s+(?:the\s+)?(.+)$/i;
 // A stage's minutes apart under its name: "Introduction time", "presentation_duration".
 const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\s+(?:allotted|allocated|allowed|in\s+minutes))?$/i;
+
+/** Whether every line of minutes given apart gives minutes: one that gives none says what happens in a stage. */
+export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinutes(line) !== null);
+
+/** Whether a value gives minutes and nothing else, or is not known. */
+const onlyMinutesOrNone = (value: string) => value.trim() === '' || /^\d+(?:\.\d+)?$/.test(value.trim()) || onlyMinutes(value) !== null;
 
 /**
  * Reads a name. `value` is the first line of what it holds, by which a particular of the note is known ("Class"
@@ -151,12 +165,14 @@ function readNameOnce(raw: string, value: string): Name {
   const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
-  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time").
-  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times);
+  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
+  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
+  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   if (SIDE.test(title)) return name('side');
-  const withValue = value !== '' ? noteSection(`${title}: ${value}`) : null;
+  // A particular is known by its value ("Class" and "Pry 5"); a value that is a labelled line of its own is none.
+  const withValue = value !== '' && noteSection(value) === null ? noteSection(`${title}: ${value}`) : null;
   const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? noteSection(plain);
   if (section !== null && !section.sentence) {
     if (section.kind === 'objectives') return name('objectives');
@@ -165,7 +181,8 @@ function readNameOnce(raw: string, value: string): Name {
   }
   if (/objective|outcome/.test(keyName(title))) return name('objectives');
   if (ABOUT.test(title)) return name('about');
-  if (MINUTES_APART.test(title)) return name('minutes');
+  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
+  if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');
   if (LIST.test(title) || isListHeading(title)) return name('list');
   if (WRAPPER.test(title)) return name('wrapper');

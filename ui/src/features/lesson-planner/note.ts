@@ -1,48 +1,54 @@
-// A lesson note written as one text, read into the outline's entries (see outline.ts) as writing on the board
-// is read: line by line, each label opening an entry ("**Instructional Materials:**", "INTRODUCTION (5 mins):",
-// "## Evaluation", "Time allocation:"), what is written under a label belonging to it. A step ("Step 1: …",
-// "2. …", "ACTIVITY: Warm-up | 10 minutes", "Introduction | 5 minutes | …") is a part of the stage whose label
-// stands alone above it, else an entry of its own; so is a table's row, named by the table's stage column and
-// timed by its time column. What the names are (a stage, the objectives, an aside…) is read by names.ts, the
-// same for every form.
+// A lesson note written as one text, or a lesson lowered to one (see lower.ts), read into the outline's entries
+// (see outline.ts). A note marks its stages in a way of its own: Markdown headings of one level, bold labels,
+// labels in capitals, "Name:" lines, items of a list at one depth, the prompt's "ACTIVITY:" lines, step lines, a
+// table's rows, or the lesson's own parts (whiteboard headings, slides, segments). Deciding each line's part by its
+// look alone goes wrong as soon as a note uses two of these ("**Presentation (25 mins)**" over "**Step 1:** Teacher
+// solves…"), so the note is read every way it could be meant instead: once for each mark its lines carry, that
+// mark (and every mark above it) opening the parts and every other line being the writing of the part it stands in.
+// The reading that accounts for the note best is kept (see `consistency`).
 
-import { headAndRest } from './item';
+import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
-import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
-import { readName, type NameKind } from './names';
+import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { readOnce } from './memo';
+import { minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, type Entry } from './outline';
-import { inCapitals, titleLike, withoutPlace } from './words';
+import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace, worded } from './words';
 
 /**
- * How a line is set, by which a note marks its stages: a Markdown heading, a bold label, a plain label ("Name:"),
- * a label in capitals, a label that begins an item of a list, the prompt's "ACTIVITY:" line, a step's line, a
- * table's row.
+ * How a line that may open a part is set: a lesson's own part (a whiteboard heading, a slide's title, a segment's
+ * head), a Markdown heading, the prompt's "ACTIVITY:" line, a bold label, a label in capitals, a plain label or a
+ * step's line, the first line of an item of a list.
  */
-export type Form = 'heading' | 'bold' | 'plain' | 'caps' | 'item' | 'activity' | 'step' | 'row';
+export type Form = 'part' | 'heading' | 'activity' | 'bold' | 'caps' | 'plain' | 'item';
+
+/** The mark of a line that may open a part. */
+export interface Mark {
+  form: Form;
+  /** A heading's level; for any other form, how many lists hold the line (an item's own list counted). */
+  level: number;
+  numbered?: boolean;
+  /** A plain label of a name of its own ("Sharing oranges: Teacher shows…"), which no stage's name, place or minutes marks. */
+  free?: boolean;
+}
 
 /**
- * One line of the note: a label (a heading, or a name before a colon), a step, a table, writing, or what is said
- * aloud over a lesson's board. `source` is the part of a lesson (a whiteboard step, a slide, a segment) it came from.
+ * One line of the note: a label, which may open a part (`name` is '' when its text names the part itself, as a
+ * step's line or the prompt's activity line does; `place` when it only says where its part stands, "Step 1", "STEP
+ * II", "**Step 2:** Pupils fold…"; `weak` when it is a name of its own before no sentence, "Numerator: the top
+ * number", which opens a part only beside stages set otherwise), a table, writing (`visual` for what a segment
+ * shows), or what is said aloud over a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
-  | { kind: 'label'; name: string; rest: string; form: Form; topic?: boolean; text?: string; depth?: number; inItem?: boolean }
-  | { kind: 'step'; text: string; numbered: boolean; named?: ItemName; inItem?: boolean }
+  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean }
   | { kind: 'table'; rows: Entry[] }
-  | { kind: 'written'; text: string; named?: ItemName }
+  | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
   | { kind: 'blank' }
 ) & { source?: number };
 
-/**
- * A name of its own before a colon, that begins an item of a list ("- Sharing oranges: Teacher shows…"): a stage's
- * label where the note sets its stages as such items, else writing. `depth` is how many lists hold its own.
- */
-export interface ItemName {
-  name: string;
-  rest: string;
-  depth: number;
-}
+type Label = Extract<Line, { kind: 'label' }>;
 
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
@@ -54,9 +60,17 @@ const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|re
 const SAYS = /^(?:description|details?|activit(?:y|ies)|content|what happens|procedure|notes?)$/i;
 // A label is a short name: not a sentence.
 const LABEL_LENGTH = 60;
+// Who acts, at the start of a sentence: "Teacher asks: …", "Pupils answer: …".
+const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|class|groups?)\b(?!['’])/i;
 
 /** Whether a name can stand as a label: short, in words, not a sentence. */
 const labelLike = (name: string) => name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test(name);
+
+/** Whether what follows a label says what happens, as a sentence: who does what, or words that end with a stop. */
+const says = (rest: string) => WHO_ACTS.test(rest) || /^\p{Lu}.*[.!?]["”’)]*$/u.test(rest.split('\n')[0].trim());
+
+/** Whether a text says what happens as a sentence does, rather than naming: it ends with a stop, or says who does what. */
+const sentence = (text: string) => !labelLike(text.replace(/["”’)]+$/, '')) || WHO_DOES.test(text);
 
 /** A name without its minutes and its label of place. */
 function bareName(name: string): string {
@@ -73,13 +87,13 @@ function labels(name: string): boolean {
   return read.kind !== 'stage' || read.stageLike || inCapitals(bareName(name));
 }
 
+// ---- Tables ----
+
 /** Whether a cell only says where its row stands: "1", "2.", "Step 1", "Stage II". */
 const placeCell = (cell: string) => {
   const read = readName(cell);
   return /^\d+\.?$/.test(cell) || (read.title === '' && read.minutes === null && read.place !== '');
 };
-/** Whether a cell only gives minutes: "5", "5 mins", "0 - 5 mins", "9:00 - 9:10". */
-const minutesCell = (cell: string) => /^\d+(?:\.\d+)?$/.test(cell) || onlyMinutes(cell) !== null;
 
 /**
  * A table's rows as entries. The columns are known by their headers and their cells, in any order: the time
@@ -118,153 +132,6 @@ function tableEntries(header: string[], rows: string[][]): Entry[] {
 }
 
 /**
- * The note's lines, as the Markdown parser gives them, each read as a label, a step, a table or writing: a
- * heading or a line wholly in bold is a label; so is a bold label with what follows it, when it is a name; a
- * numbered item is a step unless it is a label; any other line is read by its words.
- */
-export function noteLines(lines: MarkdownLine[]): Line[] {
-  return lines.map((line): Line => {
-    switch (line.kind) {
-      case 'blank':
-        return line;
-      case 'table':
-        return { kind: 'table', rows: tableEntries(line.header, line.rows) };
-      case 'heading': {
-        // The prompt's activity line, and an item on one line with its parts between bars ("### Introduction | 5
-        // minutes | …"), read the same however they are dressed.
-        if (ACTIVITY_LABEL.test(line.text) || BARRED.test(line.text)) return { kind: 'step', text: line.text, numbered: false };
-        return sideOrLabel(line.text.replace(/\s*:$/, ''), '', line.text, line.strong ? 'bold' : 'heading');
-      }
-      case 'bold': {
-        const name = line.label.replace(/\s*:$/, '').trim();
-        const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
-        const whole = `${line.label} ${line.rest}`;
-        if (ACTIVITY_LABEL.test(whole) || BARRED.test(whole)) return { kind: 'step', text: whole.trim(), numbered: false };
-        return labelLike(name) ? sideOrLabel(name, rest, whole, 'bold') : lineOf(whole);
-      }
-      case 'item': {
-        if (ACTIVITY_LABEL.test(line.text)) return { kind: 'step', text: line.text, numbered: false };
-        const read = lineOf(line.text);
-        if (read.kind === 'label' && line.first) return { ...read, form: 'item', depth: line.depth };
-        const named = line.first && read.kind === 'written' ? itemName(line.text, line.depth) : undefined;
-        // A label or a step on a later line of an item stands inside that item.
-        if ((read.kind === 'label' || read.kind === 'step') && !line.first) return { ...read, inItem: true };
-        if (line.number === null || !line.first || read.kind === 'label' || (read.kind === 'step' && !read.numbered)) return read.kind === 'written' && named ? { ...read, named } : read;
-        return { kind: 'step', text: `${line.number}. ${line.text}`, numbered: true, ...(named ? { named } : {}) };
-      }
-      case 'text':
-        return lineOf(line.text);
-    }
-  });
-}
-
-// Who acts, at the start of a sentence: "Teacher asks: …", "Pupils answer: …".
-const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|class|groups?)\b(?!['’])/i;
-
-/** The name of its own before a colon at the start of an item of a list, when it can stand as a stage's name. */
-function itemName(text: string, depth: number): ItemName | undefined {
-  const [head, rest] = headAndRest(text.trim());
-  if (rest === '' || head === text.trim() || !labelLike(head) || WHO_ACTS.test(head) || /[:|]/.test(head)) return undefined;
-  const read = readName(head);
-  return read.kind === 'stage' && read.place === '' && read.title !== '' ? { name: head, rest, depth } : undefined;
-}
-
-/**
- * A label, unless it names what one side does within a stage ("**Teacher's activity:** …"), which is writing of
- * that stage; a stage named for one side with its own minutes ("**Pupils' Activity (15 minutes):**") is a stage.
- */
-function sideOrLabel(name: string, rest: string, whole: string, form: Form): Line {
-  const read = readName(name);
-  const timed = read.minutes !== null && whole.trim().startsWith(name);
-  return read.kind === 'side' && !timed ? { kind: 'written', text: whole.trim() } : { kind: 'label', name, rest, form, text: whole.trim() };
-}
-
-/**
- * One line of writing, read as a label, a step or writing. What one side does within a stage ("Teacher's
- * activity: …") is writing of that stage, however it is set.
- */
-function lineOf(line: string): Line {
-  const read = labelOrStep(line);
-  if (read.kind !== 'label') return read;
-  // Minutes written beside a name in capitals ("INTRODUCTION (5 minutes)") leave it in capitals.
-  const caps = inCapitals(titleMinutes(read.name)?.title || read.name);
-  return sideOrLabel(read.name, read.rest, line, caps ? 'caps' : read.form);
-}
-
-// An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
-const BARRED = /\S\s*\|\s*\S/;
-
-/** Whether a line is an item on one line, its parts between bars, one of them its minutes. */
-const barredLine = (text: string) => BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()));
-
-function labelOrStep(line: string): Line {
-  const text = line.trim();
-  if (ACTIVITY_LABEL.test(text)) return { kind: 'step', text, numbered: false };
-  // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
-  if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
-  if (barredLine(text)) return { kind: 'step', text, numbered: false };
-  // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
-  // a stage and nothing else ("Step 2: Presentation (20 minutes)").
-  if (withoutPlace(text) === '' && /\p{L}/u.test(text)) return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '', form: 'plain' };
-  const afterPlace = withoutPlace(text);
-  if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
-    return { kind: 'label', name: text.replace(/\s*:$/, ''), rest: '', form: 'plain' };
-  }
-  // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …").
-  const [head, rest] = headAndRest(text);
-  if (withoutPlace(text) !== text || (rest !== '' && bareName(head) === '')) return { kind: 'step', text, numbered: /^\d/.test(text) };
-  if (text.endsWith(':') && labelLike(text.slice(0, -1)) && !/:/.test(text.slice(0, -1))) return { kind: 'label', name: text.slice(0, -1).trim(), rest: '', form: 'plain' };
-  if (labelLike(text) && inCapitals(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
-  // A line that only names a section of the note heads it: "Objectives", "Instructional materials".
-  const section = noteSection(text);
-  if (section && !section.sentence && section.rest === '' && labelLike(text)) return { kind: 'label', name: text, rest: '', form: 'plain' };
-  if (rest !== '' && head !== text && labelLike(head) && labels(head)) return { kind: 'label', name: head, rest, form: 'plain' };
-  // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
-  const timed = titleMinutes(text);
-  if (rest === '' && timed && labelLike(timed.title) && labels(text) && timedName(text, timed.title)) return { kind: 'label', name: text, rest: '', form: 'plain' };
-  return { kind: 'written', text };
-}
-
-// A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
-const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
-// A name that says how long something takes, or what a sum comes to, which no stage is: "Time", "Duration",
-// "Time allowed", "Answer" ("Answer: 30 minutes" in a lesson on time).
-const NO_STAGE = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
-
-/**
- * Whether a line of a name and its minutes names a stage, rather than saying as a sentence how long something
- * takes: no stop ends it, it gives no minutes "for" so long ("Practise with your partner for 5 minutes"), and
- * its name holds no sum ("8:15 - 8:45 = 30 minutes").
- */
-function timedName(line: string, title: string): boolean {
-  const givenFor = line.startsWith(title) && /^\s*for\b/i.test(line.slice(title.length));
-  return !SENTENCE_END.test(line) && !givenFor && !/=|[.!?:;]\s/.test(title) && !NO_STAGE.test(title.trim());
-}
-
-/**
- * How a label of a place counts: its word and its kind of numeral ("step roman" for "STEP II", "step digits" for
- * "Step 1"), and its number; null when a text starts with none.
- */
-function placeKind(text: string): { kind: string; number: number } | null {
-  const m = /^(step|stage|phase|part|activity|section|segment)\s*(?:(\d+)|([ivx]+)\b|([a-z])\b)/i.exec(text.trim());
-  if (!m) return null;
-  const [, word, digits, roman, letter] = m;
-  const number = digits ? Number(digits) : roman ? ROMAN.indexOf(roman.toLowerCase()) + 1 : letter.toLowerCase().charCodeAt(0) - 96;
-  return { kind: `${word.toLowerCase()} ${digits ? 'digits' : roman ? 'roman' : 'letter'}`, number };
-}
-
-const ROMAN = ['i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii', 'ix', 'x', 'xi', 'xii'];
-
-/**
- * Whether a step's line counts on from the label above it, in the same way ("STEP II" and "STEP III: …"): then
- * it is no step of it. Steps that count again from the start ("Step 2: Presentation" and "Step 1: …") are.
- */
-function samePlaces(label: string, line: string): boolean {
-  const [above, below] = [placeKind(label), placeKind(line)];
-  return above !== null && above.kind === below?.kind && below.number > above.number;
-}
-
-/**
  * Whether the rows of places after a stage's row ("| Step 1 | | … |") are its steps rather than stages of their
  * own: the row only names the stage, or the stage's row and its steps' rows time it one way: the stage's row
  * alone, its steps' rows alone, or both alike (the steps' minutes adding up to the stage's).
@@ -283,8 +150,178 @@ function rowTakesSteps(row: Entry, after: Entry[]): boolean {
   return timed.length === run.length && sum === row.length.to;
 }
 
-/** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's steps. */
+// ---- Each line, and how it is marked ----
+
+// An item on one line, its parts between bars, one of them its minutes: "Introduction | 5 minutes | Teacher…".
+const BARRED = /\S\s*\|\s*\S/;
+/** Whether a cell only gives minutes: "5", "5 mins", "0 - 5 mins", "9:00 - 9:10". */
+const minutesCell = (cell: string) => /^\d+(?:\.\d+)?$/.test(cell) || onlyMinutes(cell) !== null;
+/** Whether a line is an item on one line, its parts between bars, one of them its minutes. */
+const barredLine = (text: string) => BARRED.test(text) && text.split('|').some((cell) => minutesCell(cell.trim()));
+
+// A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
+const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
+// A name that says how long something takes, or what a sum comes to, which no stage is: "Time", "Duration",
+// "Time allowed", "Answer" ("Answer: 30 minutes" in a lesson on time).
+const NO_STAGE = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
+
+/**
+ * Whether a line of a name and its minutes names a stage, rather than saying as a sentence how long something
+ * takes: no stop ends it, it gives no minutes "for" so long ("Practise with your partner for 5 minutes"), and
+ * its name holds no sum ("8:15 - 8:45 = 30 minutes").
+ */
+function timedName(line: string, title: string): boolean {
+  const givenFor = line.startsWith(title) && /^\s*for\b/i.test(line.slice(title.length));
+  return !SENTENCE_END.test(line) && !givenFor && !/=|[.!?:;]\s/.test(title) && !NO_STAGE.test(title.trim());
+}
+
+/**
+ * Whether a label only says where its part stands: a label of a place, perhaps with minutes, and no name of its own
+ * or only a sentence after it ("Step 1", "STEP II:", "Step 2 (5 mins): Teacher solves x + 4 = 10.", "1. Pupils fold strips.").
+ */
+function placeOnly(name: string, rest: string): boolean {
+  const [label, after] = name === '' ? headAndRest(rest) : [name, rest];
+  const read = readName(label);
+  if (read.place === '') return false;
+  const own = read.title || after.split('\n')[0].trim();
+  return own === '' || sentence(own);
+}
+
+const label = (name: string, rest: string, text: string, form: Form, level: number, numbered = false): Label => ({
+  kind: 'label',
+  mark: { form, level, ...(numbered ? { numbered } : {}) },
+  name,
+  rest,
+  text,
+  place: placeOnly(name, rest),
+});
+
+/**
+ * A label, unless it names what one side does within a stage ("**Teacher's activity:** …"), which is writing of
+ * that stage; a stage named for one side with its own minutes ("**Pupils' Activity (15 minutes):**") is a stage.
+ */
+function sideOrLabel(name: string, rest: string, whole: string, form: Form, level: number): Line {
+  const read = readName(name);
+  const timed = read.minutes !== null && whole.trim().startsWith(name);
+  return read.kind === 'side' && !timed ? { kind: 'written', text: whole.trim() } : label(name, rest, whole.trim(), form, level);
+}
+
+/**
+ * A line of plain text read by its words: a label ("Name:", "Name: what happens", "Name (5 minutes)", a name in
+ * capitals, a section's or a stage's name alone), a step's line that names its part itself ("Step 2: …", "(5 mins)
+ * Quick quiz", "Introduction | 5 minutes | …"), or writing.
+ */
+function lineOf(line: string, level: number): Line {
+  const text = line.trim();
+  // Minutes written beside a name in capitals ("INTRODUCTION (5 minutes)") leave it in capitals.
+  const form = (name: string): Form => (inCapitals(titleMinutes(name)?.title || name) ? 'caps' : 'plain');
+  const step = (): Line => {
+    const place = text.slice(0, text.length - withoutPlace(text).length);
+    return label('', text, text, form(place.trim() !== '' ? place : headAndRest(text)[0]), level);
+  };
+  if (ACTIVITY_LABEL.test(text)) return label('', text, text, 'activity', 0);
+  // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
+  if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
+  if (barredLine(text)) return step();
+  // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
+  // a stage and nothing else ("Step 2: Presentation (20 minutes)").
+  const afterPlace = withoutPlace(text);
+  if (afterPlace === '' && /\p{L}/u.test(text)) return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
+  if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
+    return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
+  }
+  // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …"), or with minutes.
+  const [head, rest] = headAndRest(text);
+  if (afterPlace !== text || (rest !== '' && bareName(head) === '')) return step();
+  const name = text.endsWith(':') ? text.slice(0, -1).trim() : '';
+  if (name !== '' && labelLike(name) && !name.includes(':')) return sideOrLabel(name, '', text, form(name), level);
+  if (labelLike(text) && inCapitals(text)) return label(text, '', text, 'caps', level);
+  // A line that only names a section of the note heads it ("Objectives", "Instructional materials"), and so does
+  // a line that only names a stage ("Introduction", its minutes perhaps on the line after it).
+  const section = noteSection(text);
+  if (labelLike(text) && ((section && !section.sentence && section.rest === '') || (isStageName(text) && !section))) return label(text, '', text, 'plain', level);
+  if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
+  // A name of its own before what happens ("Sharing oranges: Teacher shows an orange.") may label a stage too, as a
+  // mark of its own: a reading takes it as one only where that accounts for the note better ("Kingdom: Animalia").
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|=]/.test(head)) {
+    const read = sideOrLabel(head, rest, text, 'plain', level);
+    return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true }, weak: !says(rest) } : read;
+  }
+  // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
+  const timed = titleMinutes(text);
+  if (rest === '' && timed && labelLike(timed.title) && labels(text) && timedName(text, timed.title)) return sideOrLabel(text, '', text, form(text), level);
+  return { kind: 'written', text };
+}
+
+/**
+ * A line that is a label by how it is set (a heading, a line wholly in bold, a lesson's part): its text names the
+ * part, unless it is a step's line, which names its part itself ("Step 1: Introduction (5 mins) - Teacher tells…").
+ */
+export function setLabel(text: string, form: Form, level: number): Label {
+  // An item on one line with its parts between bars ("### Introduction | 5 minutes | …") names itself however set.
+  if (BARRED.test(text)) return label('', text, text, ACTIVITY_LABEL.test(text) && form !== 'part' ? 'activity' : form, level);
+  const read = lineOf(text, level);
+  if (read.kind === 'label' && read.name === '') return { ...read, mark: { ...read.mark, form: read.mark.form === 'activity' && form !== 'part' ? 'activity' : form, level } };
+  const name = text.replace(/\s*:$/, '');
+  return label(name, '', text, form, level);
+}
+
+/**
+ * The note's lines, as the Markdown parser gives them, each read as a label, a table or writing: a heading or a
+ * line wholly in bold is a label; so is a bold label with what follows it, when it is a name; the first line of an
+ * item of a list is read by its words, as a label of that list; any other line is read by its words.
+ */
+export function noteLines(lines: MarkdownLine[]): Line[] {
+  return lines.map((line, i): Line => {
+    switch (line.kind) {
+      case 'blank':
+        return line;
+      case 'table':
+        return { kind: 'table', rows: tableEntries(line.header, line.rows) };
+      case 'heading': {
+        const level = line.strong ? (line.depth === undefined ? 0 : line.depth + 1) : line.level;
+        const read = setLabel(line.text, line.strong ? 'bold' : 'heading', level);
+        if (read.name === '') return read;
+        return sideOrLabel(read.name, '', line.text, read.mark.form, level);
+      }
+      case 'bold': {
+        const name = line.label.replace(/\s*:$/, '').trim();
+        const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
+        const whole = `${line.label} ${line.rest}`.trim();
+        const level = line.depth === undefined ? 0 : line.depth + 1;
+        if (ACTIVITY_LABEL.test(whole)) return label('', whole, whole, 'activity', 0);
+        if (barredLine(whole)) return label('', whole, whole, 'bold', level);
+        return labelLike(name) ? sideOrLabel(name, rest, whole, 'bold', level) : lineOf(whole, level);
+      }
+      case 'item': {
+        // A line after an item's first stands inside the item, a level below it.
+        if (!line.first) return lineOf(line.text, line.depth + 1);
+        const read = lineOf(line.text, line.depth);
+        if (read.kind === 'label') {
+          if (read.mark.form === 'activity') return read;
+          const own = line.number !== null && read.name === '' ? `${line.number}. ${line.text}` : read.rest;
+          const item = label(read.name, own, read.name === '' ? own : read.text, 'item', line.depth, line.number !== null);
+          // An item with lines of its own under it is set out as a stage is, whatever follows its name.
+          const next = lines[i + 1];
+          const holds = next?.kind === 'item' && !next.first && next.depth === line.depth;
+          // Among items, one of a name of its own is marked as the others are ("- Sharing oranges: …" beside "-
+          // Introduction: …"); only a weak one stays apart.
+          return read.mark.free ? { ...item, weak: read.weak && !holds } : item;
+        }
+        return line.number === null ? read : label('', `${line.number}. ${line.text}`, `${line.number}. ${line.text}`, 'item', line.depth, true);
+      }
+      case 'text':
+        return lineOf(line.text, 0);
+    }
+  });
+}
+
+// ---- Reading the lines one way ----
+
+/** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's writing. */
 const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minutes', 'total'];
+/** The kinds of entry that are no stage of the lesson. */
+const SECTIONS: NameKind[] = [...LISTS, 'list', 'wrapper'];
 
 /** What a note written as one text holds: the lines before its first label, and its entries in order. */
 export interface TextOutline {
@@ -296,106 +333,119 @@ export interface TextOutline {
   sources: number[];
 }
 
-/** Reads a note written as one text into the outline's entries. */
-export function noteEntries(text: string): TextOutline {
-  return entriesOf(noteLines(markdownLines(text)));
+/** A mark as a key: two lines have one mark when they are set alike at one level. */
+const markKey = (mark: Mark) => `${mark.form}${mark.level}${mark.numbered ? '#' : ''}${mark.free ? '~' : ''}`;
+const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'heading';
+
+/** A text read as an activity is, once: each reading of a note asks again of the same texts. */
+const itemOf = readOnce((text: string) => textItem(text));
+
+/** How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"). */
+const headKind = readOnce((text: string): NameKind => {
+  const item = itemOf(text);
+  return readName(item.title, item.description.split('\n')[0]).kind;
+});
+
+/** How the name of a label reads, with the line under it. */
+const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest) : readName(line.name, line.rest).kind);
+
+/**
+ * The kind of an entry: a stage named for one side, with its own minutes, is a stage like any other, and so is one
+ * named "Time" over what happens.
+ */
+function kindOf(e: Entry): NameKind {
+  if (e.topic) return 'about';
+  const k = e.name === '' ? headKind(e.lines[0] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
+  return k === 'side' || (k === 'minutes' && !minutesOnly(e.lines)) ? 'stage' : k;
 }
 
-/** How a step's line is set: the prompt's "ACTIVITY:" line, a numbered item, a label in capitals, or a plain one. */
-function stepForm(text: string, numbered: boolean): Form {
-  if (ACTIVITY_LABEL.test(text)) return 'activity';
-  if (numbered) return 'item';
-  const place = text.slice(0, text.length - withoutPlace(text).length);
-  const head = headAndRest(text)[0];
-  return inCapitals(place.trim() !== '' ? place : titleMinutes(head)?.title || head) ? 'caps' : 'step';
+/** Whether a part has nothing under its label yet. */
+const holdsNothing = (e: Entry) => e.parts.length === 0 && (e.name !== '' ? e.lines.length === 0 : itemOf(e.lines.join('\n')).description === '');
+
+/** Whether a part is named as stages are: by a stage's name, a place or minutes. */
+function namedAsStage(e: Entry): boolean {
+  if (e.name !== '') return readName(e.name).stageLike;
+  const item = itemOf(e.lines.join('\n'));
+  return item.minutes !== null || readName(item.title).stageLike;
 }
 
-/** Whether two lines are set alike: a step's line labelled by its place is set as a plain label is. */
-const sameForm = (a: Form, b: Form) => a === b || (['plain', 'step'].includes(a) && ['plain', 'step'].includes(b));
-
-/** Whether a step's line opens a stage by its form: the prompt's "ACTIVITY:" line, or a label of its place before a stage. */
-function stepOpensStage(text: string): boolean {
-  if (ACTIVITY_LABEL.test(text)) return true;
-  const [head, rest] = headAndRest(text);
-  return withoutPlace(text) !== text && readName(head, rest).kind === 'stage';
+/** A reading of the note, and how much of it the reading leaves in no part. */
+interface Reading extends TextOutline {
+  lost: number;
 }
 
-// How a stage is checked: a line of it, "Assessment: Pupils shade one half.", as well as a stage's name.
-const CHECK = /^(?:assessment|evaluation)$/i;
-
-/** Whether a label is a plain line of how a stage is checked, with what is checked on it: it may stand inside a stage. */
-const checkLine = (line: Line) => line.kind === 'label' && line.form === 'plain' && line.rest !== '' && CHECK.test(line.name.trim());
-
-/** Reads a note's lines into the outline's entries. */
-export function entriesOf(noteLines: Line[]): TextOutline {
+/**
+ * The note read with its stages marked by `marks[k]`: the labels of that mark and of every mark above it (`marks` is
+ * strongest first) open its parts, and a label of any other mark is writing of the part it stands in. A section's
+ * label inside a stage is its writing too, unless it is set as strongly as the stage, it is a heading or it follows an
+ * empty line; and so is a step that only says where it stands, set more weakly. What stands before the first part, or after a list that an empty line closed with no stage before it, is in
+ * no part: its length is the reading's `lost`.
+ */
+function readWith(noteLines: Line[], marks: string[], k: number): Reading {
+  const rank = (key: string) => {
+    const at = marks.indexOf(key);
+    return at < 0 || at > k ? Infinity : at;
+  };
+  // How strongly each part was marked, the parts that only say where they stand, and the parts that hold the stages
+  // right under them as their steps.
+  const ranks = new Map<Entry, number>();
+  const places = new Set<Entry>();
+  const holding = new Set<Entry>();
   const lines: string[] = [];
   const parts: Entry[] = [];
   const said: string[] = [];
   const sources: number[] = [];
+  let lost = 0;
   // The entry that the lines written now belong to (none before the first label, or after a list that a blank
-  // line closed), and how it was opened: by a label, a step's line, a numbered line or a table's row.
-  const now: { here: Entry | null; by: 'label' | 'step' | 'numbered' | 'row'; closed: boolean; blank: boolean } = {
+  // line closed), and how it was opened: by a label or a table's row.
+  const now: { here: Entry | null; by: 'label' | 'row'; closed: boolean; blank: boolean; stage: Entry | null } = {
     here: null,
     by: 'label',
     closed: false,
     blank: false,
+    stage: null,
   };
-  // How the note marks its stages: the form of the first line that opened a stage by its name, place or minutes.
-  let stageForm: Form | null = null;
-  // Whether that line named its stage as stages are named (by the table of stages, a place or minutes).
-  let formNamed = false;
   let objectivesSeen = false;
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
   const firstOf = new Map<number, Entry | null>();
-  // A stage named for one side, with its own minutes, is a stage like any other.
-  const kindOf = (e: Entry) => {
-    const k = readName(e.name, e.lines[0] ?? '').kind;
-    return k === 'side' ? 'stage' : k;
-  };
   const from = (e: Entry | null, line: Line) => {
     if (line.source === undefined) return;
     if (!firstOf.has(line.source)) firstOf.set(line.source, e);
     const list = e === null ? sources : (e.sources ??= []);
     if (list[list.length - 1] !== line.source) list.push(line.source);
   };
+  // Whether a stage may hold a label right under it as its step: one more weakly marked, or one of its own mark that
+  // only says where it stands, under a label that names the stage alone on its line in the same part of a lesson.
+  const takes = (e: Entry, line: Label, key: string) =>
+    rank(key) > (ranks.get(e) ?? Infinity) ||
+    (rank(key) === ranks.get(e) && line.place && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
     Object.assign(now, { here: e, by, closed: false, blank: false });
+    if (!SECTIONS.includes(kindOf(e))) now.stage = e;
+    if (line.kind === 'label') ranks.set(e, rank(markKey(line.mark)));
+    if (line.kind === 'label' && line.place) places.add(e);
     from(e, line);
   };
-  const formOf = (line: Line): Form => (line.kind === 'label' ? line.form : line.kind === 'step' ? stepForm(line.text, line.numbered) : 'row');
   const write = (here: Entry | null, text: string, line: Line) => {
-    if (here) {
-      here.lines.push(text);
-      from(here, line);
-    } else if (!now.closed) {
-      lines.push(text);
-      from(null, line);
+    // What a list closed by an empty line leaves goes on in the stage above it.
+    const into = here ?? (now.closed ? now.stage : null);
+    if (into) {
+      into.lines.push(text);
+      from(into, line);
+    } else {
+      lost += text.length;
+      if (!now.closed) {
+        lines.push(text);
+        from(null, line);
+      }
     }
   };
-  // Where a note sets its stages as items of a list ("- Introduction (5 minutes): …"), an item at their depth that
-  // begins with a name of its own ("- Sharing oranges: …") is a stage's label too. In a note that sets no stage
-  // otherwise, so is such an item whose text says who does what ("- Sharing oranges: Teacher shows…"), unlike a
-  // word and its meaning ("- Numerator: the top number").
-  const itemStages = new Set<number>();
-  let stageSet = false;
   for (const line of noteLines) {
-    const read = line.kind === 'label' ? readName(line.name, line.rest) : null;
-    if (read && line.kind === 'label' && line.form === 'item' && line.depth !== undefined && read.stageLike) itemStages.add(line.depth);
-    stageSet ||= (read !== null && read.kind === 'stage' && !(line.kind === 'label' && (line.topic || line.inItem || checkLine(line)))) || (read?.kind === 'side' && read.minutes !== null) ||
-      (line.kind === 'step' && !line.inItem && line.named === undefined && stepOpensStage(line.text)) || (line.kind === 'table' && line.rows.length > 0);
-  }
-  const promoted = (named: ItemName | undefined) => named !== undefined && (itemStages.has(named.depth) || (!stageSet && WHO_ACTS.test(named.rest)));
-  for (const given of noteLines) {
-    const named = (given.kind === 'written' || given.kind === 'step') && promoted(given.named) ? given : null;
-    const line: Line = named?.named
-      ? { kind: 'label', name: named.named.name, rest: named.named.rest, form: 'item', depth: named.named.depth, text: named.text, source: given.source }
-      : given;
     const here = now.here;
     const kind = here ? kindOf(here) : null;
     const isList = kind !== null && LISTS.includes(kind);
-    // A stage opened by a label of its own on its line takes the steps and rows that follow it.
-    const takesSteps = here !== null && kind === 'stage' && now.by === 'label' && here.alone === true;
+    const inStage = here !== null && kind === 'stage' && now.by === 'label';
     if (line.kind === 'blank') {
       // A blank line ends a list of objectives or materials; a stage goes on over its paragraphs.
       if (here && isList && here.lines.length > 0) Object.assign(now, { here: null, closed: true });
@@ -411,99 +461,212 @@ export function entriesOf(noteLines: Line[]): TextOutline {
       from(over, line);
       continue;
     }
-    // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
-    const placeOnly = here !== null && now.by === 'label' && here.lines.length === 0 && here.parts.length === 0 && readName(here.name).title === '';
-    if (placeOnly && line.kind === 'label' && readName(line.name).kind === 'stage') {
-      here.lines.push([line.name, line.rest].filter((t) => t !== '').join(': '));
-      from(here, line);
-      continue;
-    }
-    if (line.kind === 'label') {
-      const whole = [line.name, line.rest].filter((t) => t !== '').join(': ');
-      const named = readName(line.name, line.rest);
-      // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
-      // "(5 mins) Teacher asks: …"); under minutes given apart, a stage's name with its minutes is one of them.
-      if (here && kind === 'stage' && here.lines.length === 0 && here.parts.length === 0 && readName(here.name).minutes === null &&
-        firstLineMinutes(whole) !== null) {
-        write(here, whole, line);
-        continue;
-      }
-      if (here && kind === 'minutes' && line.rest === '' && line.form !== 'heading' && titleMinutes(line.name)) {
-        write(here, line.name, line);
-        continue;
-      }
-      // Within a stage, a label set in another form than the note's stages is the stage's writing ("Materials: a
-      // green leaf", "Assessment: …" under an "ACTIVITY:" line). A heading always begins a part of its own, and so
-      // does a label of a place ("STEP II:"); a table's row holds only its cells; after an empty line a label
-      // begins the note's next section.
-      // The objectives' name alone opens them where they stand, unless the note already gave them.
-      const opensObjectives = named.kind === 'objectives' && line.rest === '' && !objectivesSeen;
-      // Before the note's stages are known by their form, a section's label (the materials, a reference) set
-      // otherwise than the stage it stands in is that stage's writing too.
-      const form = stageForm ?? (['aside', 'total', 'about'].includes(named.kind) ? here?.form : undefined);
-      // A form known only from a stage of a name of its own ("Sharing oranges") gives way to a stage named as
-      // stages are, or timed ("Introduction (5 minutes)"), right under it: the first was the note's title.
-      const namedStage = (named.kind === 'stage' && named.stageLike) || (named.kind === 'side' && named.minutes !== null);
-      const underTitle = namedStage && !formNamed && here !== null && here.lines.length === 0 && here.parts.length === 0;
-      const within = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && line.form !== 'heading' &&
-        named.place === '' && !opensObjectives && form !== undefined && line.form !== form && !underTitle;
-      if (within) {
-        write(here, line.text ?? whole, line);
-        continue;
-      }
-      // A heading names the lesson's topic only before the first stage.
-      const topic = line.topic === true && stageForm === null;
-      const stageLike = named.kind === 'stage' || (named.kind === 'side' && named.minutes !== null);
-      if ((stageForm === null || (namedStage && !formNamed)) && stageLike && !topic) {
-        stageForm = line.form;
-        formNamed = namedStage;
-      }
-      objectivesSeen ||= named.kind === 'objectives';
-      open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone: line.rest === '' || line.rest.endsWith(':'), topic, form: line.form }), 'label', line);
-      continue;
-    }
-    if (line.kind === 'step') {
-      // A line that starts with minutes, first under a stage's label, is its text, timed ("5 minutes - Teacher…").
-      const timesStage = here !== null && kind === 'stage' && now.by === 'label' && here.lines.length === 0 && here.parts.length === 0 &&
-        readName(here.name).minutes === null && firstLineMinutes(line.text) !== null;
-      // The prompt's "ACTIVITY:" line always begins a stage.
-      const activity = ACTIVITY_LABEL.test(line.text);
-      // Within a stage, a step's line set otherwise than the note's stages is a step of that stage ("Step 1: …"
-      // under "**Introduction (5 minutes):**").
-      const ownStep = here !== null && kind === 'stage' && now.by !== 'row' && !afterBlank && !activity && stageForm !== null &&
-        !sameForm(stepForm(line.text, line.numbered), stageForm);
-      if (here && !activity && (isList || timesStage)) write(here, line.text, line);
-      else if (here && !activity && (ownStep || (takesSteps && !samePlaces(here.name, line.text)))) {
-        here.parts.push(entry('', [line.text]));
-        from(here, line);
-      }
-      // A numbered line goes on with the stage that a step's line opened ("Step 2: Teacher asks:" and "1. …").
-      else if (here && line.numbered && now.by === 'step') write(here, line.text, line);
-      else {
-        if ((stageForm === null || !formNamed) && stepOpensStage(line.text)) [stageForm, formNamed] = [formOf(line), true];
-        open(entry('', [line.text]), line.numbered ? 'numbered' : 'step', line);
-      }
+    if (line.kind === 'written') {
+      // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
+      // "Time", it is what that stage says.
+      if (line.visual && here && isList && kind !== 'minutes') (here.said ??= []).push(line.text);
+      else write(here, line.text, line);
       continue;
     }
     if (line.kind === 'table') {
       // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
       // with a name of its own ("Evaluation") is an entry of its own. So is a row under a row that names a
       // stage ("| Explanation | 20 mins | … |").
-      let label = takesSteps ? here : null;
+      let holder = inStage && here?.alone === true ? here : null;
       const placeRow = (row: Entry) => row.name !== '' && readName(row.name).title === '';
-      line.rows.forEach((row, i) => {
-        if (label && now.here === label && placeRow(row)) {
-          label.parts.push(row);
-          from(label, line);
+      line.rows.forEach((given, i) => {
+        // Each reading writes into rows of its own.
+        const row: Entry = { ...given, lines: [...given.lines], parts: [...given.parts] };
+        if (holder && now.here === holder && placeRow(row)) {
+          holder.parts.push(row);
+          from(holder, line);
         } else if (row.name !== '' || row.lines.length > 0) {
-          if (stageForm === null || !formNamed) [stageForm, formNamed] = ['row', true];
           open(row, 'row', line);
-          label = readName(row.name).title !== '' && rowTakesSteps(row, line.rows.slice(i + 1)) ? row : null;
+          holder = readName(row.name).title !== '' && rowTakesSteps(row, line.rows.slice(i + 1)) ? row : null;
         }
       });
       continue;
     }
-    write(here, line.text, line);
+    const key = markKey(line.mark);
+    const named = kindOfLabel(line);
+    // A section's label opens the section outside a stage; within one, only where it is set as strongly as the stage,
+    // where it is a heading or follows an empty line, or where the objectives open: their name alone (unless the note
+    // already gave them), or any line of them under a label that holds nothing and names no stage (the note's title).
+    // Otherwise it is the stage's writing ("Materials: a green leaf" under an "ACTIVITY:" line).
+    const section = SECTIONS.includes(named);
+    const opensObjectives = named === 'objectives' && !objectivesSeen && (line.rest === '' || (inStage && holdsNothing(here) && !namedAsStage(here)));
+    const set = !inStage || rank(key) <= (ranks.get(here) ?? Infinity) || afterBlank || headingLike(line.mark) || opensObjectives;
+    const opensHere = section ? set : rank(key) <= k;
+    // A stage that holds the stages right under it, more weakly marked or only saying where they stand, has them as
+    // its steps ("**Presentation (25 mins)**" over "**Step 1:** Teacher solves…").
+    const under = inStage && !section && takes(here, line, key);
+    // A step that only says where it stands, set more weakly than the stage it stands in, is one of its steps.
+    const step = inStage && !section && line.place && rank(key) > (ranks.get(here) ?? Infinity);
+    if (!opensHere || step || (under && holding.has(here))) {
+      write(here, line.text, line);
+      continue;
+    }
+    const whole = line.name === '' ? line.rest : [line.name, line.rest].filter((t) => t !== '').join(': ');
+    // A stage's label with nothing under it yet, named as stages are, right above such a stage takes it, and those like
+    // it after it, as its steps.
+    if (under && holdsNothing(here) && namedAsStage(here)) {
+      holding.add(here);
+      write(here, line.text, line);
+      continue;
+    }
+    // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
+    if (inStage && here.lines.length === 0 && here.parts.length === 0 && here.name !== '' && readName(here.name).title === '' && line.name !== '' && named === 'stage') {
+      here.lines.push(whole);
+      from(here, line);
+      continue;
+    }
+    // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
+    // "(5 mins) Teacher asks: …").
+    if (inStage && here.lines.length === 0 && here.parts.length === 0 && here.name !== '' && readName(here.name).minutes === null &&
+      firstLineMinutes(whole) !== null) {
+      write(here, whole, line);
+      continue;
+    }
+    // Under minutes given apart, a stage's name with its minutes is one of them.
+    if (here && kind === 'minutes' && line.rest === '' && !headingLike(line.mark) && titleMinutes(line.name || line.rest)) {
+      write(here, line.text, line);
+      continue;
+    }
+    // Inside a list of the note, an item of a list is one of its items.
+    if (here && isList && line.name === '' && line.mark.form === 'item') {
+      write(here, line.text, line);
+      continue;
+    }
+    objectivesSeen ||= named === 'objectives';
+    // A heading names the lesson's topic only before the first stage.
+    const topic = line.topic === true && now.stage === null;
+    const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
+    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form }), 'label', line);
   }
-  return { lines, parts, said, sources };
+  // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
+  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
+  const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
+  const [first] = stagesRead;
+  if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
+  return { lines, parts, said, sources, lost };
+}
+
+// ---- How well a reading accounts for the note ----
+
+/**
+ * What a stage of a reading shows of itself: its minutes (`own` when its label or a line of minutes alone gives them,
+ * rather than what is written under it), whether its name is a name, whether it has writing.
+ */
+function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: boolean; written: boolean } {
+  if (e.name === '') {
+    const text = e.lines.join('\n');
+    const item = itemOf(text);
+    const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
+    // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
+    const own = !item.summed || stepsTimeIt(e.lines.slice(1));
+    return { minutes: item.minutes, own, named: placeOnly('', text) || (item.named !== false && !sentence(item.title)), written };
+  }
+  const name = readName(e.name, e.lines[0] ?? '');
+  const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
+  const given = name.minutes ?? e.length ?? first?.minutes ?? null;
+  const written = given === null ? writtenMinutes(e.lines) : null;
+  return {
+    minutes: given ?? written?.minutes ?? null,
+    // The minutes of its steps ("Step 1 (3 mins): …") are a stage's own; those of stages written under it are not.
+    own: given !== null || (written?.summed === true && stepsTimeIt(e.lines)),
+    named: name.title === '' || !sentence(name.title),
+    written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
+  };
+}
+
+/** Whether every line of a stage that gives minutes at its head is a step's, labelled by its place. */
+const stepsTimeIt = (lines: string[]) =>
+  lines.every((line) => {
+    const [head] = headAndRest(line);
+    return (titleMinutes(head) === null && firstLineMinutes(head) === null) || withoutPlace(line) !== line.trim();
+  });
+
+/** Stages in a number a lesson has. */
+const PLAUSIBLE = 15;
+
+/**
+ * How consistent a lesson the stages of a reading make, higher being better: stages that carry their own minutes,
+ * and minutes that add up to the lesson's chosen duration; names that are names, not sentences; stages that have
+ * writing; a number of stages a lesson has.
+ */
+function consistency(parts: Entry[], chosen: number): number {
+  const stages = parts.filter((e) => kindOf(e) === 'stage' && !e.topic);
+  if (stages.length === 0) return -1;
+  const views = stages.map(stageView);
+  const share = (count: number) => count / views.length;
+  const timed = lengths(views.map((v) => v.minutes)).filter((m): m is number => m !== null);
+  const sum = timed.reduce((a, b) => a + b, 0);
+  const untimed = views.length - timed.length;
+  const fits = timed.length > 0 && untimed === 0 ? Math.max(0, 1 - Math.abs(sum - chosen) / chosen) : 0;
+  const plausible = views.length <= PLAUSIBLE ? 1 : 0;
+  // A stage whose name is a sentence, or with nothing written, counts against a reading however many others it has:
+  // a reading gains nothing by adding well-named stages beside a badly named one.
+  const unnamed = views.filter((v) => !v.named).length;
+  const unwritten = views.filter((v) => !v.written).length;
+  return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits - unnamed / 2 - unwritten / 4 + plausible;
+}
+
+// No note sets its stages deeper than this many marks down: below them, whatever is marked is writing in every
+// reading, so that a note of lists nested hundreds deep is read a few times, not hundreds.
+const MOST_MARKS = 12;
+
+/**
+ * The marks that may open a stage, strongest first: a lesson's own parts, then Markdown headings by their level,
+ * then every other mark in the order the note first uses it, as a note sets what holds before what it holds.
+ */
+function stageMarks(noteLines: Line[]): string[] {
+  const headings = new Map<string, number>();
+  const others: string[] = [];
+  // Headings that only say where a part stands ("#### Step 1") are ranked where the note first uses them, as steps are.
+  const named = new Set(noteLines.flatMap((line) => (line.kind === 'label' && headingLike(line.mark) && !line.place ? [markKey(line.mark)] : [])));
+  // Under a list of the note (its objectives, its materials), a step's or a numbered line is one of its items.
+  let inList = false;
+  for (const line of noteLines) {
+    if (line.kind === 'blank') inList = false;
+    if (line.kind !== 'label') continue;
+    const kind = kindOfLabel(line);
+    if (inList && line.name === '' && line.mark.form === 'item') continue;
+    inList = LISTS.includes(kind);
+    // "Time" alone may head minutes given apart or a stage; what follows it says which.
+    if (SECTIONS.includes(kind) && kind !== 'minutes') continue;
+    const key = markKey(line.mark);
+    if (named.has(key)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
+    else if (!others.includes(key)) others.push(key);
+  }
+  const all = [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...others.filter((key) => !headings.has(key))];
+  return all.slice(0, MOST_MARKS);
+}
+
+/**
+ * Reads a note's lines into the outline's entries, every way it could mark its stages, and keeps the reading that
+ * accounts for it best: the one that leaves least of it in no part, then the most consistent lesson (see
+ * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
+ */
+export function entriesOf(given: Line[], chosen: number): TextOutline {
+  // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
+  // stages are set otherwise too: on its own it is a word and what it means.
+  // A weak label with a line of writing under it is set out as a stage is.
+  const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
+  const noteLines = set ? given : given.map((line, i): Line =>
+    line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source } : line);
+  const marks = stageMarks(noteLines);
+  if (marks.length === 0) return readWith(noteLines, [], -1);
+  let best: Reading | null = null;
+  let bestScore = -Infinity;
+  for (let k = 0; k < marks.length; k++) {
+    const reading = readWith(noteLines, marks, k);
+    const score = consistency(reading.parts, chosen);
+    if (best === null || reading.lost < best.lost || (reading.lost === best.lost && score > bestScore + 1e-9)) [best, bestScore] = [reading, score];
+  }
+  return best as Reading;
+}
+
+/** Reads a note written as one text into the outline's entries. */
+export function noteEntries(text: string, chosen: number): TextOutline {
+  return entriesOf(noteLines(markdownLines(text)), chosen);
 }

@@ -92,28 +92,28 @@ function flatTexts(value: unknown): string[] {
 }
 
 /** The outline of a JSON value, under `name`; null for a value that says nothing. */
-export function fromJson(value: unknown, name = '', depth = 0): Entry | null {
+export function fromJson(value: unknown, chosen: number, name = '', depth = 0): Entry | null {
   if (depth > DEEPEST && typeof value === 'object' && value !== null) {
     const texts = flatTexts(value);
     return texts.length > 0 ? entry(name, texts, [], { value }) : null;
   }
-  if (typeof value === 'string') return fromText(value, name);
+  if (typeof value === 'string') return fromText(value, name, chosen);
   if (typeof value === 'number') {
     const length = fieldMinutes(value);
     return length ? entry(name, [], [], { length, lengthText: minutesText(value), value }) : null;
   }
   if (Array.isArray(value)) {
     const kind = lessonKind(name, value);
-    if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name);
-    const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1) : null) ?? fromJson(item, '', depth + 1)).filter((e): e is Entry => e !== null);
+    if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
+    const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null) ?? fromJson(item, chosen, '', depth + 1)).filter((e): e is Entry => e !== null);
     return entry(name, [], parts, { list: true, value });
   }
-  return isRecord(value) ? fromRecord(value, name, depth) : null;
+  return isRecord(value) ? fromRecord(value, name, depth, chosen) : null;
 }
 
 /** A lesson lowered to the lines of one document, read as a note written as one text is. */
-function lessonEntry(lesson: Lesson, name: string): Entry {
-  const read = entriesOf(lessonLines(lesson.kind, lesson.items, lesson.title));
+function lessonEntry(lesson: Lesson, name: string, chosen: number): Entry {
+  const read = entriesOf(lessonLines(lesson.kind, lesson.items, lesson.title), chosen);
   return entry(name, read.lines, read.parts, { text: true, lesson, said: read.said, sources: read.sources, value: lesson.items });
 }
 
@@ -121,13 +121,14 @@ function lessonEntry(lesson: Lesson, name: string): Entry {
  * A text: one line is written under the name; several are read as a note is, by their labels, steps and rows.
  * A text of one labelled part is that part.
  */
-function fromText(value: string, name: string): Entry | null {
+function fromText(value: string, name: string, chosen: number): Entry | null {
   const text = untemplated(value).trim();
   if (text === '') return null;
-  // One line is written under the name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
-  // …", "- Warm-up") is read as a note is.
-  if (!text.includes('\n') && (name !== '' || !mayBeDressed(text))) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
-  const read = noteEntries(text);
+  // One line is written under its name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
+  // …", "- Warm-up"), or any line under a name that holds a note ("lesson_note", "procedure"), is read as a note is.
+  const holdsNote = name === '' ? mayBeDressed(text) : ['wrapper', 'list'].includes(readName(name).kind);
+  if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
+  const read = noteEntries(text, chosen);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
   const { lines, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read.lines, read.parts) : read;
   return entry(name, lines, parts, { text: parts.length > 0, value });
@@ -156,7 +157,7 @@ function stageText(textLines: string[], textParts: Entry[]): { lines: string[]; 
  * first text is no name (a sum and its answer, ["3 + 4", 7]), or whose texts are no more than names (["Oranges",
  * "Knife"] lists things).
  */
-function pairOf(list: unknown[], depth: number): Entry | null {
+function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   const [head, ...rest] = list;
   if (typeof head !== 'string' || rest.length === 0) return null;
   const name = untemplated(head).trim();
@@ -165,7 +166,7 @@ function pairOf(list: unknown[], depth: number): Entry | null {
   const timing = rest.findIndex((v) => minutesOf(v) !== null);
   const others = rest.filter((_, i) => i !== timing);
   // What happens: texts, then perhaps one list or record of its steps, last.
-  const held = typeof others[others.length - 1] === 'object' && others[others.length - 1] !== null ? fromJson(others[others.length - 1], '', depth + 1) : null;
+  const held = typeof others[others.length - 1] === 'object' && others[others.length - 1] !== null ? fromJson(others[others.length - 1], chosen, '', depth + 1) : null;
   const said = others.filter((v): v is string => typeof v === 'string' && v.trim() !== '');
   if (said.length + (held === null ? 0 : 1) !== others.length) return null;
   if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
@@ -175,6 +176,15 @@ function pairOf(list: unknown[], depth: number): Entry | null {
   if (held !== null) return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], lengthMore);
   return entry(name, lines, [], lengthMore);
 }
+
+/**
+ * Whether a key is dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES", the prompt's "ACTIVITY:
+ * Sharing oranges"): it is set apart as a stage's label is.
+ */
+const dressedKey = (key: string) => /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
+
+/** Whether a key is dressed in Markdown's marks ("- Activity:", "**Time:**"). */
+const marked = (key: string) => plainMarkdown(key).replace(/\s*:+$/, '') !== key.trim().replace(/\s*:+$/, '');
 
 /** Whether a key holds the record's own length ("duration", "time", "mins"), not minutes given apart for a stage. */
 function ownLengthKey(key: string): boolean {
@@ -196,12 +206,16 @@ const onlyPlace = (value: string) => {
  * title field that holds no text
  * leaves the record unreadable.
  */
-function fromRecord(record: Record<string, unknown>, outer: string, depth: number): Entry | null {
+function fromRecord(record: Record<string, unknown>, outer: string, depth: number, chosen: number): Entry | null {
   const entries = Object.entries(record);
   if (entries.length === 1 && outer === '') {
     const [key, value] = entries[0];
     const k = keyName(key);
-    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) return fromJson(value, keyWords(key), depth);
+    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) {
+      const only = fromJson(value, chosen, keyWords(key), depth);
+      if (only !== null && only.name !== '' && dressedKey(key)) only.labelled = true;
+      return only;
+    }
   }
   // Under the name of a list of the stages, a record keyed by names is the list: each key names a stage
   // ({"activities": {"Warm-up": …, "Text": …}}), also one that elsewhere names a field.
@@ -210,7 +224,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     return TITLE_KEY.test(k) || PLAIN_KEYS.has(k) || SHORT_TITLE_KEYS.has(k) || isMinutesKey(key);
   };
   if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !field(key)).length >= 2) {
-    const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, keyWords(key), depth + 1));
+    const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, chosen, keyWords(key), depth + 1));
     return entry(outer, [], parts.filter((e): e is Entry => e !== null), { value: record });
   }
   let title: string | null = null;
@@ -220,7 +234,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   const texts: [string, string][] = [];
   const parts: Entry[] = [];
   for (const [key, value] of entries) {
-    const k = keyName(key);
+    // A key in Markdown's dress ("- Activity:", "**Time:**") is a stage's label, never a field of the record.
+    const k = marked(key) ? '' : keyName(key);
     if (TITLE_KEY.test(k) && readName(keyWords(key)).kind === 'stage') {
       if (typeof value !== 'string') {
         if (value !== null && value !== undefined) return null;
@@ -233,10 +248,12 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       }
       continue;
     }
-    // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is
-    // minutes given apart, not the record's own.
-    const several = () => typeof value === 'string' && value.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
-    if (ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several()))) {
+    // A text that gives several stages their minutes ("Introduction - 5 mins, Presentation - 20 mins") is minutes
+    // given apart, not the record's own; a text with a line that gives no minutes says something else ("time":
+    // "Teacher tells a story."): it is kept.
+    const several = (said: string) => said.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
+    const told = (said: string) => said.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
+    if (k !== '' && ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several(value) && !told(value)))) {
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText] = [given, minutesText(value)];
       continue;
@@ -256,11 +273,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       }
     }
     const kind = Array.isArray(value) ? lessonKind(key, value) : null;
-    const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key)) : fromJson(value, keyWords(key), depth + 1);
-    // A key dressed as a label ("**Sharing oranges:**", "- Warm-up:", "SHARING ORANGES", the prompt's "ACTIVITY: Sharing
-    // oranges") is set apart as a stage's label is.
-    const dressed = /:\s*$/.test(key) || /^\s*activity\s*:/i.test(key) || plainMarkdown(key) !== key.trim() || inCapitals(key);
-    if (part !== null && part.name !== '' && dressed) part.labelled = true;
+    const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key), chosen) : fromJson(value, chosen, keyWords(key), depth + 1);
+    if (part !== null && part.name !== '' && dressedKey(key)) part.labelled = true;
     if (part !== null) parts.push(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},
@@ -284,7 +298,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
   const lines: string[] = [];
   for (const [, said] of texts) {
-    const note = said.includes('\n') ? noteEntries(said) : null;
+    const note = said.includes('\n') ? noteEntries(said, chosen) : null;
     const read = note ? stageText(note.lines, note.parts) : { lines: [said], parts: [] };
     lines.push(...read.lines);
     parts.push(...read.parts);

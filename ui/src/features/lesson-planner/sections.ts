@@ -4,7 +4,7 @@
 // is a stage of the lesson. Also the objectives as the planner shows them, one to a line and numbered.
 
 import { onlyMinutes } from './minutes';
-import { untemplated, withoutPlace } from './words';
+import { untemplated, WHO_DOES, withoutPlace } from './words';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
 export type SectionKind = 'objectives' | 'materials' | 'references' | 'previous knowledge' | 'assignment' | 'total' | 'particulars';
@@ -81,8 +81,9 @@ const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
 function holdsRest(holds: Holds | undefined, rest: string): boolean {
   if (holds === undefined) return true;
   if (rest === '') return holds === 'minutes or none';
-  // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." is no particular).
-  if (holds === 'a value') return !/\p{L}{3}[.!?]$/u.test(rest);
+  // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." and "Class: Teacher reads a
+  // story" are no particulars).
+  if (holds === 'a value') return !/\p{L}[.!?]$/u.test(rest) && !WHO_DOES.test(rest);
   // A person's name: words that each begin with a capital, perhaps after a title ("Mrs. Adaeze Okafor", "Mr Bello").
   if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+\p{Lu}[\p{L}'’.-]*)*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
@@ -194,11 +195,35 @@ export function objectiveLines(lines: string[]): string[] {
   return lines
     .flatMap((line) => untemplated(line).split('\n'))
     .flatMap(markedRun)
-    .map((line) => {
+    .flatMap((line) => {
       const named = noteSection(line);
-      return withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+      const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+      // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.", "Students
+      // should value a balanced diet.") is its objectives run on after their lead-in.
+      const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
+      return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
     .filter((line) => line !== '' && !line.endsWith(':'));
+}
+
+// What leads into objectives said as a sentence: "…should be able to ", else "…will ", "…should ", "…shall ".
+const LEAD_IN = /^(?:.*?\bable\s+to\s+|(?!.*\bable\s+to\b).*?\b(?:will|should|shall)\s+)/i;
+// A word that begins no objective of its own, but goes on with the one before it ("their uses", "it").
+const GOES_ON = /^(?:the|a|an|their|its|his|her|our|your|them|it|other|some|all|each|these|those|this|that|so|then)\b/i;
+
+/**
+ * Objectives run on in one sentence, cut at their commas and "and": "name three animals, describe their homes and
+ * draw one" gives three. A cut is made only where every part has words enough to be an objective and none goes on
+ * with the one before it: "add and subtract fractions" and "list solids, liquids and gases" stay whole.
+ */
+function ranOn(text: string): string[] {
+  const whole = text.trim().replace(/[.;]+$/, '');
+  const fit = (parts: string[]) => parts.length > 1 && parts.every((part, i) => part.split(/\s+/).length >= 2 && (i === 0 || !GOES_ON.test(part)));
+  for (const cut of [/,\s*(?:and\s+)?|\s+and\s+/i, /,?\s+and\s+/i]) {
+    const parts = whole.split(cut).map((part) => part.trim());
+    if (fit(parts)) return parts;
+  }
+  return [whole];
 }
 
 // A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities",

@@ -46,6 +46,13 @@ const STAGE_NAME = new RegExp(
     '^(?:step|stage|phase|part|activity|section|segment)[ivx]+$',
 );
 
+/**
+ * Who does what, as a sentence begins: "Teacher shows…", "Pupils answer…"; not what one side's part or a stage is
+ * called ("Teacher Activity", "Group work", "Class activity").
+ */
+export const WHO_DOES =
+  /^(?:[Tt]he\s+)?(?:[Tt]eachers?|[Pp]upils?|[Ss]tudents?|[Ll]earners?|[Cc]hildren|[Cc]lass|[Gg]roups?)\s+(?!(?:activit(?:y|ies)|work|tasks?|discussion|exercises?|time|roles?|of|in|and|on)\b)\p{Ll}/u;
+
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 

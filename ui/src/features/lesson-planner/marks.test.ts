@@ -1,0 +1,246 @@
+// Lesson notes whose stages are marked in ways that a reader deciding each line by its look gets wrong: a stage
+// named "… Time", an emoji before a label, bold or heading sub-steps inside a stage, the lesson's title as the first
+// heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
+// label with its minutes on the next line, and objectives with a lead-in and no colon. Each note is written in the
+// carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
+// the stages, and a record holding Markdown.
+
+import { describe, expect, it } from 'vitest';
+import { readAnswer } from './answer';
+
+const CHOSEN = 40;
+
+/** A stage as the planner must show it: its title, its minutes, and texts its description must keep. */
+type Shown = [title: string, minutes: string, ...kept: string[]];
+
+const heading = (content: string, narration = '') => ({ action: 'heading', content, narration, duration: 4000 });
+const write = (content: string, narration = '') => ({ action: 'write', content, narration, duration: 4000 });
+const board = (title: string, ...steps: object[]) => ({ title, subject: 'Mathematics', classLevel: 'JSS1', mode: 'whiteboard', steps });
+const slide = (title: string, body: string, bullets: string[] = []) => ({ title, body, bullets, equation: '', narration: '', duration: 6000 });
+const slides = (title: string, ...list: object[]) => ({ title, subject: 'English', classLevel: 'Pry 5', mode: 'slideshow', slides: list });
+const segment = (visual: string, keyPoints: string[], more: object = {}) => ({ visual, narration: '', keyPoints, highlightTerms: [], duration: 8000, ...more });
+const segments = (title: string, ...list: object[]) => ({ title, subject: 'English', classLevel: 'Pry 5', mode: 'narrated', segments: list });
+
+// ---- A stage named "… Time" ----
+
+const TIMES: Shown[] = [
+  ['Story Time', '10', 'Teacher tells the story of Ada and the lost goat.'],
+  ['Question Time', '10', 'Pupils answer questions on the story.'],
+  ['Reading Time', '15', 'Pupils read the story aloud in pairs.'],
+  ['Conclusion', '5', 'Teacher sums up the lesson.'],
+];
+const TIME_OBJECTIVES = ['retell the story of Ada', 'answer questions on the story'];
+const timeStages = (label: (name: string, minutes: string) => string) => TIMES.map(([name, minutes, text]) => [label(name, minutes), text] as const);
+
+// ---- An emoji before a label ----
+
+const MARKET: Shown[] = [
+  ['Introduction', '5', 'Teacher shows a picture of a market.'],
+  ['Presentation', '20', 'Teacher explains buying and selling with naira notes.'],
+  ['Evaluation', '10', 'Pupils work out the change from N500.'],
+  ['Conclusion', '5', 'Teacher sums up the lesson.'],
+];
+const EMOJI = ['📌', '📚', '🔸', '✅'];
+const marketText = (label: (name: string, minutes: string, i: number) => string) =>
+  MARKET.map(([name, minutes, text], i) => `${label(name, minutes, i)}\n${text}`).join('\n\n');
+
+// ---- Sub-steps inside a stage ----
+
+const STEPS = ['Teacher solves x + 4 = 10 on the board.', 'Teacher solves 2x = 12 on the board.', 'Pupils solve x - 3 = 5 in pairs.'];
+const EQUATIONS: Shown[] = [
+  ['Introduction', '5', 'Teacher revises addition and subtraction.'],
+  ['Presentation', '25', ...STEPS],
+  ['Evaluation', '10', 'Pupils solve three equations in their books.'],
+];
+const [REVISE, , CHECK] = EQUATIONS.map(([, , text]) => text);
+const ROMAN = ['I', 'II', 'III'];
+/** A note of the three stages, the Presentation's steps each under a label of its own. */
+const stepped = (stage: (name: string, minutes: string) => string, step: (i: number) => string, inline: boolean) =>
+  [
+    `${stage('Introduction', '5')}\n${REVISE}`,
+    [stage('Presentation', '25'), ...STEPS.map((text, i) => (inline ? `${step(i)} ${text}` : `${step(i)}\n${text}`))].join('\n'),
+    `${stage('Evaluation', '10')}\n${CHECK}`,
+  ].join('\n\n');
+
+// ---- The lesson's title heads the board ----
+
+const SHARING: Shown[] = [
+  ['Introduction', '5', 'Teacher shares 10 oranges between two pupils.'],
+  ['Presentation', '20', 'Teacher shows that x + 4 = 10 gives x = 6.'],
+  ['Evaluation', '10', 'Pupils solve five equations.'],
+  ['Conclusion', '5', 'Teacher sums up the lesson.'],
+];
+
+// ---- A whole step line ----
+
+const STORY: Shown[] = [
+  ['Introduction', '5', 'Teacher tells a story about sharing.'],
+  ['Presentation', '20', 'Teacher explains the meaning of a fraction.'],
+  ['Evaluation', '10', 'Pupils shade half of a circle.'],
+  ['Conclusion', '5', 'Teacher sums up the lesson.'],
+];
+const stepLine = ([name, minutes, text]: Shown, i: number) => `Step ${i + 1}: ${name} (${minutes} mins) - ${text}`;
+
+// ---- Minutes on the line after the label ----
+
+const GREET: Shown[] = [
+  ['Introduction', '5', 'Teacher greets the class and shows a hoe.'],
+  ['Presentation', '25', 'Teacher names the farm tools and their uses.'],
+  ['Evaluation', '10', 'Pupils match each tool to its use.'],
+];
+const FARM_OBJECTIVES = ['name four farm tools', 'state the use of each tool'];
+
+// ---- Objectives with a lead-in and no colon ----
+
+const LEAD_IN = 'Pupils should be able to read three-letter words and spell them.';
+const SPELLING = ['read three-letter words', 'spell them'];
+const WORDS: Shown[] = [
+  ['Introduction', '10', 'Teacher shows flash cards of cat, dog and pen.'],
+  ['Presentation', '30', 'Pupils sound out each word and spell it aloud.'],
+];
+
+const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
+
+/** [what the note is, the answer, the rows the planner must show, the objectives it must show (when the note gives any)]. */
+const ROWS: [string, unknown, Shown[], string[]?][] = [
+  // A stage named "… Time".
+  ['stages named "… Time" as activity lines in a list', {
+    objectives: TIME_OBJECTIVES,
+    activities: TIMES.map(([name, minutes, text]) => `ACTIVITY: ${name} | ${minutes} minutes\n${text}`),
+  }, TIMES, TIME_OBJECTIVES],
+  ['stages named "… Time" as keys with their minutes', {
+    objectives: TIME_OBJECTIVES, ...Object.fromEntries(timeStages((name, minutes) => `${name} (${minutes} minutes)`)),
+  }, TIMES, TIME_OBJECTIVES],
+  ['stages named "… Time" as keys in snake case, each a record', {
+    objectives: TIME_OBJECTIVES,
+    ...Object.fromEntries(TIMES.map(([name, minutes, text]) => [name.toLowerCase().replace(/ /g, '_'), { duration: `${minutes} minutes`, activity: text }])),
+  }, TIMES.map(([name, ...rest]) => [name.replace(' Time', ' time'), ...rest] as Shown), TIME_OBJECTIVES],
+  ['stages named "… Time" as bold labels in a record holding Markdown', {
+    title: 'The Lost Goat',
+    lesson_note: ['**Objectives:**', ...TIME_OBJECTIVES.map((o) => `- ${o}`), '', ...TIMES.map(([n, m, t]) => `**${n} (${m} minutes):** ${t}`)].join('\n'),
+  }, TIMES, TIME_OBJECTIVES],
+  ['stages named "… Time" as headings on the board', board('The Lost Goat',
+    heading('Objectives'), write(TIME_OBJECTIVES.join('\n')),
+    ...TIMES.flatMap(([n, m, t]) => [heading(`${n} (${m} minutes)`), write(t)]),
+  ), TIMES, TIME_OBJECTIVES],
+  ['stages named "… Time" as slides', slides('The Lost Goat',
+    slide('Objectives', '', TIME_OBJECTIVES), ...TIMES.map(([n, m, t]) => slide(`${n} (${m} mins)`, t)),
+  ), TIMES, TIME_OBJECTIVES],
+  ['stages named "… Time" as segments', segments('The Lost Goat',
+    segment('Objectives', TIME_OBJECTIVES), ...TIMES.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
+  ), TIMES, TIME_OBJECTIVES],
+
+  // An emoji before a label.
+  ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],
+  ['an emoji before each bold label without minutes', { lesson_note: marketText((n, _, i) => `${EMOJI[i]} **${n}**`) },
+    MARKET.map(([n, , t]) => [n, '10', t] as Shown)],
+  ['an emoji inside each heading, the minutes in brackets', { lesson_note: marketText((n, m, i) => `## ${EMOJI[i]} ${n} [${m} minutes]`) }, MARKET],
+  ['an emoji before each bold step label, the minutes after it', { lesson_note: marketText((n, m, i) => `🔸 **Step ${i + 1}: ${n}** (${m} mins)`) }, MARKET],
+  ['an emoji before each heading on the board', board('Buying and Selling',
+    ...MARKET.flatMap(([n, m, t], i) => [heading(`${EMOJI[i]} ${n} (${m} minutes)`), write(t)]),
+  ), MARKET],
+  ['an emoji before each slide\'s title', slides('Buying and Selling', ...MARKET.map(([n, m, t], i) => slide(`${EMOJI[i]} ${n} (${m} mins)`, t))), MARKET],
+  ['an emoji before each segment\'s title', segments('Buying and Selling',
+    ...MARKET.map(([n, m, t], i) => segment('A market stall with naira notes', [t], { title: `${EMOJI[i]} ${n} (${m} minutes)` })),
+  ), MARKET],
+  ['an emoji before each key', Object.fromEntries(MARKET.map(([n, m, t], i) => [`${EMOJI[i]} ${n} (${m} minutes)`, t])), MARKET],
+
+  // Sub-steps inside a stage.
+  ['bold sub-steps under bold stages', { lesson_note: stepped((n, m) => `**${n} (${m} mins)**`, (i) => `**Step ${i + 1}:**`, true) }, EQUATIONS],
+  ['heading sub-steps under headings', { lesson_note: stepped((n, m) => `### ${n} (${m} mins)`, (i) => `#### Step ${ROMAN[i]}`, false) }, EQUATIONS],
+  ['sub-steps in capitals under bold stages', { lesson_note: stepped((n, m) => `**${n} (${m} mins)**`, (i) => `STEP ${ROMAN[i]}`, false) }, EQUATIONS],
+  ['sub-steps in capitals under stages in capitals', { lesson_note: stepped((n, m) => `${n.toUpperCase()} (${m} MINS)`, (i) => `STEP ${ROMAN[i]}:`, true) },
+    EQUATIONS.map(([n, ...rest]) => [n.toUpperCase(), ...rest] as Shown)],
+  ['bold sub-steps on the board under heading steps', board('Linear Equations',
+    heading('Introduction (5 mins)'), write(REVISE),
+    heading('Presentation (25 mins)'), write(STEPS.map((text, i) => `**Step ${i + 1}:** ${text}`).join('\n')),
+    heading('Evaluation (10 mins)'), write(CHECK),
+  ), EQUATIONS],
+  ['bold sub-steps on the board, each in a write step of its own', board('Linear Equations',
+    heading('Introduction (5 mins)'), write(REVISE),
+    heading('Presentation (25 mins)'), ...STEPS.map((text, i) => write(`**Step ${i + 1}:** ${text}`)),
+    heading('Evaluation (10 mins)'), write(CHECK),
+  ), EQUATIONS],
+  ['bold sub-steps in a slide\'s body', slides('Linear Equations',
+    slide('Introduction (5 mins)', REVISE), slide('Presentation (25 mins)', STEPS.map((text, i) => `**Step ${i + 1}:** ${text}`).join('\n')),
+    slide('Evaluation (10 mins)', CHECK),
+  ), EQUATIONS],
+  ['bold sub-steps in a stage keyed by its name', {
+    'Introduction (5 mins)': REVISE,
+    'Presentation (25 mins)': STEPS.map((text, i) => `**Step ${i + 1}:** ${text}`).join('\n'),
+    'Evaluation (10 mins)': CHECK,
+  }, EQUATIONS],
+
+  // The lesson's title heads the board.
+  ['the lesson\'s title as the first heading, then a write step per stage and a one-line objectives write', board('Linear Equations',
+    heading('Solving Simple Equations'),
+    write('Objectives: solve simple linear equations'),
+    ...SHARING.map(([n, m, t]) => write(`${n} (${m} minutes): ${t}`)),
+  ), SHARING, ['solve simple linear equations']],
+  ['the lesson\'s title as the first heading, then a write step per stage, its label on a line of its own', board('Linear Equations',
+    heading('Solving Simple Equations'),
+    write('Objectives: solve simple linear equations'),
+    ...SHARING.map(([n, m, t]) => write(`${n} (${m} minutes)\n${t}`)),
+  ), SHARING, ['solve simple linear equations']],
+
+  // A whole step line.
+  ['heading steps that hold a whole step line', board('Fractions', ...STORY.map((stage, i) => heading(stepLine(stage, i)))), STORY],
+  ['heading steps that hold a whole step line, each with a write step', board('Fractions',
+    ...STORY.flatMap((stage, i) => [heading(stepLine(stage, i)), write('Pupils listen and answer.')]),
+  ), STORY],
+  ['slides titled by a whole step line', slides('Fractions', ...STORY.map((stage, i) => slide(stepLine(stage, i), 'Pupils listen and answer.'))), STORY],
+  ['headings that hold a whole step line', { lesson_note: STORY.map((stage, i) => `### ${stepLine(stage, i)}`).join('\n\n') }, STORY],
+
+  // A segment's visual beside the objectives.
+  ['a segment of the objectives with a visual', segments('Fractions',
+    segment('A chart listing the objectives', ['define a fraction', 'name the parts of a fraction'], { title: 'Objectives' }),
+    ...STORY.map(([n, m, t]) => segment('A picture of an orange cut into parts', [t], { title: `${n} (${m} minutes)` })),
+  ), STORY, ['define a fraction', 'name the parts of a fraction']],
+  ['a segment of the objectives shown by its visual alone', segments('Fractions',
+    segment('A chart listing the objectives', ['define a fraction', 'name the parts of a fraction']),
+    ...STORY.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
+  ), STORY, ['define a fraction', 'name the parts of a fraction']],
+
+  // Minutes on the line after the label.
+  ['labels with their minutes on the next line', {
+    lesson_note: ['Objectives:', ...FARM_OBJECTIVES, '', ...GREET.flatMap(([n, m, t]) => [n, `(${m} mins)`, t, ''])].join('\n'),
+  }, GREET, FARM_OBJECTIVES],
+  ['bold labels with their minutes on the next line', {
+    lesson_note: ['**Objectives:**', ...FARM_OBJECTIVES.map((o) => `- ${o}`), '', ...GREET.flatMap(([n, m, t]) => [`**${n}**`, `(${m} mins)`, t, ''])].join('\n'),
+  }, GREET, FARM_OBJECTIVES],
+  ['labels with their minutes on the next line, a write step per stage', board('Farm Tools',
+    write(['Objectives:', ...FARM_OBJECTIVES].join('\n')), ...GREET.map(([n, m, t]) => write(`${n}\n(${m} mins)\n${t}`)),
+  ), GREET, FARM_OBJECTIVES],
+  ['labels with their minutes on the next line, keyed', { objectives: FARM_OBJECTIVES, ...Object.fromEntries(GREET.map(([n, m, t]) => [n, `(${m} mins)\n${t}`])) },
+    GREET, FARM_OBJECTIVES],
+
+  // Objectives with a lead-in and no colon.
+  ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },
+    WORDS, SPELLING],
+  ['objectives with a lead-in and no colon, under a heading in Markdown', {
+    lesson_note: ['## Objectives', LEAD_IN, '', ...WORDS.flatMap(([n, m, t]) => [`## ${n} (${m} minutes)`, t, ''])].join('\n'),
+  }, WORDS, SPELLING],
+  ['objectives with a lead-in and no colon, on the board', board('Three-letter Words',
+    heading('Objectives'), write(LEAD_IN), ...WORDS.flatMap(([n, m, t]) => [heading(`${n} (${m} minutes)`), write(t)]),
+  ), WORDS, SPELLING],
+  ['objectives with a lead-in and no colon, in a slide\'s body', slides('Three-letter Words',
+    slide('Objectives', LEAD_IN), ...WORDS.map(([n, m, t]) => slide(`${n} (${m} minutes)`, t)),
+  ), WORDS, SPELLING],
+  ['objectives with a lead-in and no colon, as a segment\'s key point', segments('Three-letter Words',
+    segment('Objectives', [LEAD_IN]), ...WORDS.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
+  ), WORDS, SPELLING],
+];
+
+/** Blanks squashed, and a closing stop ignored. */
+const squash = (value: string) => value.replace(/\s+/g, ' ').trim().replace(/[.!?]$/, '');
+
+describe('a lesson note whose stages are marked in a way that misleads a reading line by line', () => {
+  it.each(ROWS)('reads %s', (_, answer, shown, objectives) => {
+    const read = readAnswer(JSON.stringify(answer), CHOSEN, 0);
+    expect(read.activities.map((a) => [a.title, a.duration])).toEqual(shown.map(([title, minutes]) => [title, minutes]));
+    read.activities.forEach((activity, i) => {
+      for (const text of shown[i].slice(2)) expect(squash(activity.description), activity.title).toContain(squash(text));
+    });
+    if (objectives !== undefined) expect(read.objectives).toBe(numbered(objectives));
+  });
+});

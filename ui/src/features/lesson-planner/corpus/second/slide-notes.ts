@@ -264,6 +264,9 @@ const citizenship = (): CorpusNote => {
 
 // ---- Narrated segments ----
 
+/** A segment with a title of its own beside the visual, as models add one. */
+const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
+
 const classification = (): CorpusNote => {
   const keyed = (stageName: string, time: string, visual: string, narration: string, keyPoints: string[]) =>
     ({ stage: stageName, time, ...segment(visual, narration, keyPoints) });
@@ -293,7 +296,6 @@ const classification = (): CorpusNote => {
 };
 
 const reportedSpeech = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   const rule = 'Teacher explains the changes of tense, pronoun and time words.';
   return note({
     name: 'English, JSS2, direct and indirect speech: segments titled by the stage alone, its minutes as the first key point "⏱ 5 minutes"',
@@ -383,7 +385,6 @@ const keyboard = (): CorpusNote => {
 };
 
 const solarSystem = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   return note({
     name: 'Geography, JSS1, the solar system: segments titled "The Planets [15 mins]", the objectives as numbered key points',
     reply: lesson('narrated', 'The Solar System', 'Geography', 'JSS1', [
@@ -430,7 +431,6 @@ const firstAid = (): CorpusNote => {
 };
 
 const numberBases = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   return note({
     name: 'Mathematics, SS1, number bases: segments titled "Worked Example (10 minutes)", divisions as key points',
     reply: lesson('narrated', 'Number Bases', 'Mathematics', 'SS1', [

@@ -1,28 +1,28 @@
-// Measures the lesson planner's reading on the corpus of lesson notes written by hand
+// Measures the lesson planner's reading on a corpus of lesson notes written by hand
 // (src/features/lesson-planner/corpus): the share of notes read right (the judge finds no problem) and the
 // share with no text lost (every sentence of the note is somewhere in the reading), with each failure's note,
 // its problems and the texts it lost, then the two shares for each way of carrying a note.
-// Run: cd ui && npx vite-node scripts/planner-corpus.ts [words of a note's name, to measure only those notes]
+// The first corpus is the one the planner was shaped on; the second is held out from its tests.
+// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1|2] [words of a note's name, to measure only those notes]
 
-import { BOARD_NOTES } from '../src/features/lesson-planner/corpus/board-notes';
 import type { CorpusNote } from '../src/features/lesson-planner/corpus/kit';
-import { MARKDOWN_NOTES } from '../src/features/lesson-planner/corpus/markdown-notes';
-import { PLAIN_NOTES } from '../src/features/lesson-planner/corpus/plain-notes';
-import { RECORD_NOTES } from '../src/features/lesson-planner/corpus/record-notes';
-import { SLIDE_NOTES } from '../src/features/lesson-planner/corpus/slide-notes';
+import { CORPUS_BY_CARRIER, type Carried } from '../src/features/lesson-planner/corpus/notes';
+import { SECOND_BY_CARRIER } from '../src/features/lesson-planner/corpus/second/notes';
 import { problemsOf, read, readLines, textsLost, truthLines } from '../src/features/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
 
-const CARRIERS: [string, CorpusNote[]][] = [
-  ['whiteboard steps', BOARD_NOTES],
-  ['slides and narrated segments', SLIDE_NOTES],
-  ['records of keys', RECORD_NOTES],
-  ['Markdown in a record, or a JSON text', MARKDOWN_NOTES],
-  ['plain text', PLAIN_NOTES],
-];
+const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER };
 
-const only = process.argv.slice(2).join(' ').toLowerCase();
+const args = process.argv.slice(2);
+const setAt = args.indexOf('--set');
+const set = setAt < 0 ? '1' : args[setAt + 1];
+const CARRIERS = SETS[set];
+if (CARRIERS === undefined) {
+  console.error(`No corpus ${JSON.stringify(set)}: give --set 1 or --set 2.`);
+  process.exit(2);
+}
+const only = args.filter((_, i) => setAt < 0 || (i !== setAt && i !== setAt + 1)).join(' ').toLowerCase();
 
 interface Measured {
   carrier: string;
@@ -60,4 +60,4 @@ for (const [carrier] of CARRIERS) {
   const ofCarrier = measured.filter((m) => m.carrier === carrier);
   if (ofCarrier.length > 0) console.log(`${carrier}: ${shares(ofCarrier)}`);
 }
-console.log(`All notes: ${shares(measured)}`);
+console.log(`All notes of corpus ${set}: ${shares(measured)}`);

@@ -1,9 +1,12 @@
-// The corpus's truths are written by hand beside their notes; these checks keep each truth the note's own, so
-// that a measure of the planner's reading never counts a typo in a truth as a misreading.
+// The corpora's truths are written by hand beside their notes; these checks keep each truth the note's own, so
+// that a measure of the planner's reading never counts a typo in a truth as a misreading. They read no note
+// through the planner: the second corpus stays held out from its tests.
 
 import { describe, expect, it } from 'vitest';
 import { holds } from '../reading-judge';
+import type { CorpusNote } from './kit';
 import { CORPUS } from './notes';
+import { SECOND_CORPUS } from './second/notes';
 
 /** Every text an answer holds: its keys and strings when it is JSON, else the answer itself. */
 function textOf(reply: string): string {
@@ -29,30 +32,34 @@ function textOf(reply: string): string {
 /** Letters and digits only, in small letters: "set_induction" is "Set Induction". */
 const loose = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]/gu, '');
 
-describe.each(CORPUS.map((n) => [n.name, n] as const))('the truth of %s', (_, { reply, chosen, truth }) => {
-  it('names only what the note says: each title, text and objective is in its answer', () => {
-    const said = textOf(reply);
-    const missing = [
-      ...truth.rows.filter((row) => !loose(said).includes(loose(row.title))).map((row) => `the title ${JSON.stringify(row.title)}`),
-      ...truth.rows.flatMap((row) => row.texts).filter((text) => !holds(said, text)).map((text) => `the text ${JSON.stringify(text)}`),
-      ...(truth.objectives ?? '').split('\n').map((line) => line.replace(/^\d+\. /, '')).filter((o) => o !== '' && !holds(said, o))
-        .map((o) => `the objective ${JSON.stringify(o)}`),
-    ];
-    expect(missing).toEqual([]);
+const CORPORA: [string, CorpusNote[]][] = [['first', CORPUS], ['second', SECOND_CORPUS]];
+
+describe.each(CORPORA)('the %s corpus', (_, notes) => {
+  describe.each(notes.map((n) => [n.name, n] as const))('the truth of %s', (_, { reply, chosen, truth }) => {
+    it('names only what the note says: each title, text and objective is in its answer', () => {
+      const said = textOf(reply);
+      const missing = [
+        ...truth.rows.filter((row) => !loose(said).includes(loose(row.title))).map((row) => `the title ${JSON.stringify(row.title)}`),
+        ...truth.rows.flatMap((row) => row.texts).filter((text) => !holds(said, text)).map((text) => `the text ${JSON.stringify(text)}`),
+        ...(truth.objectives ?? '').split('\n').map((line) => line.replace(/^\d+\. /, '')).filter((o) => o !== '' && !holds(said, o))
+          .map((o) => `the objective ${JSON.stringify(o)}`),
+      ];
+      expect(missing).toEqual([]);
+    });
+
+    it('keeps out of rows no text that a stage holds', () => {
+      const stageTexts = truth.rows.flatMap((row) => [row.title, ...row.texts]);
+      expect(truth.inNoRow.filter((text) => stageTexts.some((own) => holds(own, text)))).toEqual([]);
+    });
+
+    it('leaves the untimed stages at least a minute each of the duration chosen', () => {
+      const timed = truth.rows.reduce((total, row) => total + (row.minutes ?? 0), 0);
+      const untimed = truth.rows.filter((row) => row.minutes === null).length;
+      expect(untimed === 0 || timed + untimed <= chosen).toBe(true);
+    });
   });
 
-  it('keeps out of rows no text that a stage holds', () => {
-    const stageTexts = truth.rows.flatMap((row) => [row.title, ...row.texts]);
-    expect(truth.inNoRow.filter((text) => stageTexts.some((own) => holds(own, text)))).toEqual([]);
+  it('names each note once', () => {
+    expect(new Set(notes.map((n) => n.name)).size).toBe(notes.length);
   });
-
-  it('leaves the untimed stages at least a minute each of the duration chosen', () => {
-    const timed = truth.rows.reduce((total, row) => total + (row.minutes ?? 0), 0);
-    const untimed = truth.rows.filter((row) => row.minutes === null).length;
-    expect(untimed === 0 || timed + untimed <= chosen).toBe(true);
-  });
-});
-
-it('names each note once', () => {
-  expect(new Set(CORPUS.map((n) => n.name)).size).toBe(CORPUS.length);
 });

@@ -7,4 +7,15 @@ import { PLAIN_NOTES } from './plain-notes';
 import { RECORD_NOTES } from './record-notes';
 import { SLIDE_NOTES } from './slide-notes';
 
-export const CORPUS: CorpusNote[] = [...BOARD_NOTES, ...SLIDE_NOTES, ...RECORD_NOTES, ...MARKDOWN_NOTES, ...PLAIN_NOTES];
+/** A corpus's notes by how they are carried: the carrier's name, and its notes. */
+export type Carried = [carrier: string, notes: CorpusNote[]];
+
+export const CORPUS_BY_CARRIER: Carried[] = [
+  ['whiteboard steps', BOARD_NOTES],
+  ['slides and narrated segments', SLIDE_NOTES],
+  ['records of keys', RECORD_NOTES],
+  ['Markdown in a record, or a JSON text', MARKDOWN_NOTES],
+  ['plain text', PLAIN_NOTES],
+];
+
+export const CORPUS: CorpusNote[] = CORPUS_BY_CARRIER.flatMap(([, notes]) => notes);

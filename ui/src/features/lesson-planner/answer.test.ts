@@ -54,6 +54,34 @@ describe('a plain answer with labelled lines', () => {
   });
 });
 
+describe('a lesson note given as a JSON text', () => {
+  const note = [
+    '# Shapes around us', '', 'Objectives:', '- Name a triangle', '- Count its sides', '',
+    '## Warm-up (10 mins)', 'Pupils find shapes in the room.', '', '## Group work (35 mins)', 'Each group cuts out three triangles.',
+  ].join('\n');
+
+  it('reads a note without activity blocks as a record holding the same text is read', () => {
+    const found = readAnswer(JSON.stringify(note), CHOSEN, NOW);
+    expect(found).toEqual(readAnswer({ lesson_note: note }, CHOSEN, NOW));
+    expect(found.objectives).toBe('1. Name a triangle\n2. Count its sides');
+    expect(rows(JSON.stringify(note))).toEqual([
+      ['Warm-up', '10', 'Pupils find shapes in the room.'],
+      ['Group work', '35', 'Each group cuts out three triangles.'],
+    ]);
+  });
+
+  it.each([
+    // Outside JSON the labelled lines are the only reading: the objectives run to the end and no stage is a row.
+    ['the same note as plain text', note, note.slice(note.indexOf('- Name')), 0],
+    // With no stage to read, the labelled lines stand.
+    ['a JSON text of objectives only', JSON.stringify('OBJECTIVES:\n1. Name a triangle\n\nThank you.'), '1. Name a triangle\n\nThank you.', 0],
+  ])('keeps the labelled reading for %s', (_, answer, objectives, count) => {
+    const found = readAnswer(answer, CHOSEN, NOW);
+    expect(found.objectives).toBe(objectives);
+    expect(found.activities).toHaveLength(count);
+  });
+});
+
 describe('a JSON plan', () => {
   it('numbers a list of objectives and takes each activity with its minutes', () => {
     const reply = JSON.stringify({

@@ -1,7 +1,8 @@
 // Lesson notes whose stages are marked in ways that a reader deciding each line by its look gets wrong: a stage
 // named "… Time", an emoji before a label, bold or heading sub-steps inside a stage, the lesson's title as the first
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
-// label with its minutes on the next line, and objectives with a lead-in and no colon. Each note is written in the
+// label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
+// sections and its stages, each with a label of its place. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -98,6 +99,18 @@ const WORDS: Shown[] = [
   ['Introduction', '10', 'Teacher shows flash cards of cat, dog and pen.'],
   ['Presentation', '30', 'Pupils sound out each word and spell it aloud.'],
 ];
+
+// ---- The note's title above its sections, its stages each with a label of its place ----
+
+const COMMUNITY: Shown[] = [
+  ['Introduction', '5', 'Teacher asks who helps when a house is on fire.'],
+  ['Community Helpers', '20', 'Teacher shows pictures of a nurse, a farmer and a fireman.'],
+  ['Role Play', '10', 'Pupils act the work of one helper for the class to guess.'],
+  ['Evaluation', '5', 'Pupils name one helper and what he does.'],
+];
+const HELPERS = ['name three community helpers', 'say what each helper does'];
+const titled = (title: string, objectives: string, stage: (name: string, minutes: string, i: number) => string) =>
+  [title, '', objectives, ...HELPERS.map((o) => `- ${o}`), '', ...COMMUNITY.flatMap(([n, m, t], i) => [stage(n, m, i), t, ''])].join('\n');
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -213,6 +226,17 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ), GREET, FARM_OBJECTIVES],
   ['labels with their minutes on the next line, keyed', { objectives: FARM_OBJECTIVES, ...Object.fromEntries(GREET.map(([n, m, t]) => [n, `(${m} mins)\n${t}`])) },
     GREET, FARM_OBJECTIVES],
+
+  // The note's title above its sections.
+  ['a title heading over an objectives heading and headed stages, each with its place', {
+    lesson_note: titled('# Our Community', '## Learning Objectives', (n, m, i) => `## Part ${i + 1}: ${n} (${m} minutes)`),
+  }, COMMUNITY, HELPERS],
+  ['a bold title over a bold objectives label and bold stages, each with its place in words', {
+    lesson_note: titled('**Our Community**', '**Objectives:**', (n, m, i) => `**Phase ${['one', 'two', 'three', 'four'][i]} - ${n} (${m} mins)**`),
+  }, COMMUNITY, HELPERS],
+  ['a title heading over an objectives heading and stages in capitals, each with its place', {
+    lesson_note: titled('## Our Community', '### Objectives', (n, m, i) => `STEP ${i + 1} — ${n.toUpperCase()} (${m} MINS)`),
+  }, COMMUNITY.map(([n, ...rest]) => [n.toUpperCase(), ...rest] as Shown), HELPERS],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

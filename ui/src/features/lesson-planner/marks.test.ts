@@ -2,7 +2,7 @@
 // named "… Time", an emoji before a label, bold or heading sub-steps inside a stage, the lesson's title as the first
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
-// sections and its stages, each with a label of its place. Each note is written in the
+// sections and its stages, each with a label of its place, and a stage's minutes as its last line. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -111,6 +111,16 @@ const COMMUNITY: Shown[] = [
 const HELPERS = ['name three community helpers', 'say what each helper does'];
 const titled = (title: string, objectives: string, stage: (name: string, minutes: string, i: number) => string) =>
   [title, '', objectives, ...HELPERS.map((o) => `- ${o}`), '', ...COMMUNITY.flatMap(([n, m, t], i) => [stage(n, m, i), t, ''])].join('\n');
+
+// ---- A stage's minutes as its last line ----
+
+const SOUNDS: Shown[] = [
+  ['Warm-up', '5', 'Pupils clap the beat of a song they know.'],
+  ['Loud and Soft', '15', 'Teacher beats a drum loudly, then softly, and pupils name each sound.'],
+  ['Group Play', '15', 'Each group plays a rhythm on bottles filled with water.'],
+  ['Wrap-up', '5', 'Pupils say which sound they liked best.'],
+];
+const closedBy = (last: (minutes: string) => string) => SOUNDS.map(([n, m, t]) => [n, `${t}\n${last(m)}`] as const);
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -237,6 +247,15 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['a title heading over an objectives heading and stages in capitals, each with its place', {
     lesson_note: titled('## Our Community', '### Objectives', (n, m, i) => `STEP ${i + 1} — ${n.toUpperCase()} (${m} MINS)`),
   }, COMMUNITY.map(([n, ...rest]) => [n.toUpperCase(), ...rest] as Shown), HELPERS],
+
+  // A stage's minutes as its last line.
+  ['each stage\'s minutes as the last line of its write step', board('Loud and Soft Sounds',
+    ...closedBy((m) => `Duration: ${m} mins`).flatMap(([n, t]) => [heading(n), write(t)]),
+  ), SOUNDS],
+  ['each stage\'s minutes in brackets as the last line of its text, keyed', Object.fromEntries(closedBy((m) => `(${m} minutes)`)), SOUNDS],
+  ['each stage\'s minutes as the last line under its heading', {
+    lesson_note: closedBy((m) => `Time allowed - ${m} minutes`).map(([n, t]) => `### ${n}\n${t}`).join('\n\n'),
+  }, SOUNDS],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

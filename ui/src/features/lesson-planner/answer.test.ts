@@ -1024,6 +1024,7 @@ describe('a lesson note on the board', () => {
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
     'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
     'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
+    'Bible passage: Luke 10:25-37', 'Memory verse', "Qur'anic text: Surah Al-Fatihah",
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
@@ -1031,7 +1032,7 @@ describe('a lesson note on the board', () => {
   it.each([
     'Introduction to Fractions', 'Evaluation', 'Conclusion', 'Presentation', 'Materials that conduct heat', 'Types of materials',
     'Natural resources', 'Class activity', 'Review of previous lesson', 'Homework review', 'Total recall game', 'Period of silent reading',
-    'Subject and verb agreement', 'Pupils will work in pairs', 'Subject', 'Class', 'Text',
+    'Subject and verb agreement', 'Pupils will work in pairs', 'Subject', 'Class', 'Text', 'Bible reading', 'Bible story',
   ])('keeps %j a stage of the lesson', (title) => {
     for (const [where, answer] of readings) {
       expect([where, rows(answer(title)).map(([shown, minutes]) => [shown, minutes])])

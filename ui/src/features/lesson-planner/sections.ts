@@ -30,7 +30,10 @@ const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+goi
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus`;
-const REFERENCES = 'references?|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography';
+// The passage of scripture a lesson of religious studies is on: "Bible passage", "Memory verse", "Qur'anic text". A
+// reading of it in class ("Bible reading") is a stage.
+const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)|(?:memory|key)\\s+verses?|golden\\s+text";
+const REFERENCES = `references?|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography|${SCRIPTURE}`;
 // Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
 const OF_CLASS = '(?:\\s+of\\s+(?:the\\s+)?(?:pupils|students|learners|class))?';
 const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)${OF_CLASS}|` +

@@ -2,7 +2,8 @@
 // named "… Time", an emoji before a label, bold or heading sub-steps inside a stage, the lesson's title as the first
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
-// sections and its stages, each with a label of its place, and a stage's minutes as its last line. Each note is written in the
+// sections and its stages, each with a label of its place, a stage's minutes as its last line, and a note written
+// in French. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -121,6 +122,16 @@ const SOUNDS: Shown[] = [
   ['Wrap-up', '5', 'Pupils say which sound they liked best.'],
 ];
 const closedBy = (last: (minutes: string) => string) => SOUNDS.map(([n, m, t]) => [n, `${t}\n${last(m)}`] as const);
+
+// ---- A note written in French ----
+
+const COULEURS: Shown[] = [
+  ['Rappel', '5', 'Les élèves récitent les jours de la semaine.'],
+  ['Découverte', '15', 'Le professeur montre des images et dit le nom de chaque couleur.'],
+  ['Pratique', '15', 'Les élèves nomment la couleur des objets de la classe.'],
+  ['Synthèse', '5', 'Le professeur résume les couleurs apprises.'],
+];
+const OBJECTIFS = ['nommer six couleurs', 'décrire un objet par sa couleur'];
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -256,6 +267,19 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['each stage\'s minutes as the last line under its heading', {
     lesson_note: closedBy((m) => `Time allowed - ${m} minutes`).map(([n, t]) => `### ${n}\n${t}`).join('\n\n'),
   }, SOUNDS],
+
+  // A note written in French: its sections, its stages and the labels of their places.
+  ['a note in French as slides, its stages each with its place', slides('Les couleurs',
+    slide('Objectifs pédagogiques', '', OBJECTIFS), slide('Matériel didactique', 'des crayons de couleur'),
+    ...COULEURS.map(([n, m, t], i) => slide(`Étape ${i + 1} : ${n}`, `Durée : ${m} minutes\n${t}`)),
+  ), COULEURS, OBJECTIFS],
+  ['a note in French keyed by its stages\' names', {
+    objectifs: OBJECTIFS, classe: 'JSS2', ...Object.fromEntries(COULEURS.map(([n, m, t]) => [n, `${t} (${m} min)`])), devoirs: 'Colorier un drapeau.',
+  }, COULEURS, OBJECTIFS],
+  ['a note in French under headings, its particulars in bold', {
+    fiche_pedagogique: ['**Matière :** Français', '**Niveau :** JSS2', '', '## Objectifs', ...OBJECTIFS.map((o) => `- ${o}`), '',
+      ...COULEURS.flatMap(([n, m, t]) => [`## ${n} (${m} min)`, t, '']), '## Devoirs', 'Colorier un drapeau.'].join('\n'),
+  }, COULEURS, OBJECTIFS],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

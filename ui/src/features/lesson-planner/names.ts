@@ -64,8 +64,9 @@ export const plainName = (name: string) =>
     .trim();
 
 // A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Step 2",
-// "Stage IV", "Phase one", "Step A"), an ordinal with such a word ("First step"), or a mark ("1.", "I.", "b)").
-const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|session|period|episode)';
+// "Stage IV", "Phase one", "Step A", a note in French's "Étape 1"), an ordinal with such a word ("First step"), or a
+// mark ("1.", "I.", "b)").
+const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 const NUMBERED = `(?:${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
@@ -106,8 +107,9 @@ function placeOf(name: string): { place: string; rest: string } {
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
 const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
-// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions".
-const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*)$/i;
+// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions"; in French,
+// "Fiche de préparation", "Plan de leçon".
+const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
 const ABOUT = new RegExp(
   '^(?:mode|type|format|status|id|version|language|author|note|notes|teachers?\\s+notes?|remarks?|comments?|tips|vocabulary|' +

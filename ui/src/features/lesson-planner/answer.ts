@@ -51,12 +51,13 @@ function readReply(reply: unknown, minutes: number): Found {
 
 /**
  * A JSON text is the model's plain answer in quotation marks: read by its labelled lines first. Without an activity
- * block it is a lesson note written as one text, read as a record holding that text is.
+ * block it is a lesson note written as one text, read as a record that holds it as its lesson note is: the whole
+ * text is the note, never one stage's own text.
  */
 function readJsonText(text: string, minutes: number): Found {
   const labelled = readLabelledLines(text);
   if (labelled.rows.length > 0) return labelled;
-  const note = readJson(text, minutes);
+  const note = readJson({ lesson_note: text }, minutes);
   return note.rows.length > 0 ? note : labelled;
 }
 

@@ -70,6 +70,14 @@ describe('a lesson note given as a JSON text', () => {
     ]);
   });
 
+  it('reads a JSON text of stages with names of their own as the note, not as one stage\'s steps', () => {
+    const stages = ['Counting Song (5 mins)', 'Pupils sing the counting song.', '', 'Bottle Tops (35 mins)', 'Pupils count bottle tops in fives.'];
+    expect(rows(JSON.stringify(stages.join('\n')))).toEqual([
+      ['Counting Song', '5', 'Pupils sing the counting song.'],
+      ['Bottle Tops', '35', 'Pupils count bottle tops in fives.'],
+    ]);
+  });
+
   it.each([
     // Outside JSON the labelled lines are the only reading: the objectives run to the end and no stage is a row.
     ['the same note as plain text', note, note.slice(note.indexOf('- Name')), 0],

@@ -2,8 +2,8 @@
 // named "… Time", an emoji before a label, bold or heading sub-steps inside a stage, the lesson's title as the first
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
-// sections and its stages, each with a label of its place, a stage's minutes as its last line, and a note written
-// in French. Each note is written in the
+// sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
+// in French, and stages numbered in Roman numerals. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -132,6 +132,17 @@ const COULEURS: Shown[] = [
   ['Synthèse', '5', 'Le professeur résume les couleurs apprises.'],
 ];
 const OBJECTIFS = ['nommer six couleurs', 'décrire un objet par sa couleur'];
+
+// ---- Stages numbered in Roman numerals ----
+
+const TRADE: Shown[] = [
+  ['Warm-up', '5', 'Teacher asks what pupils bought at the market on Saturday.'],
+  ['Barter and Money', '15', 'Teacher explains how people exchanged goods before money was used.'],
+  ['Market Play', '15', 'Pupils buy and sell in a make-believe market with paper naira.'],
+  ['Review', '5', 'Pupils say one problem of barter.'],
+];
+const TRADE_OBJECTIVES = ['explain what barter is', 'state two uses of money'];
+const ROMANS = ['I', 'II', 'III', 'IV'];
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -280,6 +291,16 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     fiche_pedagogique: ['**Matière :** Français', '**Niveau :** JSS2', '', '## Objectifs', ...OBJECTIFS.map((o) => `- ${o}`), '',
       ...COULEURS.flatMap(([n, m, t]) => [`## ${n} (${m} min)`, t, '']), '## Devoirs', 'Colorier un drapeau.'].join('\n'),
   }, COULEURS, OBJECTIFS],
+
+  // Stages numbered in Roman numerals.
+  ['stages numbered in Roman capitals as plain lines, the objectives in small Roman numerals', {
+    lesson_note: ['Objectives:', ...TRADE_OBJECTIVES.map((o, i) => `${['i', 'ii'][i]}. ${o}`), '',
+      ...TRADE.flatMap(([n, m, t], i) => [`${ROMANS[i]}. ${n} (${m} mins)`, t, ''])].join('\n'),
+  }, TRADE, TRADE_OBJECTIVES],
+  ['headings numbered in Roman capitals under a title heading that holds the particulars', {
+    lesson_note: ['## Trade and Money', '**Class:** Pry 6  **Duration:** 40 minutes', '', '### Objectives', ...TRADE_OBJECTIVES.map((o) => `- ${o}`), '',
+      ...TRADE.flatMap(([n, m, t], i) => [`### ${ROMANS[i]}. ${n} - ${m} minutes`, t, ''])].join('\n'),
+  }, TRADE, TRADE_OBJECTIVES],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

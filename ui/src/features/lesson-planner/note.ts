@@ -584,12 +584,13 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   };
 }
 
-/** Whether every line of a stage that gives minutes at its head is a step's, labelled by its place. */
+/**
+ * Whether every line of a stage that gives minutes is a step's, which only says where it stands ("Step 1 (3 mins):
+ * Teacher solves…"); a line with a name of its own after its place ("II. Explanation (15 mins)") is a stage written
+ * under it, whose minutes are not the stage's.
+ */
 const stepsTimeIt = (lines: string[]) =>
-  lines.every((line) => {
-    const [head] = headAndRest(line);
-    return (titleMinutes(head) === null && firstLineMinutes(head) === null) || withoutPlace(line) !== line.trim();
-  });
+  lines.every((line) => firstLineMinutes(line)?.rest === '' || writtenMinutes([line]) === null || placeOnly('', line));
 
 /** Stages in a number a lesson has. */
 const PLAUSIBLE = 15;

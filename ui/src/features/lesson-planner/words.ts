@@ -21,6 +21,9 @@ const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
+// A Roman numeral in capitals, as a note numbers its stages: "IV. ". One in small letters numbers the items of a
+// list ("i. define a fraction"), as a letter does.
+const ROMAN_FIRST = /^[IVX]{1,4}[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
 const STEP_FIRST = new RegExp(
   `^(?:(?:step|stage|phase|part|activity|section|segment|[ée]tape|partie|activit[ée])\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
@@ -79,14 +82,16 @@ export function text(value: unknown): string {
  */
 export function withoutPlace(value: string): string {
   const trimmed = value.trim();
-  return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
+  if (ONLY_PLACE.test(trimmed)) return '';
+  const unplaced = trimmed.replace(PLACE_FIRST, '');
+  return unplaced === trimmed ? trimmed.replace(ROMAN_FIRST, '') : unplaced;
 }
 
 /** Whether a name is written in capitals: "INTRODUCTION", "LESSON DEVELOPMENT (25 MINUTES)". */
 export const inCapitals = (name: string) => !/\p{Ll}/u.test(name) && /\p{Lu}{2}/u.test(name);
 
-/** Whether a line begins with a numbered step's label ("Step 2: …", "Step II (10 mins) …", "2. …"). */
-export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim());
+/** Whether a line begins with a numbered step's label ("Step 2: …", "Step II (10 mins) …", "2. …", "II. …"). */
+export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim()) || ROMAN_FIRST.test(line.trim());
 
 /** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
 export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');

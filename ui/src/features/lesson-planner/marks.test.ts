@@ -287,6 +287,13 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['a note in French keyed by its stages\' names', {
     objectifs: OBJECTIFS, classe: 'JSS2', ...Object.fromEntries(COULEURS.map(([n, m, t]) => [n, `${t} (${m} min)`])), devoirs: 'Colorier un drapeau.',
   }, COULEURS, OBJECTIFS],
+  ['a note in French as a record of its steps under "deroulement", keyed in French', {
+    titre: 'Les couleurs', objectifs: OBJECTIFS,
+    deroulement: COULEURS.map(([n, m, t]) => ({ etape: n, duree: `${m} min`, activite: t })),
+  }, COULEURS, OBJECTIFS],
+  ['a note in French of plain labels, each stage\'s minutes on the line under its label', {
+    lesson_note: ['Objectifs :', ...OBJECTIFS.map((o) => `• ${o}`), '', ...COULEURS.flatMap(([n, m, t]) => [`${n} :`, `Durée : ${m} minutes`, t, ''])].join('\n'),
+  }, COULEURS, OBJECTIFS],
   ['a note in French under headings, its particulars in bold', {
     fiche_pedagogique: ['**Matière :** Français', '**Niveau :** JSS2', '', '## Objectifs', ...OBJECTIFS.map((o) => `- ${o}`), '',
       ...COULEURS.flatMap(([n, m, t]) => [`## ${n} (${m} min)`, t, '']), '## Devoirs', 'Colorier un drapeau.'].join('\n'),

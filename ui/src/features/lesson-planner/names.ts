@@ -117,9 +117,10 @@ const ABOUT = new RegExp(
     'self[- ]evaluation)$',
   'i',
 );
-// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities".
+// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities", in
+// French "Déroulement de la leçon", "Étapes".
 const LIST =
-  /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$/i;
+  /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;
 // Minutes given apart from the stages: "Time allocation", "Timing", "Time breakdown".
 const MINUTES_APART = /^(?:time|timing|timings|duration|minutes)(?:\s+(?:allocation|allotment|breakdown|distribution|plan|table|guide|per\s+stage))?$/i;
 // Words before "time" that name no stage: "Lesson time", "Allotted time", "Total duration".

@@ -232,7 +232,7 @@ function ranOn(text: string): string[] {
 
 // A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities",
 // "Lesson procedure", "Teaching steps".
-const LIST_HEADING = /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning)\s+)?(?:activities|procedures?|steps)\s*:?$/i;
+const LIST_HEADING = /^(?:(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning)\s+)?(?:activities|procedures?|steps)|d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?)\s*:?$/i;
 
 /** Whether a heading only heads the list of activities. */
 export const isListHeading = (line: string) => LIST_HEADING.test(line.trim());

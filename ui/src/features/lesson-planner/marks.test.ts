@@ -3,7 +3,7 @@
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
-// in French, and stages numbered in Roman numerals. Each note is written in the
+// in French, stages numbered in Roman numerals, and names glossed in brackets. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -143,6 +143,15 @@ const TRADE: Shown[] = [
 ];
 const TRADE_OBJECTIVES = ['explain what barter is', 'state two uses of money'];
 const ROMANS = ['I', 'II', 'III', 'IV'];
+
+// ---- Names glossed in brackets, and slides numbered in their titles ----
+
+const AHU: Shown[] = [
+  ['Mmalite (Introduction)', '14', 'Teacher points to her eyes, ears and nose and names them in Igbo.'],
+  ['Nkuzi (Presentation)', '13', 'Teacher shows a chart of the body and pupils repeat each name.'],
+  ['Nnwale (Evaluation)', '13', 'Pupils touch each part the teacher names.'],
+];
+const AHU_ASSIGNMENT = 'Draw a face and name its parts in Igbo.';
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -308,6 +317,14 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     lesson_note: ['## Trade and Money', '**Class:** Pry 6  **Duration:** 40 minutes', '', '### Objectives', ...TRADE_OBJECTIVES.map((o) => `- ${o}`), '',
       ...TRADE.flatMap(([n, m, t], i) => [`### ${ROMANS[i]}. ${n} - ${m} minutes`, t, ''])].join('\n'),
   }, TRADE, TRADE_OBJECTIVES],
+
+  // Names glossed in brackets, and slides numbered in their titles.
+  ['slides titled by names glossed in brackets, the assignment among them', slides('Akụkụ Ahụ',
+    ...AHU.map(([n, , t]) => slide(n, t)), slide('Ihe Omume (Assignment)', AHU_ASSIGNMENT),
+  ), AHU],
+  ['labels glossed in brackets in a JSON text, the assignment among them', ['Mbunuche (Objectives):', '- name five parts of the body', '',
+    ...AHU.flatMap(([n, , t]) => [`${n}:`, t, '']), 'Ihe Omume (Assignment):', AHU_ASSIGNMENT].join('\n'), AHU, ['name five parts of the body']],
+  ['slides numbered in their titles', slides('Buying and Selling', ...MARKET.map(([n, m, t], i) => slide(`Slide ${i + 1}: ${n} (${m} mins)`, t))), MARKET],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

@@ -66,7 +66,7 @@ export const plainName = (name: string) =>
 // A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Step 2",
 // "Stage IV", "Phase one", "Step A", a note in French's "Étape 1"), an ordinal with such a word ("First step"), or a
 // mark ("1.", "I.", "b)").
-const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence)';
+const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 const NUMBERED = `(?:${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
@@ -145,7 +145,22 @@ export function readName(raw: string, value = ''): Name {
   return readNameKept(raw, value);
 }
 
-const readNameKept = readOnce(readNameOnce);
+const readNameKept = readOnce(readGlossed);
+
+// A name glossed in brackets: "Ìfáàrà (Introduction)", "Iṣẹ́ Àṣetiléwá (Assignment)".
+const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
+
+/**
+ * A name that says nothing of itself, glossed in brackets in words that do, is known by its gloss: a note in Yoruba
+ * names its stages and sections so. Its title is kept whole.
+ */
+function readGlossed(raw: string, value: string): Name {
+  const name = readNameOnce(raw, value);
+  const gloss = name.kind === 'stage' && !name.stageLike ? GLOSSED.exec(name.title)?.[1] : undefined;
+  if (gloss === undefined) return name;
+  const glossed = readNameOnce(gloss, value);
+  return glossed.kind === 'stage' && !glossed.stageLike ? name : { ...glossed, title: name.title, place: name.place, minutes: name.minutes ?? glossed.minutes };
+}
 
 function readNameOnce(raw: string, value: string): Name {
   const plain = plainName(raw);

@@ -16,7 +16,7 @@ export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|sevent
 
 // A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
 // or only what it is: "Activity".
-const PLACE = `(?:step|stage|phase|part|activity|section|segment|session|period|[ée]tape|partie|activit[ée])(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
+const PLACE = `(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée])(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
@@ -26,7 +26,7 @@ const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d
 const ROMAN_FIRST = /^[IVX]{1,4}[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
 const STEP_FIRST = new RegExp(
-  `^(?:(?:step|stage|phase|part|activity|section|segment|[ée]tape|partie|activit[ée])\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
+  `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée])\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
   'i',
 );
 

@@ -1038,6 +1038,14 @@ describe('a lesson note on the board', () => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
 
+  // What says what the note is, set among its stages; the prompt's own activity lines name activities, whatever their words.
+  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary'])(
+    'makes no row of %j among a note\'s stages, in every reading but the prompt\'s activity lines', (title) => {
+      for (const [where, answer] of readings.filter(([where]) => where !== 'a labelled line')) {
+        expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, ['Warm-up', 'Pair work']]);
+      }
+    });
+
   it.each([
     'Introduction to Fractions', 'Evaluation', 'Conclusion', 'Presentation', 'Materials that conduct heat', 'Types of materials',
     'Natural resources', 'Class activity', 'Review of previous lesson', 'Homework review', 'Total recall game', 'Period of silent reading',

@@ -114,7 +114,7 @@ const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p
 const ABOUT = new RegExp(
   '^(?:mode|type|format|status|id|version|language|author|note|notes|teachers?\\s+notes?|remarks?|comments?|tips|vocabulary|' +
     'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
-    'self[- ]evaluation)$',
+    'self[- ]evaluation|(?:success|assessment)\\s+criteria|safety\\s+(?:precautions?|rules?|measures?|notes?)|key\\s+(?:concepts?|ideas?)|rationale)$',
   'i',
 );
 // A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities", in

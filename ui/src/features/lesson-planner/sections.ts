@@ -45,8 +45,10 @@ const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|dura
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
-const PARTICULARS = `subject|class(?:\\s+level)?|classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
-  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}`;
+// The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
+const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
+const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
+  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${FRENCH_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 
 /**

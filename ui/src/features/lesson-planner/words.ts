@@ -46,7 +46,8 @@ const STAGE_NAME = new RegExp(
     'wrapup|consolidation|revision|recapitulation|application|discussion|engage|engagement|explore|exploration|explain|' +
     'elaborate|elaboration|evaluate|extension|classwork|classactivity|groupactivity|classexercise|exercise|boardsummary|' +
     'chalkboardsummary|production|miseentrain|miseensituation|rappel|decouverte|pratique|synthese|resume)$|' +
-    '^(?:step|stage|phase|part|activity|section|segment|etape|partie|activite)?\\d+$|^(?:step|stage|phase|part|activity|section|segment|etape)[ivx]+$',
+    '^(?:step|stage|phase|part|activity|section|segment|slide|etape|partie|activite)?\\d+$|' +
+    '^(?:step|stage|phase|part|activity|section|segment|slide|etape)[ivx]+$',
 );
 
 /**

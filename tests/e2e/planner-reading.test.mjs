@@ -20,8 +20,9 @@ const STUCK = {
   ],
 };
 
-// Lesson notes in forms the other window tests do not use: slides, narrated segments, and a note whose stages
-// are a numbered list of bold names with their minutes after a dash and their steps as bullets.
+// Lesson notes in forms the other window tests do not use: slides, narrated segments, a note whose stages are a
+// numbered list of bold names with their minutes after a dash and their steps as bullets, a note written as one
+// JSON text, and a whiteboard lesson written in French that times each stage on its last line.
 const FRESH_NOTES = [
   {
     shot: 'window-planner-fresh-slides', subject: 'Civic Education', classLevel: 'JSS2', topic: 'Road Safety',
@@ -95,6 +96,54 @@ const FRESH_NOTES = [
       ['Explanation', '15', 'Teacher explains carbohydrates, proteins, fats and oils, vitamins, minerals and water.'],
       ['Class activity', '15', 'Students sort food pictures into the six classes.'],
       ['Evaluation', '5', 'Students give two sources of protein.'],
+    ],
+  },
+  {
+    shot: 'window-planner-fresh-json-text', subject: 'Social Studies', classLevel: 'Pry 5', topic: 'Our Markets',
+    answer: [
+      '# Our Markets', '',
+      '**Objectives:** Pupils should be able to name two markets in their town and say what is sold in each.', '',
+      '**Introduction (5 mins)**', 'Teacher asks who went to the market on Saturday.', '',
+      '**Presentation (20 mins)**', '**Step 1:** Teacher shows pictures of a big town market and a village market.',
+      '**Step 2:** Pupils say what is sold in each.', '',
+      '**Evaluation (15 mins)**', 'Pupils draw a stall and label what it sells.',
+    ].join('\n'),
+    objectives: '1. name two markets in their town\n2. say what is sold in each',
+    rows: [
+      ['Introduction', '5', 'Teacher asks who went to the market on Saturday.'],
+      ['Presentation', '20', 'Step 1: Teacher shows pictures of a big town market and a village market.\nStep 2: Pupils say what is sold in each.'],
+      ['Evaluation', '15', 'Pupils draw a stall and label what it sells.'],
+    ],
+  },
+  {
+    shot: 'window-planner-fresh-french', subject: 'English', classLevel: 'JSS1', topic: 'Les couleurs',
+    answer: {
+      title: 'Les couleurs', subject: 'French', classLevel: 'JSS1', mode: 'whiteboard',
+      steps: [
+        { action: 'heading', content: 'Les couleurs', narration: 'Bonjour, la classe !' },
+        { action: 'heading', content: 'Objectifs pédagogiques' },
+        { action: 'write', content: '- nommer six couleurs\n- décrire un objet par sa couleur' },
+        { action: 'heading', content: 'Matériel didactique' },
+        { action: 'write', content: 'Des crayons de couleur et des cartes' },
+        { action: 'heading', content: 'Étape 1 : Rappel' },
+        { action: 'write', content: 'Les élèves récitent les jours de la semaine.\nDurée : 5 minutes' },
+        { action: 'heading', content: 'Étape 2 : Découverte' },
+        { action: 'write', content: 'Le professeur montre des cartes et dit le nom de chaque couleur.\nDurée : 15 minutes',
+          narration: 'Répétez après moi : rouge, bleu, vert.' },
+        { action: 'heading', content: 'Étape 3 : Pratique' },
+        { action: 'write', content: 'Les élèves nomment la couleur des objets de la classe.\nDurée : 15 minutes' },
+        { action: 'heading', content: 'Étape 4 : Synthèse' },
+        { action: 'write', content: 'Le professeur résume les couleurs apprises.\nDurée : 5 minutes' },
+        { action: 'heading', content: 'Devoirs' },
+        { action: 'write', content: 'Colorier le drapeau du Nigeria.' },
+      ],
+    },
+    objectives: '1. nommer six couleurs\n2. décrire un objet par sa couleur',
+    rows: [
+      ['Rappel', '5', 'Les élèves récitent les jours de la semaine.'],
+      ['Découverte', '15', 'Le professeur montre des cartes et dit le nom de chaque couleur.\nRépétez après moi : rouge, bleu, vert.'],
+      ['Pratique', '15', 'Les élèves nomment la couleur des objets de la classe.'],
+      ['Synthèse', '5', 'Le professeur résume les couleurs apprises.'],
     ],
   },
 ];

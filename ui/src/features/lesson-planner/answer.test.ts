@@ -54,6 +54,42 @@ describe('a plain answer with labelled lines', () => {
   });
 });
 
+describe('a lesson note given as a JSON text', () => {
+  const note = [
+    '# Shapes around us', '', 'Objectives:', '- Name a triangle', '- Count its sides', '',
+    '## Warm-up (10 mins)', 'Pupils find shapes in the room.', '', '## Group work (35 mins)', 'Each group cuts out three triangles.',
+  ].join('\n');
+
+  it('reads a note without activity blocks as a record holding the same text is read', () => {
+    const found = readAnswer(JSON.stringify(note), CHOSEN, NOW);
+    expect(found).toEqual(readAnswer({ lesson_note: note }, CHOSEN, NOW));
+    expect(found.objectives).toBe('1. Name a triangle\n2. Count its sides');
+    expect(rows(JSON.stringify(note))).toEqual([
+      ['Warm-up', '10', 'Pupils find shapes in the room.'],
+      ['Group work', '35', 'Each group cuts out three triangles.'],
+    ]);
+  });
+
+  it('reads a JSON text of stages with names of their own as the note, not as one stage\'s steps', () => {
+    const stages = ['Counting Song (5 mins)', 'Pupils sing the counting song.', '', 'Bottle Tops (35 mins)', 'Pupils count bottle tops in fives.'];
+    expect(rows(JSON.stringify(stages.join('\n')))).toEqual([
+      ['Counting Song', '5', 'Pupils sing the counting song.'],
+      ['Bottle Tops', '35', 'Pupils count bottle tops in fives.'],
+    ]);
+  });
+
+  it.each([
+    // Outside JSON the labelled lines are the only reading: the objectives run to the end and no stage is a row.
+    ['the same note as plain text', note, note.slice(note.indexOf('- Name')), 0],
+    // With no stage to read, the labelled lines stand.
+    ['a JSON text of objectives only', JSON.stringify('OBJECTIVES:\n1. Name a triangle\n\nThank you.'), '1. Name a triangle\n\nThank you.', 0],
+  ])('keeps the labelled reading for %s', (_, answer, objectives, count) => {
+    const found = readAnswer(answer, CHOSEN, NOW);
+    expect(found.objectives).toBe(objectives);
+    expect(found.activities).toHaveLength(count);
+  });
+});
+
 describe('a JSON plan', () => {
   it('numbers a list of objectives and takes each activity with its minutes', () => {
     const reply = JSON.stringify({
@@ -996,14 +1032,24 @@ describe('a lesson note on the board', () => {
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
     'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
     'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
+    'Bible passage: Luke 10:25-37', 'Memory verse', "Qur'anic text: Surah Al-Fatihah",
+    'Matériel didactique', 'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Devoirs', 'Prérequis',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
 
+  // What says what the note is, set among its stages; the prompt's own activity lines name activities, whatever their words.
+  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary'])(
+    'makes no row of %j among a note\'s stages, in every reading but the prompt\'s activity lines', (title) => {
+      for (const [where, answer] of readings.filter(([where]) => where !== 'a labelled line')) {
+        expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, ['Warm-up', 'Pair work']]);
+      }
+    });
+
   it.each([
     'Introduction to Fractions', 'Evaluation', 'Conclusion', 'Presentation', 'Materials that conduct heat', 'Types of materials',
     'Natural resources', 'Class activity', 'Review of previous lesson', 'Homework review', 'Total recall game', 'Period of silent reading',
-    'Subject and verb agreement', 'Pupils will work in pairs', 'Subject', 'Class', 'Text',
+    'Subject and verb agreement', 'Pupils will work in pairs', 'Subject', 'Class', 'Text', 'Bible reading', 'Bible story',
   ])('keeps %j a stage of the lesson', (title) => {
     for (const [where, answer] of readings) {
       expect([where, rows(answer(title)).map(([shown, minutes]) => [shown, minutes])])

@@ -4,7 +4,8 @@
 // lesson is lowered to the lines of one document (lower.ts), and a text is read every way it could mark its stages,
 // keeping the reading that accounts for it best (note.ts). The plan is then found in the outline one way (find.ts).
 // A plain answer is read by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes"), also as a copy of the
-// prompt's template with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"). A section of a lesson note that is no
+// prompt's template with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"); a JSON text without such lines is a
+// lesson note written as one text, and is read as one. A section of a lesson note that is no
 // stage of the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts
 // are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
@@ -45,8 +46,19 @@ function readReply(reply: unknown, minutes: number): Found {
   } catch {
     return readLabelledLines(reply);
   }
-  // A JSON text is the model's plain answer in quotation marks.
-  return typeof value === 'string' ? readLabelledLines(value) : readJson(value, minutes);
+  return typeof value === 'string' ? readJsonText(value, minutes) : readJson(value, minutes);
+}
+
+/**
+ * A JSON text is the model's plain answer in quotation marks: read by its labelled lines first. Without an activity
+ * block it is a lesson note written as one text, read as a record that holds it as its lesson note is: the whole
+ * text is the note, never one stage's own text.
+ */
+function readJsonText(text: string, minutes: number): Found {
+  const labelled = readLabelledLines(text);
+  if (labelled.rows.length > 0) return labelled;
+  const note = readJson({ lesson_note: text }, minutes);
+  return note.rows.length > 0 ? note : labelled;
 }
 
 // ---- The labelled plain-text form ----

@@ -2,10 +2,10 @@
 // mean: random sentences as stage texts, steps and narration under random names, in a random dress (bold, headings,
 // bullets, numbers, capitals, "ACTIVITY:" lines, step labels, an emoji before the name) with their minutes in the
 // label, on the line after it, on a "Time:" line or nowhere, and written in a random carrier (the whiteboard's steps
-// split as models split them, slides, segments, a record of keys, a record holding Markdown, one text). Whatever the
-// reading makes of them, every sentence and every name must be found in what it shows: a row's title or description,
-// or the objectives. Only what stands under a section that the planner has no field for (the materials, a reference)
-// may be left out.
+// split as models split them, slides, segments, a record of keys, a record holding Markdown, one text in a record or
+// as the whole answer). Whatever the reading makes of them, every sentence and every name must be found in what it
+// shows: a row's title or description, or the objectives. Only what stands under a section that the planner has no
+// field for (the materials, a reference) may be left out.
 
 import fc from 'fast-check';
 import { describe, it } from 'vitest';
@@ -254,6 +254,9 @@ const CARRIERS: [string, (n: Note) => unknown][] = [
   ['a record of keys', (n) => keysOf(n, false)],
   ['a record holding Markdown', (n) => keysOf(n, true)],
   ['one text', (n) => ({ title: 'Our lesson', lesson_note: markdownOf(n) })],
+  // A JSON text whose stages are the prompt's activity lines is read by those lines, as the prompt asks, which keep
+  // only what they label; in any other dress it is read as a note.
+  ['a JSON text', (n) => markdownOf(n.dress.label === 'activity' ? { ...n, dress: { ...n.dress, label: 'bold' } } : n)],
 ];
 
 // ---- What must be found ----

@@ -224,8 +224,11 @@ function asideLines(e: Entry): string[] {
  * A stage as an activity, described by its text, what each side does, and its steps with theirs, in order; then what
  * stands `beside` it among the note's stages.
  */
-function stageItem(e: Entry, beside: string[] = []): Item {
-  const { title, minutes, summed, described, steps, sides } = readStage(e);
+function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
+  const read = readStage(e);
+  const { title, steps, sides } = read;
+  // Minutes that close the stage time it, and are no part of what is written (see `closingMinutes`).
+  const [minutes, summed, described] = closing ? [closing, false, read.described.slice(0, -1)] : [read.minutes, read.summed, read.described];
   const stepped: string[] = [];
   for (const step of steps) stepLines(step, stepped);
   // A line written twice in a row (a formula and the same in plain words) is shown once.
@@ -304,12 +307,31 @@ interface Candidate {
   timed: number;
   /** The entry whose parts they are. */
   level?: Entry;
+  /** The stages' minutes given by their last lines. */
+  closing?: Map<Entry, Minutes>;
+}
+
+/**
+ * The minutes that stages give as their last line, alone ("Time: 5 minutes" as a slide's last bullet, after what
+ * happens), when the stages have none of their own: the way a note times its stages when two of them or more end so.
+ * One stage that ends so only writes it ("Distance: 10 km" over "Time: 5 minutes" in a sum).
+ */
+function closingMinutes(stages: Entry[]): Map<Entry, Minutes> {
+  const found = new Map<Entry, Minutes>();
+  for (const stage of stages) {
+    const { described, minutes, summed } = readStage(stage);
+    const last = described.length > 1 ? firstLineMinutes(described[described.length - 1]) : null;
+    if (last?.rest === '' && (minutes === null || summed)) found.set(stage, last.minutes);
+  }
+  return found.size >= 2 ? found : new Map();
 }
 
 function candidateOf(stages: Entry[], level: Entry): Candidate | null {
   const kept = stages.filter(titled);
   if (kept.length === 0) return null;
-  return { stages: kept, count: kept.length, timed: kept.filter((s) => readStage(s).minutes !== null).length, level };
+  const closing = closingMinutes(kept);
+  const timed = kept.filter((s) => readStage(s).minutes !== null || closing.has(s)).length;
+  return { stages: kept, count: kept.length, timed, level, closing };
 }
 
 /**
@@ -459,7 +481,7 @@ export function findPlan(root: Entry): Plan | null {
   const chosen = best ?? apart ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
-  const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage)));
+  const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
   return { items: best ? timeByName(items, given) : items, held };
 }
 

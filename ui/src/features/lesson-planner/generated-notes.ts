@@ -771,6 +771,8 @@ export interface Carrier {
   name: string;
   limits: Limits;
   write: (note: Note, w: Writing) => unknown;
+  /** The dresses it is written in, when not every one. */
+  dresses?: Dress[];
 }
 
 const ALL: Limits = { steps: true };
@@ -791,4 +793,6 @@ export const CARRIERS: Carrier[] = [
   { name: 'slides', limits: ALL, write: slidesNote },
   { name: 'narrated segments', limits: ALL, write: segmentsNote },
   { name: 'a JSON text', limits: ALL, write: (note, w) => ({ lesson_note: noteText(note, w) }) },
+  // A whole answer in the prompt's activity lines is read by them, as the prompt asks: their objectives stay as written.
+  { name: 'the whole answer a JSON text', limits: ALL, write: noteText, dresses: ['bold', 'bullets', 'numbers', 'heading', 'capitals'] },
 ];

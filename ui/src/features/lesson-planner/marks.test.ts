@@ -1,7 +1,9 @@
 // Lesson notes whose stages are marked in ways that a reader deciding each line by its look gets wrong: a stage
 // named "… Time", an emoji before a label, bold or heading sub-steps inside a stage, the lesson's title as the first
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
-// label with its minutes on the next line, and objectives with a lead-in and no colon. Each note is written in the
+// label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
+// sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
+// in French, stages numbered in Roman numerals, and names glossed in brackets. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -98,6 +100,58 @@ const WORDS: Shown[] = [
   ['Introduction', '10', 'Teacher shows flash cards of cat, dog and pen.'],
   ['Presentation', '30', 'Pupils sound out each word and spell it aloud.'],
 ];
+
+// ---- The note's title above its sections, its stages each with a label of its place ----
+
+const COMMUNITY: Shown[] = [
+  ['Introduction', '5', 'Teacher asks who helps when a house is on fire.'],
+  ['Community Helpers', '20', 'Teacher shows pictures of a nurse, a farmer and a fireman.'],
+  ['Role Play', '10', 'Pupils act the work of one helper for the class to guess.'],
+  ['Evaluation', '5', 'Pupils name one helper and what he does.'],
+];
+const HELPERS = ['name three community helpers', 'say what each helper does'];
+const titled = (title: string, objectives: string, stage: (name: string, minutes: string, i: number) => string) =>
+  [title, '', objectives, ...HELPERS.map((o) => `- ${o}`), '', ...COMMUNITY.flatMap(([n, m, t], i) => [stage(n, m, i), t, ''])].join('\n');
+
+// ---- A stage's minutes as its last line ----
+
+const SOUNDS: Shown[] = [
+  ['Warm-up', '5', 'Pupils clap the beat of a song they know.'],
+  ['Loud and Soft', '15', 'Teacher beats a drum loudly, then softly, and pupils name each sound.'],
+  ['Group Play', '15', 'Each group plays a rhythm on bottles filled with water.'],
+  ['Wrap-up', '5', 'Pupils say which sound they liked best.'],
+];
+const closedBy = (last: (minutes: string) => string) => SOUNDS.map(([n, m, t]) => [n, `${t}\n${last(m)}`] as const);
+
+// ---- A note written in French ----
+
+const COULEURS: Shown[] = [
+  ['Rappel', '5', 'Les élèves récitent les jours de la semaine.'],
+  ['Découverte', '15', 'Le professeur montre des images et dit le nom de chaque couleur.'],
+  ['Pratique', '15', 'Les élèves nomment la couleur des objets de la classe.'],
+  ['Synthèse', '5', 'Le professeur résume les couleurs apprises.'],
+];
+const OBJECTIFS = ['nommer six couleurs', 'décrire un objet par sa couleur'];
+
+// ---- Stages numbered in Roman numerals ----
+
+const TRADE: Shown[] = [
+  ['Warm-up', '5', 'Teacher asks what pupils bought at the market on Saturday.'],
+  ['Barter and Money', '15', 'Teacher explains how people exchanged goods before money was used.'],
+  ['Market Play', '15', 'Pupils buy and sell in a make-believe market with paper naira.'],
+  ['Review', '5', 'Pupils say one problem of barter.'],
+];
+const TRADE_OBJECTIVES = ['explain what barter is', 'state two uses of money'];
+const ROMANS = ['I', 'II', 'III', 'IV'];
+
+// ---- Names glossed in brackets, and slides numbered in their titles ----
+
+const AHU: Shown[] = [
+  ['Mmalite (Introduction)', '14', 'Teacher points to her eyes, ears and nose and names them in Igbo.'],
+  ['Nkuzi (Presentation)', '13', 'Teacher shows a chart of the body and pupils repeat each name.'],
+  ['Nnwale (Evaluation)', '13', 'Pupils touch each part the teacher names.'],
+];
+const AHU_ASSIGNMENT = 'Draw a face and name its parts in Igbo.';
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -213,6 +267,64 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ), GREET, FARM_OBJECTIVES],
   ['labels with their minutes on the next line, keyed', { objectives: FARM_OBJECTIVES, ...Object.fromEntries(GREET.map(([n, m, t]) => [n, `(${m} mins)\n${t}`])) },
     GREET, FARM_OBJECTIVES],
+
+  // The note's title above its sections.
+  ['a title heading over an objectives heading and headed stages, each with its place', {
+    lesson_note: titled('# Our Community', '## Learning Objectives', (n, m, i) => `## Part ${i + 1}: ${n} (${m} minutes)`),
+  }, COMMUNITY, HELPERS],
+  ['a bold title over a bold objectives label and bold stages, each with its place in words', {
+    lesson_note: titled('**Our Community**', '**Objectives:**', (n, m, i) => `**Phase ${['one', 'two', 'three', 'four'][i]} - ${n} (${m} mins)**`),
+  }, COMMUNITY, HELPERS],
+  ['a title heading over an objectives heading and stages in capitals, each with its place', {
+    lesson_note: titled('## Our Community', '### Objectives', (n, m, i) => `STEP ${i + 1} — ${n.toUpperCase()} (${m} MINS)`),
+  }, COMMUNITY.map(([n, ...rest]) => [n.toUpperCase(), ...rest] as Shown), HELPERS],
+
+  // A stage's minutes as its last line.
+  ['each stage\'s minutes as the last line of its write step', board('Loud and Soft Sounds',
+    ...closedBy((m) => `Duration: ${m} mins`).flatMap(([n, t]) => [heading(n), write(t)]),
+  ), SOUNDS],
+  ['each stage\'s minutes in brackets as the last line of its text, keyed', Object.fromEntries(closedBy((m) => `(${m} minutes)`)), SOUNDS],
+  ['each stage\'s minutes as the last line under its heading', {
+    lesson_note: closedBy((m) => `Time allowed - ${m} minutes`).map(([n, t]) => `### ${n}\n${t}`).join('\n\n'),
+  }, SOUNDS],
+
+  // A note written in French: its sections, its stages and the labels of their places.
+  ['a note in French as slides, its stages each with its place', slides('Les couleurs',
+    slide('Objectifs pédagogiques', '', OBJECTIFS), slide('Matériel didactique', 'des crayons de couleur'),
+    ...COULEURS.map(([n, m, t], i) => slide(`Étape ${i + 1} : ${n}`, `Durée : ${m} minutes\n${t}`)),
+  ), COULEURS, OBJECTIFS],
+  ['a note in French keyed by its stages\' names', {
+    objectifs: OBJECTIFS, classe: 'JSS2', ...Object.fromEntries(COULEURS.map(([n, m, t]) => [n, `${t} (${m} min)`])), devoirs: 'Colorier un drapeau.',
+  }, COULEURS, OBJECTIFS],
+  ['a note in French as a record of its steps under "deroulement", keyed in French', {
+    titre: 'Les couleurs', objectifs: OBJECTIFS,
+    deroulement: COULEURS.map(([n, m, t]) => ({ etape: n, duree: `${m} min`, activite: t })),
+  }, COULEURS, OBJECTIFS],
+  ['a note in French of plain labels, each stage\'s minutes on the line under its label', {
+    lesson_note: ['Objectifs :', ...OBJECTIFS.map((o) => `• ${o}`), '', ...COULEURS.flatMap(([n, m, t]) => [`${n} :`, `Durée : ${m} minutes`, t, ''])].join('\n'),
+  }, COULEURS, OBJECTIFS],
+  ['a note in French under headings, its particulars in bold', {
+    fiche_pedagogique: ['**Matière :** Français', '**Niveau :** JSS2', '', '## Objectifs', ...OBJECTIFS.map((o) => `- ${o}`), '',
+      ...COULEURS.flatMap(([n, m, t]) => [`## ${n} (${m} min)`, t, '']), '## Devoirs', 'Colorier un drapeau.'].join('\n'),
+  }, COULEURS, OBJECTIFS],
+
+  // Stages numbered in Roman numerals.
+  ['stages numbered in Roman capitals as plain lines, the objectives in small Roman numerals', {
+    lesson_note: ['Objectives:', ...TRADE_OBJECTIVES.map((o, i) => `${['i', 'ii'][i]}. ${o}`), '',
+      ...TRADE.flatMap(([n, m, t], i) => [`${ROMANS[i]}. ${n} (${m} mins)`, t, ''])].join('\n'),
+  }, TRADE, TRADE_OBJECTIVES],
+  ['headings numbered in Roman capitals under a title heading that holds the particulars', {
+    lesson_note: ['## Trade and Money', '**Class:** Pry 6  **Duration:** 40 minutes', '', '### Objectives', ...TRADE_OBJECTIVES.map((o) => `- ${o}`), '',
+      ...TRADE.flatMap(([n, m, t], i) => [`### ${ROMANS[i]}. ${n} - ${m} minutes`, t, ''])].join('\n'),
+  }, TRADE, TRADE_OBJECTIVES],
+
+  // Names glossed in brackets, and slides numbered in their titles.
+  ['slides titled by names glossed in brackets, the assignment among them', slides('Akụkụ Ahụ',
+    ...AHU.map(([n, , t]) => slide(n, t)), slide('Ihe Omume (Assignment)', AHU_ASSIGNMENT),
+  ), AHU],
+  ['labels glossed in brackets in a JSON text, the assignment among them', ['Mbunuche (Objectives):', '- name five parts of the body', '',
+    ...AHU.flatMap(([n, , t]) => [`${n}:`, t, '']), 'Ihe Omume (Assignment):', AHU_ASSIGNMENT].join('\n'), AHU, ['name five parts of the body']],
+  ['slides numbered in their titles', slides('Buying and Selling', ...MARKET.map(([n, m, t], i) => slide(`Slide ${i + 1}: ${n} (${m} mins)`, t))), MARKET],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

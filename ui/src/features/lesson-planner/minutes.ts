@@ -86,14 +86,15 @@ const HEAD_START_FORMS = {
 const HEAD_START = { exec: (text: string) => startForm(text, HEAD_START_FORMS).exec(text) };
 // Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
 // "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
-// mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes".
+// mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes", in French
+// "Durée : 5 min".
 const LINE_START_FORMS = {
   inBrackets: startPattern(IN_BRACKETS),
   inSquareBrackets: startPattern(IN_SQUARE_BRACKETS),
   other: startPattern(SET_OFF),
 };
 const LINE_START = { exec: (text: string) => (/^\s/.test(text) ? null : startForm(text, LINE_START_FORMS).exec(text)) };
-const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?)\s*(?::-?|=|\s[-–—])\s*/i;
+const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?|dur[ée]e|temps)\s*(?::-?|=|\s[-–—])\s*/i;
 // Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
 // teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
 // it, so that a long run is crossed once. Which of the three forms a title may end with, its last character
@@ -171,13 +172,13 @@ function phraseMinutes(phrase: string): Minutes | null {
  * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
  */
 export const isMinutesKey = (key: string) => {
-  if (!/time|duration|min|length/i.test(key)) return false;
+  if (!/time|duration|min|length|dur[ée]e|temps/i.test(key)) return false;
   const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');
   return words.some((word) => LENGTH_WORD.test(word)) && words.every((word) => LENGTH_WORD.test(word) || LENGTH_MORE.test(word)) && !ANY_PHRASE.test(key);
 };
 // The words of such a key: a word of length, perhaps with words that say whose or how it is ("time_allotted",
 // "length_in_time", "activity_duration"); a key of other words ("Story Time") names a stage.
-const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing)$/;
+const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing|dur[ée]e|temps)$/;
 const LENGTH_MORE = /^(?:in|of|allotted|allocated|allowed|taken|needed|required|estimated|approx|approximate|suggested|lesson|activity|stage|step|phase)$/;
 
 /**

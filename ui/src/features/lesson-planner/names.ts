@@ -64,8 +64,9 @@ export const plainName = (name: string) =>
     .trim();
 
 // A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Step 2",
-// "Stage IV", "Phase one", "Step A"), an ordinal with such a word ("First step"), or a mark ("1.", "I.", "b)").
-const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|session|period|episode)';
+// "Stage IV", "Phase one", "Step A", a note in French's "Étape 1"), an ordinal with such a word ("First step"), or a
+// mark ("1.", "I.", "b)").
+const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 const NUMBERED = `(?:${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
@@ -106,18 +107,20 @@ function placeOf(name: string): { place: string; rest: string } {
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
 const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
-// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions".
-const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*)$/i;
+// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions"; in French,
+// "Fiche de préparation", "Plan de leçon".
+const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
 const ABOUT = new RegExp(
   '^(?:mode|type|format|status|id|version|language|author|note|notes|teachers?\\s+notes?|remarks?|comments?|tips|vocabulary|' +
     'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
-    'self[- ]evaluation)$',
+    'self[- ]evaluation|(?:success|assessment)\\s+criteria|safety\\s+(?:precautions?|rules?|measures?|notes?)|key\\s+(?:concepts?|ideas?)|rationale)$',
   'i',
 );
-// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities".
+// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities", in
+// French "Déroulement de la leçon", "Étapes".
 const LIST =
-  /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$/i;
+  /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;
 // Minutes given apart from the stages: "Time allocation", "Timing", "Time breakdown".
 const MINUTES_APART = /^(?:time|timing|timings|duration|minutes)(?:\s+(?:allocation|allotment|breakdown|distribution|plan|table|guide|per\s+stage))?$/i;
 // Words before "time" that name no stage: "Lesson time", "Allotted time", "Total duration".
@@ -142,7 +145,22 @@ export function readName(raw: string, value = ''): Name {
   return readNameKept(raw, value);
 }
 
-const readNameKept = readOnce(readNameOnce);
+const readNameKept = readOnce(readGlossed);
+
+// A name glossed in brackets: "Ìfáàrà (Introduction)", "Iṣẹ́ Àṣetiléwá (Assignment)".
+const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
+
+/**
+ * A name that says nothing of itself, glossed in brackets in words that do, is known by its gloss: a note in Yoruba
+ * names its stages and sections so. Its title is kept whole.
+ */
+function readGlossed(raw: string, value: string): Name {
+  const name = readNameOnce(raw, value);
+  const gloss = name.kind === 'stage' && !name.stageLike ? GLOSSED.exec(name.title)?.[1] : undefined;
+  if (gloss === undefined) return name;
+  const glossed = readNameOnce(gloss, value);
+  return glossed.kind === 'stage' && !glossed.stageLike ? name : { ...glossed, title: name.title, place: name.place, minutes: name.minutes ?? glossed.minutes };
+}
 
 function readNameOnce(raw: string, value: string): Name {
   const plain = plainName(raw);

@@ -397,13 +397,16 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const sources: number[] = [];
   let lost = 0;
   // The entry that the lines written now belong to (none before the first label, or after a list that a blank
-  // line closed), and how it was opened: by a label or a table's row.
-  const now: { here: Entry | null; by: 'label' | 'row'; closed: boolean; blank: boolean; stage: Entry | null } = {
+  // line closed), and how it was opened: by a label or a table's row. `titled` when the stage above is a label that
+  // held nothing and named no stage right above one of the note's sections: it names the note ("## Farm Tools" over
+  // "### Objectives"), and a label after those sections is none of its writing.
+  const now: { here: Entry | null; by: 'label' | 'row'; closed: boolean; blank: boolean; stage: Entry | null; titled: boolean } = {
     here: null,
     by: 'label',
     closed: false,
     blank: false,
     stage: null,
+    titled: false,
   };
   let objectivesSeen = false;
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
@@ -421,15 +424,17 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     (rank(key) === ranks.get(e) && line.place && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
+    const stage = now.stage;
+    if (SECTIONS.includes(kindOf(e))) now.titled ||= stage !== null && now.here === stage && holdsNothing(stage) && !namedAsStage(stage);
+    else Object.assign(now, { stage: e, titled: false });
     Object.assign(now, { here: e, by, closed: false, blank: false });
-    if (!SECTIONS.includes(kindOf(e))) now.stage = e;
     if (line.kind === 'label') ranks.set(e, rank(markKey(line.mark)));
     if (line.kind === 'label' && line.place) places.add(e);
     from(e, line);
   };
   const write = (here: Entry | null, text: string, line: Line) => {
-    // What a list closed by an empty line leaves goes on in the stage above it.
-    const into = here ?? (now.closed ? now.stage : null);
+    // What a list closed by an empty line leaves goes on in the stage above it, but for a label under the note's title.
+    const into = here ?? (now.closed && !(now.titled && line.kind === 'label') ? now.stage : null);
     if (into) {
       into.lines.push(text);
       from(into, line);
@@ -579,12 +584,13 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   };
 }
 
-/** Whether every line of a stage that gives minutes at its head is a step's, labelled by its place. */
+/**
+ * Whether every line of a stage that gives minutes is a step's, which only says where it stands ("Step 1 (3 mins):
+ * Teacher solves…"); a line with a name of its own after its place ("II. Explanation (15 mins)") is a stage written
+ * under it, whose minutes are not the stage's.
+ */
 const stepsTimeIt = (lines: string[]) =>
-  lines.every((line) => {
-    const [head] = headAndRest(line);
-    return (titleMinutes(head) === null && firstLineMinutes(head) === null) || withoutPlace(line) !== line.trim();
-  });
+  lines.every((line) => firstLineMinutes(line)?.rest === '' || writtenMinutes([line]) === null || placeOnly('', line));
 
 /** Stages in a number a lesson has. */
 const PLAUSIBLE = 15;

@@ -63,12 +63,13 @@ export const entry = (name: string, lines: string[] = [], parts: Entry[] = [], m
   ...more,
 });
 
-// A key whose text names the entry: "title", "name", "activity_title", "stage_name", "heading"…
-const TITLE_KEY = /(title|name|heading|label)$/;
-// Keys that name the entry with a short text beside others ("activity": "Warm-up"); alone, a text says what happens.
-const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment']);
+// A key whose text names the entry: "title", "name", "activity_title", "stage_name", "heading", in French "titre"…
+const TITLE_KEY = /(title|name|heading|label|titre)$/;
+// Keys that name the entry with a short text beside others ("activity": "Warm-up", in French "etape", "activite");
+// alone, a text says what happens.
+const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'etape', 'activite']);
 // Keys whose text says what happens.
-const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity', 'activities']);
+const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity', 'activities', 'activite', 'contenu']);
 // Of those, the keys whose list of texts is also what happens, line by line.
 const LINES_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body']);
 

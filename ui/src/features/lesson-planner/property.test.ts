@@ -1,8 +1,8 @@
 // The planner's reading of a model's answer, checked on lesson notes built from parts (generated-notes.ts):
 // each note written in every carrier (JSON records and lists, one text, a Markdown table, whiteboard steps,
-// slides, narrated segments, a JSON text) and in every dress (bold labels, bullets, numbers, "###" headings,
-// "ACTIVITY:" labels, capitals). Whatever carries a note and however it is dressed, its reading is its truth,
-// as reading-judge.ts judges it.
+// slides, narrated segments, a JSON text in a record or as the whole answer) and in every dress (bold labels,
+// bullets, numbers, "###" headings, "ACTIVITY:" labels, capitals). Whatever carries a note and however it is
+// dressed, its reading is its truth, as reading-judge.ts judges it.
 //
 // One property per carrier and dress, so that one carrier runs alone with `-t` and a failure names both. A
 // failure shows the note fast-check shrank to, as the answer read, with its truth and what was read.
@@ -47,7 +47,8 @@ function shown(carrier: Carrier, dress: Dress, note: Note, writing: Writing, pat
 // draws the same notes from the one seed, so a note that one carrier or dress reads right and another wrong shows as
 // the same note in both failures.
 describe.each(CARRIERS.map((carrier) => [carrier.name, carrier] as const))('a lesson note written as %s', (_, carrier) => {
-  it.each((Object.keys(DRESSES) as Dress[]).map((dress) => [DRESSES[dress], dress] as const))('reads its truth in the dress of %s', (_, dress) => {
+  const dresses = carrier.dresses ?? (Object.keys(DRESSES) as Dress[]);
+  it.each(dresses.map((dress) => [DRESSES[dress], dress] as const))('reads its truth in the dress of %s', (_, dress) => {
     const cases = fc.record({ note: noteArbitrary(carrier.limits), writing: writingArbitrary(dress) });
     fc.assert(
       fc.property(cases, ({ note, writing }) => problemsOf(truthOf(note), read(carrier.write(note, writing)), dress).length === 0),

@@ -1,7 +1,8 @@
 // The sections of a lesson note, by the names teachers give them. The objectives fill their own field; the
 // materials, the references, the pupils' previous knowledge, the assignment, the total of the lesson's minutes
 // and the note's particulars (subject, class, topic, date…) are no part of any activity. Every other section
-// is a stage of the lesson. Also the objectives as the planner shows them, one to a line and numbered.
+// is a stage of the lesson. A note in French names its sections in French ("Objectifs", "Matériel didactique",
+// "Classe : JSS1", "Devoirs"). Also the objectives as the planner shows them, one to a line and numbered.
 
 import { onlyMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
@@ -19,7 +20,7 @@ export interface NoteSection {
 
 // The objectives: "OBJECTIVES", "Learning objectives", "Behavioural objectives", "Learning outcomes", "Lesson
 // aims", "Aims and objectives", "Specific objectives of the lesson", "Our goals", "What we will learn today"…
-const AIM = '(?:objectives?|outcomes?|aims?|goals?|intentions?)';
+const AIM = '(?:objectives?|objectifs?(?:\\s+(?:p[ée]dagogiques|sp[ée]cifiques|g[ée]n[ée]raux|op[ée]rationnels))?|outcomes?|aims?|goals?|intentions?)';
 const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instructional|performance|intended|expected|teaching|today'?s|our|the)";
 const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
 // The objectives by domain, as teachers are trained to write them: "Cognitive", "Affective domain", "Psychomotor objectives".
@@ -29,21 +30,26 @@ const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+goi
 // learning resources", "Resource materials", "Equipment".
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
-  `${FOR_TEACHING}\\s+aids?|equipment|apparatus`;
-const REFERENCES = 'references?|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography';
+  `${FOR_TEACHING}\\s+aids?|equipment|apparatus|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
+// The passage of scripture a lesson of religious studies is on: "Bible passage", "Memory verse", "Qur'anic text". A
+// reading of it in class ("Bible reading") is a stage.
+const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)|(?:memory|key)\\s+verses?|golden\\s+text";
+const REFERENCES = `r[ée]f[ée]rences?|bibliographie|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography|${SCRIPTURE}`;
 // Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
 const OF_CLASS = '(?:\\s+of\\s+(?:the\\s+)?(?:pupils|students|learners|class))?';
 const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)${OF_CLASS}|` +
-  'pre-?requisites?(?:\\s+knowledge)?';
-const ASSIGNMENT = '(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?';
+  'pre-?requisites?(?:\\s+knowledge)?|pr[ée]-?requis|connaissances\\s+(?:ant[ée]rieures|pr[ée]alables)';
+const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?|devoirs?(?:\\s+[àa]\\s+la\\s+maison)?";
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
 // Who teaches where and when: "Name of school", "Venue", "Teacher's name", "Term", "Session", "Lesson number".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
+// The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
+const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
 const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
-  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}`;
-const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)';
+  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${FRENCH_PARTICULARS}`;
+const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 
 /**
  * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`):
@@ -228,7 +234,7 @@ function ranOn(text: string): string[] {
 
 // A heading of the list of activities, which is no activity itself: "ACTIVITIES:", "Lesson activities",
 // "Lesson procedure", "Teaching steps".
-const LIST_HEADING = /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning)\s+)?(?:activities|procedures?|steps)\s*:?$/i;
+const LIST_HEADING = /^(?:(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning)\s+)?(?:activities|procedures?|steps)|d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?)\s*:?$/i;
 
 /** Whether a heading only heads the list of activities. */
 export const isListHeading = (line: string) => LIST_HEADING.test(line.trim());

@@ -16,14 +16,17 @@ export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|sevent
 
 // A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
 // or only what it is: "Activity".
-const PLACE = `(?:step|stage|phase|part|activity|section|segment|session|period)(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
+const PLACE = `(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée])(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
+// A Roman numeral in capitals, as a note numbers its stages: "IV. ". One in small letters numbers the items of a
+// list ("i. define a fraction"), as a letter does.
+const ROMAN_FIRST = /^[IVX]{1,4}[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
 const STEP_FIRST = new RegExp(
-  `^(?:(?:step|stage|phase|part|activity|section|segment)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
+  `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée])\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
   'i',
 );
 
@@ -34,16 +37,17 @@ const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
 
-// The names of a lesson's stages, as keys are compared, and numbered stages ("step_1", "Stage 2", "activity3", "1",
-// "Step II").
+// The names of a lesson's stages, as keys are compared (a note in French names them "Mise en train", "Découverte",
+// "Pratique", "Synthèse"…), and numbered stages ("step_1", "Stage 2", "activity3", "1", "Step II", "Étape 3").
 const STAGE_NAME = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
     'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
     'wrapup|consolidation|revision|recapitulation|application|discussion|engage|engagement|explore|exploration|explain|' +
     'elaborate|elaboration|evaluate|extension|classwork|classactivity|groupactivity|classexercise|exercise|boardsummary|' +
-    'chalkboardsummary)$|^(?:step|stage|phase|part|activity|section|segment)?\\d+$|' +
-    '^(?:step|stage|phase|part|activity|section|segment)[ivx]+$',
+    'chalkboardsummary|production|miseentrain|miseensituation|rappel|decouverte|pratique|synthese|resume)$|' +
+    '^(?:step|stage|phase|part|activity|section|segment|slide|etape|partie|activite)?\\d+$|' +
+    '^(?:step|stage|phase|part|activity|section|segment|slide|etape)[ivx]+$',
 );
 
 /**
@@ -56,8 +60,14 @@ export const WHO_DOES =
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/** A key as it is compared: in lower case, without "_", "-", blanks and a closing colon ("ACTIVITY:"). */
-export const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]|:+$/g, '');
+/**
+ * A key as it is compared: in lower case, without "_", "-", blanks, a closing colon ("ACTIVITY:") and the accents
+ * of its letters ("Évaluation" is "evaluation").
+ */
+export const keyName = (key: string) => {
+  const lower = key.toLowerCase().replace(/[\s_-]|:+$/g, '');
+  return /[^\x00-\x7f]/.test(lower) ? lower.normalize('NFD').replace(/\p{M}/gu, '') : lower;
+};
 
 /** Whether a key or a title names a stage of a lesson: "set_induction", "Main teaching", "Warm-up", "Step 2". */
 export const isStageName = (name: string) => STAGE_NAME.test(keyName(name));
@@ -73,14 +83,16 @@ export function text(value: unknown): string {
  */
 export function withoutPlace(value: string): string {
   const trimmed = value.trim();
-  return ONLY_PLACE.test(trimmed) ? '' : trimmed.replace(PLACE_FIRST, '');
+  if (ONLY_PLACE.test(trimmed)) return '';
+  const unplaced = trimmed.replace(PLACE_FIRST, '');
+  return unplaced === trimmed ? trimmed.replace(ROMAN_FIRST, '') : unplaced;
 }
 
 /** Whether a name is written in capitals: "INTRODUCTION", "LESSON DEVELOPMENT (25 MINUTES)". */
 export const inCapitals = (name: string) => !/\p{Ll}/u.test(name) && /\p{Lu}{2}/u.test(name);
 
-/** Whether a line begins with a numbered step's label ("Step 2: …", "Step II (10 mins) …", "2. …"). */
-export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim());
+/** Whether a line begins with a numbered step's label ("Step 2: …", "Step II (10 mins) …", "2. …", "II. …"). */
+export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim()) || ROMAN_FIRST.test(line.trim());
 
 /** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
 export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');

@@ -214,6 +214,9 @@ const numberPatterns = (): CorpusNote => {
 
 // ---- Narrated segments ----
 
+/** A segment with a title of its own beside the visual, as models add one. */
+const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
+
 const genetics = (): CorpusNote => {
   const keyed = (segmentTitle: string, durationMinutes: number | null, visual: string, narration: string, keyPoints: string[]) =>
     ({ segmentTitle, ...(durationMinutes === null ? {} : { durationMinutes }), ...segment(visual, narration, keyPoints) });
@@ -267,7 +270,6 @@ const rainfall = (): CorpusNote => {
 };
 
 const malaria = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   return note({
     name: 'PHE, Pry 6, malaria: segments titled in capitals with the minutes after a dash, "INTRODUCTION — 5 MINS"',
     reply: lesson('narrated', 'Malaria', 'Physical and Health Education', 'Pry 6', [
@@ -318,7 +320,6 @@ const bearings = (): CorpusNote => {
 };
 
 const rhymeAndRhythm = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   return note({
     name: 'Literature, JSS2, rhyme and rhythm: titled segments whose last key point is the stage\'s minutes in brackets, "(10 minutes)"',
     reply: lesson('narrated', 'Rhyme and Rhythm in Poetry', 'Literature-in-English', 'JSS2', [
@@ -342,7 +343,6 @@ const rhymeAndRhythm = (): CorpusNote => {
 };
 
 const cookingMethods = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   return note({
     name: 'Food and Nutrition, JSS3, methods of cooking: titled segments whose visuals open with an emoji, "🍳 A pan of plantain frying in oil"',
     reply: lesson('narrated', 'Methods of Cooking', 'Food and Nutrition', 'JSS3', [
@@ -365,7 +365,6 @@ const cookingMethods = (): CorpusNote => {
 };
 
 const laMeteo = (): CorpusNote => {
-  const titled = (title: string, visual: string, narration: string, keyPoints: string[]) => ({ title, ...segment(visual, narration, keyPoints) });
   return note({
     name: 'French, SS2, the weather: segments in French, "Mise en route (5 min)", "Compréhension orale", "Expression orale", objectives under "Objectifs"',
     reply: lesson('narrated', 'La météo', 'French', 'SS2', [

@@ -7,6 +7,7 @@ import { holds } from '../reading-judge';
 import type { CorpusNote } from './kit';
 import { CORPUS } from './notes';
 import { SECOND_CORPUS } from './second/notes';
+import { THIRD_CORPUS } from './third/notes';
 
 /** Every text an answer holds: its keys and strings when it is JSON, else the answer itself. */
 function textOf(reply: string): string {
@@ -32,7 +33,7 @@ function textOf(reply: string): string {
 /** Letters and digits only, in small letters: "set_induction" is "Set Induction". */
 const loose = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]/gu, '');
 
-const CORPORA: [string, CorpusNote[]][] = [['first', CORPUS], ['second', SECOND_CORPUS]];
+const CORPORA: [string, CorpusNote[]][] = [['first', CORPUS], ['second', SECOND_CORPUS], ['third', THIRD_CORPUS]];
 
 describe.each(CORPORA)('the %s corpus', (_, notes) => {
   describe.each(notes.map((n) => [n.name, n] as const))('the truth of %s', (_, { reply, chosen, truth }) => {

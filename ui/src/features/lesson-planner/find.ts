@@ -9,7 +9,7 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
 import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
+import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
@@ -296,9 +296,14 @@ function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
   if (objectivesAt < 0) return stages;
   return stages.filter((s) => {
     const at = e.parts.indexOf(s);
-    return at < 0 || at > objectivesAt || nameOf(s).stageLike || (s.name === '' && readStage(s).minutes !== null);
+    const stage = at < 0 || at > objectivesAt || nameOf(s).stageLike || (s.name === '' && readStage(s).minutes !== null);
+    if (!stage) titles.add(s);
+    return stage;
   });
 }
+
+/** The headings read as naming the lesson, before its objectives. */
+const titles = new WeakSet<Entry>();
 
 /** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
 interface Candidate {
@@ -448,6 +453,8 @@ function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
 export interface Plan {
   items: Item[];
   held: Set<Entry>;
+  /** The entries its activities were read from, in order. */
+  stages: Entry[];
 }
 
 /**
@@ -482,7 +489,7 @@ export function findPlan(root: Entry): Plan | null {
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
   const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
-  return { items: best ? timeByName(items, given) : items, held };
+  return { items: best ? timeByName(items, given) : items, held, stages: chosen.stages };
 }
 
 /**
@@ -497,6 +504,42 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
     else if (last !== null && kind(p) === 'side') found.set(last, [...(found.get(last) ?? []), sideLine(p)]);
   }
   return found;
+}
+
+// ---- What the reading sets aside ----
+
+// The kinds of entry whose texts have no place in the rows: the objectives, which fill their own field; the note's
+// sections that the screen has no field for; minutes given apart, which time the stages.
+const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+
+/**
+ * The texts the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
+ * one that holds the stages, as "notes" may), and the names of what holds the stages (the note's title, "Lesson
+ * plan", "Activities"). What a heading that names the lesson's topic has under it is the lesson's.
+ */
+export function setAsideTexts(root: Entry, stages: Entry[]): string[] {
+  const order: Entry[] = [root];
+  for (let i = 0; i < order.length; i++) order.push(...order[i].parts);
+  // The entries that hold a stage of the plan, found from the deepest up.
+  const holding = new Set<Entry>(stages);
+  for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
+  const texts: string[] = [];
+  const queue: Entry[] = [root];
+  for (let i = 0; i < queue.length; i++) {
+    const e = queue[i];
+    if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e)) {
+      // Everything it holds, its names and what is said over it too.
+      const all: Entry[] = [e];
+      for (let j = 0; j < all.length; j++) {
+        texts.push(all[j].name, ...all[j].lines, ...(all[j].said ?? []));
+        all.push(...all[j].parts);
+      }
+      continue;
+    }
+    if (e === root || e.topic || titles.has(e) || kind(e) !== 'stage') texts.push(e.name);
+    queue.push(...e.parts);
+  }
+  return texts;
 }
 
 // ---- The objectives ----

@@ -137,6 +137,19 @@ export function noteSection(value: string): NoteSection | null {
   return namedBy(line) ?? (unplaced !== '' && unplaced !== line ? namedBy(unplaced) : null);
 }
 
+// A particular of the note written without its name, as a title slide or the head of a board gives them: a class
+// ("Pry 5", "JSS 2", "SS3", "Primary 4"), a term ("Second Term", "Term 2"), a week, a lesson or a period by its
+// number ("Week 3", "Lesson 2"), a date ("Monday", "10th March 2025").
+const PARTICULAR_VALUE = new RegExp(
+  '^(?:(?:pry|primary|basic|jss|js|sss|ss|grade|year)\\s*\\d{1,2}|(?:first|second|third|1st|2nd|3rd)\\s+term|term\\s*\\d|' +
+    '(?:week|lesson|period)\\s*\\d{1,2}|(?:mon|tues|wednes|thurs|fri|satur|sun)day|' +
+    '\\d{1,2}(?:st|nd|rd|th)?\\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\.?(?:,?\\s*\\d{4})?)$',
+  'i',
+);
+
+/** Whether a text is a particular of the note without its name: "JSS3", "Second Term", "Week 4". */
+export const isParticularValue = (text: string) => PARTICULAR_VALUE.test(text.trim());
+
 /** Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in words. */
 export function isStage(title: string): boolean {
   const named = noteSection(title);

@@ -13,11 +13,11 @@
 
 import type { Row } from './item';
 import { plainMarkdown } from './markdown';
-import { firstLineMinutes, onlyMinutes } from './minutes';
-import { readName } from './names';
+import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
+import { onlyCarriedOn, readName, type NameKind } from './names';
 import { isParticularValue, noteSection, withoutMark } from './sections';
 import { plainFormula } from './tex';
-import { isRecord, keyName, keyWords, unbracketed, untemplated, withoutPlace } from './words';
+import { isRecord, keyName, unbracketed, untemplated, withoutPlace } from './words';
 
 /** A text's words and numbers in lower case, one blank between them and one at each end; '' when it has none. */
 function words(text: string): string {
@@ -30,14 +30,15 @@ const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'dia
 
 // A line break, also one written in a table's cell.
 const LINE_BREAK = /\n|<br\s*\/?>/i;
-// A table's delimiter row ("|---|:--:|"), under its header.
-const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
+// A table's delimiter row ("|---|:--:|", "--- | ---"), under its header.
+const DELIMITER_ROW = /^(?=[^|]*\|)\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
 
-/** A line of a text of the answer, the key it stands under ('' for none), and the record that holds it (by number). */
+/** A line of a text of the answer, and the record that holds it (by number). */
 interface Text {
   line: string;
-  key: string;
   record: number;
+  /** Whether more lines of its text follow it. */
+  over: boolean;
 }
 
 /** The lines of every text an answer holds, in the answer's order. */
@@ -49,10 +50,10 @@ function answerTexts(value: unknown): Text[] {
     const [next, key, record] = stack.pop() as [unknown, string, number];
     if (typeof next === 'string') {
       if (keyName(key) === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) continue;
-      const lines = next.split(LINE_BREAK);
+      const lines = next.split(LINE_BREAK).filter((line) => /[\p{L}\p{N}]/u.test(line) || DELIMITER_ROW.test(line));
       lines.forEach((line, i) => {
         // A table's header names its columns, as labels do.
-        if (/[\p{L}\p{N}]/u.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), key, record });
+        if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1 });
       });
     } else if (Array.isArray(next)) {
       for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record]);
@@ -88,11 +89,24 @@ function piecesOf(line: string): { piece: string; at: number }[] {
  * Whether a piece of a text is only dress: minutes, a label of its place, the name of a section or of one side, or,
  * beside other pieces, a number or a time of day ("9:40").
  */
-function onlyDress(piece: string, alone: boolean): boolean {
-  if ((!alone && !/\p{L}/u.test(piece)) || onlyMinutes(piece) !== null || withoutPlace(piece) === '') return true;
+function onlyDress(piece: string, stands: Stands): boolean {
+  if (cheapDress(piece, stands)) return true;
+  // A section's or one side's name beside what it names; alone on its line, the label of a list or a section over the
+  // lines that follow it ("Objectives", "Materials", "Lesson procedure").
   const name = readName(piece);
-  return name.title === '' || !['stage', 'minutes'].includes(name.kind);
+  if (name.title === '') return true;
+  if (stands === 'beside') return !['stage', 'minutes'].includes(name.kind);
+  return stands === 'over' && HEADS_WHAT_FOLLOWS.includes(name.kind) && !/[.!?]$/.test(piece.trim());
 }
+
+/** Whether a piece is dress that short tests know: a number or a time beside other pieces, minutes, a label of its place. */
+const cheapDress = (piece: string, stands: Stands) =>
+  (stands === 'beside' && !/\p{L}/u.test(piece)) || titleMinutes(piece)?.title === '' || withoutPlace(piece) === '' || onlyCarriedOn(piece);
+
+/** How a piece stands on its line: beside others, alone over more lines of its text, or alone as the last of them. */
+type Stands = 'beside' | 'over' | 'last';
+
+const HEADS_WHAT_FOLLOWS: NameKind[] = ['objectives', 'aside', 'list', 'wrapper', 'about'];
 
 /** Whether a line is minutes alone, or a section the sections table names: "Time: 5 minutes", "Class: JSS1". */
 function setApart(line: string): boolean {
@@ -117,11 +131,18 @@ interface Place {
   line: number;
 }
 
-/** The rows' titles and lines as one text of words, and where each row's title and lines begin in it. */
+/**
+ * The rows' titles and lines as one text of words, where each begins in it, and each by its words: a text is found
+ * whole at once, and a piece of one by a search from where the last text was found.
+ */
 class Shown {
-  readonly text: string;
+  private readonly text: string;
   private readonly starts: number[] = [];
   private readonly places: Place[] = [];
+  private readonly lines = new Map<string, number[]>();
+  /** Where the last text was found in the rows' text, and its place. */
+  at = 0;
+  place: Place | null = null;
 
   constructor(rows: string[][]) {
     const parts: string[] = [];
@@ -131,6 +152,7 @@ class Shown {
         const part = `${words(line)}\u0001`;
         this.starts.push(at);
         this.places.push({ row, line: i - 1 });
+        this.lines.set(words(line), [...(this.lines.get(words(line)) ?? []), at]);
         parts.push(part);
         at += part.length;
       }),
@@ -138,15 +160,29 @@ class Shown {
     this.text = parts.join('');
   }
 
-  /** The place of the row's title or line that holds a character of the text. */
-  placeAt(index: number): Place {
+  /** Whether a title or line of the rows is the text: the first at or after the last found, else the last before. */
+  whole(text: string): boolean {
+    const starts = this.lines.get(text);
+    if (starts === undefined) return false;
+    return this.foundAt(starts.find((start) => start >= this.at) ?? starts[starts.length - 1]);
+  }
+
+  /** Whether the rows hold the text anywhere: the first after the last found, else the last before. */
+  holds(text: string): boolean {
+    const ahead = this.text.indexOf(text, this.at);
+    return this.foundAt(ahead < 0 ? this.text.lastIndexOf(text, this.at) : ahead);
+  }
+
+  private foundAt(index: number): boolean {
+    if (index < 0) return false;
     let [low, high] = [0, this.starts.length - 1];
     while (low < high) {
       const mid = (low + high + 1) >> 1;
       if (this.starts[mid] <= index) low = mid;
       else high = mid - 1;
     }
-    return this.places[low];
+    [this.at, this.place] = [index, this.places[low]];
+    return true;
   }
 }
 
@@ -158,27 +194,44 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   if (rows.length === 0) return rows;
   const descriptions = rows.map((row) => (row.description === '' ? [] : row.description.split('\n')));
   const shown = new Shown(rows.map((row, i) => [row.title, ...descriptions[i]]));
-  const elsewhere = [objectives ?? '', ...setAside].map(words).join('\u0001');
-  // Where in the rows' text the search starts: where the last text was found in them.
-  let cursor = 0;
-  // The place in the rows where the text read now was found, if it was.
-  let foundAt: Place | null = null;
-  const found = (text: string): boolean => {
-    if (elsewhere.includes(text)) return true;
-    const ahead = shown.text.indexOf(text, cursor);
-    const at = ahead < 0 ? shown.text.lastIndexOf(text, cursor) : ahead;
-    if (at < 0) return false;
-    cursor = at;
-    foundAt = shown.placeAt(at);
-    return true;
-  };
-  const held = (piece: string, alone: boolean): boolean => {
-    if (onlyDress(piece, alone)) return true;
+  // The objectives hold their texts in the words they were given; a section set aside holds its lines whole, also
+  // after the label a reading put before one ("Teacher's activity: …" of a table's column).
+  const objectiveWords = words(objectives ?? '');
+  const setApartLines = new Set(setAside.flatMap((text) => [text, /^[^:]{1,60}:\s+(.+)$/.exec(text)?.[1] ?? ''].map(words)));
+  const elsewhere = (text: string) => setApartLines.has(text) || objectiveWords.includes(text);
+  /** Whether a piece of a line is shown: as dress, found, or as a name without its place and minutes ("1. Introduction"). */
+  const held = (piece: string, stands: Stands): boolean => {
     const text = words(piece);
-    if (text === '' || found(text)) return true;
-    // A name is shown without its place and minutes ("1. Introduction (5 min)", "Practice, 12 minutes.").
+    if (text === '' || cheapDress(piece, stands) || elsewhere(text) || shown.holds(text)) return true;
+    if (onlyDress(piece, stands)) return true;
     const title = words(readName(piece).title);
-    return title !== '' && title !== text && found(title);
+    return title !== '' && title !== text && shown.holds(title);
+  };
+  /** Whether a line is shown or set aside: whole, piece by piece, or as a section of the note. */
+  const kept = (line: string, over: boolean): boolean => {
+    const plain = FORMULA.test(line) ? plainText(line) : line;
+    // Formula source with no plain form is sought whole.
+    if (FORMULA.test(plain)) return shown.whole(words(plain)) || shown.holds(words(plain)) || shown.holds(words(line));
+    const bare = undressed(untemplated(plain));
+    const whole = words(bare);
+    if (whole === '' || shown.whole(whole) || elsewhere(whole)) return true;
+    // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
+    const timed = titleMinutes(bare);
+    if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;
+    const pieces = piecesOf(bare);
+    const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
+    if (pieces.every(({ piece }) => held(piece, stands))) return true;
+    // A section the sections table names, or a line of the note's particulars without their names ("Mathematics ·
+    // JSS1 · Second Term").
+    return setApart(bare) || bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || setApartLines.has(words(piece)));
+  };
+  /** A line as it is kept: formulas plain, Markdown's dress off, from its first piece that is more than dress ("5 mins: Pair work"). */
+  const asKept = (line: string, over: boolean): string => {
+    if (FORMULA.test(line)) return plainText(line);
+    const bare = undressed(untemplated(line));
+    const pieces = piecesOf(bare);
+    const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
+    return plainMarkdown(bare.slice(pieces.find(({ piece }) => !onlyDress(piece, stands))?.at ?? 0));
   };
   // What each row gains, by the line it goes after (-1: at the head of its description).
   const gained = rows.map(() => new Map<number, string[]>());
@@ -188,31 +241,13 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   let last: { place: Place; record: number } | null = null;
   let waiting: { text: string; record: number }[] = [];
   const first: Place = { row: 0, line: -1 };
-  for (const { line, key, record } of answerTexts(answer)) {
-    foundAt = null;
-    const plain = FORMULA.test(line) ? plainText(line) : line;
-    if (FORMULA.test(plain)) {
-      // Formula source with no plain form is sought whole.
-      if (!found(words(plain))) {
-        waiting.push({ text: plain, record });
-        continue;
-      }
-    } else {
-      const bare = undressed(untemplated(plain));
-      // A value under the name of a section is that section's ("teacher": "Mrs. Bello" is who teaches).
-      if (setApart(bare) || (key !== '' && setApart(`${keyWords(key)}: ${bare}`))) continue;
-      // A line of the note's particulars without their names ("Mathematics · JSS1 · Second Term") is theirs.
-      if (bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || elsewhere.includes(words(piece)))) continue;
-      // Every piece is sought, so that the place of the last one found is where the text stood.
-      const pieces = piecesOf(bare);
-      if (!pieces.map(({ piece }) => held(piece, pieces.length === 1)).every(Boolean) && (plain === line || !found(words(line)))) {
-        // The text is kept as it was written, from its first piece that is more than dress ("5 mins: Pair work").
-        const from = pieces.find(({ piece }) => !onlyDress(piece, pieces.length === 1))?.at ?? 0;
-        waiting.push({ text: plainMarkdown(bare.slice(from)), record });
-        continue;
-      }
+  for (const { line, record, over } of answerTexts(answer)) {
+    shown.place = null;
+    if (!kept(line, over)) {
+      waiting.push({ text: asKept(line, over), record });
+      continue;
     }
-    const at = foundAt as Place | null;
+    const at = shown.place as Place | null;
     if (at === null) continue;
     // A text stands under the stage of the text before it; one that shares its record (a segment, a slide) only
     // with the text after it stands with that one, right before it.
@@ -221,7 +256,7 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
       put(own ? { row: at.row, line: Math.max(at.line - 1, -1) } : last?.place ?? first, w.text);
     }
     waiting = [];
-    const further = last !== null && last.place.row === at.row && last.place.line > at.line;
+    const further: boolean = last !== null && last.place.row === at.row && last.place.line > at.line;
     last = { place: further && last ? last.place : at, record };
   }
   for (const w of waiting) put(last?.place ?? first, w.text);

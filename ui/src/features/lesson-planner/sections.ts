@@ -90,8 +90,9 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
   // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." and "Class: Teacher reads a
   // story" are no particulars).
   if (holds === 'a value') return !/\p{L}[.!?]$/u.test(rest) && !WHO_DOES.test(rest);
-  // A person's name: words that each begin with a capital, perhaps after a title ("Mrs. Adaeze Okafor", "Mr Bello").
-  if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+\p{Lu}[\p{L}'’.-]*)*$/u.test(rest);
+  // A person's name: words that each begin with a capital, perhaps after a title and with initials ("Mrs. Adaeze
+  // Okafor", "Mr Bello", "Dr. A. Bello"); no stop ends a sentence after it ("Teacher: Reads aloud.").
+  if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+(?:\p{Lu}\.|\p{Lu}[\p{L}'’-]*))*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
   return onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
@@ -104,8 +105,8 @@ const WHO_WILL = new RegExp(
   'i',
 );
 // How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…will
-// be able to …".
-const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,})?$/i;
+// be able to …", "…should be able to —".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
 
 /** A line as its section's name is read: by who will be able to do what, or by the table. */
 function namedBy(line: string): NoteSection | null {
@@ -160,8 +161,8 @@ export function isStage(title: string): boolean {
 // "." ("1. ", "(2) ", "2: ", "1.1. ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
 const MARK = /^(?:\(?(?:\d+(?:\.\d+)*[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
 // A bare number before a word ("2 Compare fractions", "1.0 Define"), or a bare letter or roman numeral before a
-// capital ("ii Find").
-const BARE_MARK = /^(?:\d+(?:\.\d+)*\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
+// capital ("ii Find", "b Name"); "A" and "I" before a capital are words ("A Venn diagram…").
+const BARE_MARK = /^(?:\d+(?:\.\d+)*\s+(?=\p{L})|(?:[ivx]+|[IVX]{2,}|[a-zB-HJ-Z])\s+(?=\p{Lu}))/u;
 
 /** An item of a list without its mark. */
 export function withoutMark(item: string): string {
@@ -222,7 +223,7 @@ export function objectiveLines(lines: string[]): string[] {
       const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
       return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
-    .filter((line) => line !== '' && !line.endsWith(':'));
+    .filter((line) => /[\p{L}\p{N}]/u.test(line) && !line.endsWith(':'));
 }
 
 // What leads into objectives said as a sentence: "…should be able to ", else "…will ", "…should ", "…shall ".

@@ -167,11 +167,12 @@ describe('a JSON plan', () => {
         'Exit ticket\nThree quick questions.',
       ],
     });
-    // Objectives in a record are read by their texts, as the objectives by domain are.
+    // Objectives in a record are read by their texts, as the objectives by domain are. A record that reads as no
+    // activity (its title is no text) keeps its texts in the activity after it, the first.
     expect(readAnswer(reply, CHOSEN, NOW)).toEqual({
       objectives: '1. Compare',
       activities: [
-        { id: `${NOW}0`, title: 'Pairs work', duration: '10', description: 'Share {"bread": 1}' },
+        { id: `${NOW}0`, title: 'Pairs work', duration: '10', description: 'Drill\nGo\nShare {"bread": 1}' },
         { id: `${NOW}1`, title: 'Exit ticket', duration: '35', description: 'Three quick questions.' },
       ],
     });
@@ -322,7 +323,12 @@ describe('a plan in the model\'s own words', () => {
           { title: 'Fractions in Daily Life', author: 'A. Bello' }, { title: 'Teaching Fractions', author: 'C. Okafor' }],
       },
       resources: { materials: ['Oranges', 'Paper strips', 'Chalkboard', 'Knife'], teaching_aids: ['A fraction chart'] },
-    }, numbered, threeRows],
+    }, numbered, [
+      ...threeRows.slice(0, 2),
+      // The questions are no activity, and go with the one they follow.
+      ['Exit ticket', '10', ['Three quick questions.', 'What is 1/4 + 2/4?', '3/4', 'What is 1/2 + 1/4?', '3/4', 'What is 1/3 + 1/3?', '2/3',
+        'What is 2/5 + 1/5?', '3/5'].join('\n')],
+    ]],
   ])('reads %s', (_, answer, objectivesShown, rowsShown) => {
     for (const reply of [JSON.stringify(answer, null, 2), answer]) {
       expect(readAnswer(reply, CHOSEN, NOW).objectives).toBe(objectivesShown);
@@ -602,11 +608,10 @@ describe('a lesson of the teaching assistant', () => {
     ],
   };
 
-  // A formula is written as a teacher writes it on the board ("1/2"); formula source that has no plain form
-  // ("\\frac{1}{2}+\\frac{1}{4}=?" has one) describes nothing, as the narration says it in words.
+  // A formula is written as a teacher writes it on the board ("1/2"), in a write step too.
   it('makes each whiteboard section an activity titled by its heading, described by what it writes then says, timed in proportion', () => {
     expect(rows(BOARD)).toEqual([
-      ['Adding Fractions', '3', 'How do we add a half and a quarter?'],
+      ['Adding Fractions', '3', '1/2+1/4=?\nHow do we add a half and a quarter?'],
       ['What is a fraction?', '10',
         'A fraction is a part of a whole\n1/2\nFirst, what is a fraction?\nOne slice of an orange is a fraction of it.\nOne half is one of two equal parts.'],
       ['Adding fractions', '14',
@@ -633,14 +638,15 @@ describe('a lesson of the teaching assistant', () => {
       { action: 'write', content: '$3^2 = 9$' },
       { action: 'write', content: 'The square of a number is that number multiplied by itself, as we see on the board today. It grows fast.' },
     ] }, [['The square of a number is that number multiplied…', '45',
-      'x²\nThe square of a number is that number multiplied by itself, as we see on the board today. It grows fast.']]],
+      'x²\n3² = 9\nThe square of a number is that number multiplied by itself, as we see on the board today. It grows fast.']]],
     ['the first sentence of a worded step', { steps: [{ action: 'write', content: 'Squares grow fast. Watch this.\nx_{1}' }] },
-      [['Squares grow fast', '45', 'Squares grow fast. Watch this.']]],
+      // Formula source without a plain form is written as it stands.
+      [['Squares grow fast', '45', 'Squares grow fast. Watch this.\nx_{1}']]],
     ['a worded step after a heading that is formula source', { title: 'Squares', steps: [
       { action: 'heading', content: '\\textbf{Squares}', duration: 4000 },
       { action: 'equation', content: 'a_{n} = n^2', narration: 'Each term is a square.', duration: 4000 },
       { action: 'highlight', content: 'Squares of whole numbers', duration: 4000 },
-    ] }, [['Squares of whole numbers', '45', 'Each term is a square.']]],
+    ] }, [['Squares of whole numbers', '45', 'a_{n} = n^2\nEach term is a square.']]],
     ['the narration when no step is worded', { steps: [{ action: 'equation', content: '\\sqrt{16}=4', narration: 'The square root of sixteen is four. Check it.' }] },
       [['The square root of sixteen is four', '45', '√16=4\nThe square root of sixteen is four. Check it.']]],
   ])('titles a section in words: %s', (_, lesson, rowsShown) => {
@@ -662,7 +668,8 @@ describe('a lesson of the teaching assistant', () => {
       ['What is a fraction?', '2', 'A part of a whole.\nA fraction is part of a whole.'],
       // What titles the slide does not describe it again; its formula does, written plain.
       ['One half', '28', 'Two equal parts\n1/2'],
-      ['Four equal parts', '15', 'One of them'],
+      // A slide with nothing in words is no activity: what it shows goes with the one before it.
+      ['Four equal parts', '15', '1/4\nOne of them\n1/8'],
     ]);
   });
 
@@ -678,14 +685,16 @@ describe('a lesson of the teaching assistant', () => {
     };
     expect(rows(JSON.stringify(lesson))).toEqual([
       ['Equal parts make fractions', '11', 'A pizza cut into eight equal slices\nHere is a pizza in eight slices.'],
-      ['Three of the eight slices are eaten', '23', 'Three of the eight slices are eaten.'],
-      ['Fair shares', '11', 'Fair shares. Everyone gets the same.\nChildren sharing bread\nShare it fairly.'],
+      // What a segment shows stays with it, also when its narration titles it.
+      ['Three of the eight slices are eaten', '23', 'The pizza with 3/8 shaded\nThree of the eight slices are eaten.'],
+      ['Fair shares', '11', 'Fair shares. Everyone gets the same.\nChildren sharing bread\nShare it fairly.\n1/2'],
     ]);
   });
 
   it('prefers the plan\'s own activities, then the first list with a usable part', () => {
     const step = { action: 'heading', content: 'Step', narration: 'Said', duration: 4000 };
-    expect(rows(JSON.stringify({ Steps: [step], activities: [{ title: 'Own', duration: 5, description: '' }] }))).toEqual([['Own', '5', '']]);
+    // What the lesson says is kept, in the activity it stands before.
+    expect(rows(JSON.stringify({ Steps: [step], activities: [{ title: 'Own', duration: 5, description: '' }] }))).toEqual([['Own', '5', 'Said']]);
     expect(rows(JSON.stringify({ activities: [{}], slides: [{ notes: 'x' }], SEGMENTS: [{ visual: 'Map', duration: 8000 }] })))
       .toEqual([['Map', '45', '']]);
   });
@@ -734,7 +743,7 @@ describe('a plan on the board', () => {
       // The one heading without minutes has what the others leave of the 45.
       ['Summary', '15', 'Pupils say what a fraction is.'],
     ]],
-    ['the lesson\'s title and what stands before the first heading, which are no activities', board(
+    ['the lesson\'s title and the particulars before the first heading, which are no activities', board(
       write('Mathematics · Pry 5 · 45 minutes'),
       heading('Adding Fractions'),
       write('Week 3, Lesson 2'),
@@ -768,7 +777,8 @@ describe('a plan on the board', () => {
         duration: 90000 },
       { title: 'Exit ticket', body: 'Three quick questions.', narration: '' },
     ] }, objectives, [
-      ['Introduction', '5', 'Share an orange.\nHalves\nQuarters\nLook at this orange.'],
+      // What stands before the first activity goes into it, but for the particulars it names ("Pry 5").
+      ['Introduction', '5', 'Mathematics · Pry 5\nWelcome.\nShare an orange.\nHalves\nQuarters\nLook at this orange.'],
       ['Main teaching', '25', '1/2 > 1/4\nA half is more than a quarter.'],
       ['Exit ticket', '15', 'Three quick questions.'],
     ]],
@@ -852,7 +862,8 @@ describe('a plan on the board', () => {
         heading('ACTIVITY: Main teaching | 20 minutes'), write('Do the same to both sides.'),
         heading('ACTIVITY: Evaluation | 10 minutes'), write('Three sums.'),
       ), solveObjectives, [
-        ['Introduction', '5', 'Pupils share sweets equally.'], ['Main teaching', '20', 'Do the same to both sides.'], ['Evaluation', '10', 'Three sums.'],
+        ['Introduction', '5', 'Good morning, class.\nPupils share sweets equally.'], ['Main teaching', '20', 'Do the same to both sides.'],
+        ['Evaluation', '10', 'Three sums.'],
       ]],
       ['a first heading without minutes in a lesson without a title', lesson(null,
         heading('Linear Equations — JSS2'), write('Week 4, Lesson 1'),
@@ -952,7 +963,9 @@ describe('a plan on the board', () => {
     });
 
     it('reads a title with its minutes below a step\'s first line as it reads it in a note written as one text', () => {
-      expect(rows(ordinary('Multiply both sides by 3\nPair work (5 minutes)'))).toEqual([['Pair work', '5', ''], ['Practice', '40', 'Your turn.']]);
+      // What stands before it goes into it.
+      expect(rows(ordinary('Multiply both sides by 3\nPair work (5 minutes)')))
+        .toEqual([['Pair work', '5', 'Let us solve.\nMultiply both sides by 3\nTry it.'], ['Practice', '40', 'Your turn.']]);
     });
 
     it('opens no activity at a written line when a heading is an activity line', () => {
@@ -1239,7 +1252,8 @@ describe('a copy of the template, a total and a short list', () => {
   it('reads a short list of a title and minutes alone or with several texts, and a list of another shape as no activity', () => {
     expect(rows({ activities: [['Warm-up', 10], ['Pair work', 35, 'Pupils fold strips.', 'Pairs compare.'], [10, 'Exit ticket'], ['Oranges', 'Knife']],
       practice: [['3 + 4', 7], ['5 + 2', 7], ['6 + 1', 7]] }))
-      .toEqual([['Warm-up', '10', ''], ['Pair work', '35', 'Pupils fold strips.\nPairs compare.']]);
+      // What reads as no activity goes with the activity before it.
+      .toEqual([['Warm-up', '10', ''], ['Pair work', '35', 'Pupils fold strips.\nPairs compare.\nExit ticket\nOranges\nKnife\n3 + 4\n5 + 2\n6 + 1']]);
   });
 });
 
@@ -1363,8 +1377,9 @@ describe('a model that repeats itself', () => {
     ['a heading of names of the objectives', { mode: 'whiteboard', steps: [
       heading('Warm-up (10 minutes)'), heading(objectivesAgain), heading('Pair work (30 minutes)'),
     ] }, [['Warm-up', '10', ''], ['Pair work', '30', '']]],
+    // The heads are dress; what follows them goes with the activity after it.
     ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
-      [['Warm-up', '10', '']]],
+      [['Warm-up', '10', 'Pair work']]],
     ['a plain answer of labels', `${'ACTIVITY: '.repeat(100_000)}x\nACTIVITY: Warm-up | 10 minutes\nCount in halves.`,
       [['Warm-up', '10', 'Count in halves.']]],
   ])('reads %s', (_, answer, rowsShown) => {

@@ -9,8 +9,9 @@
 // stage of the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts
 // are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
-import { findObjectives, findPlan } from './find';
+import { findObjectives, findPlan, setAsideTexts } from './find';
 import { timedRows, type Row } from './item';
+import { keepEveryText } from './kept';
 import { lessonRows } from './lesson';
 import { entry, fromJson, type Entry } from './outline';
 import type { PlannerActivity } from './plan';
@@ -85,10 +86,9 @@ function readLabelledLines(text: string): Found {
 function readJson(value: unknown, minutes: number): Found {
   const outline = fromJson(value, minutes) ?? entry('');
   const plan = findPlan(outline);
-  return {
-    objectives: findObjectives(outline, plan?.held ?? new Set()),
-    rows: plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes),
-  };
+  const objectives = findObjectives(outline, plan?.held ?? new Set());
+  const rows = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);
+  return { objectives, rows: keepEveryText(value, rows, objectives, setAsideTexts(outline, plan?.stages ?? [])) };
 }
 
 /** The sections of the first lesson in the outline that has any, the shallowest first; none when there is none. */

@@ -1,9 +1,11 @@
 // The planner never drops what the model wrote. Notes are built from arbitrary lines, not from a truth of what they
 // mean: random sentences as stage texts, steps and narration under random names, in a random dress (bold, headings,
 // bullets, numbers, capitals, "ACTIVITY:" lines, step labels, an emoji before the name) with their minutes in the
-// label, on the line after it, on a "Time:" line or nowhere, and written in a random carrier (the whiteboard's steps
-// split as models split them, slides, segments, a record of keys, a record holding Markdown, one text in a record or
-// as the whole answer). Whatever the reading makes of them, every sentence and every name must be found in what it
+// label, on the line after it, on a "Time:" line or nowhere, dress after the name (an emoji, a bullet or a clock before
+// the minutes, dot leaders), a label of the stage's place before it ("Step 1 of 4 —", "Lesson Phase 1:", "(1)", a
+// letter), and written in a random carrier (the whiteboard's steps split as models split them, slides, segments, a
+// record of keys, a record holding Markdown, records of the stages holding records of what each side does, records
+// of records, one text in a record or as the whole answer). Whatever the reading makes of them, every sentence and every name must be found in what it
 // shows: a row's title or description, or the objectives. Only what stands under a section that the planner has no
 // field for (the materials, a reference) may be left out.
 
@@ -21,14 +23,14 @@ const WORDS = [
   'teacher', 'pupils', 'the', 'class', 'shows', 'a', 'picture', 'of', 'market', 'reads', 'story', 'aloud', 'writes', 'on', 'board',
   'asks', 'each', 'group', 'to', 'share', 'oranges', 'equally', 'counts', 'bottle', 'tops', 'in', 'pairs', 'draws', 'circle', 'shades',
   'half', 'sings', 'song', 'about', 'water', 'cycle', 'names', 'tools', 'farm', 'solves', 'x + 4 = 10', 'spells', 'words', 'cat', 'dog',
-  'checks', 'books', 'time', 'step', 'activity', 'question', 'reading', 'and', 'then', 'Ada', 'Lagos', 'N500', '3/4', 'total', 'review',
+  'checks', 'books', 'time', 'step', 'activity', 'question', 'reading', 'and', 'then', 'Ada', 'Lagos', 'N500', '3/4', 'review',
   'learners', 'students', 'say', 'it', 'with', 'after', 'before', 'lesson', 'work', 'answer', 'who', 'what', 'is', 'are', 'new',
 ];
 const NAME_WORDS = [
   'Story', 'Time', 'Question', 'Reading', 'Market', 'Game', 'Song', 'Counting', 'Oranges', 'Drill', 'Practice', 'Introduction',
   'Presentation', 'Evaluation', 'Conclusion', 'Warm-up', 'Group', 'Work', 'Sharing', 'Bottle', 'Tops', 'Review', 'Board', 'Race',
   'Farm', 'Tools', 'Water', 'Cycle', 'Map', 'Spelling', 'Bee', 'Quiz', 'Round', 'Demonstration', 'Recap', 'Plenary', 'Discussion',
-  'Explanation', 'Exercise', 'Activity', 'Step', 'Main',
+  'Explanation', 'Exercise', 'Activity', 'Step', 'Main', 'Hook', 'Body', 'Closure',
 ];
 // No name is one of a note's particulars alone ("Class", "Topic"): "Class: Pry 5" says which class it is.
 const OBJECTIVE_VERBS = ['name', 'read', 'spell', 'share', 'draw', 'solve', 'count', 'describe'];
@@ -41,12 +43,18 @@ const ASIDES = ['Materials', 'Instructional Materials', 'Reference', 'Assignment
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 const sentence = fc
   .record({ words: fc.array(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 9 }), end: fc.constantFrom('.', '?', '!', '') })
-  .map(({ words, end }) => `${capitalised(words.join(' '))}${end}`);
-// A name says more than where its stage stands: "Step" or "Activity" alone is only a label of place.
+  .map(({ words, end }) => `${capitalised(words.join(' '))}${end}`)
+  // A label of a place alone ("Activity a.", "Step 2") says where a stage stands, as dress does.
+  .filter((text) => !/^(?:step|stage|phase|part|activity|section|segment)\s+(?:\w|\d+)\W*$/i.test(text));
+// A name says more than where its stage stands: "Step" or "Activity" alone is only a label of place, and "Time"
+// alone with its minutes ("Time - 5 mins") is the lesson's time.
 const stageName = fc
   .array(fc.constantFrom(...NAME_WORDS), { minLength: 1, maxLength: 3 })
   .map((words) => words.join(' '))
-  .filter((name) => !/^(?:step|activity)$/i.test(name));
+  .filter((name) => !/^(?:step|activity|time)$/i.test(name));
+// What an aside lists: things a lesson uses.
+const things = fc.array(fc.constantFrom('chalk', 'a ruler', 'oranges', 'a knife', 'paper strips', 'a wall chart'), { minLength: 1, maxLength: 3 })
+  .map((list) => list.join(', '));
 // An objective says what pupils will do: it begins with what they do.
 const objective = fc
   .tuple(fc.constantFrom(...OBJECTIVE_VERBS), fc.array(fc.constantFrom(...OBJECTIVE_WORDS), { minLength: 1, maxLength: 4 }))
@@ -70,9 +78,13 @@ const stage: fc.Arbitrary<Stage> = fc.record({
 
 /** How the stages and their parts are marked: the same through the note, as a model writes one. */
 interface Dress {
-  label: 'bold' | 'bold alone' | 'heading' | 'bullet' | 'number' | 'capitals' | 'activity' | 'plain' | 'step';
+  label: 'bold' | 'bold alone' | 'heading' | 'bullet' | 'number' | 'capitals' | 'activity' | 'plain' | 'step' | 'lettered';
   level: number;
   emoji: number | null;
+  /** What stands between a name and its minutes: a blank, an emoji, a bullet, a clock, dot leaders. */
+  between: 'blank' | 'emoji' | 'bullet' | 'clock' | 'leaders';
+  /** A label of the stage's place before its name. */
+  place: 'none' | 'of all' | 'phase' | 'bracketed';
   /** Where a stage's minutes stand: in its label, on the line after it, on a "Time:" line first in the stage. */
   minutesAt: 'label' | 'next line' | 'time line';
   /** Whether the stage's first text follows its label on the label's line, where the label allows it. */
@@ -81,9 +93,11 @@ interface Dress {
 }
 
 const dress: fc.Arbitrary<Dress> = fc.record({
-  label: fc.constantFrom<Dress['label']>('bold', 'bold alone', 'heading', 'bullet', 'number', 'capitals', 'activity', 'plain', 'step'),
+  label: fc.constantFrom<Dress['label']>('bold', 'bold alone', 'heading', 'bullet', 'number', 'capitals', 'activity', 'plain', 'step', 'lettered'),
   level: fc.integer({ min: 1, max: 4 }),
   emoji: fc.option(fc.nat({ max: EMOJI.length - 1 }), { nil: null }),
+  between: fc.constantFrom<Dress['between']>('blank', 'emoji', 'bullet', 'clock', 'leaders'),
+  place: fc.constantFrom<Dress['place']>('none', 'of all', 'phase', 'bracketed'),
   minutesAt: fc.constantFrom<Dress['minutesAt']>('label', 'next line', 'time line'),
   inline: fc.boolean(),
   step: fc.constantFrom<Dress['step']>('step', 'bold step', 'bullet', 'number', 'heading step'),
@@ -93,6 +107,8 @@ interface Note {
   objectives: string[];
   objectivesForm: 'lines' | 'lead-in' | 'bullets';
   asides: [label: string, text: string][];
+  /** A paragraph of the note's own between its sections and its first stage, which no stage's label heads. */
+  opening: string | null;
   stages: Stage[];
   dress: Dress;
   shape: number;
@@ -100,8 +116,9 @@ interface Note {
 
 const note: fc.Arbitrary<Note> = fc.record({
   objectives: fc.array(objective, { maxLength: 3 }),
+  opening: fc.option(sentence, { nil: null }),
   objectivesForm: fc.constantFrom<Note['objectivesForm']>('lines', 'lead-in', 'bullets'),
-  asides: fc.array(fc.tuple(fc.constantFrom(...ASIDES), sentence), { maxLength: 2 }),
+  asides: fc.array(fc.tuple(fc.constantFrom(...ASIDES), things), { maxLength: 2 }),
   // Stages of one name would be one key of a record.
   stages: fc.uniqueArray(stage, { minLength: 1, maxLength: 6, selector: (s) => s.name.toLowerCase() }),
   dress,
@@ -110,11 +127,26 @@ const note: fc.Arbitrary<Note> = fc.record({
 
 // ---- Writing a note ----
 
+const BETWEEN: Record<Dress['between'], (m: number) => string> = {
+  blank: (m) => ` (${m} mins)`,
+  emoji: (m) => ` 👋 (${m} mins)`,
+  bullet: (m) => ` • ${m} min`,
+  clock: (m) => ` ⏱ ${m} mins`,
+  leaders: (m) => ` ........ ${m} mins`,
+};
+const PLACE: Record<Dress['place'], (i: number, all: number) => string> = {
+  none: () => '',
+  'of all': (i, all) => `Step ${i + 1} of ${all} — `,
+  phase: (i) => `Lesson Phase ${i + 1}: `,
+  bracketed: (i) => `(${i + 1}) `,
+};
+
 /** A stage's label in the note's dress, with its minutes when they stand in it. */
-function labelOf(s: Stage, i: number, d: Dress): string {
+function labelOf(s: Stage, i: number, n: Note): string {
+  const [d, all] = [n.dress, n.stages.length];
   const emoji = d.emoji === null ? '' : `${EMOJI[(d.emoji + i) % EMOJI.length]} `;
   const m = s.minutes !== null && d.minutesAt === 'label' ? s.minutes : null;
-  const timed = `${s.name}${m === null ? '' : ` (${m} mins)`}`;
+  const timed = `${['step', 'lettered', 'activity'].includes(d.label) ? '' : PLACE[d.place](i, all)}${s.name}${m === null ? '' : BETWEEN[d.between](m)}`;
   switch (d.label) {
     case 'bold':
       return `${emoji}**${timed}:**`;
@@ -134,6 +166,8 @@ function labelOf(s: Stage, i: number, d: Dress): string {
       return `${emoji}${timed}:`;
     case 'step':
       return `${emoji}Step ${i + 1}: ${timed}`;
+    case 'lettered':
+      return `${emoji}**${String.fromCharCode(65 + i)}. ${s.name.toUpperCase()}**${m === null ? '' : ` (${m} mins)`}`;
   }
 }
 
@@ -162,8 +196,8 @@ function bodyOf(s: Stage, d: Dress): string[] {
 }
 
 /** A stage as a block of Markdown: its label, then its body, its first text on the label's line where it fits. */
-function blockOf(s: Stage, i: number, d: Dress): string {
-  const label = labelOf(s, i, d);
+function blockOf(s: Stage, i: number, n: Note, d = n.dress): string {
+  const label = labelOf(s, i, { ...n, dress: d });
   const body = bodyOf(s, d);
   const indent = d.label === 'bullet' || d.label === 'number' ? '   ' : '';
   if (inlineFits(d) && d.minutesAt === 'label' && body.length > 0) return [`${label} ${body[0]}`, ...body.slice(1).map((l) => indent + l)].join('\n');
@@ -181,7 +215,7 @@ const asideLines = (n: Note) => n.asides.map(([label, text]) => `${label}: ${tex
 
 /** The whole note as one Markdown text. */
 const markdownOf = (n: Note) =>
-  [objectiveLines(n).join('\n'), asideLines(n).join('\n'), ...n.stages.map((s, i) => blockOf(s, i, n.dress))].filter((b) => b !== '').join('\n\n');
+  [objectiveLines(n).join('\n'), asideLines(n).join('\n'), n.opening ?? '', ...n.stages.map((s, i) => blockOf(s, i, n))].filter((b) => b !== '').join('\n\n');
 
 const step = (action: string, content: string, narration = '') => ({ action, content, narration, duration: 4000 });
 const lesson = (mode: string, key: string, list: unknown[]) => ({ title: 'Our lesson', subject: 'Basic Science', classLevel: 'Pry 5', mode, [key]: list });
@@ -192,16 +226,17 @@ function boardOf(n: Note): unknown {
   // What is said over a step goes with the part its first line opens: over the whole note, with its objectives.
   if (n.shape === 3) return lesson('whiteboard', 'steps', [step('write', markdownOf(n))]);
   const steps: unknown[] = head.length === 0 ? [] : n.shape === 2 ? head.map((l) => step('write', l)) : [step('write', head.join('\n'))];
+  if (n.opening !== null) steps.push(step('write', n.opening));
   n.stages.forEach((s, i) => {
     const said = s.said.join(' ');
     if (n.shape === 0) {
-      steps.push(step('heading', labelOf(s, i, n.dress).replace(/^#+ /, ''), said));
+      steps.push(step('heading', labelOf(s, i, n).replace(/^#+ /, ''), said));
       const body = bodyOf(s, n.dress);
       if (body.length > 0) steps.push(step('write', body.join('\n')));
     } else if (n.shape === 1) {
-      steps.push(step('write', blockOf(s, i, n.dress), said));
+      steps.push(step('write', blockOf(s, i, n), said));
     } else {
-      const [first, ...rest] = blockOf(s, i, n.dress).split('\n');
+      const [first, ...rest] = blockOf(s, i, n).split('\n');
       steps.push(step('write', first, said), ...rest.map((l) => step('write', l.trim())));
     }
   });
@@ -215,7 +250,7 @@ function slidesOf(n: Note): unknown {
     ...n.stages.map((s, i) => {
       const body = bodyOf(s, n.dress);
       const [first, ...rest] = n.shape % 2 === 0 ? [body.join('\n')] : body;
-      return { title: labelOf(s, i, n.dress).replace(/^#+ /, ''), body: first ?? '', bullets: rest, narration: s.said.join(' '), duration: 6000 };
+      return { title: labelOf(s, i, n).replace(/^#+ /, ''), body: first ?? '', bullets: rest, narration: s.said.join(' '), duration: 6000 };
     }),
   ]);
 }
@@ -225,7 +260,7 @@ function segmentsOf(n: Note): unknown {
   return lesson('narrated', 'segments', [
     ...(head.length === 0 ? [] : [{ visual: 'Our lesson', keyPoints: head, narration: '' }]),
     ...n.stages.map((s, i) => {
-      const label = labelOf(s, i, n.dress).replace(/^#+ /, '');
+      const label = labelOf(s, i, n).replace(/^#+ /, '');
       const body = bodyOf(s, n.dress);
       return n.shape % 2 === 0
         ? { visual: label, keyPoints: body, narration: s.said.join(' '), duration: 8000 }
@@ -242,10 +277,35 @@ function keysOf(n: Note, markdown: boolean): unknown {
     ...Object.fromEntries(n.asides.map(([label, text]) => [label.toLowerCase().replace(/ /g, '_'), text])),
     ...Object.fromEntries(n.stages.map((s, i) => {
       const body = bodyOf(s, markdown ? n.dress : plain);
-      return [labelOf(s, i, n.dress), !markdown && n.shape % 2 === 1 ? body : body.join('\n')];
+      return [labelOf(s, i, n), !markdown && n.shape % 2 === 1 ? body : body.join('\n')];
     })),
   };
 }
+
+/** The stages as records of a name, minutes and a record of what each side does, as lists ({"teacher": […], "students": […]}). */
+const stageRecords = (n: Note) => ({
+  topic: 'Our lesson',
+  ...(n.objectives.length === 0 ? {} : { objectives: n.objectives }),
+  stages: n.stages.map((s) => ({
+    name: s.name,
+    ...(s.minutes === null ? {} : { duration_in_minutes: s.minutes }),
+    activities: { teacher: s.texts, students: s.steps },
+  })),
+});
+
+// Keys a model gives the parts of a stage's record.
+const INNER_KEYS = ['teacher', 'pupils_activity', 'details', 'main_points', 'tasks', 'content'];
+
+/** The stages keyed by name, each a record of its minutes and of records of its texts and steps, under keys of the model's own. */
+const recordOfRecords = (n: Note) => ({
+  lesson_plan: {
+    ...(n.objectives.length === 0 ? {} : { objectives: n.objectives }),
+    ...Object.fromEntries(n.stages.map((s, i) => [s.name, {
+      ...(s.minutes === null ? {} : { time: `${s.minutes} minutes` }),
+      [INNER_KEYS[(n.shape + i) % INNER_KEYS.length]]: { first: s.texts[0], more: { lines: s.texts.slice(1), steps: s.steps } },
+    }])),
+  },
+});
 
 const CARRIERS: [string, (n: Note) => unknown][] = [
   ['the whiteboard\'s steps', boardOf],
@@ -253,6 +313,8 @@ const CARRIERS: [string, (n: Note) => unknown][] = [
   ['segments', segmentsOf],
   ['a record of keys', (n) => keysOf(n, false)],
   ['a record holding Markdown', (n) => keysOf(n, true)],
+  ['records of the stages, each side\'s lines listed', stageRecords],
+  ['records of records', recordOfRecords],
   ['one text', (n) => ({ title: 'Our lesson', lesson_note: markdownOf(n) })],
   // A JSON text whose stages are the prompt's activity lines is read by those lines, as the prompt asks, which keep
   // only what they label; in any other dress it is read as a note.
@@ -271,7 +333,8 @@ const PLACE_WORDS = /^(?:step|stage|phase|part|activity|section|segment)$|(?:\s+
 /** The texts of a note that must be found in what is shown: each stage's name, texts, steps and narration, and each objective. */
 function textsOf(n: Note, carrier: string): string[] {
   const spoken = (carrier === 'the whiteboard\'s steps' && n.shape !== 3) || carrier === 'slides' || carrier === 'segments';
-  return [...n.objectives, ...n.stages.flatMap((s) => [s.name.replace(PLACE_WORDS, ''), ...s.texts, ...s.steps, ...(spoken ? s.said : [])])];
+  const opened = n.opening !== null && ['the whiteboard\'s steps', 'one text', 'a JSON text'].includes(carrier);
+  return [...n.objectives, ...(opened ? [n.opening as string] : []), ...n.stages.flatMap((s) => [s.name.replace(PLACE_WORDS, ''), ...s.texts, ...s.steps, ...(spoken ? s.said : [])])];
 }
 
 function read(answer: unknown): AnswerPlan | Error {

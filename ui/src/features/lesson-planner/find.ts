@@ -8,9 +8,9 @@
 // text) time the stages by name; they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
-import { firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name } from './names';
-import { entry, type Entry } from './outline';
+import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
+import { asWritten, entry, type Entry } from './outline';
 import { numbered, objectiveLines } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
@@ -40,8 +40,11 @@ function readingOf(e: Entry): Reading {
   const named = readName(e.name, e.lines[0] ?? onlyTexts(e)?.[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
   // A heading that names the lesson's topic says what the note is about.
   // A name of minutes given apart ("Time") over what happens is a stage's.
-  const timing = named.kind === 'minutes' && named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
-  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing ? { ...named, kind: 'stage' } : named;
+  // So is one that a record's own title field gives it ({"name": "Time", "activities": …}), and one over sentences of
+  // what happens, however deep ({"Story Time": {"details": {"first": "Teacher tells the story."}}}).
+  const overWriting = () => named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
+  const timing = named.kind === 'minutes' && (e.titled === true || overWriting() || textsOf(e).some(saysWhatHappens) || !givesMinutes(e));
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -66,8 +69,10 @@ function readingOf(e: Entry): Reading {
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
     const minutes = own.minutes ?? (alone ? first.minutes : null) ?? named.minutes;
+    // A heading that names the lesson's topic by the head of its text says what the note is about too.
+    const about: Partial<Name> = e.topic ? { kind: 'about', stageLike: false } : {};
     reading = {
-      name: { ...named, title, place, minutes, stageLike: named.kind === 'stage' && (named.stageLike || place !== '' || minutes !== null || head.minutes !== null) },
+      name: { ...named, title, place, minutes, stageLike: named.kind === 'stage' && (named.stageLike || place !== '' || minutes !== null || head.minutes !== null), ...about },
       head: { ...head, title: title || place, minutes: minutes ?? head.minutes },
       fromParts: e.lines.length === 0,
     };
@@ -82,6 +87,24 @@ function readingOf(e: Entry): Reading {
  */
 const namedAsStage = (e: Entry) =>
   nameOf(e).stageLike || e.labelled === true || readStage(e).minutes !== null || (e.name !== '' && WHO_DOES.test(e.lines[0] ?? onlyTexts(e)?.[0] ?? ''));
+
+/**
+ * Whether what an entry holds gives minutes anywhere: in a name, a field of minutes or a line. Its own length beside
+ * what it holds only times it.
+ */
+function givesMinutes(e: Entry): boolean {
+  if (e.length !== null && e.parts.length === 0) return true;
+  const all: Entry[] = [e];
+  for (let i = 0; i < all.length; i++) {
+    const next = all[i];
+    if ((next !== e && next.length !== null) || titleMinutes(next.name) !== null || next.lines.some((line) => fieldMinutes(line) !== null)) return true;
+    all.push(...next.parts);
+  }
+  return false;
+}
+
+/** Whether a text says what happens, as a sentence does: who does what, or words that end with a stop. */
+const saysWhatHappens = (line: string) => WHO_DOES.test(line) || /\p{L}.*[.!?]["”’)]*$/u.test(line.trim());
 
 /** An entry's name, read once. */
 const nameOf = (e: Entry) => readingOf(e).name;
@@ -114,7 +137,7 @@ function sideLine(e: Entry): string {
   for (const step of stepsOf(e)) stepLines(step, steps);
   const said = inOneLine([...e.lines, ...steps]);
   // An unnamed text names its side itself ("Teacher: Shows an orange").
-  return e.name === '' ? said : `${plainName(e.name)}: ${said}`;
+  return e.name === '' ? said : e.lines.length === 1 && steps.length === 0 ? asWritten(e, `${plainName(e.name)}: ${said}`) : `${plainName(e.name)}: ${said}`;
 }
 
 /** The minutes of what one side does: those written on its text, or the sum of its steps'. */
@@ -142,7 +165,8 @@ function stepLines(e: Entry, out: string[]): void {
   const leaves = said.length === 0 && sides.length === 0 && steps.length > 0 && steps.every((s) => s.parts.length === 0 && s.name === '' && s.length === null);
   const body = leaves ? [inOneLine(steps.flatMap((s) => s.lines))] : [...said, ...sides];
   const named = head === '' ? '' : length === '' ? head : `${head} (${length})`;
-  const first = body.length === 0 ? named : named === '' ? (length === '' ? body[0] : `${body[0]} (${length})`) : `${named}: ${body[0]}`;
+  const joined = length === '' && body[0] === e.lines[0] ? asWritten(e, `${named}: ${body[0]}`) : `${named}: ${body[0]}`;
+  const first = body.length === 0 ? named : named === '' ? (length === '' ? body[0] : `${body[0]} (${length})`) : joined;
   if (first !== '') out.push(first);
   out.push(...body.slice(1));
   if (!leaves) for (const step of steps) stepLines(step, out);
@@ -216,7 +240,7 @@ function asideLines(e: Entry): string[] {
     .flatMap((p) => {
       const texts = textsOf(p);
       const name = plainName(p.name);
-      return name === '' || texts.length === 0 ? texts : [`${name}: ${texts[0]}`, ...texts.slice(1)];
+      return name === '' || texts.length === 0 ? texts : [texts[0] === p.lines[0] ? asWritten(p, `${name}: ${texts[0]}`) : `${name}: ${texts[0]}`, ...texts.slice(1)];
     });
 }
 
@@ -296,9 +320,14 @@ function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
   if (objectivesAt < 0) return stages;
   return stages.filter((s) => {
     const at = e.parts.indexOf(s);
-    return at < 0 || at > objectivesAt || nameOf(s).stageLike || (s.name === '' && readStage(s).minutes !== null);
+    const stage = at < 0 || at > objectivesAt || nameOf(s).stageLike || (s.name === '' && readStage(s).minutes !== null);
+    if (!stage) titles.add(s);
+    return stage;
   });
 }
+
+/** The headings read as naming the lesson, before its objectives. */
+const titles = new WeakSet<Entry>();
 
 /** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
 interface Candidate {
@@ -346,7 +375,8 @@ function planOf(e: Entry): Candidate | null {
   if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
   const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
-  const listed = own.kind === 'list' && !own.stageLike;
+  // The lesson's own name ("lesson_plan") holds its stages as a list of them does, unless a list of them is among them.
+  const listed = (own.kind === 'list' || (own.kind === 'wrapper' && !e.parts.some((p) => kind(p) === 'list'))) && !own.stageLike;
   // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
   const stageNamed = e.parts.filter((p) => (isStage(p) && namedAsStage(p)) || timedSide(p)).length;
   // The texts listed under a stage's own name are its lines ({"Story": ["(5 mins)", "Teacher tells…"]}), unless
@@ -448,6 +478,8 @@ function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
 export interface Plan {
   items: Item[];
   held: Set<Entry>;
+  /** The entries its activities were read from, in order. */
+  stages: Entry[];
 }
 
 /**
@@ -458,6 +490,10 @@ export interface Plan {
 export function findPlan(root: Entry): Plan | null {
   let best: Candidate | null = null;
   let apart: Candidate | null = null;
+  // The stages that the shallowest of the lesson's own names holds ("lesson_plan": {"Story": …}): a plan only when
+  // nothing else is one, and no lesson of the teaching assistant is read as its sections instead.
+  let wrapped: Candidate | null = null;
+  let lesson = false;
   const given: NamedMinutes[] = [];
   const held = new Set<Entry>();
   const queue: Entry[] = [root];
@@ -471,18 +507,22 @@ export function findPlan(root: Entry): Plan | null {
       if (apart === null || better(found, apart) > 0) apart = found;
     } else if (found && (best === null || better(found, best) > 0)) best = found;
     if (found) for (const stage of found.stages) held.add(stage);
+    if (!found && !inside && wrapped === null && kind(e) === 'wrapper') wrapped = candidateOf(levelStages(e), e);
+    lesson ||= e.lesson !== undefined;
     for (const p of e.parts) {
       if (inside) held.add(p);
       queue.push(p);
     }
   }
   // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}, {"Story": "Share sweets."}.
-  const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && root.lines.length > 0));
-  const chosen = best ?? apart ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
+  // What it holds may be records of what happens ({"Story": {"teacher": …}}), unless that is a lesson read as its sections.
+  const writing = !lesson && root.parts.some((p) => !SECTIONS.includes(kind(p)) && textsOf(p).length > 0);
+  const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && (root.lines.length > 0 || writing)));
+  const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
   const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
-  return { items: best ? timeByName(items, given) : items, held };
+  return { items: best ? timeByName(items, given) : items, held, stages: chosen.stages };
 }
 
 /**
@@ -497,6 +537,44 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
     else if (last !== null && kind(p) === 'side') found.set(last, [...(found.get(last) ?? []), sideLine(p)]);
   }
   return found;
+}
+
+// ---- What the reading sets aside ----
+
+// The kinds of entry whose texts have no place in the rows: the objectives, which fill their own field; the note's
+// sections that the screen has no field for; minutes given apart, which time the stages.
+const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+
+/**
+ * The texts the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
+ * one that holds the stages, as "notes" may), and the names of what holds the stages (the note's title, "Lesson
+ * plan", "Activities"). What a heading that names the lesson's topic has under it is the lesson's.
+ */
+export function setAsideTexts(root: Entry, stages: Entry[]): string[] {
+  const order: Entry[] = [root];
+  for (let i = 0; i < order.length; i++) order.push(...order[i].parts);
+  // The entries that hold a stage of the plan, found from the deepest up.
+  const chosen = new Set<Entry>(stages);
+  const holding = new Set<Entry>(stages);
+  for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
+  const texts: string[] = [];
+  const queue: Entry[] = [root];
+  for (let i = 0; i < queue.length; i++) {
+    const e = queue[i];
+    if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e)) {
+      // Everything it holds, its names and what is said over it too.
+      const all: Entry[] = [e];
+      for (let j = 0; j < all.length; j++) {
+        texts.push(all[j].name, ...all[j].lines, ...(all[j].said ?? []));
+        all.push(...all[j].parts);
+      }
+      continue;
+    }
+    if (e === root || e.topic || titles.has(e) || kind(e) !== 'stage') texts.push(e.name);
+    // What a stage of the plan holds is its row's: whatever its row does not show is placed.
+    if (!chosen.has(e)) queue.push(...e.parts);
+  }
+  return texts;
 }
 
 // ---- The objectives ----

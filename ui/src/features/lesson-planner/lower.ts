@@ -8,8 +8,9 @@
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { readName } from './names';
+import { fieldMinutes, isMinutesKey } from './minutes';
 import { plainFormula } from './tex';
-import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from './words';
+import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -85,7 +86,10 @@ function headingLines(value: string, lessonTitle: string): Line[] {
   const first = at < 0 ? '' : lineText(lines[at]);
   if (first === '') return [setLabel('', 'part', 0), ...noteLines(lines.slice(Math.max(at, 0)))];
   const label = setLabel(first, 'part', 0);
-  const topic = label.name !== '' && namesTopic(label.name, lessonTitle) && readName(label.name).minutes === null;
+  // A label of its place before a name alone ("Slide 1: Channels of Distribution") names what the name does.
+  const unplaced = withoutPlace(first);
+  const named = label.name !== '' ? label.name : unplaced !== first && titleLike(unplaced) && !/[.!?:]/.test(unplaced) ? unplaced : '';
+  const topic = named !== '' && namesTopic(named, lessonTitle) && readName(named).minutes === null;
   return [{ ...label, topic }, ...noteLines(lines.slice(at + 1))];
 }
 
@@ -105,10 +109,26 @@ function stepLines(step: Record<string, unknown>, lessonTitle: string): Line[] {
   return [...shown, ...said(field(step, 'narration'))];
 }
 
+// Keys of a slide or a segment that name it, beside the lesson's own "title" ("stage": "Introduction").
+const NAME_KEYS = ['title', 'heading', 'stage', 'phase', 'section', 'name'];
+
+/** What names a slide or a segment: the text of its first key that names it. */
+const ownName = (item: Record<string, unknown>) => NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ?? '';
+
+/**
+ * The minutes a slide or a segment gives under a key of the model's own ("time": "5 minutes"), as the line that times
+ * its part; its "duration" is the lesson's own, in milliseconds.
+ */
+function ownMinutes(item: Record<string, unknown>): Line[] {
+  const key = Object.keys(item).find((k) => keyName(k) !== 'duration' && isMinutesKey(k) && fieldMinutes(item[k]) !== null);
+  return key === undefined ? [] : [{ kind: 'written', text: `Time: ${typeof item[key] === 'number' ? `${item[key]} minutes` : text(item[key])}` }];
+}
+
 /** The lines of one slide: each slide opens a part. */
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
   return [
-    ...headingLines(text(field(slide, 'title')), lessonTitle),
+    ...headingLines(ownName(slide), lessonTitle),
+    ...ownMinutes(slide),
     ...written(text(field(slide, 'body'))),
     ...texts(field(slide, 'bullets')).flatMap(written),
     ...formula(field(slide, 'equation')),
@@ -131,10 +151,11 @@ function headsPart(value: string): boolean {
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */
 function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
   const visual = text(field(segment, 'visual'));
-  const own = text(field(segment, 'title')) || text(field(segment, 'heading'));
+  const own = ownName(segment);
   const head = own || (visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
   return [
     ...headingLines(head, lessonTitle),
+    ...ownMinutes(segment),
     ...texts(field(segment, 'keyPoints')).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).
     ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),

@@ -236,8 +236,12 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
  */
 export const titleMinutes = readOnce(titleMinutesOnce);
 
+// Dress that sets minutes apart from a name as a dash does: a clock ("Introduction ⏱ 5 mins"), a bullet
+// ("Demonstration • 15 min"), dot leaders ("Introduction ........ 5 mins").
+const SET_APART = /(?<=\S)\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*(?=\S)/g;
+
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
-  const title = digitsOnly(given);
+  const title = digitsOnly(given).replace(SET_APART, ' - ');
   for (const [pattern, rest] of [
     [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
     [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],

@@ -12,7 +12,7 @@ import { readOnce } from './memo';
 import { plainFormula } from './tex';
 import { fieldMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
-import { isStageName, keyName, ONES, TEENS, untemplated } from './words';
+import { isStageName, keyName, ONES, TEENS, untemplated, withoutPlace } from './words';
 
 export type NameKind =
   | 'stage'
@@ -49,12 +49,21 @@ export interface Name {
 // The prompt's own label before an activity's name: "ACTIVITY: Introduction | 5 minutes".
 const ACTIVITY_LABEL = /^activity\s*:\s*(?=\S)/i;
 
+// What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet ("Demonstration • 15
+// min"), dot leaders ("Introduction ........ 5 mins"); and pictographs after the name or inside it ("Evaluation ✅",
+// "Introduction 👋 (5 mins)"), which are only dress.
+const SET_APART = /\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*/gu;
+const PICTOGRAPHS = /\s*[\p{Extended_Pictographic}\uFE0F\u200D]+/gu;
+
 /**
  * A name as it is read: one line, without its dress (Markdown's marks, read by the parser; a copied template's
- * brackets; the prompt's "ACTIVITY:" label; a closing colon).
+ * brackets; the prompt's "ACTIVITY:" label; pictographs; a closing colon).
  */
 export const plainName = (name: string) =>
   plainMarkdown(untemplated(name))
+    .replace(SET_APART, ' - ')
+    .replace(PICTOGRAPHS, '')
+    .replace(/^\s*-\s+|\s+-\s*$/g, '')
     .replace(/\$([^$\n]+)\$/g, (whole, formula: string) => {
       const plain = plainFormula(formula);
       return plain === formula.trim() && /\\/.test(formula) ? whole : plain;
@@ -68,7 +77,8 @@ export const plainName = (name: string) =>
 // mark ("1.", "I.", "b)").
 const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
-const NUMBERED = `(?:${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])|${ORDINAL}\\s+${PLACE_WORD})`;
+// A place may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
+const NUMBERED = `(?:(?:lesson\\s+)?${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])(?:\\s+of\\s+\\d+)?|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
 // A place before the name, set off by a separator ("Step 1: ", "Stage 1 - ", "1. ", "I. ", "(b) ") or by a
 // blank alone after a numbered word ("Step 1 Introduction", as "step1_introduction" reads in words).
@@ -90,7 +100,7 @@ function placeOf(name: string): { place: string; rest: string } {
     const [, place, separator, rest] = mark;
     // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name; so does
     // "Step a teacher…" or "Activity x + 4", a letter or numeral without a separator.
-    if (separator.trim() !== '' || (!JOINING.test(rest) && /\d$/.test(place))) {
+    if (separator.trim() !== '' || (!JOINING.test(rest) && /[\d)]$/.test(place))) {
       return { place: place.replace(/[()]/g, ''), rest };
     }
   }
@@ -130,6 +140,19 @@ const NO_STAGE =
 const MINUTES_FOR = /^(?:time|duration|minutes|timing)\s+(?:for|of)\s+(?:the\s+)?(.+)$/i;
 // A stage's minutes apart under its name: "Introduction time", "presentation_duration".
 const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\s+(?:allotted|allocated|allowed|in\s+minutes))?$/i;
+
+// A mark that a part carries a stage on: "Presentation (cont'd)", "Presentation – continued", "Explanation contd.".
+const CARRIED_ON = /\s*(?:[-–—:,]\s*)?[([]?\s*(?:cont(?:['’]?d|inued)|contd)\.?\s*[)\]]?\s*$/i;
+
+/** The name a part carries on, without its mark ("Presentation (cont'd)" gives "Presentation"); null for any other name. */
+export function carriedOn(name: string): string | null {
+  const plain = plainName(name);
+  const bare = plain.replace(CARRIED_ON, '');
+  return bare !== plain && bare !== '' ? bare : null;
+}
+
+/** Whether a name only says that a part carries a stage on: "cont'd", "(continued)". */
+export const onlyCarriedOn = (text: string) => text.trim() !== '' && text.replace(CARRIED_ON, '').trim() === '';
 
 /** Whether every line of minutes given apart gives minutes: one that gives none says what happens in a stage. */
 export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinutes(line) !== null);
@@ -188,10 +211,14 @@ function readNameOnce(raw: string, value: string): Name {
   const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
-  if (SIDE.test(title)) return name('side');
-  // A particular is known by its value ("Class" and "Pry 5"); a value that is a labelled line of its own is none.
+  // A particular is known by its value ("Class" and "Pry 5", "Teacher" and "Mrs. Bello"); a value that is a labelled
+  // line of its own is none.
   const withValue = value !== '' && noteSection(value) === null ? noteSection(`${title}: ${value}`) : null;
-  const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? noteSection(plain);
+  if (SIDE.test(title)) return withValue?.kind === 'particulars' ? name('particular') : name('side');
+  // A name whose minutes make it a section ("Time - 5 mins", "Total (5 minutes)") is a stage's over what happens, unless
+  // they are its value after a colon ("Time: 40 minutes").
+  const timedSection = onlyMinutesOrNone(value) || /:\s*\S/.test(withoutPlace(plain) || plain) ? noteSection(plain) : null;
+  const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
   if (section !== null && !section.sentence) {
     if (section.kind === 'objectives') return name('objectives');
     if (section.kind === 'total') return name('total');

@@ -11,7 +11,7 @@ import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
-import { minutesOnly, readName, type NameKind } from './names';
+import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, type Entry } from './outline';
 import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace, worded } from './words';
@@ -63,8 +63,9 @@ const LABEL_LENGTH = 60;
 // Who acts, at the start of a sentence: "Teacher asks: …", "Pupils answer: …".
 const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|class|groups?)\b(?!['’])/i;
 
-/** Whether a name can stand as a label: short, in words, not a sentence. */
-const labelLike = (name: string) => name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test(name);
+/** Whether a name can stand as a label: short, in words, not a sentence (the stop after a label of its place aside, "B."). */
+const labelLike = (name: string) =>
+  name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test((withoutPlace(name) || name).replace(/\.{3,}/g, ' '));
 
 /** Whether what follows a label says what happens, as a sentence: who does what, or words that end with a stop. */
 const says = (rest: string) => WHO_ACTS.test(rest) || /^\p{Lu}.*[.!?]["”’)]*$/u.test(rest.split('\n')[0].trim());
@@ -254,6 +255,17 @@ function lineOf(line: string, level: number): Line {
 }
 
 /**
+ * Whether a line that heads a paragraph, with the paragraph's writing under it, may name it: a few words in title
+ * case, without a stop or minutes, as a title is written ("Types of Quantities"). A reading takes it as a name only
+ * where that accounts for the note better.
+ */
+function headsParagraph(text: string): boolean {
+  const words = text.trim().split(/\s+/);
+  return words.length <= 6 && words.every((word) => word.length <= 3 || /^\p{Lu}/u.test(word)) && /^\p{Lu}/u.test(text) && labelLike(text) &&
+    !/[.!?:;,]/.test(text) && !WHO_DOES.test(text) && worded(text) && titleMinutes(text) === null && firstLineMinutes(text) === null;
+}
+
+/**
  * A line that is a label by how it is set (a heading, a line wholly in bold, a lesson's part): its text names the
  * part, unless it is a step's line, which names its part itself ("Step 1: Introduction (5 mins) - Teacher tells…").
  */
@@ -310,8 +322,14 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
         }
         return line.number === null ? read : label('', `${line.number}. ${line.text}`, `${line.number}. ${line.text}`, 'item', line.depth, true);
       }
-      case 'text':
-        return lineOf(line.text, 0);
+      case 'text': {
+        const read = lineOf(line.text, 0);
+        const [before, after] = [lines[i - 1], lines[i + 1]];
+        const writing = after?.kind === 'text' && lineOf(after.text, 0).kind === 'written';
+        return read.kind === 'written' && (before === undefined || before.kind === 'blank') && writing && headsParagraph(line.text)
+          ? { ...label(line.text, '', line.text, 'plain', 0), mark: { form: 'plain', level: 0, free: true }, weak: true }
+          : read;
+      }
     }
   });
 }
@@ -320,6 +338,8 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
 
 /** The kinds of entry whose lines are a list (the objectives, the materials…), not a stage's writing. */
 const LISTS: NameKind[] = ['objectives', 'aside', 'particular', 'about', 'minutes', 'total'];
+/** The kinds of section whose value on its label's line is all of it. */
+const ENDS_ON_ITS_LINE: NameKind[] = ['aside', 'particular', 'total'];
 /** The kinds of entry that are no stage of the lesson. */
 const SECTIONS: NameKind[] = [...LISTS, 'list', 'wrapper'];
 
@@ -331,6 +351,16 @@ export interface TextOutline {
   said: string[];
   /** The parts of a lesson that the lines before the first label came from. */
   sources: number[];
+}
+
+/**
+ * Whether a line is an item of a list that names no part of its own, as an objective or a material is: one that a
+ * label of its place leads ("- Phase 2: Practice") is a stage's.
+ */
+function listItem(line: Label): boolean {
+  if (line.name !== '' || line.mark.form !== 'item') return false;
+  const unnumbered = line.text.replace(/^\d+[.)]\s+/, '');
+  return !/\p{L}/u.test(unnumbered.slice(0, unnumbered.length - withoutPlace(unnumbered).length));
 }
 
 /** A mark as a key: two lines have one mark when they are set alike at one level. */
@@ -368,6 +398,12 @@ function namedAsStage(e: Entry): boolean {
   const item = itemOf(e.lines.join('\n'));
   return item.minutes !== null || readName(item.title).stageLike;
 }
+
+/** Whether two names name one stage, their places, minutes and dress aside. */
+const sameName = (a: string, b: string) => {
+  const key = (name: string) => readName(name).title.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
+  return key(a) !== '' && key(a) === key(b);
+};
 
 /** A reading of the note, and how much of it the reading leaves in no part. */
 interface Reading extends TextOutline {
@@ -470,7 +506,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') (here.said ??= []).push(line.text);
-      else write(here, line.text, line);
+      else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
+        ENDS_ON_ITS_LINE.includes(kind as NameKind) && line.source !== undefined && here.sources?.[0] !== line.source) {
+        // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
+        Object.assign(now, { here: null, closed: true });
+        write(null, line.text, line);
+      } else write(here, line.text, line);
       continue;
     }
     if (line.kind === 'table') {
@@ -538,15 +579,23 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     // Inside a list of the note, an item of a list is one of its items.
-    if (here && isList && line.name === '' && line.mark.form === 'item') {
+    if (here && isList && listItem(line)) {
       write(here, line.text, line);
+      continue;
+    }
+    // A part that carries the stage before it on under its name ("Presentation (cont'd)") is more of that stage.
+    const carried = line.name === '' ? null : carriedOn(line.name);
+    if (carried !== null && now.stage !== null && now.stage.name !== '' && sameName(carried, now.stage.name)) {
+      if (line.rest !== '') write(now.stage, line.rest, line);
+      Object.assign(now, { here: now.stage, closed: false });
       continue;
     }
     objectivesSeen ||= named === 'objectives';
     // A heading names the lesson's topic only before the first stage.
     const topic = line.topic === true && now.stage === null;
     const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
-    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form }), 'label', line);
+    const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
+    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written }), 'label', line);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
   // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
@@ -573,7 +622,9 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   }
   const name = readName(e.name, e.lines[0] ?? '');
   const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
-  const given = name.minutes ?? e.length ?? first?.minutes ?? null;
+  // Minutes alone as its last line, under what happens ("Time: 5 mins"), are its own too.
+  const last = e.lines.length > 1 && e.parts.length === 0 ? firstLineMinutes(e.lines[e.lines.length - 1]) : null;
+  const given = name.minutes ?? e.length ?? first?.minutes ?? (last?.rest === '' ? last.minutes : null);
   const written = given === null ? writtenMinutes(e.lines) : null;
   return {
     minutes: given ?? written?.minutes ?? null,
@@ -605,7 +656,8 @@ function consistency(parts: Entry[], chosen: number): number {
   if (stages.length === 0) return -1;
   const views = stages.map(stageView);
   const share = (count: number) => count / views.length;
-  const timed = lengths(views.map((v) => v.minutes)).filter((m): m is number => m !== null);
+  // Only a stage's own minutes add up to the lesson: those of stages written under it are theirs.
+  const timed = lengths(views.map((v) => (v.own ? v.minutes : null))).filter((m): m is number => m !== null);
   const sum = timed.reduce((a, b) => a + b, 0);
   const untimed = views.length - timed.length;
   const fits = timed.length > 0 && untimed === 0 ? Math.max(0, 1 - Math.abs(sum - chosen) / chosen) : 0;
@@ -636,7 +688,7 @@ function stageMarks(noteLines: Line[]): string[] {
     if (line.kind === 'blank') inList = false;
     if (line.kind !== 'label') continue;
     const kind = kindOfLabel(line);
-    if (inList && line.name === '' && line.mark.form === 'item') continue;
+    if (inList && listItem(line)) continue;
     inList = LISTS.includes(kind);
     // "Time" alone may head minutes given apart or a stage; what follows it says which.
     if (SECTIONS.includes(kind) && kind !== 'minutes') continue;

@@ -10,7 +10,7 @@ import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName, WRITING_IN_A_STAGE } from './names';
 import { entriesOf, noteEntries, type Form } from './note';
-import { inCapitals, isRecord, keyName, keyWords, text, titleLike, untemplated } from './words';
+import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -31,6 +31,8 @@ export interface Entry {
   alone?: boolean;
   /** A record named by its title field, that also says what happens under a key for it. */
   described?: boolean;
+  /** A record named by its title field. */
+  titled?: boolean;
   /** The JSON value it was read from. */
   value?: unknown;
   /** A lesson's whiteboard steps, slides or segments, lowered to lines: a plan only when it reads as one. */
@@ -45,6 +47,8 @@ export interface Entry {
   form?: Form;
   /** Whether its key was dressed as a label ("**Sharing oranges:**"). */
   labelled?: boolean;
+  /** The line of a text that opened it, as it was written, when its name and its first line stood on it together. */
+  written?: string;
 }
 
 /** A lesson of the teaching assistant: what kind its parts are, the parts, and its title. */
@@ -135,6 +139,9 @@ function fromText(value: string, name: string, chosen: number): Entry | null {
   return entry(name, lines, parts, { text: parts.length > 0, value });
 }
 
+/** An entry's name and first line as they stood together on the line that opened it, else as `joined`. */
+export const asWritten = (e: Entry, joined: string) => (e.written !== undefined && e.lines.length > 0 ? e.written : joined);
+
 /**
  * A stage's own text: what a section's label heads within it ("Reference: …", "Materials: …") is the stage's
  * writing, not a section of the note.
@@ -145,7 +152,7 @@ function stageText(textLines: string[], textParts: Entry[]): { lines: string[]; 
   for (const part of textParts) {
     if (WRITING_IN_A_STAGE.has(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
       const [first = '', ...more] = part.lines;
-      lines.push(first === '' ? `${part.name}:` : `${part.name}: ${first}`, ...more);
+      lines.push(first === '' ? `${part.name}:` : asWritten(part, `${part.name}: ${first}`), ...more);
     } else parts.push(part);
   }
   return { lines, parts };
@@ -235,8 +242,9 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   const texts: [string, string][] = [];
   const parts: Entry[] = [];
   for (const [key, value] of entries) {
-    // A key in Markdown's dress ("- Activity:", "**Time:**") is a stage's label, never a field of the record.
-    const k = marked(key) ? '' : keyName(key);
+    // A key in Markdown's dress ("- Activity:", "**Time:**"), or a stage's name set as a label ("Body:"), is a stage's
+    // label, never a field of the record.
+    const k = marked(key) || (/\S\s*:\s*$/.test(key) && isStageName(key)) ? '' : keyName(key);
     if (TITLE_KEY.test(k) && readName(keyWords(key)).kind === 'stage') {
       if (typeof value !== 'string') {
         if (value !== null && value !== undefined) return null;
@@ -314,6 +322,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     length,
     lengthText,
     described: title !== null && lines.length > 0,
+    titled: title !== null,
     value: record,
   });
 }

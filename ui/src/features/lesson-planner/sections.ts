@@ -90,8 +90,9 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
   // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." and "Class: Teacher reads a
   // story" are no particulars).
   if (holds === 'a value') return !/\p{L}[.!?]$/u.test(rest) && !WHO_DOES.test(rest);
-  // A person's name: words that each begin with a capital, perhaps after a title ("Mrs. Adaeze Okafor", "Mr Bello").
-  if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+\p{Lu}[\p{L}'’.-]*)*$/u.test(rest);
+  // A person's name: words that each begin with a capital, perhaps after a title and with initials ("Mrs. Adaeze
+  // Okafor", "Mr Bello", "Dr. A. Bello"); no stop ends a sentence after it ("Teacher: Reads aloud.").
+  if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+(?:\p{Lu}\.|\p{Lu}[\p{L}'’-]*))*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
   return onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
@@ -104,8 +105,8 @@ const WHO_WILL = new RegExp(
   'i',
 );
 // How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…will
-// be able to …".
-const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,})?$/i;
+// be able to …", "…should be able to —".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
 
 /** A line as its section's name is read: by who will be able to do what, or by the table. */
 function namedBy(line: string): NoteSection | null {
@@ -137,6 +138,19 @@ export function noteSection(value: string): NoteSection | null {
   return namedBy(line) ?? (unplaced !== '' && unplaced !== line ? namedBy(unplaced) : null);
 }
 
+// A particular of the note written without its name, as a title slide or the head of a board gives them: a class
+// ("Pry 5", "JSS 2", "SS3", "Primary 4"), a term ("Second Term", "Term 2"), a week, a lesson or a period by its
+// number ("Week 3", "Lesson 2"), a date ("Monday", "10th March 2025").
+const PARTICULAR_VALUE = new RegExp(
+  '^(?:(?:pry|primary|basic|jss|js|sss|ss|grade|year)\\s*\\d{1,2}|(?:first|second|third|1st|2nd|3rd)\\s+term|term\\s*\\d|' +
+    '(?:week|lesson|period)\\s*\\d{1,2}|(?:mon|tues|wednes|thurs|fri|satur|sun)day|' +
+    '\\d{1,2}(?:st|nd|rd|th)?\\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\.?(?:,?\\s*\\d{4})?)$',
+  'i',
+);
+
+/** Whether a text is a particular of the note without its name: "JSS3", "Second Term", "Week 4". */
+export const isParticularValue = (text: string) => PARTICULAR_VALUE.test(text.trim());
+
 /** Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in words. */
 export function isStage(title: string): boolean {
   const named = noteSection(title);
@@ -147,8 +161,8 @@ export function isStage(title: string): boolean {
 // "." ("1. ", "(2) ", "2: ", "1.1. ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
 const MARK = /^(?:\(?(?:\d+(?:\.\d+)*[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
 // A bare number before a word ("2 Compare fractions", "1.0 Define"), or a bare letter or roman numeral before a
-// capital ("ii Find").
-const BARE_MARK = /^(?:\d+(?:\.\d+)*\s+(?=\p{L})|(?:[ivx]+|[IVX]+|[a-zA-Z])\s+(?=\p{Lu}))/u;
+// capital ("ii Find", "b Name"); "A" and "I" before a capital are words ("A Venn diagram…").
+const BARE_MARK = /^(?:\d+(?:\.\d+)*\s+(?=\p{L})|(?:[ivx]+|[IVX]{2,}|[a-zB-HJ-Z])\s+(?=\p{Lu}))/u;
 
 /** An item of a list without its mark. */
 export function withoutMark(item: string): string {
@@ -209,7 +223,7 @@ export function objectiveLines(lines: string[]): string[] {
       const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
       return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
-    .filter((line) => line !== '' && !line.endsWith(':'));
+    .filter((line) => /[\p{L}\p{N}]/u.test(line) && !line.endsWith(':'));
 }
 
 // What leads into objectives said as a sentence: "…should be able to ", else "…will ", "…should ", "…shall ".

@@ -16,14 +16,17 @@ export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|sevent
 
 // A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
 // or only what it is: "Activity".
-const PLACE = `(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée])(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS}))?\\b`;
+// A place may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
+const PLACE =
+  `(?:lesson\\s+(?=phase|stage|step))?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée])` +
+  `(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})(?:\\s+of\\s+\\d+)?)?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
-// A Roman numeral in capitals, as a note numbers its stages: "IV. ". One in small letters numbers the items of a
-// list ("i. define a fraction"), as a letter does.
-const ROMAN_FIRST = /^[IVX]{1,4}[.)]\s+/;
+// A Roman numeral or a letter in capitals, as a note numbers its stages: "IV. ", "B. ". One in small letters numbers
+// the items of a list ("i. define a fraction", "b) name its parts").
+const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
 const STEP_FIRST = new RegExp(
   `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée])\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
@@ -43,7 +46,7 @@ const STAGE_NAME = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
     'independentpractice|practice|groupwork|pairwork|evaluation|assessment|recap|review|summary|conclusion|closure|plenary|' +
-    'wrapup|consolidation|revision|recapitulation|application|discussion|engage|engagement|explore|exploration|explain|' +
+    'wrapup|consolidation|revision|recapitulation|application|discussion|engage|engagement|explore|exploration|explain|hook|body|' +
     'elaborate|elaboration|evaluate|extension|classwork|classactivity|groupactivity|classexercise|exercise|boardsummary|' +
     'chalkboardsummary|production|miseentrain|miseensituation|rappel|decouverte|pratique|synthese|resume)$|' +
     '^(?:step|stage|phase|part|activity|section|segment|slide|etape|partie|activite)?\\d+$|' +

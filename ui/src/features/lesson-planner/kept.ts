@@ -1,0 +1,269 @@
+// Nothing the model wrote is ever dropped. Whichever reading of the answer was kept, every text of it (each line of
+// each text in the JSON) is looked for in what the planner shows, a row's title or description or the objectives,
+// and in the sections that have no field on the screen (the materials, a reference, the particulars…), which the
+// reading set aside. A text found in none of them goes into the stage it stood under: the row that holds the text
+// before it in the answer, right after that text; before the first row's text, at the head of the first row. So
+// what a reading could not place is shown where the model wrote it, in the answer's order, as it was written.
+//
+// A text is found when each of its pieces is: a label and what follows it ("Introduction (5 mins): Teacher…") are
+// read into a title, minutes and a description, so the pieces between its separators are looked for one by one,
+// and those that are only dress (minutes, a label of its place, a section's name) need not be. Texts are compared
+// by their words alone, as dress and punctuation are the reading's to take off. Each text is sought from where the
+// one before it was found, as a note's texts come in its rows' order, so an answer is crossed about once.
+
+import type { Row } from './item';
+import { plainMarkdown } from './markdown';
+import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
+import { onlyCarriedOn, readName, type NameKind } from './names';
+import { isParticularValue, noteSection, withoutMark } from './sections';
+import { plainFormula } from './tex';
+import { isRecord, keyName, unbracketed, untemplated, withoutPlace } from './words';
+
+/** A text's words and numbers in lower case, one blank between them and one at each end; '' when it has none. */
+function words(text: string): string {
+  const bare = text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+  return bare === '' ? '' : ` ${bare} `;
+}
+
+// What a whiteboard step does ("write", "heading"…): a word of the lesson's format, never a text of the lesson.
+const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+
+// A line break, also one written in a table's cell.
+const LINE_BREAK = /\n|<br\s*\/?>/i;
+// A table's delimiter row ("|---|:--:|", "--- | ---"), under its header.
+const DELIMITER_ROW = /^(?=[^|]*\|)\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
+
+/** A line of a text of the answer, and the record that holds it (by number). */
+interface Text {
+  line: string;
+  record: number;
+  /** Whether more lines of its text follow it. */
+  over: boolean;
+}
+
+/** The lines of every text an answer holds, in the answer's order. */
+function answerTexts(value: unknown): Text[] {
+  const texts: Text[] = [];
+  const stack: [value: unknown, key: string, record: number][] = [[value, '', 0]];
+  let records = 0;
+  while (stack.length > 0) {
+    const [next, key, record] = stack.pop() as [unknown, string, number];
+    if (typeof next === 'string') {
+      if (keyName(key) === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) continue;
+      const lines = next.split(LINE_BREAK).filter((line) => /[\p{L}\p{N}]/u.test(line) || DELIMITER_ROW.test(line));
+      lines.forEach((line, i) => {
+        // A table's header names its columns, as labels do.
+        if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1 });
+      });
+    } else if (Array.isArray(next)) {
+      for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record]);
+    } else if (isRecord(next)) {
+      const own = ++records;
+      const entries = Object.entries(next);
+      for (let i = entries.length - 1; i >= 0; i--) stack.push([entries[i][1], entries[i][0], own]);
+    }
+  }
+  return texts;
+}
+
+// What parts a label from what it names or says: a bar, a colon before a blank, a dash between blanks, dot leaders,
+// brackets, a bullet or a clock set between a name and its minutes.
+const SEPARATORS = /\s*(?:\||:(?=\s|$)|\s[-–—]\s|\.{2,}|[()[\]•·⏱⏰])\s*/gu;
+
+// The same, and a comma, between the particulars of a note on one line ("Week 3, Lesson 2").
+const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;
+
+/** The pieces of a line between its separators, each with where it starts. */
+function piecesOf(line: string): { piece: string; at: number }[] {
+  const pieces: { piece: string; at: number }[] = [];
+  let at = 0;
+  for (const m of line.matchAll(SEPARATORS)) {
+    pieces.push({ piece: line.slice(at, m.index), at });
+    at = (m.index ?? 0) + m[0].length;
+  }
+  pieces.push({ piece: line.slice(at), at });
+  return pieces.filter(({ piece }) => piece.trim() !== '');
+}
+
+/**
+ * Whether a piece of a text is only dress: minutes, a label of its place, the name of a section or of one side, or,
+ * beside other pieces, a number or a time of day ("9:40").
+ */
+function onlyDress(piece: string, stands: Stands): boolean {
+  if (cheapDress(piece, stands)) return true;
+  // A section's or one side's name beside what it names; alone on its line, the label of a list or a section over the
+  // lines that follow it ("Objectives", "Materials", "Lesson procedure").
+  const name = readName(piece);
+  if (name.title === '') return true;
+  if (stands === 'beside') return !['stage', 'minutes'].includes(name.kind);
+  return stands === 'over' && HEADS_WHAT_FOLLOWS.includes(name.kind) && !/[.!?]$/.test(piece.trim());
+}
+
+/** Whether a piece is dress that short tests know: a number or a time beside other pieces, minutes, a label of its place. */
+const cheapDress = (piece: string, stands: Stands) =>
+  (stands === 'beside' && !/\p{L}/u.test(piece)) || titleMinutes(piece)?.title === '' || withoutPlace(piece) === '' || onlyCarriedOn(piece);
+
+/** How a piece stands on its line: beside others, alone over more lines of its text, or alone as the last of them. */
+type Stands = 'beside' | 'over' | 'last';
+
+const HEADS_WHAT_FOLLOWS: NameKind[] = ['objectives', 'aside', 'list', 'wrapper', 'about'];
+
+/** Whether a line is minutes alone, or a section the sections table names: "Time: 5 minutes", "Class: JSS1". */
+function setApart(line: string): boolean {
+  if (firstLineMinutes(unbracketed(line))?.rest === '') return true;
+  const section = noteSection(withoutMark(line));
+  return section !== null && !section.sentence;
+}
+
+/** A text with its formulas in their plain form where they have one: each between "$"s, else the whole text. */
+const plainText = (text: string) => (text.includes('$') ? text.replace(/\$\$?([^$\n]+)\$\$?/g, (_, formula: string) => plainFormula(formula)) : plainFormula(text));
+
+/** A line without Markdown's marks of emphasis, a heading's or a quote's, which part no label from its text. */
+const undressed = (line: string) => line.replace(/[*_`~]+/g, '').replace(/^\s*(?:#+|>+)\s*/, '');
+
+// Formula source: a TeX command or delimiter, a power, a subscript group, a "$". It is shown in its plain form
+// where it has one.
+const FORMULA = /\\[A-Za-z([]|\^|_\{|\$/;
+
+/** Where a text was found among the rows: the row, and the line of its description (-1 for its title). */
+interface Place {
+  row: number;
+  line: number;
+}
+
+/**
+ * The rows' titles and lines as one text of words, where each begins in it, and each by its words: a text is found
+ * whole at once, and a piece of one by a search from where the last text was found.
+ */
+class Shown {
+  private readonly text: string;
+  private readonly starts: number[] = [];
+  private readonly places: Place[] = [];
+  private readonly lines = new Map<string, number[]>();
+  /** Where the last text was found in the rows' text, and its place. */
+  at = 0;
+  place: Place | null = null;
+
+  constructor(rows: string[][]) {
+    const parts: string[] = [];
+    let at = 0;
+    rows.forEach((lines, row) =>
+      lines.forEach((line, i) => {
+        const part = `${words(line)}\u0001`;
+        this.starts.push(at);
+        this.places.push({ row, line: i - 1 });
+        this.lines.set(words(line), [...(this.lines.get(words(line)) ?? []), at]);
+        parts.push(part);
+        at += part.length;
+      }),
+    );
+    this.text = parts.join('');
+  }
+
+  /** Whether a title or line of the rows is the text: the first at or after the last found, else the last before. */
+  whole(text: string): boolean {
+    const starts = this.lines.get(text);
+    if (starts === undefined) return false;
+    return this.foundAt(starts.find((start) => start >= this.at) ?? starts[starts.length - 1]);
+  }
+
+  /** Whether the rows hold the text anywhere: the first after the last found, else the last before. */
+  holds(text: string): boolean {
+    const ahead = this.text.indexOf(text, this.at);
+    return this.foundAt(ahead < 0 ? this.text.lastIndexOf(text, this.at) : ahead);
+  }
+
+  private foundAt(index: number): boolean {
+    if (index < 0) return false;
+    let [low, high] = [0, this.starts.length - 1];
+    while (low < high) {
+      const mid = (low + high + 1) >> 1;
+      if (this.starts[mid] <= index) low = mid;
+      else high = mid - 1;
+    }
+    [this.at, this.place] = [index, this.places[low]];
+    return true;
+  }
+}
+
+/**
+ * The rows with every text of the answer that nothing shown holds put into the stage it stood under. `setAside`
+ * are the texts of the sections the reading kept out of the rows on purpose.
+ */
+export function keepEveryText(answer: unknown, rows: Row[], objectives: string | null, setAside: string[]): Row[] {
+  if (rows.length === 0) return rows;
+  const descriptions = rows.map((row) => (row.description === '' ? [] : row.description.split('\n')));
+  const shown = new Shown(rows.map((row, i) => [row.title, ...descriptions[i]]));
+  // The objectives hold their texts in the words they were given; a section set aside holds its lines whole, also
+  // after the label a reading put before one ("Teacher's activity: …" of a table's column).
+  const objectiveWords = words(objectives ?? '');
+  const setApartLines = new Set(setAside.flatMap((text) => [text, /^[^:]{1,60}:\s+(.+)$/.exec(text)?.[1] ?? ''].map(words)));
+  const elsewhere = (text: string) => setApartLines.has(text) || objectiveWords.includes(text);
+  /** Whether a piece of a line is shown: as dress, found, or as a name without its place and minutes ("1. Introduction"). */
+  const held = (piece: string, stands: Stands): boolean => {
+    const text = words(piece);
+    if (text === '' || cheapDress(piece, stands) || elsewhere(text) || shown.holds(text)) return true;
+    if (onlyDress(piece, stands)) return true;
+    const title = words(readName(piece).title);
+    return title !== '' && title !== text && shown.holds(title);
+  };
+  /** Whether a line is shown or set aside: whole, piece by piece, or as a section of the note. */
+  const kept = (line: string, over: boolean): boolean => {
+    const plain = FORMULA.test(line) ? plainText(line) : line;
+    // Formula source with no plain form is sought whole.
+    if (FORMULA.test(plain)) return shown.whole(words(plain)) || shown.holds(words(plain)) || shown.holds(words(line));
+    const bare = undressed(untemplated(plain));
+    const whole = words(bare);
+    if (whole === '' || shown.whole(whole) || elsewhere(whole)) return true;
+    // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
+    const timed = titleMinutes(bare);
+    if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;
+    const pieces = piecesOf(bare);
+    const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
+    if (pieces.every(({ piece }) => held(piece, stands))) return true;
+    // A section the sections table names, or a line of the note's particulars without their names ("Mathematics ·
+    // JSS1 · Second Term").
+    return setApart(bare) || bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || setApartLines.has(words(piece)));
+  };
+  /** A line as it is kept: formulas plain, Markdown's dress off, from its first piece that is more than dress ("5 mins: Pair work"). */
+  const asKept = (line: string, over: boolean): string => {
+    if (FORMULA.test(line)) return plainText(line);
+    const bare = undressed(untemplated(line));
+    const pieces = piecesOf(bare);
+    const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
+    return plainMarkdown(bare.slice(pieces.find(({ piece }) => !onlyDress(piece, stands))?.at ?? 0));
+  };
+  // What each row gains, by the line it goes after (-1: at the head of its description).
+  const gained = rows.map(() => new Map<number, string[]>());
+  const put = ({ row, line }: Place, text: string) => gained[row].set(line, [...(gained[row].get(line) ?? []), text]);
+  // The last text found in a row: how far its row's texts have come, and the record it stood in. The texts found
+  // nowhere since, waiting for the next one found, which may be of their own record.
+  let last: { place: Place; record: number } | null = null;
+  let waiting: { text: string; record: number }[] = [];
+  const first: Place = { row: 0, line: -1 };
+  for (const { line, record, over } of answerTexts(answer)) {
+    shown.place = null;
+    if (!kept(line, over)) {
+      waiting.push({ text: asKept(line, over), record });
+      continue;
+    }
+    const at = shown.place as Place | null;
+    if (at === null) continue;
+    // A text stands under the stage of the text before it; one that shares its record (a segment, a slide) only
+    // with the text after it stands with that one, right before it.
+    for (const w of waiting) {
+      const own = w.record === record && last?.record !== record;
+      put(own ? { row: at.row, line: Math.max(at.line - 1, -1) } : last?.place ?? first, w.text);
+    }
+    waiting = [];
+    const further: boolean = last !== null && last.place.row === at.row && last.place.line > at.line;
+    last = { place: further && last ? last.place : at, record };
+  }
+  for (const w of waiting) put(last?.place ?? first, w.text);
+  return rows.map((row, i) => {
+    if (gained[i].size === 0) return row;
+    const lines = [...(gained[i].get(-1) ?? [])];
+    descriptions[i].forEach((line, j) => lines.push(line, ...(gained[i].get(j) ?? [])));
+    return { ...row, description: lines.filter((line) => line !== '').join('\n') };
+  });
+}

@@ -495,7 +495,7 @@ describe('planning in the real window', () => {
       ['What is an equation?', '18', 'An equation is a balance\nx/2 + 3 = 7\nToday we solve equations.\n' +
         'Both sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
       ['Undo each step', '22', 'x/2 = 4\nx = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
-      ['Your turn', '20', 'Now try one yourselves.\nSolve y over three, minus one, equals five.'],
+      ['Your turn', '20', 'Now try one yourselves.\nSolve y/3 - 1 = 5\nSolve y over three, minus one, equals five.'],
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-whiteboard');
@@ -517,7 +517,7 @@ describe('planning in the real window', () => {
         // The one stage without minutes has what the others leave of the 40.
         ['Presentation', '25', 'Step 1: Take 5 from both sides: 2x = 10.\nStep 2: Share both sides by 2: x = 5.\nStep 3: Put 5 back into 2x + 5 to check.'],
         ['Evaluation', '5', 'Solve 3x - 4 = 11 (5 mins)'],
-        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins'],
+        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins\nTaking 5 from one side only'],
       ],
       alert: null,
     });
@@ -562,7 +562,7 @@ describe('planning in the real window', () => {
       objectives: '1. solve equations of the form ax + b = c\n2. check a solution by substitution',
       rows: [
         // Minutes on the first line under a heading are the stage's own, and no part of its description.
-        ['Introduction', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
+        ['Introduction', '5', 'Good morning, JSS2.\nTwo bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
         ['Presentation', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
         ['Conclusion', '5', 'Pupils say the rule in their own words.'],

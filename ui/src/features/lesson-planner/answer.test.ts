@@ -647,6 +647,9 @@ describe('a lesson of the teaching assistant', () => {
       { action: 'equation', content: 'a_{n} = n^2', narration: 'Each term is a square.', duration: 4000 },
       { action: 'highlight', content: 'Squares of whole numbers', duration: 4000 },
     ] }, [['Squares of whole numbers', '45', 'a_{n} = n^2\nEach term is a square.']]],
+    ['a formula with a thin space before its unit', { title: 'Floor Area', steps: [
+      { action: 'equation', content: 'A = 5 \\times 2 = 10\\,\\text{m}^2', narration: 'Ten square metres.', duration: 5000 },
+    ] }, [['Floor Area', '45', 'A = 5 × 2 = 10 m²\nTen square metres.']]],
     ['the narration when no step is worded', { steps: [{ action: 'equation', content: '\\sqrt{16}=4', narration: 'The square root of sixteen is four. Check it.' }] },
       [['The square root of sixteen is four', '45', '√16=4\nThe square root of sixteen is four. Check it.']]],
   ])('titles a section in words: %s', (_, lesson, rowsShown) => {
@@ -1173,11 +1176,13 @@ describe('a lesson note on the board', () => {
   it('reads the minutes at the start of a slide\'s body, and keeps what is shown before what is said', () => {
     const slides = { title: 'Perimeter', mode: 'slideshow', slides: [
       { title: 'Introduction', body: '(5 mins) Teacher walks round the room.', bullets: ['Edges', 'Corners'], narration: 'Watch me.' },
-      { title: 'Practice', body: '35 minutes - Pupils measure their desks.', narration: 'Use your rulers.' },
+      { title: 'Practice', body: '30 minutes - Pupils measure their desks.', narration: 'Use your rulers.' },
+      { title: 'Wrap-up', body: 'Duration: 5 minutes. Pupils say what a perimeter is.' },
     ] };
     expect(rows(slides)).toEqual([
       ['Introduction', '5', 'Teacher walks round the room.\nEdges\nCorners\nWatch me.'],
-      ['Practice', '35', 'Pupils measure their desks.\nUse your rulers.'],
+      ['Practice', '30', 'Pupils measure their desks.\nUse your rulers.'],
+      ['Wrap-up', '5', 'Pupils say what a perimeter is.'],
     ]);
   });
 

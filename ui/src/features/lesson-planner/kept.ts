@@ -215,6 +215,9 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     const bare = undressed(untemplated(plain));
     const whole = words(bare);
     if (whole === '' || shown.whole(whole) || elsewhere(whole)) return true;
+    // Minutes at the head of a line ("Time: 5 minutes. Teacher shows …") are its stage's: the rest is sought whole.
+    const rest = firstLineMinutes(bare)?.rest ?? '';
+    if (rest !== '' && (shown.whole(words(rest)) || elsewhere(words(rest)))) return true;
     // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
     const timed = titleMinutes(bare);
     if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;

@@ -1,8 +1,8 @@
 // Lesson notes of the fourth corpus carried by a JSON record of keys: stage keys of a place and minutes, "Step 1 (5
 // mins)", over a record that names the stage; objectives by cognitive, affective and psychomotor domain; a
 // procedure whose minutes stand apart in a time allocation keyed by the same stages; activities as texts of three
-// fields, "Introduction - 5 minutes - …"; keys in capitals; an untimed introduction and conclusion around timed
-// development steps; stages as rows of a list with no header row; stages keyed by their place only, "Step 2", the
+// fields, "Introduction - 5 minutes - …"; keys in capitals; an untimed introduction and conclusion around a
+// development of timed steps; stages as rows of a list with no header row; stages keyed by their place only, "Step 2", the
 // name opening the text; objectives keyed "1", "2"; the workshop and do-now templates; previous knowledge and a
 // week of the term among the particulars.
 
@@ -134,7 +134,7 @@ const untimedEnds = (): CorpusNote => {
   ];
   const conclusion = 'Teacher sums up the lesson and answers students\' questions.';
   return note({
-    name: 'History, SS2, the abolition of the slave trade: an untimed introduction and conclusion around a development of timed steps',
+    name: 'History, SS2, the abolition of the slave trade: an untimed introduction and conclusion around a development of titled and timed steps, which stay the development\'s own',
     reply: json({
       topic: 'The Abolition of the Slave Trade',
       class: 'SS2',
@@ -146,7 +146,7 @@ const untimedEnds = (): CorpusNote => {
     objectives: numbered('state the causes of the slave trade', 'explain why it was abolished', 'discuss its effects on West Africa'),
     rows: [
       stage('Introduction', null, intro),
-      ...steps.map((s) => stage(s.title, Number.parseInt(s.duration, 10), s.content)),
+      stage('Development', 30, ...steps.flatMap((s) => [s.title, s.content])),
       stage('Conclusion', null, conclusion),
     ],
     inNoRow: ['The Abolition of the Slave Trade'],

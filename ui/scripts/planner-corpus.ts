@@ -2,26 +2,27 @@
 // (src/features/lesson-planner/corpus): the share of notes read right (the judge finds no problem) and the
 // share with no text lost (every sentence of the note is somewhere in the reading), with each failure's note,
 // its problems and the texts it lost, then the two shares for each way of carrying a note.
-// The first corpus is the one the planner was shaped on; the second is held out from its tests; the third is held
-// out from its tests and was written without a look at how it reads.
-// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1|2|3] [words of a note's name, to measure only those notes]
+// The first corpus is the one the planner was shaped on; the second is held out from its tests; the third and the
+// fourth are held out from its tests and were written without a look at how it reads.
+// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1|2|3|4] [words of a note's name, to measure only those notes]
 
 import type { CorpusNote } from '../src/features/lesson-planner/corpus/kit';
 import { CORPUS_BY_CARRIER, type Carried } from '../src/features/lesson-planner/corpus/notes';
 import { SECOND_BY_CARRIER } from '../src/features/lesson-planner/corpus/second/notes';
 import { THIRD_BY_CARRIER } from '../src/features/lesson-planner/corpus/third/notes';
+import { FOURTH_BY_CARRIER } from '../src/features/lesson-planner/corpus/fourth/notes';
 import { problemsOf, read, readLines, textsLost, truthLines } from '../src/features/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
 
-const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER };
+const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER, 4: FOURTH_BY_CARRIER };
 
 const args = process.argv.slice(2);
 const setAt = args.indexOf('--set');
 const set = setAt < 0 ? '1' : args[setAt + 1];
 const CARRIERS = SETS[set];
 if (CARRIERS === undefined) {
-  console.error(`No corpus ${JSON.stringify(set)}: give --set 1, 2 or 3.`);
+  console.error(`No corpus ${JSON.stringify(set)}: give --set 1, 2, 3 or 4.`);
   process.exit(2);
 }
 const only = args.filter((_, i) => setAt < 0 || (i !== setAt && i !== setAt + 1)).join(' ').toLowerCase();

@@ -1,6 +1,6 @@
 // The corpora's truths are written by hand beside their notes; these checks keep each truth the note's own, so
 // that a measure of the planner's reading never counts a typo in a truth as a misreading. They read no note
-// through the planner: the second corpus stays held out from its tests.
+// through the planner: the later corpora stay held out from its tests.
 
 import { describe, expect, it } from 'vitest';
 import { holds } from '../reading-judge';
@@ -8,6 +8,7 @@ import type { CorpusNote } from './kit';
 import { CORPUS } from './notes';
 import { SECOND_CORPUS } from './second/notes';
 import { THIRD_CORPUS } from './third/notes';
+import { FOURTH_CORPUS } from './fourth/notes';
 
 /** Every text an answer holds: its keys and strings when it is JSON, else the answer itself. */
 function textOf(reply: string): string {
@@ -33,7 +34,7 @@ function textOf(reply: string): string {
 /** Letters and digits only, in small letters: "set_induction" is "Set Induction". */
 const loose = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]/gu, '');
 
-const CORPORA: [string, CorpusNote[]][] = [['first', CORPUS], ['second', SECOND_CORPUS], ['third', THIRD_CORPUS]];
+const CORPORA: [string, CorpusNote[]][] = [['first', CORPUS], ['second', SECOND_CORPUS], ['third', THIRD_CORPUS], ['fourth', FOURTH_CORPUS]];
 
 describe.each(CORPORA)('the %s corpus', (_, notes) => {
   describe.each(notes.map((n) => [n.name, n] as const))('the truth of %s', (_, { reply, chosen, truth }) => {

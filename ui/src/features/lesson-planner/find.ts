@@ -546,6 +546,17 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
 
 /**
+ * Whether a section set aside opens as a stage's label does: a name that carries its own minutes and begins with a
+ * stage's name ("Introduction (Time: 5 mins)", "Drama - Time: 10 mins"). Whichever way the rest of its words were
+ * read, what stands under it is a stage's writing, never a section's own.
+ */
+function opensAStage(e: Entry): boolean {
+  if (nameOf(e).minutes === null) return false;
+  const head = plainName(e.name).split(/\s*(?:[([:|]|\s[-–—]\s)/)[0];
+  return head !== '' && readName(head).kind === 'stage';
+}
+
+/**
  * The texts the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
  * one that holds the stages, as "notes" may), and the names of what holds the stages (the note's title, "Lesson
  * plan", "Activities"). What a heading that names the lesson's topic has under it is the lesson's.
@@ -562,6 +573,10 @@ export function setAsideTexts(root: Entry, stages: Entry[]): string[] {
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
     if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e)) {
+      if (opensAStage(e)) {
+        queue.push(...e.parts);
+        continue;
+      }
       // Everything it holds, its names and what is said over it too.
       const all: Entry[] = [e];
       for (let j = 0; j < all.length; j++) {

@@ -34,6 +34,16 @@ const TIMES: Shown[] = [
 const TIME_OBJECTIVES = ['retell the story of Ada', 'answer questions on the story'];
 const timeStages = (label: (name: string, minutes: string) => string) => TIMES.map(([name, minutes, text]) => [label(name, minutes), text] as const);
 
+// ---- Minutes labelled inside a name's brackets ----
+
+const RELAY: Shown[] = [
+  ['Warm-up', '5', 'Pupils jog round the field twice.'],
+  ['Baton Passing', '15', 'Teacher shows the upsweep pass and pairs practise it while walking.'],
+  ['Relay Race', '15', 'Teams of four run a shuttle relay across the field.'],
+  ['Cool-down', '5', 'Pupils stretch their legs and drink water.'],
+];
+const RELAY_OBJECTIVES = ['pass a baton without dropping it', 'run a leg of a relay race'];
+
 // ---- An emoji before a label ----
 
 const MARKET: Shown[] = [
@@ -183,6 +193,18 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['stages named "… Time" as segments', segments('The Lost Goat',
     segment('Objectives', TIME_OBJECTIVES), ...TIMES.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
   ), TIMES, TIME_OBJECTIVES],
+
+  // Minutes labelled inside a name's brackets: the name is a stage's, never a particular of the note.
+  ['headings on the board, each timed "(Time: 5 mins)"', board('Relay Race',
+    heading('Relay Race', 'Good morning, class.'), heading('Objectives'), write(RELAY_OBJECTIVES.join('\n')),
+    ...RELAY.flatMap(([n, m, t]) => [heading(`${n} (Time: ${m} mins)`), write(t)]),
+  ), RELAY, RELAY_OBJECTIVES],
+  ['slides titled "Warm-up [Duration - 5 minutes]"', slides('Relay Race', ...RELAY.map(([n, m, t]) => slide(`${n} [Duration - ${m} minutes]`, t))), RELAY],
+  ['keys timed "(Time allotted: 5 minutes)"', { objectives: RELAY_OBJECTIVES, ...Object.fromEntries(RELAY.map(([n, m, t]) => [`${n} (Time allotted: ${m} minutes)`, t])) },
+    RELAY, RELAY_OBJECTIVES],
+  ['bold labels timed "(Duration: 5 mins)" in a record holding Markdown', {
+    lesson_note: RELAY.map(([n, m, t]) => `**${n} (Duration: ${m} mins)**\n${t}`).join('\n\n'),
+  }, RELAY],
 
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],

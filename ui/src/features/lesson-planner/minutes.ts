@@ -44,7 +44,9 @@ const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 // holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
 // which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
-const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
+// A word of length before minutes in their brackets: "(Time: 5 mins)", "[Duration - 10 minutes]".
+const BRACKET_LABEL = `(?:(?:time|duration|dur[ée]e|temps)(?:\\s+(?:allowed|allocated|allotted))?\\s*(?::-?|=|[-–—])?\\s*)?`;
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${BRACKET_LABEL}${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
 const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
@@ -71,8 +73,8 @@ const startForm = <T>(text: string, forms: { inBrackets: T; inSquareBrackets: T;
   const first = text[text.search(/\S|$/)];
   return first === '(' ? forms.inBrackets : first === '[' ? forms.inSquareBrackets : forms.other;
 };
-const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
-const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
+const IN_BRACKETS = `\\(\\s*${BRACKET_LABEL}${ABOUT}(${PHRASE})\\s*\\)`;
+const IN_SQUARE_BRACKETS = `\\[\\s*${BRACKET_LABEL}${ABOUT}(${PHRASE})\\s*\\]`;
 const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
 const AFTER = '[\\s\\-–—|:,]*';
 const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}${AFTER}`, 'i'));

@@ -180,7 +180,8 @@ const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
 function readGlossed(raw: string, value: string): Name {
   const name = readNameOnce(raw, value);
   const gloss = name.kind === 'stage' && !name.stageLike ? GLOSSED.exec(name.title)?.[1] : undefined;
-  if (gloss === undefined) return name;
+  // A gloss is a name: words in brackets that label a value ("(Time: 5 mins)", "(Class: JSS1)") gloss nothing.
+  if (gloss === undefined || /:\s*\S|\d/.test(gloss)) return name;
   const glossed = readNameOnce(gloss, value);
   return glossed.kind === 'stage' && !glossed.stageLike ? name : { ...glossed, title: name.title, place: name.place, minutes: name.minutes ?? glossed.minutes };
 }

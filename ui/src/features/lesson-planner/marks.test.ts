@@ -44,6 +44,15 @@ const RELAY: Shown[] = [
 ];
 const RELAY_OBJECTIVES = ['pass a baton without dropping it', 'run a leg of a relay race'];
 
+// ---- A passage given its own minutes among the stages ----
+
+const IKHLAS: Shown[] = [
+  ['Opening Dua', '5', 'Pupils say the opening dua together.'],
+  ["Qur'anic Text", '10', 'Pupils recite Surah Al-Ikhlas verse by verse after the teacher.'],
+  ['Meaning of the Surah', '15', 'Teacher explains that Allah is One and has no partner.'],
+  ['Evaluation', '10', 'Pupils recite the surah in turns.'],
+];
+
 // ---- An emoji before a label ----
 
 const MARKET: Shown[] = [
@@ -205,6 +214,10 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['bold labels timed "(Duration: 5 mins)" in a record holding Markdown', {
     lesson_note: RELAY.map(([n, m, t]) => `**${n} (Duration: ${m} mins)**\n${t}`).join('\n\n'),
   }, RELAY],
+
+  // A passage given its own minutes among the stages: what the class does with it, a stage.
+  ['a passage timed among the stages as headings in Markdown', { lesson_note: IKHLAS.map(([n, m, t]) => `### ${n} - ${m} mins\n${t}`).join('\n\n') }, IKHLAS],
+  ['a passage timed among the stages as keys', Object.fromEntries(IKHLAS.map(([n, m, t]) => [`${n} (${m} minutes)`, t])), IKHLAS],
 
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],

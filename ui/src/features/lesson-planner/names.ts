@@ -220,7 +220,10 @@ function readNameOnce(raw: string, value: string): Name {
   // they are its value after a colon ("Time: 40 minutes").
   const timedSection = onlyMinutesOrNone(value) || /:\s*\S/.test(withoutPlace(plain) || plain) ? noteSection(plain) : null;
   const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
-  if (section !== null && !section.sentence) {
+  // A thing the lesson uses takes no time of its own: a passage or the materials given minutes are what the class
+  // does with them ("Memory Verse (5 minutes)" over the pupils saying it), a stage.
+  const used = minutes !== null && (section?.kind === 'references' || section?.kind === 'materials');
+  if (section !== null && !section.sentence && !used) {
     if (section.kind === 'objectives') return name('objectives');
     if (section.kind === 'total') return name('total');
     return name(section.kind === 'particulars' ? 'particular' : 'aside');

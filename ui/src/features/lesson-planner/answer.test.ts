@@ -653,6 +653,30 @@ describe('a lesson of the teaching assistant', () => {
     expect(rows(JSON.stringify({ mode: 'whiteboard', ...lesson }))).toEqual(rowsShown);
   });
 
+  // The lesson's title heads the board once; what is only said over it greets the class before the first section. The
+  // headings after it that hold the topic's words name sections on it.
+  const magnets = (...between: object[]) => ({ title: 'Magnets', mode: 'whiteboard', steps: [
+    { action: 'heading', content: 'Magnets', narration: 'Welcome, class.', duration: 4000 },
+    ...between,
+    { action: 'heading', content: 'What are Magnets?', duration: 4000 },
+    { action: 'write', content: 'A magnet attracts iron and steel.', duration: 8000 },
+    { action: 'heading', content: 'Poles of Magnets', duration: 4000 },
+    { action: 'write', content: 'Like poles repel; unlike poles attract.', duration: 8000 },
+    { action: 'heading', content: 'Uses of Magnets', duration: 4000 },
+    { action: 'write', content: 'Magnets hold fridge doors shut.', duration: 8000 },
+  ] });
+  it.each([
+    ['with no objectives', magnets()],
+    ['with objectives after a lead-in', magnets({ action: 'write', content: 'Pupils should be able to:\n- state what a magnet is\n- name its two poles', duration: 8000 })],
+  ])('reads a board of sections whose headings hold the title\'s words, the title heading no section, %s', (_, lesson) => {
+    const shown = rows(JSON.stringify(lesson), 36);
+    expect(shown.map(([title]) => title)).toEqual(['What are Magnets?', 'Poles of Magnets', 'Uses of Magnets']);
+    expect(shown.map(([, , description]) => description.split('\n').sort())).toEqual([
+      ['A magnet attracts iron and steel.', 'Welcome, class.'], ['Like poles repel; unlike poles attract.'], ['Magnets hold fridge doors shut.'],
+    ]);
+    expect(shown.reduce((sum, [, minutes]) => sum + Number(minutes), 0)).toBe(36);
+  });
+
   it('makes each slide an activity titled by its title in words, described by what it shows in words, then its narration', () => {
     const lesson = {
       title: 'Fractions',

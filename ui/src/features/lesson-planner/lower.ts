@@ -112,8 +112,13 @@ function stepLines(step: Record<string, unknown>, lessonTitle: string): Line[] {
 // Keys of a slide or a segment that name it, beside the lesson's own "title" ("stage": "Introduction").
 const NAME_KEYS = ['title', 'heading', 'stage', 'phase', 'section', 'name'];
 
-/** What names a slide or a segment: the text of its first key that names it. */
-const ownName = (item: Record<string, unknown>) => NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ?? '';
+// Keys of the model's own that name a slide or a segment: "segmentTitle", "slide_heading", "stageName".
+const NAMING_KEY = /(?:title|name|heading)$/;
+
+/** What names a slide or a segment: the text of its first key that names it, else of a key of the model's own that does. */
+const ownName = (item: Record<string, unknown>) =>
+  NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ??
+  Object.keys(item).filter((key) => NAMING_KEY.test(keyName(key))).map((key) => text(item[key])).find((name) => name !== '') ?? '';
 
 /**
  * The minutes a slide or a segment gives under a key of the model's own ("time": "5 minutes"), as the line that times

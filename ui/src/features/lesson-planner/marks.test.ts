@@ -219,6 +219,16 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['a passage timed among the stages as headings in Markdown', { lesson_note: IKHLAS.map(([n, m, t]) => `### ${n} - ${m} mins\n${t}`).join('\n\n') }, IKHLAS],
   ['a passage timed among the stages as keys', Object.fromEntries(IKHLAS.map(([n, m, t]) => [`${n} (${m} minutes)`, t])), IKHLAS],
 
+  // Slides and segments named and timed under keys of the model's own.
+  ['slides named under "slideHeading" and timed under "time_in_minutes"', {
+    title: 'Trade and Money', mode: 'slideshow',
+    slides: TRADE.map(([n, m, t]) => ({ slideHeading: n, time_in_minutes: Number(m), body: t, bullets: [], narration: '', duration: 6000 })),
+  }, TRADE],
+  ['segments named under "stage_name" and timed under "minutesAllotted"', {
+    title: 'Trade and Money', mode: 'narrated',
+    segments: TRADE.map(([n, m, t]) => ({ stage_name: n, minutesAllotted: `${m} mins`, visual: 'A market scene', keyPoints: [t], narration: '', duration: 8000 })),
+  }, TRADE],
+
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],
   ['an emoji before each bold label without minutes', { lesson_note: marketText((n, _, i) => `${EMOJI[i]} **${n}**`) },

@@ -155,9 +155,16 @@ function headsPart(value: string): boolean {
 
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */
 function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
-  const visual = text(field(segment, 'visual'));
+  const given = text(field(segment, 'visual'));
   const own = ownName(segment);
-  const head = own || (visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
+  // of…", "Objectives: A chart of…"): the label heads the part.
+  // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
+  const labelled = own === '' && !given.includes('\n') ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.trim()) : null;
+  const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
+  const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
+  const visual = opens ? labelled[2] : given;
+  const head = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
   return [
     ...headingLines(head, lessonTitle),
     ...ownMinutes(segment),

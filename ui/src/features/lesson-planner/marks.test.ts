@@ -229,6 +229,12 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     segments: TRADE.map(([n, m, t]) => ({ stage_name: n, minutesAllotted: `${m} mins`, visual: 'A market scene', keyPoints: [t], narration: '', duration: 8000 })),
   }, TRADE],
 
+  // A segment's visual that opens with its part's label, then says what is shown.
+  ['segments whose visual opens with the part\'s label, "Warm-up (5 mins): A drum…"', segments('Loud and Soft',
+    segment('Objectives: The aims on a flash card', TRADE_OBJECTIVES),
+    ...SOUNDS.map(([n, m, t]) => segment(`${n} (${m} mins): A drum and two sticks on a table`, [t])),
+  ), SOUNDS.map(([n, m, t]) => [n, m, t, 'A drum and two sticks on a table'] as Shown), TRADE_OBJECTIVES],
+
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],
   ['an emoji before each bold label without minutes', { lesson_note: marketText((n, _, i) => `${EMOJI[i]} **${n}**`) },

@@ -8,7 +8,7 @@
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { readName } from './names';
-import { fieldMinutes, isMinutesKey } from './minutes';
+import { fieldMinutes, firstLineMinutes, isMinutesKey } from './minutes';
 import { plainFormula } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
 
@@ -165,10 +165,15 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
   const visual = opens ? labelled[2] : given;
   const head = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  // A key point that gives only minutes ("(10 minutes)") times its part, as a key of minutes does.
+  const points = texts(field(segment, 'keyPoints'));
+  const timing = points.filter((point) => firstLineMinutes(point)?.rest === '');
+  const minutes = ownMinutes(segment);
+  const timed = minutes.length === 0 && timing.length === 1;
   return [
     ...headingLines(head, lessonTitle),
-    ...ownMinutes(segment),
-    ...texts(field(segment, 'keyPoints')).flatMap(written),
+    ...(timed ? [{ kind: 'written' as const, text: timing[0] }] : minutes),
+    ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).
     ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
     ...said(field(segment, 'narration')),

@@ -235,6 +235,12 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     ...SOUNDS.map(([n, m, t]) => segment(`${n} (${m} mins): A drum and two sticks on a table`, [t])),
   ), SOUNDS.map(([n, m, t]) => [n, m, t, 'A drum and two sticks on a table'] as Shown), TRADE_OBJECTIVES],
 
+  // A segment timed by a key point of minutes alone, wherever it stands among its key points.
+  ['segments timed by a key point of minutes alone among the others', segments('Farm Tools',
+    segment('Objectives', FARM_OBJECTIVES),
+    ...GREET.map(([n, m, t], i) => segment('Farm tools laid out on a mat', i % 2 === 0 ? [t, `[${m} mins]`, 'Pupils listen.'] : [`${m} minutes`, t], { title: n })),
+  ), GREET, FARM_OBJECTIVES],
+
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],
   ['an emoji before each bold label without minutes', { lesson_note: marketText((n, _, i) => `${EMOJI[i]} **${n}**`) },

@@ -27,10 +27,10 @@ const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class
 const DOMAIN = '(?:cognitive|affective|psychomotor)(?:\\s+(?:domain|objectives?))?';
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
 // What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
-// learning resources", "Resource materials", "Equipment".
+// learning resources", "Resource materials", "Equipment", and in a practical lesson of cookery "Ingredients".
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
-  `${FOR_TEACHING}\\s+aids?|equipment|apparatus|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
+  `${FOR_TEACHING}\\s+aids?|equipment|apparatus|ingredients(?:\\s+(?:needed|required|used))?|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
 // The passage of scripture a lesson of religious studies is on: "Bible passage", "Memory verse", "Qur'anic text". A
 // reading of it in class ("Bible reading") is a stage.
 const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)|(?:memory|key)\\s+verses?|golden\\s+text";

@@ -1116,6 +1116,9 @@ describe('a lesson note on the board', () => {
     ['numbers bare, bracketed and followed by a mark', '1 define perimeter\n(2) find the perimeter\n3) measure a desk\n4. compare two shapes',
       ['define perimeter', 'find the perimeter', 'measure a desk', 'compare two shapes']],
     ['numbers with a point', '1.0 define perimeter\n2.0 find the perimeter\n2.1. measure a desk', ['define perimeter', 'find the perimeter', 'measure a desk']],
+    ['a line of objectives between semicolons', 'define perimeter; find the perimeter of a rectangle; measure a desk.',
+      ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
+    ['a semicolon whose part goes on with the one before it', 'name types of soil; their uses', ['name types of soil; their uses']],
     ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
       ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {

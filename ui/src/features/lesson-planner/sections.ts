@@ -215,6 +215,7 @@ export function objectiveLines(lines: string[]): string[] {
   return lines
     .flatMap((line) => untemplated(line).split('\n'))
     .flatMap(markedRun)
+    .flatMap(semicolonRun)
     .flatMap((line) => {
       const named = noteSection(line);
       const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
@@ -224,6 +225,16 @@ export function objectiveLines(lines: string[]): string[] {
       return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
     .filter((line) => /[\p{L}\p{N}]/u.test(line) && !line.endsWith(':'));
+}
+
+/**
+ * Objectives run on one line between semicolons ("draw block letters; space letters evenly"), each with words enough
+ * to be one: each its own line.
+ */
+function semicolonRun(line: string): string[] {
+  if (!line.includes(';')) return [line];
+  const parts = line.replace(/[.;]+\s*$/, '').split(/\s*;\s*/);
+  return parts.length > 1 && parts.every((part, i) => part.split(/\s+/).length >= 2 && (i === 0 || !GOES_ON.test(part))) ? parts : [line];
 }
 
 // What leads into objectives said as a sentence: "…should be able to ", else "…will ", "…should ", "…shall ".

@@ -66,9 +66,9 @@ function answerTexts(value: unknown): Text[] {
   return texts;
 }
 
-// What parts a label from what it names or says: a bar, a colon before a blank, a dash between blanks, dot leaders,
+// What parts a label from what it names or says: a bar, a colon before a blank, a dash or an arrow between blanks, dot leaders,
 // brackets, a bullet or a clock set between a name and its minutes.
-const SEPARATORS = /\s*(?:\||:(?=\s|$)|\s[-–—]\s|\.{2,}|[()[\]•·⏱⏰])\s*/gu;
+const SEPARATORS = /\s*(?:\||:(?=\s|$)|\s(?:[-–—→⇒➔➜]|->|=>)\s|\.{2,}|[()[\]•·⏱⏰])\s*/gu;
 
 // The same, and a comma, between the particulars of a note on one line ("Week 3, Lesson 2").
 const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;

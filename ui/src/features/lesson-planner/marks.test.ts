@@ -241,6 +241,12 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     ...GREET.map(([n, m, t], i) => segment('Farm tools laid out on a mat', i % 2 === 0 ? [t, `[${m} mins]`, 'Pupils listen.'] : [`${m} minutes`, t], { title: n })),
   ), GREET, FARM_OBJECTIVES],
 
+  // An arrow between a stage's label and its text.
+  ['one line per stage, "=>" between the label and its text', { lesson_note: COMMUNITY.map(([n, m, t]) => `${n} [${m} mins] => ${t}`).join('\n') }, COMMUNITY],
+  ['bullets of one stage each, "->" between the label and its text, the objectives above', {
+    lesson_note: ['Objectives:', ...HELPERS.map((o) => `- ${o}`), '', ...COMMUNITY.map(([n, m, t]) => `- ${n} (${m} minutes) -> ${t}`)].join('\n'),
+  }, COMMUNITY, HELPERS],
+
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],
   ['an emoji before each bold label without minutes', { lesson_note: marketText((n, _, i) => `${EMOJI[i]} **${n}**`) },

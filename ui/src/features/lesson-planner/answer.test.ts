@@ -1070,7 +1070,7 @@ describe('a lesson note on the board', () => {
     'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
     'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
     'Bible passage: Luke 10:25-37', 'Memory verse', "Qur'anic text: Surah Al-Fatihah",
-    'Matériel didactique', 'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Devoirs', 'Prérequis', 'Ingredients', 'Ingredients needed', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle',
+    'Matériel didactique', 'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Devoirs', 'Prérequis', 'Ingredients', 'Ingredients needed', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle', 'Lesson: Vowel Sounds',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });

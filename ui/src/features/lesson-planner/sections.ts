@@ -47,7 +47,7 @@ const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
 // The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
 const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
-const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson\\s+title|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
+const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
   `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${FRENCH_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 

@@ -241,6 +241,12 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     ...GREET.map(([n, m, t], i) => segment('Farm tools laid out on a mat', i % 2 === 0 ? [t, `[${m} mins]`, 'Pupils listen.'] : [`${m} minutes`, t], { title: n })),
   ), GREET, FARM_OBJECTIVES],
 
+  // Minutes after a label, behind a clock or a word of length.
+  ['bold labels with their minutes behind a clock after them, "**Warm-up** ⏱ 5 mins"', { lesson_note: SOUNDS.map(([n, m, t]) => `**${n}** ⏱ ${m} mins\n${t}`).join('\n\n') }, SOUNDS],
+  ['headings with their minutes after a dash and a word of length, "Warm-up — Duration: 5 mins"', {
+    lesson_note: SOUNDS.map(([n, m, t]) => `## ${n} — Duration: ${m} mins\n${t}`).join('\n\n'),
+  }, SOUNDS],
+
   // An arrow between a stage's label and its text.
   ['one line per stage, "=>" between the label and its text', { lesson_note: COMMUNITY.map(([n, m, t]) => `${n} [${m} mins] => ${t}`).join('\n') }, COMMUNITY],
   ['bullets of one stage each, "->" between the label and its text, the objectives above', {

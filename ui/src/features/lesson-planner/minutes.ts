@@ -105,7 +105,9 @@ const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocate
 const headEnd = (form: string) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i'));
 const IN_BRACKETS_AT_END = headEnd(`\\s*${IN_BRACKETS}`);
 const IN_SQUARE_BRACKETS_AT_END = headEnd(`\\s*${IN_SQUARE_BRACKETS}`);
-const SET_OFF_AT_END = headEnd(`(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`);
+// After a separator, minutes may be labelled by a word of length: "Introduction — Duration: 5 mins".
+const LENGTH_LABEL = `(?:time|duration|dur[ée]e|temps)(?:\\s+(?:allowed|allocated|allotted))?\\s*(?::-?|=|[-–—])\\s*`;
+const SET_OFF_AT_END = headEnd(`(?:(?:^|${SEPARATOR}|\\s+for)\\s*|${SEPARATOR}\\s*${LENGTH_LABEL})${ABOUT}(${PHRASE})`);
 const HEAD_END = {
   exec(text: string) {
     let last = text.length - 1;
@@ -213,13 +215,16 @@ export function trailingMinutes(value: string): Minutes | null {
   return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
 }
 
+const CLOCK_FIRST = /^[⏱⏰⏲⌚⏳⌛]\uFE0F?\s*/u;
+
 /**
  * The minutes that a section's first line gives at its start or as all of it, alone or labelled ("Time: 5
  * mins"), with what is left of the line; null when it does not start so. Minutes at its end do not count:
  * they say how long something in it takes ("Read the story again - 5 minutes.").
  */
 export function firstLineMinutes(line: string): { minutes: Minutes; rest: string } | null {
-  const trimmed = digitsOnly(line).trim();
+  // A clock before the minutes is dress ("⏱ 5 mins").
+  const trimmed = digitsOnly(line).trim().replace(CLOCK_FIRST, '');
   const label = LINE_LABEL.exec(trimmed);
   const labelled = label ? onlyMinutes(trimmed.slice(label[0].length)) : null;
   if (labelled) return { minutes: labelled, rest: '' };

@@ -11,7 +11,7 @@ import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from '.
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, type Entry } from './outline';
-import { numbered, objectiveLines } from './sections';
+import { numbered, objectiveLines, timedThing } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
@@ -61,7 +61,10 @@ function readingOf(e: Entry): Reading {
     // "Teacher time." nor "Time" over what happens gives minutes apart.
     const firstLine = withoutPlace(said.split('\n')[0].trim());
     const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
-    const read: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
+    const given: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
+    // A thing the lesson uses, timed on its own line ("Step 3: Memory verse (5 mins) - Pupils say it."), is a stage, as
+    // its name with those minutes is.
+    const read: Name = given.kind === 'aside' && head.minutes !== null && !head.summed && timedThing(head.title) ? { ...given, kind: 'stage' } : given;
     const described = head.description.split('\n').filter((line) => line.trim() !== '');
     const apart = read.times !== undefined || (read.kind === 'minutes' && !minutesOnly(described));
     const named: Name = apart ? { ...read, kind: 'stage', times: undefined } : read;

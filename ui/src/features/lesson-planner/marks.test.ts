@@ -218,6 +218,9 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   // A passage given its own minutes among the stages: what the class does with it, a stage.
   ['a passage timed among the stages as headings in Markdown', { lesson_note: IKHLAS.map(([n, m, t]) => `### ${n} - ${m} mins\n${t}`).join('\n\n') }, IKHLAS],
   ['a passage timed among the stages as keys', Object.fromEntries(IKHLAS.map(([n, m, t]) => [`${n} (${m} minutes)`, t])), IKHLAS],
+  ['a passage timed among the stages as step lines on the board', board('Surah Al-Ikhlas',
+    ...IKHLAS.map(([n, m, t], i) => write(`Step ${i + 1}: ${n} (${m} minutes) - ${t}`)),
+  ), IKHLAS],
 
   // Slides and segments named and timed under keys of the model's own.
   ['slides named under "slideHeading" and timed under "time_in_minutes"', {

@@ -4,7 +4,7 @@
 // is a stage of the lesson. A note in French names its sections in French ("Objectifs", "Matériel didactique",
 // "Classe : JSS1", "Devoirs"). Also the objectives as the planner shows them, one to a line and numbered.
 
-import { onlyMinutes } from './minutes';
+import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
@@ -122,10 +122,20 @@ function namedBy(line: string): NoteSection | null {
   for (const { kind, holds, pattern } of SECTIONS) {
     const m = pattern.exec(line);
     const rest = (m?.[1] ?? '').trim();
-    if (m && holdsRest(holds, rest)) return { kind, rest, sentence: false };
+    if (m && holdsRest(holds, rest) && !usedFor(kind, line.slice(0, line.length - (m[1] ?? '').length))) return { kind, rest, sentence: false };
   }
   return null;
 }
+
+/**
+ * Whether the name of a thing the lesson uses (a passage, the materials) gives minutes of its own ("Memory verse (5
+ * mins)"): they time what the class does with it, a stage of the lesson.
+ */
+const usedFor = (kind: SectionKind, name: string) => USED.includes(kind) && titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
+const USED: SectionKind[] = ['references', 'materials'];
+
+/** Whether a name names a thing the lesson uses (a passage, the materials), which its own minutes make a stage. */
+export const timedThing = (name: string) => USED.includes(namedBy(untemplated(name).trim())?.kind as SectionKind);
 
 /**
  * The section of a lesson note that a heading, a title or a written line names, and what stands after the

@@ -44,9 +44,7 @@ const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 // holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
 // which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
-// A word of length before minutes in their brackets: "(Time: 5 mins)", "[Duration - 10 minutes]".
-const BRACKET_LABEL = `(?:(?:time|duration|dur[ée]e|temps)(?:\\s+(?:allowed|allocated|allotted))?\\s*(?::-?|=|[-–—])?\\s*)?`;
-const MAY_START = new RegExp(`^\\s*[([]?\\s*${BRACKET_LABEL}${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
 const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
@@ -73,8 +71,8 @@ const startForm = <T>(text: string, forms: { inBrackets: T; inSquareBrackets: T;
   const first = text[text.search(/\S|$/)];
   return first === '(' ? forms.inBrackets : first === '[' ? forms.inSquareBrackets : forms.other;
 };
-const IN_BRACKETS = `\\(\\s*${BRACKET_LABEL}${ABOUT}(${PHRASE})\\s*\\)`;
-const IN_SQUARE_BRACKETS = `\\[\\s*${BRACKET_LABEL}${ABOUT}(${PHRASE})\\s*\\]`;
+const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
+const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
 const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
 const AFTER = '[\\s\\-–—|:,]*';
 const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}${AFTER}`, 'i'));
@@ -105,9 +103,7 @@ const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocate
 const headEnd = (form: string) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i'));
 const IN_BRACKETS_AT_END = headEnd(`\\s*${IN_BRACKETS}`);
 const IN_SQUARE_BRACKETS_AT_END = headEnd(`\\s*${IN_SQUARE_BRACKETS}`);
-// After a separator, minutes may be labelled by a word of length: "Introduction — Duration: 5 mins".
-const LENGTH_LABEL = `(?:time|duration|dur[ée]e|temps)(?:\\s+(?:allowed|allocated|allotted))?\\s*(?::-?|=|[-–—])\\s*`;
-const SET_OFF_AT_END = headEnd(`(?:(?:^|${SEPARATOR}|\\s+for)\\s*|${SEPARATOR}\\s*${LENGTH_LABEL})${ABOUT}(${PHRASE})`);
+const SET_OFF_AT_END = headEnd(`(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`);
 const HEAD_END = {
   exec(text: string) {
     let last = text.length - 1;
@@ -247,8 +243,12 @@ export const titleMinutes = readOnce(titleMinutesOnce);
 // ("Demonstration • 15 min"), dot leaders ("Introduction ........ 5 mins").
 const SET_APART = /(?<=\S)\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*(?=\S)/g;
 
+// A word of length that labels minutes in their brackets or after a separator: "(Time: 5 mins)", "[Duration - 10
+// minutes]", "Introduction — Duration: 5 mins". It is dress, as the brackets are.
+const LENGTH_LABEL = /(?<=[([]\s*|\s[-–—|]\s*|[:,]\s*)(?:time|duration|dur[ée]e|temps)(?:\s+(?:allowed|allocated|allotted))?\s*(?::-?|=|[-–—])\s*(?=\S)/gi;
+
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
-  const title = digitsOnly(given).replace(SET_APART, ' - ');
+  const title = digitsOnly(given).replace(SET_APART, ' - ').replace(LENGTH_LABEL, '');
   for (const [pattern, rest] of [
     [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
     [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],

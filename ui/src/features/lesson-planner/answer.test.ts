@@ -677,6 +677,20 @@ describe('a lesson of the teaching assistant', () => {
     expect(shown.reduce((sum, [, minutes]) => sum + Number(minutes), 0)).toBe(36);
   });
 
+  it('reads write steps that each open with a bold label over writing as the lesson\'s parts, without minutes or stage names', () => {
+    const lesson = { title: 'Market Survey', mode: 'whiteboard', steps: [
+      { action: 'heading', content: 'Market Survey', duration: 4000 },
+      { action: 'write', content: '**Planning the Survey**\nGroups choose five goods to price.', duration: 8000 },
+      { action: 'write', content: '**At the Market**\nEach group writes the price of each good at two stalls.', duration: 8000 },
+      { action: 'write', content: '**Comparing Prices**\nGroups find the cheaper stall for each good.', duration: 8000 },
+    ] };
+    expect(rows(JSON.stringify(lesson), 30)).toEqual([
+      ['Planning the Survey', '10', 'Groups choose five goods to price.'],
+      ['At the Market', '10', 'Each group writes the price of each good at two stalls.'],
+      ['Comparing Prices', '10', 'Groups find the cheaper stall for each good.'],
+    ]);
+  });
+
   it('makes each slide an activity titled by its title in words, described by what it shows in words, then its narration', () => {
     const lesson = {
       title: 'Fractions',

@@ -407,7 +407,9 @@ function planOf(e: Entry): Candidate | null {
 function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
   if (found === null) return null;
   const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
-  return found.timed > 0 || named >= 2 || noted ? found : null;
+  // Labels set in bold within what is written, each over writing of its own, set out parts as headings would.
+  const set = found.count >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
+  return found.timed > 0 || named >= 2 || noted || set ? found : null;
 }
 
 /** Minutes given apart, by the name of the stage they time. */

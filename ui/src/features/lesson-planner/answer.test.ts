@@ -677,6 +677,17 @@ describe('a lesson of the teaching assistant', () => {
     expect(shown.reduce((sum, [, minutes]) => sum + Number(minutes), 0)).toBe(36);
   });
 
+  it('keeps a first slide that only says something a section of its own, when its title is not the lesson\'s', () => {
+    const lesson = { title: 'Soil', mode: 'slideshow', slides: [
+      { title: 'Where does it come from?', body: '', narration: 'Rocks break down over many years.', duration: 10000 },
+      { title: 'Layers', body: '', narration: 'Topsoil lies over subsoil.', duration: 20000 },
+    ] };
+    expect(rows(JSON.stringify(lesson), 30)).toEqual([
+      ['Where does it come from?', '10', 'Rocks break down over many years.'],
+      ['Layers', '20', 'Topsoil lies over subsoil.'],
+    ]);
+  });
+
   it('reads write steps that each open with a bold label over writing as the lesson\'s parts, without minutes or stage names', () => {
     const lesson = { title: 'Market Survey', mode: 'whiteboard', steps: [
       { action: 'heading', content: 'Market Survey', duration: 4000 },

@@ -6,7 +6,7 @@
 // described by what it writes or shows, then by what is said over it.
 
 import type { Row } from './item';
-import { field, lessonFormulas } from './lower';
+import { field, lessonFormulas, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
 import type { Entry } from './outline';
@@ -65,8 +65,8 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
       last.sources.push(...(part.sources ?? []));
       continue;
     }
-    // A heading that names the lesson's topic, as its title does, heads what stands before the first part.
-    if (part.topic && sections.length === 1 && worded(part.name)) {
+    // A heading that names the lesson's topic in its title's words heads what stands before the first part.
+    if (part.topic && sections.length === 1 && worded(part.name) && namesTopic(plainName(part.name), lessonTitle)) {
       root.written.push(...writtenIn(part));
       root.said.push(...(part.said ?? []));
       root.sources.push(...(part.sources ?? []));

@@ -51,7 +51,7 @@ const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).
  * holds the title's. A heading that names a stage ("Introduction") names a part of the lesson, also when the
  * title holds its word ("Introduction to Fractions").
  */
-function namesTopic(heading: string, lessonTitle: string): boolean {
+export function namesTopic(heading: string, lessonTitle: string): boolean {
   const [own, title] = [wordsOf(heading), wordsOf(lessonTitle)].map((words) => ` ${words.join(' ')} `);
   return title.trim() !== '' && own.trim() !== '' && (title.includes(own) || own.includes(title)) && !isStageName(wordsOf(heading).join(' '));
 }

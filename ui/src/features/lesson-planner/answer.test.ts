@@ -649,6 +649,10 @@ describe('a lesson of the teaching assistant', () => {
     ] }, [['Squares of whole numbers', '45', 'a_{n} = n^2\nEach term is a square.']]],
     ['the narration when no step is worded', { steps: [{ action: 'equation', content: '\\sqrt{16}=4', narration: 'The square root of sixteen is four. Check it.' }] },
       [['The square root of sixteen is four', '45', '√16=4\nThe square root of sixteen is four. Check it.']]],
+    ['a formula whose thin space meets a unit in words', { title: 'Speed', steps: [
+      { action: 'heading', content: 'Speed', duration: 4000 },
+      { action: 'equation', content: 'v = 100\\,\\text{m} \\div 20\\,\\text{s} = 5\\,\\text{m/s}', narration: 'Distance over time.', duration: 4000 },
+    ] }, [['Speed', '45', 'v = 100 m ÷ 20 s = 5 m/s\nDistance over time.']]],
   ])('titles a section in words: %s', (_, lesson, rowsShown) => {
     expect(rows(JSON.stringify({ mode: 'whiteboard', ...lesson }))).toEqual(rowsShown);
   });

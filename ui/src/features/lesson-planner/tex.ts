@@ -10,7 +10,8 @@ const SIGNS: Record<string, string> = {
   percent: '%', ldots: '…', dots: '…', cdots: '⋯', colon: ':',
 };
 // Commands that only space or size what follows them.
-const SPACING = /\\(?:[,;:! ]|quad|qquad|left|right|big|Big|bigg|Bigg|displaystyle|textstyle)(?![A-Za-z])/g;
+// A sign's command ("\\,") may meet a letter; a word's ("\\quad") ends where its letters do.
+const SPACING = /\\(?:[,;:! ]|(?:quad|qquad|left|right|big|Big|bigg|Bigg|displaystyle|textstyle)(?![A-Za-z]))/g;
 const SUPERSCRIPTS: Record<string, string> = { '0': '⁰', '1': '¹', '2': '²', '3': '³', '4': '⁴', '5': '⁵', '6': '⁶', '7': '⁷', '8': '⁸', '9': '⁹' };
 
 /** Wraps a part in brackets when it is more than one term: "x + 1" gives "(x + 1)". */

@@ -1105,7 +1105,8 @@ describe('a lesson note on the board', () => {
   });
 
   // What says what the note is, set among its stages; the prompt's own activity lines name activities, whatever their words.
-  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary'])(
+  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary', 'Teaching notes',
+    'Common errors', 'Misconceptions'])(
     'makes no row of %j among a note\'s stages, in every reading but the prompt\'s activity lines', (title) => {
       for (const [where, answer] of readings.filter(([where]) => where !== 'a labelled line')) {
         expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, ['Warm-up', 'Pair work']]);

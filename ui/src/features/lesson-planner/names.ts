@@ -122,7 +122,8 @@ const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
 const ABOUT = new RegExp(
-  '^(?:mode|type|format|status|id|version|language|author|note|notes|teachers?\\s+notes?|remarks?|comments?|tips|vocabulary|' +
+  '^(?:mode|type|format|status|id|version|language|author|note|notes|teach(?:ers?|ing)\\s+notes?|remarks?|comments?|tips|vocabulary|' +
+    '(?:common\\s+)?(?:errors|mistakes|misconceptions)|' +
     'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
     'self[- ]evaluation|(?:success|assessment)\\s+criteria|safety\\s+(?:precautions?|rules?|measures?|notes?)|key\\s+(?:concepts?|ideas?)|rationale)$',
   'i',

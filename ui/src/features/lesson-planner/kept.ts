@@ -218,6 +218,10 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
     const timed = titleMinutes(bare);
     if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;
+    // Minutes that open a line before what happens ("Time: 5 minutes. Teacher shows a goat.") time its stage: the rest is
+    // what is shown.
+    const opening = firstLineMinutes(bare);
+    if (opening !== null && opening.rest !== '' && shown.whole(words(opening.rest))) return true;
     const pieces = piecesOf(bare);
     const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
     if (pieces.every(({ piece }) => held(piece, stands))) return true;

@@ -250,6 +250,11 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     lesson_note: SOUNDS.map(([n, m, t]) => `## ${n} — Duration: ${m} mins\n${t}`).join('\n\n'),
   }, SOUNDS],
 
+  // Minutes as a sentence of their own before what happens, shown once.
+  ['slides whose body opens with its minutes as a sentence, "Duration: 5 minutes. Teacher…"', slides('Farm Tools',
+    ...GREET.map(([n, m, t]) => slide(n, `Duration: ${m} minutes. ${t}`)),
+  ), GREET.map(([n, m, t]) => [n, m, t] as Shown)],
+
   // An arrow between a stage's label and its text.
   ['one line per stage, "=>" between the label and its text', { lesson_note: COMMUNITY.map(([n, m, t]) => `${n} [${m} mins] => ${t}`).join('\n') }, COMMUNITY],
   ['bullets of one stage each, "->" between the label and its text, the objectives above', {
@@ -421,6 +426,12 @@ const squash = (value: string) => value.replace(/\s+/g, ' ').trim().replace(/[.!
 describe('a lesson note whose stages are marked in a way that misleads a reading line by line', () => {
   it.each(ROWS)('reads %s', (_, answer, shown, objectives) => {
     const read = readAnswer(JSON.stringify(answer), CHOSEN, 0);
+    // No sentence is shown twice in a row's description, once after what opened its line.
+    for (const activity of read.activities) {
+      const lines = activity.description.split('\n');
+      const twice = lines.filter((line, i) => /[.!?]$/.test(line) && lines.some((other, j) => j !== i && other.endsWith(` ${line}`)));
+      expect(twice, activity.title).toEqual([]);
+    }
     expect(read.activities.map((a) => [a.title, a.duration])).toEqual(shown.map(([title, minutes]) => [title, minutes]));
     read.activities.forEach((activity, i) => {
       for (const text of shown[i].slice(2)) expect(squash(activity.description), activity.title).toContain(squash(text));

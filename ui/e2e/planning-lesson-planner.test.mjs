@@ -529,7 +529,7 @@ describe('the lesson planner', () => {
       ['Area of a Rectangle', '4', 'How much floor does a mat cover?'],
       // A formula is written as a teacher writes it on the board.
       ['What is area?', '14', 'Area = 4 × 3\nArea is the space a shape covers.\nCount the squares: four rows of three.'],
-      ['The formula', '27', 'Now the quick way.\nLength times breadth gives twelve square centimetres.'],
+      ['The formula', '27', 'A = l × b = 12 cm²\nNow the quick way.\nLength times breadth gives twelve square centimetres.'],
     ]);
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '');
     assert.equal(await page.getByRole('alert').count(), 0);
@@ -602,9 +602,10 @@ describe('the lesson planner', () => {
     // The default rows add up to 45 minutes: 40 is the note's.
     await page.getByText('Total: 40 minutes').waitFor();
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. define perimeter\n2. find the perimeter of a rectangle');
-    // Each stage with its own minutes, described by what is written, then what is said.
+    // Each stage with its own minutes, described by what is written, then what is said; the greeting over the
+    // note's title opens the first.
     assert.deepEqual(await activityRows(page), [
-      ['Introduction', '5', 'Teacher walks round the edge of the classroom.\nWatch me walk round the room.'],
+      ['Introduction', '5', 'Good morning, class.\nTeacher walks round the edge of the classroom.\nWatch me walk round the room.'],
       ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nAdd up all four sides.\nTwo lengths and two breadths.'],
       ['Evaluation', '10', 'Find the perimeter of a rectangle 6 cm by 4 cm.\nWork alone.'],
       ['Conclusion', '5', 'Pupils say the rule in their own words.'],

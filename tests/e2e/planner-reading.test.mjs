@@ -140,7 +140,7 @@ const FRESH_NOTES = [
     },
     objectives: '1. nommer six couleurs\n2. décrire un objet par sa couleur',
     rows: [
-      ['Rappel', '5', 'Les élèves récitent les jours de la semaine.'],
+      ['Rappel', '5', 'Bonjour, la classe !\nLes élèves récitent les jours de la semaine.'],
       ['Découverte', '15', 'Le professeur montre des cartes et dit le nom de chaque couleur.\nRépétez après moi : rouge, bleu, vert.'],
       ['Pratique', '15', 'Les élèves nomment la couleur des objets de la classe.'],
       ['Synthèse', '5', 'Le professeur résume les couleurs apprises.'],

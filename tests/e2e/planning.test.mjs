@@ -495,7 +495,7 @@ describe('planning in the real window', () => {
       ['What is an equation?', '18', 'An equation is a balance\nx/2 + 3 = 7\nToday we solve equations.\n' +
         'Both sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
       ['Undo each step', '22', 'x/2 = 4\nx = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
-      ['Your turn', '20', 'Now try one yourselves.\nSolve y over three, minus one, equals five.'],
+      ['Your turn', '20', 'Now try one yourselves.\nSolve y/3 - 1 = 5\nSolve y over three, minus one, equals five.'],
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-whiteboard');
@@ -561,8 +561,9 @@ describe('planning in the real window', () => {
     assert.deepEqual(await form(), {
       objectives: '1. solve equations of the form ax + b = c\n2. check a solution by substitution',
       rows: [
-        // Minutes on the first line under a heading are the stage's own, and no part of its description.
-        ['Introduction', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
+        // Minutes on the first line under a heading are the stage's own, and no part of its description; the greeting
+        // over the note's title opens the first stage.
+        ['Introduction', '5', 'Good morning, JSS2.\nTwo bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
         ['Presentation', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
         ['Conclusion', '5', 'Pupils say the rule in their own words.'],

@@ -2,7 +2,7 @@
 // mean: random sentences as stage texts, steps and narration under random names, in a random dress (bold, headings,
 // bullets, numbers, capitals, "ACTIVITY:" lines, step labels, an emoji before the name) with their minutes in the
 // label, on the line after it, on a "Time:" line or nowhere, dress after the name (an emoji, a bullet or a clock before
-// the minutes, dot leaders), a label of the stage's place before it ("Step 1 of 4 —", "Lesson Phase 1:", "(1)", a
+// the minutes, dot leaders, a word of time in the minutes' brackets, "(Time: 5 mins)"), a label of the stage's place before it ("Step 1 of 4 —", "Lesson Phase 1:", "(1)", a
 // letter), and written in a random carrier (the whiteboard's steps split as models split them, slides, segments, a
 // record of keys, a record holding Markdown, records of the stages holding records of what each side does, records
 // of records, one text in a record or as the whole answer). Whatever the reading makes of them, every sentence and every name must be found in what it

@@ -517,7 +517,7 @@ describe('planning in the real window', () => {
         // The one stage without minutes has what the others leave of the 40.
         ['Presentation', '25', 'Step 1: Take 5 from both sides: 2x = 10.\nStep 2: Share both sides by 2: x = 5.\nStep 3: Put 5 back into 2x + 5 to check.'],
         ['Evaluation', '5', 'Solve 3x - 4 = 11 (5 mins)'],
-        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins\nTaking 5 from one side only'],
+        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins'],
       ],
       alert: null,
     });
@@ -561,7 +561,8 @@ describe('planning in the real window', () => {
     assert.deepEqual(await form(), {
       objectives: '1. solve equations of the form ax + b = c\n2. check a solution by substitution',
       rows: [
-        // Minutes on the first line under a heading are the stage's own, and no part of its description.
+        // Minutes on the first line under a heading are the stage's own, and no part of its description; the greeting
+        // over the note's title opens the first stage.
         ['Introduction', '5', 'Good morning, JSS2.\nTwo bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
         ['Presentation', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],

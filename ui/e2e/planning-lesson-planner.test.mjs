@@ -602,7 +602,8 @@ describe('the lesson planner', () => {
     // The default rows add up to 45 minutes: 40 is the note's.
     await page.getByText('Total: 40 minutes').waitFor();
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. define perimeter\n2. find the perimeter of a rectangle');
-    // Each stage with its own minutes, described by what is written, then what is said.
+    // Each stage with its own minutes, described by what is written, then what is said; the greeting over the
+    // note's title opens the first.
     assert.deepEqual(await activityRows(page), [
       ['Introduction', '5', 'Good morning, class.\nTeacher walks round the edge of the classroom.\nWatch me walk round the room.'],
       ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nAdd up all four sides.\nTwo lengths and two breadths.'],

@@ -2,8 +2,9 @@
 // (src/features/lesson-planner/corpus): the share of notes read right (the judge finds no problem) and the
 // share with no text lost (every sentence of the note is somewhere in the reading), with each failure's note,
 // its problems and the texts it lost, then the two shares for each way of carrying a note.
-// The first corpus is the one the planner was shaped on; the second is held out from its tests; the third and the
-// fourth are held out from its tests and were written without a look at how it reads.
+// The first corpus is the one the planner was shaped on; the second was first held out from its tests; the third
+// was written without a look at how it reads. These three are now in its corpus tests (corpus/reading.test.ts).
+// The fourth is held out from its tests and was written without a look at how it reads.
 // Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1|2|3|4] [words of a note's name, to measure only those notes]
 
 import type { CorpusNote } from '../src/features/lesson-planner/corpus/kit';

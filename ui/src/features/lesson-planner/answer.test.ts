@@ -652,8 +652,61 @@ describe('a lesson of the teaching assistant', () => {
     ] }, [['Floor Area', '45', 'A = 5 × 2 = 10 m²\nTen square metres.']]],
     ['the narration when no step is worded', { steps: [{ action: 'equation', content: '\\sqrt{16}=4', narration: 'The square root of sixteen is four. Check it.' }] },
       [['The square root of sixteen is four', '45', '√16=4\nThe square root of sixteen is four. Check it.']]],
+    ['a formula whose thin space meets a unit in words', { title: 'Speed', steps: [
+      { action: 'heading', content: 'Speed', duration: 4000 },
+      { action: 'equation', content: 'v = 100\\,\\text{m} \\div 20\\,\\text{s} = 5\\,\\text{m/s}', narration: 'Distance over time.', duration: 4000 },
+    ] }, [['Speed', '45', 'v = 100 m ÷ 20 s = 5 m/s\nDistance over time.']]],
   ])('titles a section in words: %s', (_, lesson, rowsShown) => {
     expect(rows(JSON.stringify({ mode: 'whiteboard', ...lesson }))).toEqual(rowsShown);
+  });
+
+  // The lesson's title heads the board once; what is only said over it greets the class before the first section. The
+  // headings after it that hold the topic's words name sections on it.
+  const magnets = (...between: object[]) => ({ title: 'Magnets', mode: 'whiteboard', steps: [
+    { action: 'heading', content: 'Magnets', narration: 'Welcome, class.', duration: 4000 },
+    ...between,
+    { action: 'heading', content: 'What are Magnets?', duration: 4000 },
+    { action: 'write', content: 'A magnet attracts iron and steel.', duration: 8000 },
+    { action: 'heading', content: 'Poles of Magnets', duration: 4000 },
+    { action: 'write', content: 'Like poles repel; unlike poles attract.', duration: 8000 },
+    { action: 'heading', content: 'Uses of Magnets', duration: 4000 },
+    { action: 'write', content: 'Magnets hold fridge doors shut.', duration: 8000 },
+  ] });
+  it.each([
+    ['with no objectives', magnets()],
+    ['with objectives after a lead-in', magnets({ action: 'write', content: 'Pupils should be able to:\n- state what a magnet is\n- name its two poles', duration: 8000 })],
+  ])('reads a board of sections whose headings hold the title\'s words, the title heading no section, %s', (_, lesson) => {
+    const shown = rows(JSON.stringify(lesson), 36);
+    expect(shown.map(([title]) => title)).toEqual(['What are Magnets?', 'Poles of Magnets', 'Uses of Magnets']);
+    expect(shown.map(([, , description]) => description.split('\n').sort())).toEqual([
+      ['A magnet attracts iron and steel.', 'Welcome, class.'], ['Like poles repel; unlike poles attract.'], ['Magnets hold fridge doors shut.'],
+    ]);
+    expect(shown.reduce((sum, [, minutes]) => sum + Number(minutes), 0)).toBe(36);
+  });
+
+  it('keeps a first slide that only says something a section of its own, when its title is not the lesson\'s', () => {
+    const lesson = { title: 'Soil', mode: 'slideshow', slides: [
+      { title: 'Where does it come from?', body: '', narration: 'Rocks break down over many years.', duration: 10000 },
+      { title: 'Layers', body: '', narration: 'Topsoil lies over subsoil.', duration: 20000 },
+    ] };
+    expect(rows(JSON.stringify(lesson), 30)).toEqual([
+      ['Where does it come from?', '10', 'Rocks break down over many years.'],
+      ['Layers', '20', 'Topsoil lies over subsoil.'],
+    ]);
+  });
+
+  it('reads write steps that each open with a bold label over writing as the lesson\'s parts, without minutes or stage names', () => {
+    const lesson = { title: 'Market Survey', mode: 'whiteboard', steps: [
+      { action: 'heading', content: 'Market Survey', duration: 4000 },
+      { action: 'write', content: '**Planning the Survey**\nGroups choose five goods to price.', duration: 8000 },
+      { action: 'write', content: '**At the Market**\nEach group writes the price of each good at two stalls.', duration: 8000 },
+      { action: 'write', content: '**Comparing Prices**\nGroups find the cheaper stall for each good.', duration: 8000 },
+    ] };
+    expect(rows(JSON.stringify(lesson), 30)).toEqual([
+      ['Planning the Survey', '10', 'Groups choose five goods to price.'],
+      ['At the Market', '10', 'Each group writes the price of each good at two stalls.'],
+      ['Comparing Prices', '10', 'Groups find the cheaper stall for each good.'],
+    ]);
   });
 
   it('makes each slide an activity titled by its title in words, described by what it shows in words, then its narration', () => {
@@ -1049,13 +1102,14 @@ describe('a lesson note on the board', () => {
     'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
     'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
     'Bible passage: Luke 10:25-37', 'Memory verse', "Qur'anic text: Surah Al-Fatihah",
-    'Matériel didactique', 'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Devoirs', 'Prérequis',
+    'Matériel didactique', 'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Devoirs', 'Prérequis', 'Ingredients', 'Ingredients needed', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle', 'Lesson: Vowel Sounds',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
 
   // What says what the note is, set among its stages; the prompt's own activity lines name activities, whatever their words.
-  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary'])(
+  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary', 'Teaching notes',
+    'Common errors', 'Misconceptions'])(
     'makes no row of %j among a note\'s stages, in every reading but the prompt\'s activity lines', (title) => {
       for (const [where, answer] of readings.filter(([where]) => where !== 'a labelled line')) {
         expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, ['Warm-up', 'Pair work']]);
@@ -1095,6 +1149,9 @@ describe('a lesson note on the board', () => {
     ['numbers bare, bracketed and followed by a mark', '1 define perimeter\n(2) find the perimeter\n3) measure a desk\n4. compare two shapes',
       ['define perimeter', 'find the perimeter', 'measure a desk', 'compare two shapes']],
     ['numbers with a point', '1.0 define perimeter\n2.0 find the perimeter\n2.1. measure a desk', ['define perimeter', 'find the perimeter', 'measure a desk']],
+    ['a line of objectives between semicolons', 'define perimeter; find the perimeter of a rectangle; measure a desk.',
+      ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
+    ['a semicolon whose part goes on with the one before it', 'name types of soil; their uses', ['name types of soil; their uses']],
     ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
       ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {

@@ -2,7 +2,7 @@
 // mean: random sentences as stage texts, steps and narration under random names, in a random dress (bold, headings,
 // bullets, numbers, capitals, "ACTIVITY:" lines, step labels, an emoji before the name) with their minutes in the
 // label, on the line after it, on a "Time:" line or nowhere, dress after the name (an emoji, a bullet or a clock before
-// the minutes, dot leaders), a label of the stage's place before it ("Step 1 of 4 —", "Lesson Phase 1:", "(1)", a
+// the minutes, dot leaders, a word of time in the minutes' brackets, "(Time: 5 mins)"), a label of the stage's place before it ("Step 1 of 4 —", "Lesson Phase 1:", "(1)", a
 // letter), and written in a random carrier (the whiteboard's steps split as models split them, slides, segments, a
 // record of keys, a record holding Markdown, records of the stages holding records of what each side does, records
 // of records, one text in a record or as the whole answer). Whatever the reading makes of them, every sentence and every name must be found in what it
@@ -81,8 +81,8 @@ interface Dress {
   label: 'bold' | 'bold alone' | 'heading' | 'bullet' | 'number' | 'capitals' | 'activity' | 'plain' | 'step' | 'lettered';
   level: number;
   emoji: number | null;
-  /** What stands between a name and its minutes: a blank, an emoji, a bullet, a clock, dot leaders. */
-  between: 'blank' | 'emoji' | 'bullet' | 'clock' | 'leaders';
+  /** What stands between a name and its minutes: a blank, an emoji, a bullet, a clock, dot leaders, a label in brackets. */
+  between: 'blank' | 'emoji' | 'bullet' | 'clock' | 'leaders' | 'time label' | 'duration label';
   /** A label of the stage's place before its name. */
   place: 'none' | 'of all' | 'phase' | 'bracketed';
   /** Where a stage's minutes stand: in its label, on the line after it, on a "Time:" line first in the stage. */
@@ -96,7 +96,7 @@ const dress: fc.Arbitrary<Dress> = fc.record({
   label: fc.constantFrom<Dress['label']>('bold', 'bold alone', 'heading', 'bullet', 'number', 'capitals', 'activity', 'plain', 'step', 'lettered'),
   level: fc.integer({ min: 1, max: 4 }),
   emoji: fc.option(fc.nat({ max: EMOJI.length - 1 }), { nil: null }),
-  between: fc.constantFrom<Dress['between']>('blank', 'emoji', 'bullet', 'clock', 'leaders'),
+  between: fc.constantFrom<Dress['between']>('blank', 'emoji', 'bullet', 'clock', 'leaders', 'time label', 'duration label'),
   place: fc.constantFrom<Dress['place']>('none', 'of all', 'phase', 'bracketed'),
   minutesAt: fc.constantFrom<Dress['minutesAt']>('label', 'next line', 'time line'),
   inline: fc.boolean(),
@@ -133,6 +133,8 @@ const BETWEEN: Record<Dress['between'], (m: number) => string> = {
   bullet: (m) => ` • ${m} min`,
   clock: (m) => ` ⏱ ${m} mins`,
   leaders: (m) => ` ........ ${m} mins`,
+  'time label': (m) => ` (Time: ${m} mins)`,
+  'duration label': (m) => ` [Duration - ${m} minutes]`,
 };
 const PLACE: Record<Dress['place'], (i: number, all: number) => string> = {
   none: () => '',
@@ -352,10 +354,18 @@ function lost(n: Note, carrier: string, reading: AnswerPlan | Error): string[] {
   return textsOf(n, carrier).filter((text) => words(text) !== '' && !` ${shown} `.includes(` ${words(text)} `));
 }
 
+// Every label timed by a word of time in its brackets ("Introduction (Time: 5 mins)"), which no reading may take for
+// a section of the note's particulars: a dress rare among the others, so drawn on its own too.
+const timedInWords = note.chain((n) =>
+  fc.constantFrom<Dress['between']>('time label', 'duration label').map((between) => ({ ...n, dress: { ...n.dress, between, minutesAt: 'label' as const } })));
+
 describe.each(CARRIERS)('a note of arbitrary lines written as %s', (carrier, write) => {
-  it('keeps every sentence and name it holds', () => {
+  it.each([
+    ['in any dress', note],
+    ['with minutes labelled in its labels\' brackets', timedInWords],
+  ])('keeps every sentence and name it holds, %s', (_, notes) => {
     fc.assert(
-      fc.property(note, (n) => lost(n, carrier, read(write(n))).length === 0),
+      fc.property(notes, (n) => lost(n, carrier, read(write(n))).length === 0),
       {
         seed: SEED,
         numRuns: RUNS,

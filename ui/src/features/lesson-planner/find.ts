@@ -11,7 +11,7 @@ import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from '.
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, type Entry } from './outline';
-import { numbered, objectiveLines } from './sections';
+import { numbered, objectiveLines, timedThing } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
@@ -61,7 +61,10 @@ function readingOf(e: Entry): Reading {
     // "Teacher time." nor "Time" over what happens gives minutes apart.
     const firstLine = withoutPlace(said.split('\n')[0].trim());
     const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
-    const read: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
+    const given: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
+    // A thing the lesson uses, timed on its own line ("Step 3: Memory verse (5 mins) - Pupils say it."), is a stage, as
+    // its name with those minutes is.
+    const read: Name = given.kind === 'aside' && head.minutes !== null && !head.summed && timedThing(head.title) ? { ...given, kind: 'stage' } : given;
     const described = head.description.split('\n').filter((line) => line.trim() !== '');
     const apart = read.times !== undefined || (read.kind === 'minutes' && !minutesOnly(described));
     const named: Name = apart ? { ...read, kind: 'stage', times: undefined } : read;
@@ -404,7 +407,9 @@ function planOf(e: Entry): Candidate | null {
 function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
   if (found === null) return null;
   const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
-  return found.timed > 0 || named >= 2 || noted ? found : null;
+  // Labels set in bold within what is written, each over writing of its own, set out parts as headings would.
+  const set = found.count >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
+  return found.timed > 0 || named >= 2 || noted || set ? found : null;
 }
 
 /** Minutes given apart, by the name of the stage they time. */
@@ -546,6 +551,17 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
 
 /**
+ * Whether a section set aside opens as a stage's label does: a name that carries its own minutes and begins with a
+ * stage's name ("Introduction (Time: 5 mins)", "Drama - Time: 10 mins"). Whichever way the rest of its words were
+ * read, what stands under it is a stage's writing, never a section's own.
+ */
+function opensAStage(e: Entry): boolean {
+  if (nameOf(e).minutes === null) return false;
+  const head = plainName(e.name).split(/\s*(?:[([:|]|\s[-–—]\s)/)[0];
+  return head !== '' && readName(head).kind === 'stage';
+}
+
+/**
  * The texts the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
  * one that holds the stages, as "notes" may), and the names of what holds the stages (the note's title, "Lesson
  * plan", "Activities"). What a heading that names the lesson's topic has under it is the lesson's.
@@ -562,6 +578,10 @@ export function setAsideTexts(root: Entry, stages: Entry[]): string[] {
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
     if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e)) {
+      if (opensAStage(e)) {
+        queue.push(...e.parts);
+        continue;
+      }
       // Everything it holds, its names and what is said over it too.
       const all: Entry[] = [e];
       for (let j = 0; j < all.length; j++) {

@@ -31,9 +31,10 @@ export interface Item {
 
 // A text's head is what stands before the first separator of its first line, within this many characters.
 const HEAD_LENGTH = 60;
-// A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash between blanks
-// after a head in words ("Introduction (5 minutes) - Teacher tells…"; not a slot's, "9:00 - 9:10").
-const SEPARATOR = /(?<!\d):(?=\s)|(?<=\s)[-–—](?=\s)/g;
+// A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash or an arrow between blanks
+// after a head in words ("Introduction (5 minutes) - Teacher tells…", "Introduction (5 mins) → Teacher shows…"; not a
+// slot's, "9:00 - 9:10").
+const SEPARATOR = /(?<!\d):(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
 
 // How many heads that name nothing a text's title is sought after. Each is read with the whole rest of the
 // text, and no plan puts more than a label and minutes before a title; a text that only repeats them
@@ -54,7 +55,7 @@ export function headAndRest(whole: string): [string, string] {
     const at = m.index ?? 0;
     const head = firstLine.slice(0, at).trim();
     if (head === '' || head.length > HEAD_LENGTH || !outsideBrackets(head) || (m[0] !== ':' && !/\p{L}/u.test(head))) continue;
-    const rest = whole.slice(at + 1).trim();
+    const rest = whole.slice(at + m[0].length).trim();
     if (titleMinutes(head) !== null) return [head, rest];
     // Minutes alone after the separator: "Introduction - 5 minutes: …", "Conclusion: (5 mins) …".
     const restLine = rest.split('\n')[0];

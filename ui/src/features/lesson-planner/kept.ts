@@ -66,9 +66,9 @@ function answerTexts(value: unknown): Text[] {
   return texts;
 }
 
-// What parts a label from what it names or says: a bar, a colon before a blank, a dash between blanks, dot leaders,
+// What parts a label from what it names or says: a bar, a colon before a blank, a dash or an arrow between blanks, dot leaders,
 // brackets, a bullet or a clock set between a name and its minutes.
-const SEPARATORS = /\s*(?:\||:(?=\s|$)|\s[-–—]\s|\.{2,}|[()[\]•·⏱⏰])\s*/gu;
+const SEPARATORS = /\s*(?:\||:(?=\s|$)|\s(?:[-–—→⇒➔➜]|->|=>)\s|\.{2,}|[()[\]•·⏱⏰])\s*/gu;
 
 // The same, and a comma, between the particulars of a note on one line ("Week 3, Lesson 2").
 const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;
@@ -221,6 +221,10 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
     const timed = titleMinutes(bare);
     if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;
+    // Minutes that open a line before what happens ("Time: 5 minutes. Teacher shows a goat.") time its stage: the rest is
+    // what is shown.
+    const opening = firstLineMinutes(bare);
+    if (opening !== null && opening.rest !== '' && shown.whole(words(opening.rest))) return true;
     const pieces = piecesOf(bare);
     const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
     if (pieces.every(({ piece }) => held(piece, stands))) return true;

@@ -6,7 +6,7 @@
 // described by what it writes or shows, then by what is said over it.
 
 import type { Row } from './item';
-import { field, lessonFormulas } from './lower';
+import { field, lessonFormulas, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
 import type { Entry } from './outline';
@@ -65,12 +65,26 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
       last.sources.push(...(part.sources ?? []));
       continue;
     }
+    // A heading that names the lesson's topic in its title's words heads what stands before the first part.
+    if (part.topic && sections.length === 1 && worded(part.name) && namesTopic(plainName(part.name), lessonTitle)) {
+      root.written.push(...writtenIn(part));
+      root.said.push(...(part.said ?? []));
+      root.sources.push(...(part.sources ?? []));
+      continue;
+    }
     const kind = readName(part.name, part.lines[0] ?? '').kind;
     // A heading in formula source titles nothing: what is written or said under it does.
     const title = worded(part.name) ? plainName(part.name) : '';
     const section: Section = { title, written: writtenIn(part), said: [...(part.said ?? [])], sources: [...(part.sources ?? [])] };
     // The objectives and the note's other sections take what is written under them with them.
     sections.push(NOT_SECTIONS.has(kind) && !part.topic ? { ...section, title: '', written: [], said: [], sources: section.sources } : section);
+  }
+  // What is only said over the lesson's title, before anything is written, greets the class: it opens the first part.
+  const next = sections.findIndex((section, i) => i > 0 && section.title !== '');
+  if (root.written.length === 0 && root.said.length > 0 && next > 0) {
+    sections[next].said.unshift(...root.said);
+    sections[next].sources.unshift(...root.sources);
+    Object.assign(root, { said: [], sources: [] });
   }
   return sections;
 }

@@ -8,7 +8,7 @@
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { readName } from './names';
-import { fieldMinutes, isMinutesKey } from './minutes';
+import { fieldMinutes, firstLineMinutes, isMinutesKey } from './minutes';
 import { plainFormula } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
 
@@ -51,7 +51,7 @@ const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).
  * holds the title's. A heading that names a stage ("Introduction") names a part of the lesson, also when the
  * title holds its word ("Introduction to Fractions").
  */
-function namesTopic(heading: string, lessonTitle: string): boolean {
+export function namesTopic(heading: string, lessonTitle: string): boolean {
   const [own, title] = [wordsOf(heading), wordsOf(lessonTitle)].map((words) => ` ${words.join(' ')} `);
   return title.trim() !== '' && own.trim() !== '' && (title.includes(own) || own.includes(title)) && !isStageName(wordsOf(heading).join(' '));
 }
@@ -112,8 +112,13 @@ function stepLines(step: Record<string, unknown>, lessonTitle: string): Line[] {
 // Keys of a slide or a segment that name it, beside the lesson's own "title" ("stage": "Introduction").
 const NAME_KEYS = ['title', 'heading', 'stage', 'phase', 'section', 'name'];
 
-/** What names a slide or a segment: the text of its first key that names it. */
-const ownName = (item: Record<string, unknown>) => NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ?? '';
+// Keys of the model's own that name a slide or a segment: "segmentTitle", "slide_heading", "stageName".
+const NAMING_KEY = /(?:title|name|heading)$/;
+
+/** What names a slide or a segment: the text of its first key that names it, else of a key of the model's own that does. */
+const ownName = (item: Record<string, unknown>) =>
+  NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ??
+  Object.keys(item).filter((key) => NAMING_KEY.test(keyName(key))).map((key) => text(item[key])).find((name) => name !== '') ?? '';
 
 /**
  * The minutes a slide or a segment gives under a key of the model's own ("time": "5 minutes"), as the line that times
@@ -150,13 +155,25 @@ function headsPart(value: string): boolean {
 
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */
 function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
-  const visual = text(field(segment, 'visual'));
+  const given = text(field(segment, 'visual'));
   const own = ownName(segment);
-  const head = own || (visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
+  // of…", "Objectives: A chart of…"): the label heads the part.
+  // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
+  const labelled = own === '' && !given.includes('\n') ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.trim()) : null;
+  const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
+  const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
+  const visual = opens ? labelled[2] : given;
+  const head = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  // A key point that gives only minutes ("(10 minutes)") times its part, as a key of minutes does.
+  const points = texts(field(segment, 'keyPoints'));
+  const timing = points.filter((point) => firstLineMinutes(point)?.rest === '');
+  const minutes = ownMinutes(segment);
+  const timed = minutes.length === 0 && timing.length === 1;
   return [
     ...headingLines(head, lessonTitle),
-    ...ownMinutes(segment),
-    ...texts(field(segment, 'keyPoints')).flatMap(written),
+    ...(timed ? [{ kind: 'written' as const, text: timing[0] }] : minutes),
+    ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).
     ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
     ...said(field(segment, 'narration')),

@@ -34,6 +34,25 @@ const TIMES: Shown[] = [
 const TIME_OBJECTIVES = ['retell the story of Ada', 'answer questions on the story'];
 const timeStages = (label: (name: string, minutes: string) => string) => TIMES.map(([name, minutes, text]) => [label(name, minutes), text] as const);
 
+// ---- Minutes labelled inside a name's brackets ----
+
+const RELAY: Shown[] = [
+  ['Warm-up', '5', 'Pupils jog round the field twice.'],
+  ['Baton Passing', '15', 'Teacher shows the upsweep pass and pairs practise it while walking.'],
+  ['Relay Race', '15', 'Teams of four run a shuttle relay across the field.'],
+  ['Cool-down', '5', 'Pupils stretch their legs and drink water.'],
+];
+const RELAY_OBJECTIVES = ['pass a baton without dropping it', 'run a leg of a relay race'];
+
+// ---- A passage given its own minutes among the stages ----
+
+const IKHLAS: Shown[] = [
+  ['Opening Dua', '5', 'Pupils say the opening dua together.'],
+  ["Qur'anic Text", '10', 'Pupils recite Surah Al-Ikhlas verse by verse after the teacher.'],
+  ['Meaning of the Surah', '15', 'Teacher explains that Allah is One and has no partner.'],
+  ['Evaluation', '10', 'Pupils recite the surah in turns.'],
+];
+
 // ---- An emoji before a label ----
 
 const MARKET: Shown[] = [
@@ -183,6 +202,64 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['stages named "… Time" as segments', segments('The Lost Goat',
     segment('Objectives', TIME_OBJECTIVES), ...TIMES.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
   ), TIMES, TIME_OBJECTIVES],
+
+  // Minutes labelled inside a name's brackets: the name is a stage's, never a particular of the note.
+  ['headings on the board, each timed "(Time: 5 mins)"', board('Relay Race',
+    heading('Relay Race', 'Good morning, class.'), heading('Objectives'), write(RELAY_OBJECTIVES.join('\n')),
+    ...RELAY.flatMap(([n, m, t]) => [heading(`${n} (Time: ${m} mins)`), write(t)]),
+  ), RELAY, RELAY_OBJECTIVES],
+  ['slides titled "Warm-up [Duration - 5 minutes]"', slides('Relay Race', ...RELAY.map(([n, m, t]) => slide(`${n} [Duration - ${m} minutes]`, t))), RELAY],
+  ['keys timed "(Time allotted: 5 minutes)"', { objectives: RELAY_OBJECTIVES, ...Object.fromEntries(RELAY.map(([n, m, t]) => [`${n} (Time allotted: ${m} minutes)`, t])) },
+    RELAY, RELAY_OBJECTIVES],
+  ['bold labels timed "(Duration: 5 mins)" in a record holding Markdown', {
+    lesson_note: RELAY.map(([n, m, t]) => `**${n} (Duration: ${m} mins)**\n${t}`).join('\n\n'),
+  }, RELAY],
+
+  // A passage given its own minutes among the stages: what the class does with it, a stage.
+  ['a passage timed among the stages as headings in Markdown', { lesson_note: IKHLAS.map(([n, m, t]) => `### ${n} - ${m} mins\n${t}`).join('\n\n') }, IKHLAS],
+  ['a passage timed among the stages as keys', Object.fromEntries(IKHLAS.map(([n, m, t]) => [`${n} (${m} minutes)`, t])), IKHLAS],
+  ['a passage timed among the stages as step lines on the board', board('Surah Al-Ikhlas',
+    ...IKHLAS.map(([n, m, t], i) => write(`Step ${i + 1}: ${n} (${m} minutes) - ${t}`)),
+  ), IKHLAS],
+
+  // Slides and segments named and timed under keys of the model's own.
+  ['slides named under "slideHeading" and timed under "time_in_minutes"', {
+    title: 'Trade and Money', mode: 'slideshow',
+    slides: TRADE.map(([n, m, t]) => ({ slideHeading: n, time_in_minutes: Number(m), body: t, bullets: [], narration: '', duration: 6000 })),
+  }, TRADE],
+  ['segments named under "stage_name" and timed under "minutesAllotted"', {
+    title: 'Trade and Money', mode: 'narrated',
+    segments: TRADE.map(([n, m, t]) => ({ stage_name: n, minutesAllotted: `${m} mins`, visual: 'A market scene', keyPoints: [t], narration: '', duration: 8000 })),
+  }, TRADE],
+
+  // A segment's visual that opens with its part's label, then says what is shown.
+  ['segments whose visual opens with the part\'s label, "Warm-up (5 mins): A drum…"', segments('Loud and Soft',
+    segment('Objectives: The aims on a flash card', TRADE_OBJECTIVES),
+    ...SOUNDS.map(([n, m, t]) => segment(`${n} (${m} mins): A drum and two sticks on a table`, [t])),
+  ), SOUNDS.map(([n, m, t]) => [n, m, t, 'A drum and two sticks on a table'] as Shown), TRADE_OBJECTIVES],
+
+  // A segment timed by a key point of minutes alone, wherever it stands among its key points.
+  ['segments timed by a key point of minutes alone among the others', segments('Farm Tools',
+    segment('Objectives', FARM_OBJECTIVES),
+    ...GREET.map(([n, m, t], i) => segment('Farm tools laid out on a mat', i % 2 === 0 ? [t, `[${m} mins]`, 'Pupils listen.'] : [`${m} minutes`, t], { title: n })),
+  ), GREET, FARM_OBJECTIVES],
+
+  // Minutes after a label, behind a clock or a word of length.
+  ['bold labels with their minutes behind a clock after them, "**Warm-up** ⏱ 5 mins"', { lesson_note: SOUNDS.map(([n, m, t]) => `**${n}** ⏱ ${m} mins\n${t}`).join('\n\n') }, SOUNDS],
+  ['headings with their minutes after a dash and a word of length, "Warm-up — Duration: 5 mins"', {
+    lesson_note: SOUNDS.map(([n, m, t]) => `## ${n} — Duration: ${m} mins\n${t}`).join('\n\n'),
+  }, SOUNDS],
+
+  // Minutes as a sentence of their own before what happens, shown once.
+  ['slides whose body opens with its minutes as a sentence, "Duration: 5 minutes. Teacher…"', slides('Farm Tools',
+    ...GREET.map(([n, m, t]) => slide(n, `Duration: ${m} minutes. ${t}`)),
+  ), GREET.map(([n, m, t]) => [n, m, t] as Shown)],
+
+  // An arrow between a stage's label and its text.
+  ['one line per stage, "=>" between the label and its text', { lesson_note: COMMUNITY.map(([n, m, t]) => `${n} [${m} mins] => ${t}`).join('\n') }, COMMUNITY],
+  ['bullets of one stage each, "->" between the label and its text, the objectives above', {
+    lesson_note: ['Objectives:', ...HELPERS.map((o) => `- ${o}`), '', ...COMMUNITY.map(([n, m, t]) => `- ${n} (${m} minutes) -> ${t}`)].join('\n'),
+  }, COMMUNITY, HELPERS],
 
   // An emoji before a label.
   ['an emoji before each bold label', { lesson_note: marketText((n, m, i) => `${EMOJI[i]} **${n} (${m} minutes)**`) }, MARKET],
@@ -349,6 +426,12 @@ const squash = (value: string) => value.replace(/\s+/g, ' ').trim().replace(/[.!
 describe('a lesson note whose stages are marked in a way that misleads a reading line by line', () => {
   it.each(ROWS)('reads %s', (_, answer, shown, objectives) => {
     const read = readAnswer(JSON.stringify(answer), CHOSEN, 0);
+    // No sentence is shown twice in a row's description, once after what opened its line.
+    for (const activity of read.activities) {
+      const lines = activity.description.split('\n');
+      const twice = lines.filter((line, i) => /[.!?]$/.test(line) && lines.some((other, j) => j !== i && other.endsWith(` ${line}`)));
+      expect(twice, activity.title).toEqual([]);
+    }
     expect(read.activities.map((a) => [a.title, a.duration])).toEqual(shown.map(([title, minutes]) => [title, minutes]));
     read.activities.forEach((activity, i) => {
       for (const text of shown[i].slice(2)) expect(squash(activity.description), activity.title).toContain(squash(text));

@@ -36,11 +36,17 @@ describe('minutes found in every form', () => {
         expect(titleMinutes(`Introduction - ${given}`)?.title).toBe('Introduction');
         expect(titleMinutes(`Introduction [${given}].`)?.title).toBe('Introduction');
         expect(titleMinutes(`(${given}) Introduction`)?.title).toBe('Introduction');
+        expect(titleMinutes(`Introduction (Time: ${given})`)?.title).toBe('Introduction');
+        expect(titleMinutes(`Introduction [Duration - ${given}]`)?.title).toBe('Introduction');
+        expect(titleMinutes(`(Time allotted: ${given}) Introduction`)?.title).toBe('Introduction');
+        expect(titleMinutes(`Introduction — Duration: ${given}`)?.title).toBe('Introduction');
+        expect(titleMinutes(`Introduction | Time: ${given}`)?.title).toBe('Introduction');
         expect(trailingMinutes(`Pupils read the story for ${given}.`)).not.toBeNull();
         expect(leadingMinutes(`${given} quiz`)).not.toBeNull();
         expect(onlyMinutes(given)).not.toBeNull();
         expect(fieldMinutes(given)).not.toBeNull();
         expect(firstLineMinutes(`Time: ${given}`)?.rest).toBe('');
+        expect(firstLineMinutes(`⏱ ${given}`)?.rest).toBe('');
         expect(firstLineMinutes(`(${given}) Teacher greets the class.`)?.rest).toBe('Teacher greets the class.');
       }),
       { seed: 63, numRuns: 400 },

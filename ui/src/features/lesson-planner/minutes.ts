@@ -211,13 +211,16 @@ export function trailingMinutes(value: string): Minutes | null {
   return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
 }
 
+const CLOCK_FIRST = /^[⏱⏰⏲⌚⏳⌛]\uFE0F?\s*/u;
+
 /**
  * The minutes that a section's first line gives at its start or as all of it, alone or labelled ("Time: 5
  * mins"), with what is left of the line; null when it does not start so. Minutes at its end do not count:
  * they say how long something in it takes ("Read the story again - 5 minutes.").
  */
 export function firstLineMinutes(line: string): { minutes: Minutes; rest: string } | null {
-  const trimmed = digitsOnly(line).trim();
+  // A clock before the minutes is dress ("⏱ 5 mins").
+  const trimmed = digitsOnly(line).trim().replace(CLOCK_FIRST, '');
   const label = LINE_LABEL.exec(trimmed);
   const labelled = label ? onlyMinutes(trimmed.slice(label[0].length)) : null;
   if (labelled) return { minutes: labelled, rest: '' };
@@ -240,8 +243,12 @@ export const titleMinutes = readOnce(titleMinutesOnce);
 // ("Demonstration • 15 min"), dot leaders ("Introduction ........ 5 mins").
 const SET_APART = /(?<=\S)\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*(?=\S)/g;
 
+// A word of length that labels minutes in their brackets or after a separator: "(Time: 5 mins)", "[Duration - 10
+// minutes]", "Introduction — Duration: 5 mins". It is dress, as the brackets are.
+const LENGTH_LABEL = /(?<=[([]\s*|\s[-–—|]\s*|[:,]\s*)(?:time|duration|dur[ée]e|temps)(?:\s+(?:allowed|allocated|allotted))?\s*(?::-?|=|[-–—])\s*(?=\S)/gi;
+
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
-  const title = digitsOnly(given).replace(SET_APART, ' - ');
+  const title = digitsOnly(given).replace(SET_APART, ' - ').replace(LENGTH_LABEL, '');
   for (const [pattern, rest] of [
     [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
     [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],

@@ -122,7 +122,8 @@ const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
 const ABOUT = new RegExp(
-  '^(?:mode|type|format|status|id|version|language|author|note|notes|teachers?\\s+notes?|remarks?|comments?|tips|vocabulary|' +
+  '^(?:mode|type|format|status|id|version|language|author|note|notes|teach(?:ers?|ing)\\s+notes?|remarks?|comments?|tips|vocabulary|' +
+    '(?:common\\s+)?(?:errors|mistakes|misconceptions)|' +
     'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
     'self[- ]evaluation|(?:success|assessment)\\s+criteria|safety\\s+(?:precautions?|rules?|measures?|notes?)|key\\s+(?:concepts?|ideas?)|rationale)$',
   'i',
@@ -180,7 +181,8 @@ const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
 function readGlossed(raw: string, value: string): Name {
   const name = readNameOnce(raw, value);
   const gloss = name.kind === 'stage' && !name.stageLike ? GLOSSED.exec(name.title)?.[1] : undefined;
-  if (gloss === undefined) return name;
+  // A gloss is a name: words in brackets that label a value ("(Time: 5 mins)", "(Class: JSS1)") gloss nothing.
+  if (gloss === undefined || /:\s*\S|\d/.test(gloss)) return name;
   const glossed = readNameOnce(gloss, value);
   return glossed.kind === 'stage' && !glossed.stageLike ? name : { ...glossed, title: name.title, place: name.place, minutes: name.minutes ?? glossed.minutes };
 }
@@ -219,7 +221,10 @@ function readNameOnce(raw: string, value: string): Name {
   // they are its value after a colon ("Time: 40 minutes").
   const timedSection = onlyMinutesOrNone(value) || /:\s*\S/.test(withoutPlace(plain) || plain) ? noteSection(plain) : null;
   const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
-  if (section !== null && !section.sentence) {
+  // A thing the lesson uses takes no time of its own: a passage or the materials given minutes are what the class
+  // does with them ("Memory Verse (5 minutes)" over the pupils saying it), a stage.
+  const used = minutes !== null && (section?.kind === 'references' || section?.kind === 'materials');
+  if (section !== null && !section.sentence && !used) {
     if (section.kind === 'objectives') return name('objectives');
     if (section.kind === 'total') return name('total');
     return name(section.kind === 'particulars' ? 'particular' : 'aside');

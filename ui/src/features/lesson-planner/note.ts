@@ -445,6 +445,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     titled: false,
   };
   let objectivesSeen = false;
+  let topicSeen = false;
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
   const firstOf = new Map<number, Entry | null>();
   const from = (e: Entry | null, line: Line) => {
@@ -591,8 +592,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     objectivesSeen ||= named === 'objectives';
-    // A heading names the lesson's topic only before the first stage.
-    const topic = line.topic === true && now.stage === null;
+    // A heading names the lesson's topic only before the first stage, and only once: a heading after it that holds the
+    // topic's words names a part of the lesson on it ("Advertising", then "What is Advertising?").
+    const topic: boolean = line.topic === true && now.stage === null && !topicSeen;
+    topicSeen ||= topic;
     const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
     const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
     open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written }), 'label', line);

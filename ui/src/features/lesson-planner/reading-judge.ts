@@ -95,9 +95,13 @@ export function problemsOf(truth: Truth, reading: AnswerPlan | Error, { chosen, 
     if (total !== chosen) problems.push(`the rows add up to ${total} minutes, not the ${chosen} chosen, though some stages share what the others leave`);
   }
   if (reading.objectives !== truth.objectives) problems.push(`the objectives read ${JSON.stringify(reading.objectives)}, not ${JSON.stringify(truth.objectives)}`);
+  // A text that is no stage's is a line of its own where it is written (an objective, a particular): a row holds it
+  // when one of its lines opens with it, its mark aside, not when a sentence of a stage says the same words.
+  const opensALine = (whole: string, part: string) =>
+    whole.split('\n').some((line) => holds(line, part) && squash(unmarked(line)).replace(/^(?:[-•*]|\(?\w{1,3}[.):])\s+/, '').startsWith(squash(unmarked(part)).replace(/[.!?]$/, '')));
   rows.forEach((row, n) => {
     for (const text of truth.inNoRow) {
-      if (holds(`${row.title}\n${row.description}`, text)) problems.push(`row ${n + 1} ${JSON.stringify(row.title)} holds ${JSON.stringify(text)}, which is no stage's`);
+      if (opensALine(`${row.title}\n${row.description}`, text)) problems.push(`row ${n + 1} ${JSON.stringify(row.title)} holds ${JSON.stringify(text)}, which is no stage's`);
     }
   });
   return problems;

@@ -4,7 +4,7 @@
 // is a stage of the lesson. A note in French names its sections in French ("Objectifs", "Matériel didactique",
 // "Classe : JSS1", "Devoirs"). Also the objectives as the planner shows them, one to a line and numbered.
 
-import { onlyMinutes } from './minutes';
+import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
@@ -27,10 +27,10 @@ const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class
 const DOMAIN = '(?:cognitive|affective|psychomotor)(?:\\s+(?:domain|objectives?))?';
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
 // What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
-// learning resources", "Resource materials", "Equipment".
+// learning resources", "Resource materials", "Equipment", and in a practical lesson of cookery "Ingredients".
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
-  `${FOR_TEACHING}\\s+aids?|equipment|apparatus|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
+  `${FOR_TEACHING}\\s+aids?|equipment|apparatus|ingredients(?:\\s+(?:needed|required|used))?|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
 // The passage of scripture a lesson of religious studies is on: "Bible passage", "Memory verse", "Qur'anic text". A
 // reading of it in class ("Bible reading") is a stage.
 const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)|(?:memory|key)\\s+verses?|golden\\s+text";
@@ -47,7 +47,7 @@ const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
 // The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
 const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
-const PARTICULARS = `subject|class(?:\\s+level)?|topic|sub[- ]?topic|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
+const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
   `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${FRENCH_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 
@@ -122,10 +122,20 @@ function namedBy(line: string): NoteSection | null {
   for (const { kind, holds, pattern } of SECTIONS) {
     const m = pattern.exec(line);
     const rest = (m?.[1] ?? '').trim();
-    if (m && holdsRest(holds, rest)) return { kind, rest, sentence: false };
+    if (m && holdsRest(holds, rest) && !usedFor(kind, line.slice(0, line.length - (m[1] ?? '').length))) return { kind, rest, sentence: false };
   }
   return null;
 }
+
+/**
+ * Whether the name of a thing the lesson uses (a passage, the materials) gives minutes of its own ("Memory verse (5
+ * mins)"): they time what the class does with it, a stage of the lesson.
+ */
+const usedFor = (kind: SectionKind, name: string) => USED.includes(kind) && titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
+const USED: SectionKind[] = ['references', 'materials'];
+
+/** Whether a name names a thing the lesson uses (a passage, the materials), which its own minutes make a stage. */
+export const timedThing = (name: string) => USED.includes(namedBy(untemplated(name).trim())?.kind as SectionKind);
 
 /**
  * The section of a lesson note that a heading, a title or a written line names, and what stands after the
@@ -215,6 +225,7 @@ export function objectiveLines(lines: string[]): string[] {
   return lines
     .flatMap((line) => untemplated(line).split('\n'))
     .flatMap(markedRun)
+    .flatMap(semicolonRun)
     .flatMap((line) => {
       const named = noteSection(line);
       const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
@@ -224,6 +235,16 @@ export function objectiveLines(lines: string[]): string[] {
       return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
     })
     .filter((line) => /[\p{L}\p{N}]/u.test(line) && !line.endsWith(':'));
+}
+
+/**
+ * Objectives run on one line between semicolons ("draw block letters; space letters evenly"), each with words enough
+ * to be one: each its own line.
+ */
+function semicolonRun(line: string): string[] {
+  if (!line.includes(';')) return [line];
+  const parts = line.replace(/[.;]+\s*$/, '').split(/\s*;\s*/);
+  return parts.length > 1 && parts.every((part, i) => part.split(/\s+/).length >= 2 && (i === 0 || !GOES_ON.test(part))) ? parts : [line];
 }
 
 // What leads into objectives said as a sentence: "…should be able to ", else "…will ", "…should ", "…shall ".

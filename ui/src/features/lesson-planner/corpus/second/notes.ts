@@ -1,5 +1,5 @@
-// Every note of the second corpus, held out from the planner's tests, for its measuring script and its own
-// truth checks only: nothing in the app imports this.
+// Every note of the second corpus, for the planner's corpus tests, its measuring script and its own truth checks:
+// nothing in the app imports this.
 
 import type { Carried } from '../notes';
 import { BOARD_NOTES_2 } from './board-notes';

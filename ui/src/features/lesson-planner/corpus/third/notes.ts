@@ -1,5 +1,5 @@
-// Every note of the third corpus, held out from the planner's tests and from its shaping, for its measuring
-// script and its own truth checks only: nothing in the app imports this.
+// Every note of the third corpus, written without a look at how the planner reads it, for the planner's corpus
+// tests, its measuring script and its own truth checks: nothing in the app imports this.
 
 import type { Carried } from '../notes';
 import { BOARD_NOTES_3 } from './board-notes';

@@ -149,10 +149,13 @@ class Shown {
     let at = 0;
     rows.forEach((lines, row) =>
       lines.forEach((line, i) => {
-        const part = `${words(line)}\u0001`;
+        const said = words(line);
+        const part = `${said}\u0001`;
         this.starts.push(at);
         this.places.push({ row, line: i - 1 });
-        this.lines.set(words(line), [...(this.lines.get(words(line)) ?? []), at]);
+        const same = this.lines.get(said);
+        if (same === undefined) this.lines.set(said, [at]);
+        else same.push(at);
         parts.push(part);
         at += part.length;
       }),
@@ -164,7 +167,8 @@ class Shown {
   whole(text: string): boolean {
     const starts = this.lines.get(text);
     if (starts === undefined) return false;
-    return this.foundAt(starts.find((start) => start >= this.at) ?? starts[starts.length - 1]);
+    const next = firstAtOrAfter(starts, this.at);
+    return this.foundAt(next < starts.length ? starts[next] : starts[starts.length - 1]);
   }
 
   /** Whether the rows hold the text anywhere: the first after the last found, else the last before. */
@@ -175,15 +179,21 @@ class Shown {
 
   private foundAt(index: number): boolean {
     if (index < 0) return false;
-    let [low, high] = [0, this.starts.length - 1];
-    while (low < high) {
-      const mid = (low + high + 1) >> 1;
-      if (this.starts[mid] <= index) low = mid;
-      else high = mid - 1;
-    }
-    [this.at, this.place] = [index, this.places[low]];
+    const next = firstAtOrAfter(this.starts, index + 1);
+    [this.at, this.place] = [index, this.places[next - 1]];
     return true;
   }
+}
+
+/** The first place in ascending numbers whose number is at least `value`; their count when none is. */
+function firstAtOrAfter(numbers: number[], value: number): number {
+  let [low, high] = [0, numbers.length];
+  while (low < high) {
+    const mid = (low + high) >> 1;
+    if (numbers[mid] < value) low = mid + 1;
+    else high = mid;
+  }
+  return low;
 }
 
 /**
@@ -215,9 +225,6 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     const bare = undressed(untemplated(plain));
     const whole = words(bare);
     if (whole === '' || shown.whole(whole) || elsewhere(whole)) return true;
-    // Minutes at the head of a line ("Time: 5 minutes. Teacher shows …") are its stage's: the rest is sought whole.
-    const rest = firstLineMinutes(bare)?.rest ?? '';
-    if (rest !== '' && (shown.whole(words(rest)) || elsewhere(words(rest)))) return true;
     // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
     const timed = titleMinutes(bare);
     if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;
@@ -228,6 +235,9 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     const pieces = piecesOf(bare);
     const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
     if (pieces.every(({ piece }) => held(piece, stands))) return true;
+    // Minutes at the head of a line ("Time: 5 minutes. Teacher shows …") are its stage's: the rest is sought whole.
+    const rest = firstLineMinutes(bare)?.rest ?? '';
+    if (rest !== '' && (shown.whole(words(rest)) || elsewhere(words(rest)))) return true;
     // A section the sections table names, or a line of the note's particulars without their names ("Mathematics ·
     // JSS1 · Second Term").
     return setApart(bare) || bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || setApartLines.has(words(piece)));

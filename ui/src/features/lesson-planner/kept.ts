@@ -228,14 +228,11 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     // A name with its minutes ("Introduction (5 minutes)") is shown by its title.
     const timed = titleMinutes(bare);
     if (timed !== null && (timed.title === '' || shown.whole(words(timed.title)) || shown.whole(words(readName(timed.title).title)))) return true;
-    // Minutes that open a line before what happens ("Time: 5 minutes. Teacher shows a goat.") time its stage: the rest is
-    // what is shown.
-    const opening = firstLineMinutes(bare);
-    if (opening !== null && opening.rest !== '' && shown.whole(words(opening.rest))) return true;
     const pieces = piecesOf(bare);
     const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
     if (pieces.every(({ piece }) => held(piece, stands))) return true;
-    // Minutes at the head of a line ("Time: 5 minutes. Teacher shows …") are its stage's: the rest is sought whole.
+    // Minutes that open a line before what happens ("Time: 5 minutes. Teacher shows a goat.") time its stage: the rest is
+    // what is shown.
     const rest = firstLineMinutes(bare)?.rest ?? '';
     if (rest !== '' && (shown.whole(words(rest)) || elsewhere(words(rest)))) return true;
     // A section the sections table names, or a line of the note's particulars without their names ("Mathematics ·
@@ -252,7 +249,11 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   };
   // What each row gains, by the line it goes after (-1: at the head of its description).
   const gained = rows.map(() => new Map<number, string[]>());
-  const put = ({ row, line }: Place, text: string) => gained[row].set(line, [...(gained[row].get(line) ?? []), text]);
+  const put = ({ row, line }: Place, text: string) => {
+    const after = gained[row].get(line);
+    if (after === undefined) gained[row].set(line, [text]);
+    else after.push(text);
+  };
   // The last text found in a row: how far its row's texts have come, and the record it stood in. The texts found
   // nowhere since, waiting for the next one found, which may be of their own record.
   let last: { place: Place; record: number } | null = null;

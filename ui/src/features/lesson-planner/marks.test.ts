@@ -3,7 +3,8 @@
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
-// in French, stages numbered in Roman numerals, and names glossed in brackets. Each note is written in the
+// in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
+// places counted with a slash ("Part 2/4"), names between banners of equals signs, and minutes in Hausa ("minti 5"). Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -171,6 +172,23 @@ const AHU: Shown[] = [
   ['Nnwale (Evaluation)', '13', 'Pupils touch each part the teacher names.'],
 ];
 const AHU_ASSIGNMENT = 'Draw a face and name its parts in Igbo.';
+
+// ---- Names labelled as a stage, places counted with a slash, banners, and minutes in Hausa ----
+
+const MAPS: Shown[] = [
+  ['Warm-up', '5', 'Teacher asks pupils how they find their way to school.'],
+  ['Compass Points', '15', 'Teacher marks north, south, east and west on the classroom floor.'],
+  ['Map Drawing', '15', 'Pupils draw a map of the school compound with a key.'],
+  ['Review', '5', 'Pupils point to the east when the teacher calls it.'],
+];
+const MAPS_OBJECTIVES = ['name the four points of the compass', 'draw a simple map'];
+
+const KIRGA: Shown[] = [
+  ['Shimfiɗa', '5', 'Malama ta nuna wa yara duwatsu goma.'],
+  ['Koyarwa', '15', 'Malama ta ƙirga duwatsun ɗaya bayan ɗaya.'],
+  ['Atisaye', '15', 'Yara su ƙirga ƙwayoyin masara a rukuni.'],
+  ['Tambayoyi', '5', 'Malama ta tambayi yara su ƙirga yatsunsu.'],
+];
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -402,6 +420,23 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['labels glossed in brackets in a JSON text, the assignment among them', ['Mbunuche (Objectives):', '- name five parts of the body', '',
     ...AHU.flatMap(([n, , t]) => [`${n}:`, t, '']), 'Ihe Omume (Assignment):', AHU_ASSIGNMENT].join('\n'), AHU, ['name five parts of the body']],
   ['slides numbered in their titles', slides('Buying and Selling', ...MARKET.map(([n, m, t], i) => slide(`Slide ${i + 1}: ${n} (${m} mins)`, t))), MARKET],
+
+  // Names labelled as a stage, places counted with a slash, banners, and minutes in Hausa.
+  ['slides whose places are counted with a slash', slides('Map Reading',
+    slide('Objectives', MAPS_OBJECTIVES.join('\n')), ...MAPS.map(([n, m, t], i) => slide(`Part ${i + 1}/4 - ${n} (${m} minutes)`, t)),
+  ), MAPS, MAPS_OBJECTIVES],
+  ['segments whose visual labels the stage and its minutes', segments('Map Reading',
+    ...MAPS.map(([n, m, t]) => segment(`Phase: ${n} | Duration: ${m} minutes`, [t])),
+  ), MAPS],
+  ['headings in Markdown labelled as the lesson\'s stages', {
+    lesson_note: ['## Objectives', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '',
+      ...MAPS.flatMap(([n, m, t]) => [`### Lesson Stage: ${n} (${m} mins)`, t, ''])].join('\n'),
+  }, MAPS, MAPS_OBJECTIVES],
+  ['heading steps between banners of equals signs', board('Map Reading',
+    ...MAPS.flatMap(([n, m, t]) => [heading(`== ${n} - ${m} minutes ==`), write(t)]),
+  ), MAPS],
+  ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
+    ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

@@ -4,7 +4,8 @@
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
 // in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
-// places counted with a slash ("Part 2/4"), names between banners of equals signs, and minutes in Hausa ("minti 5"). Each note is written in the
+// places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"), and
+// steps and slides named, timed and written under keys of the model's own. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -189,6 +190,17 @@ const KIRGA: Shown[] = [
   ['Atisaye', '15', 'Yara su ƙirga ƙwayoyin masara a rukuni.'],
   ['Tambayoyi', '5', 'Malama ta tambayi yara su ƙirga yatsunsu.'],
 ];
+
+// ---- Keys of the model's own on steps and slides ----
+
+const SOAP: Shown[] = [
+  ['Warm-up', '5', 'Teacher asks pupils what their mothers use to wash clothes.'],
+  ['How Soap Forms', '10', 'Teacher shows caustic soda, palm kernel oil and water in labelled bottles.'],
+  ['Demonstration', '20', 'Teacher stirs the oil into the lye while pupils watch from a safe distance.'],
+  ['Review', '5', 'Pupils name two things soap is made from.'],
+];
+const SOAP_OBJECTIVES = ['name the materials for making soap', 'describe how soap is made'];
+const SOAP_WARNING = 'Safety first';
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -437,6 +449,26 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ), MAPS],
   ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
     ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
+
+  // Keys of the model's own on steps and slides.
+  ['whiteboard steps each naming their part under a key of their own, a heading inside a part', board('Soap Making',
+    { action: 'write', content: numbered(SOAP_OBJECTIVES), narration: '', duration: 4000, phase: 'Objectives' },
+    ...SOAP.flatMap(([n, m, t], i) => [
+      ...(i === 2 ? [{ action: 'heading', content: SOAP_WARNING, narration: '', duration: 4000, phase: `${n} - ${m} minutes` }] : []),
+      { action: 'write', content: t, narration: '', duration: 4000, phase: `${n} - ${m} minutes` },
+    ]),
+  ), SOAP.map(([n, m, t], i): Shown => (i === 2 ? [n, m, SOAP_WARNING, t] : [n, m, t])), SOAP_OBJECTIVES],
+  ['heading steps timed by a key of their own, write steps holding lists of lines', board('Soap Making',
+    heading('Objectives'), { ...write(''), content: SOAP_OBJECTIVES },
+    ...SOAP.flatMap(([n, m, t]) => [{ ...heading(n), duration_minutes: Number(m) }, { ...write(''), content: [t] }]),
+  ), SOAP, SOAP_OBJECTIVES],
+  ['slides whose body and bullets sit under keys of the model\'s own, timed in words in their duration', slides('Soap Making',
+    { title: 'Objectives', text: 'Pupils will:', bulletPoints: SOAP_OBJECTIVES, narration: '', duration: 6000 },
+    ...SOAP.map(([n, m, t]) => ({ title: n, text: t, bulletPoints: [], narration: '', duration: `about ${m} minutes` })),
+  ), SOAP, SOAP_OBJECTIVES],
+  ['a record keyed by each stage\'s place, then its minutes, then its name', Object.fromEntries(
+    SOAP.map(([n, m, t], i) => [`Phase ${i + 1} (${m} minutes): ${n}`, t]),
+  ), SOAP],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

@@ -203,9 +203,12 @@ function readNameOnce(raw: string, value: string): Name {
     if (inner.place !== '') place = inner.place;
     rest = inner.rest;
   }
+  // Minutes between the place and the name: "Step 2 (15 mins): Group Work", "Stage 3 - 10 minutes - Practice".
+  const timedAfterPlace = timed === null && place !== '' ? titleMinutes(rest) : null;
+  if (timedAfterPlace !== null && timedAfterPlace.title !== '') rest = timedAfterPlace.title.replace(/^[\s:;,–—-]+|[\s:;,–—-]+$/g, '');
   // "Step 1 introduction" (a key in words) names "Introduction".
   const title = place !== '' && /^\p{Lu}/u.test(plain) ? rest.charAt(0).toUpperCase() + rest.slice(1) : rest;
-  const minutes = timed?.minutes ?? null;
+  const minutes = timed?.minutes ?? (timedAfterPlace?.title ? timedAfterPlace.minutes : null);
   const stageLike = isStageName(title) || place !== '' || minutes !== null;
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
   // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".

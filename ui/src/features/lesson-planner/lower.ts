@@ -7,7 +7,7 @@
 
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
-import { readName } from './names';
+import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey } from './minutes';
 import { plainFormula } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
@@ -195,9 +195,17 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
   const visual = opens ? labelled[2] : given;
-  const head = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  const shownHead = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  // Failing those, a key point labelled as the part's stage ("Stage: Causes of Fire") heads it; or the narration opens
+  // with the part's name and minutes ("Introduction (5 minutes): Think of…"), as a teacher's script marks its parts.
+  const givenPoints = texts(field(segment, 'keyPoints'));
+  const staged = shownHead === '' ? givenPoints.find(labelledAsStage) : undefined;
+  const narration = text(field(segment, 'narration'));
+  const spoken = shownHead === '' && staged === undefined ? /^([^:\n]{1,80}?):\s+(\S[\s\S]*)$/.exec(narration) : null;
+  const spokenHead = spoken !== null && readName(spoken[1]).minutes !== null && readName(spoken[1]).title !== '' ? spoken : null;
+  const head = shownHead || staged || (spokenHead?.[1] ?? '');
   // A key point that gives only minutes ("(10 minutes)") times its part, as a key of minutes does.
-  const points = texts(field(segment, 'keyPoints'));
+  const points = givenPoints.filter((point) => point !== staged);
   const timing = points.filter((point) => firstLineMinutes(point)?.rest === '');
   const minutes = ownMinutes(segment);
   const timed = minutes.length === 0 && timing.length === 1;
@@ -207,7 +215,7 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
     ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).
     ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
-    ...said(field(segment, 'narration')),
+    ...said(spokenHead?.[2] ?? narration),
   ];
 }
 

@@ -5,7 +5,7 @@
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
 // in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
 // places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"), and
-// steps and slides named, timed and written under keys of the model's own. Each note is written in the
+// steps, slides and segments named, timed and written under keys of the model's own or in their narration. Each note is written in the
 // carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
 // the stages, and a record holding Markdown.
 
@@ -466,6 +466,13 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     { title: 'Objectives', text: 'Pupils will:', bulletPoints: SOAP_OBJECTIVES, narration: '', duration: 6000 },
     ...SOAP.map(([n, m, t]) => ({ title: n, text: t, bulletPoints: [], narration: '', duration: `about ${m} minutes` })),
   ), SOAP, SOAP_OBJECTIVES],
+  ['segments whose narration opens with the part\'s name and minutes', segments('Soap Making',
+    segment('A chart of the objectives', SOAP_OBJECTIVES, { narration: 'These are our aims.' }),
+    ...SOAP.map(([n, m, t]) => segment('A bar of soap on a tray', [t], { narration: `${n} - ${m} minutes: Watch and listen carefully.` })),
+  ), SOAP],
+  ['segments whose key points label the stage and its minutes', segments('Soap Making',
+    ...SOAP.map(([n, m, t]) => segment('A bar of soap on a tray', [t, `Phase: ${n}`, `Duration: ${m} minutes`])),
+  ), SOAP],
   ['a record keyed by each stage\'s place, then its minutes, then its name', Object.fromEntries(
     SOAP.map(([n, m, t], i) => [`Phase ${i + 1} (${m} minutes): ${n}`, t]),
   ), SOAP],

@@ -50,6 +50,9 @@ export interface Name {
 // A name labelled as a stage the same way: "Stage: Introduction", "Lesson Stage: Practice".
 const ACTIVITY_LABEL = /^(?:lesson\s+)?(?:activity|stage|phase|step)\s*:\s*(?=\S)/i;
 
+/** Whether a text opens with a label that says it names a stage: "Stage: Introduction", "Lesson Phase: Practice". */
+export const labelledAsStage = (text: string) => /^(?:lesson\s+)?(?:stage|phase)\s*:\s*\S/i.test(text.trim());
+
 // What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet ("Demonstration • 15
 // min"), dot leaders ("Introduction ........ 5 mins"); and pictographs after the name or inside it ("Evaluation ✅",
 // "Introduction 👋 (5 mins)"), which are only dress.

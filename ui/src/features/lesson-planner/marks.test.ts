@@ -5,9 +5,9 @@
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
 // in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
 // places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"), and
-// steps, slides and segments named, timed and written under keys of the model's own or in their narration. Each note is written in the
-// carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
-// the stages, and a record holding Markdown.
+// steps, slides and segments named, timed and written under keys of the model's own or in their narration. Each
+// note is written in the carriers a model uses for it: the whiteboard's steps as models split them, slides,
+// segments, a record keyed by the stages, and a record holding Markdown.
 
 import { describe, expect, it } from 'vitest';
 import { readAnswer } from './answer';
@@ -447,6 +447,9 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['heading steps between banners of equals signs', board('Map Reading',
     ...MAPS.flatMap(([n, m, t]) => [heading(`== ${n} - ${m} minutes ==`), write(t)]),
   ), MAPS],
+  ['a record whose note sets each stage between banners of equals signs', {
+    plan: ['Objectives:', ...MAPS_OBJECTIVES.map((o) => `* ${o}`), '', ...MAPS.flatMap(([n, m, t]) => [`==== ${n} [${m} minutes] ====`, t, ''])].join('\n'),
+  }, MAPS, MAPS_OBJECTIVES],
   ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
     ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
 

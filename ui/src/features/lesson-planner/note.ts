@@ -52,6 +52,8 @@ type Label = Extract<Line, { kind: 'label' }>;
 
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
+// A line between banners of equals signs.
+const BANNERED = /^={2,}\s*(\S.*?)\s*={2,}$/;
 // A table's column of minutes.
 const TIME_COLUMN = /time|duration|min/i;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
@@ -221,6 +223,9 @@ function lineOf(line: string, level: number): Line {
     return label('', text, text, form(place.trim() !== '' ? place : headAndRest(text)[0]), level);
   };
   if (ACTIVITY_LABEL.test(text)) return label('', text, text, 'activity', 0);
+  // A line between banners of equals signs ("=== Introduction (5 mins) ===") is set as a heading is.
+  const bannered = BANNERED.exec(text);
+  if (bannered) return setLabel(bannered[1], 'heading', 1);
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (barredLine(text)) return step();

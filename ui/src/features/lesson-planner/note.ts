@@ -610,6 +610,16 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
+  // A part named as a stage with nothing under it and no minutes, above stages that each give their own ("Lesson
+  // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
+  let timedAfter = 0;
+  for (let i = stagesRead.length - 1; i >= 0; i--) {
+    const e = stagesRead[i];
+    const view = stageView(e);
+    const timed = view.minutes !== null && view.own;
+    if (!timed && timedAfter > 1 && timedAfter === stagesRead.length - 1 - i && !e.topic && holdsNothing(e) && namedAsStage(e)) e.topic = true;
+    timedAfter += timed ? 1 : 0;
+  }
   return { lines, parts, said, sources, lost };
 }
 

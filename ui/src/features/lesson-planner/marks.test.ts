@@ -5,9 +5,10 @@
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
 // in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
 // places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"), and
-// steps, slides and segments named, timed and written under keys of the model's own or in their narration. Each
-// note is written in the carriers a model uses for it: the whiteboard's steps as models split them, slides,
-// segments, a record keyed by the stages, and a record holding Markdown.
+// steps, slides and segments named, timed and written under keys of the model's own or in their narration, and
+// objectives as a sentence before the first stage. Each note is written in the carriers a model uses for it: the
+// whiteboard's steps as models split them, slides, segments, a record keyed by the stages, and a record holding
+// Markdown.
 
 import { describe, expect, it } from 'vitest';
 import { readAnswer } from './answer';
@@ -454,6 +455,16 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     'Lesson Development:', ...MAPS.flatMap(([n, m, t], i) => [`${String.fromCharCode(97 + i)}) ${n} (${m} minutes)`, t])].join('\n'), MAPS, MAPS_OBJECTIVES],
   ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
     ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
+
+  // Objectives as a sentence of who will be able to do what, before the first stage, under no label of their own.
+  ['a JSON text whose objectives are a sentence before the first stage', [
+    `At the end of the lesson, pupils should be able to ${MAPS_OBJECTIVES[0]} and ${MAPS_OBJECTIVES[1]}.`, '',
+    ...MAPS.flatMap(([n, m, t]) => [`${n} (${m} minutes)`, t, '']),
+  ].join('\n'), MAPS, MAPS_OBJECTIVES],
+  ['a first slide named for the topic whose body is the objectives\' sentence', slides('Map Reading',
+    slide('Map Reading', `Pupils will be able to ${MAPS_OBJECTIVES[0]} and ${MAPS_OBJECTIVES[1]}.`),
+    ...MAPS.map(([n, m, t]) => slide(`${n} (${m} minutes)`, t)),
+  ), MAPS, MAPS_OBJECTIVES],
 
   // Keys of the model's own on steps and slides.
   ['whiteboard steps each naming their part under a key of their own, a heading inside a part', board('Soap Making',

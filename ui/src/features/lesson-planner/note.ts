@@ -509,6 +509,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     if (line.kind === 'written') {
+      // A sentence of who will be able to do what, before the first stage, opens the objectives ("By the end of this
+      // lesson, students should be able to name… and change…"), as a line that names them does.
+      const beforeStages = now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
+      if (!objectivesSeen && !line.visual && beforeStages && noteSection(line.text)?.kind === 'objectives') {
+        objectivesSeen = true;
+        open(entry('Objectives', [line.text]), 'label', line);
+        continue;
+      }
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') (here.said ??= []).push(line.text);

@@ -4,11 +4,11 @@
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
 // in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
-// places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"), and
-// steps, slides and segments named, timed and written under keys of the model's own or in their narration, and
-// objectives as a sentence before the first stage. Each note is written in the carriers a model uses for it: the
-// whiteboard's steps as models split them, slides, segments, a record keyed by the stages, and a record holding
-// Markdown.
+// places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"),
+// steps, slides and segments named, timed and written under keys of the model's own or in their narration,
+// objectives as a sentence before the first stage, and an outline that times stages named alone. Each note is
+// written in the carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a
+// record keyed by the stages, and a record holding Markdown.
 
 import { describe, expect, it } from 'vitest';
 import { readAnswer } from './answer';
@@ -465,6 +465,11 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     slide('Map Reading', `Pupils will be able to ${MAPS_OBJECTIVES[0]} and ${MAPS_OBJECTIVES[1]}.`),
     ...MAPS.map(([n, m, t]) => slide(`${n} (${m} minutes)`, t)),
   ), MAPS, MAPS_OBJECTIVES],
+
+  // A list of the stages that only times them, before the stages named alone.
+  ['an outline in Markdown that times the stages, then a heading for each stage by its name alone', {
+    lesson_note: ['## Lesson Outline', ...MAPS.map(([n, m]) => `- ${n}: ${m} min`), '', ...MAPS.flatMap(([n, , t]) => [`## ${n}`, t, ''])].join('\n'),
+  }, MAPS],
 
   // Keys of the model's own on steps and slides.
   ['whiteboard steps each naming their part under a key of their own, a heading inside a part', board('Soap Making',

@@ -120,7 +120,10 @@ function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = 
   return [...(opens ? [first, ...ownMinutes(step), ...rest] : [...ownMinutes(step), ...shown]), ...said(field(step, 'narration'))];
 }
 
-/** The lines of the whiteboard's steps. Steps may each carry the name of their part ("stage": "Introduction (5 mins)"): a part opens where that name changes. */
+/**
+ * The lines of the whiteboard's steps. Steps may each carry the name of their part ("stage": "Introduction (5 mins)"):
+ * a part opens where that name changes.
+ */
 function stepsLines(steps: unknown[], lessonTitle: string): Line[][] {
   const names = steps.map((step) => (isRecord(step) ? ownName(step) : ''));
   const staged = names.filter((name) => name !== '').length >= 2;

@@ -449,10 +449,13 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     ...MAPS.flatMap(([n, m, t]) => [heading(`== ${n} - ${m} minutes ==`), write(t)]),
   ), MAPS],
   ['a record whose note sets each stage between banners of equals signs', {
-    plan: ['Objectives:', ...MAPS_OBJECTIVES.map((o) => `* ${o}`), '', ...MAPS.flatMap(([n, m, t]) => [`==== ${n} [${m} minutes] ====`, t, ''])].join('\n'),
+    plan: ['Objectives:', ...MAPS_OBJECTIVES.map((o) => `* ${o}`), '',
+      ...MAPS.flatMap(([n, m, t]) => [`==== ${n} [${m} minutes] ====`, t, ''])].join('\n'),
   }, MAPS, MAPS_OBJECTIVES],
-  ['a plain note whose stages each give their minutes under a label named as a stage with nothing of its own', ['Objectives:', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '',
-    'Lesson Development:', ...MAPS.flatMap(([n, m, t], i) => [`${String.fromCharCode(97 + i)}) ${n} (${m} minutes)`, t])].join('\n'), MAPS, MAPS_OBJECTIVES],
+  ['a plain note whose stages each give their minutes under a label named as a stage with nothing of its own', [
+    'Objectives:', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '',
+    'Lesson Development:', ...MAPS.flatMap(([n, m, t], i) => [`${String.fromCharCode(97 + i)}) ${n} (${m} minutes)`, t]),
+  ].join('\n'), MAPS, MAPS_OBJECTIVES],
   ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
     ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
 

@@ -436,7 +436,7 @@ function namedInText(lines: string[]): NamedMinutes[] | null {
  * Minutes given apart from what happens, or null: under a stage's name ("introduction_time": "5 minutes"); a
  * record or list of names with minutes and nothing else ({"Introduction": 5}, [["Introduction", 5]],
  * [{"stage": "Introduction", "minutes": 5}], ["Introduction - 5 minutes"]); or, under a name of minutes
- * apart ("time_allocation"), one text of them.
+ * apart ("time_allocation") or a list of the stages ("agenda"), one text of them.
  */
 function minutesApart(e: Entry): NamedMinutes[] | null {
   const name = nameOf(e);
@@ -444,7 +444,8 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
     const minutes = e.length ?? (e.lines.length === 1 ? onlyMinutes(e.lines[0]) : null);
     return minutes ? [{ name: name.times, minutes }] : null;
   }
-  if (name.kind === 'minutes' && e.parts.length === 0) return namedInText(e.lines);
+  // A list of the stages that only names them with their minutes ("Agenda": "Warm-up – 5 mins", …) gives them apart too.
+  if ((name.kind === 'minutes' || (name.kind === 'list' && !name.stageLike)) && e.parts.length === 0) return namedInText(e.lines);
   if (e.parts.length < 2 || e.lines.length > 0) return null;
   const named = e.parts.map((p) => {
     const read = readStage(p);

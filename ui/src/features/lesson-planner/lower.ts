@@ -7,7 +7,7 @@
 
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
-import { readName } from './names';
+import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey } from './minutes';
 import { plainFormula } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
@@ -21,6 +21,11 @@ export function field(record: Record<string, unknown>, name: string): unknown {
 }
 
 const texts = (value: unknown) => (Array.isArray(value) ? value.map(text).filter((t) => t !== '') : []);
+/** A text, or a list of lines given for one ("content": ["Line one", "Line two"]). */
+const linesText = (value: unknown) => (Array.isArray(value) ? texts(value).join('\n') : text(value));
+/** The value of the first of `names` that a record has. */
+const firstField = (record: Record<string, unknown>, names: string[]) =>
+  names.map((name) => field(record, name)).find((value) => value !== undefined);
 const action = (step: Record<string, unknown>) => text(field(step, 'action')).toLowerCase();
 
 // What a whiteboard step does.
@@ -99,14 +104,37 @@ const said = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'sa
 const formula = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'written', text: plainFormula(text(value)) }]);
 
 /** The lines of one whiteboard step. */
-function stepLines(step: Record<string, unknown>, lessonTitle: string): Line[] {
-  const content = text(field(step, 'content'));
+function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = false): Line[] {
+  const content = linesText(field(step, 'content'));
   const kind = action(step);
   // A diagram's content says what is drawn: it heads nothing.
   const drawn = (): Line[] => (content === '' ? [] : content.split('\n').filter((line) => line.trim() !== '').map((line) => ({ kind: 'written', text: line.trim() })));
+  // Where steps are named by a key of their own, that key heads the parts, and a heading is written inside one.
   const shown =
-    kind === 'heading' ? headingLines(content, lessonTitle) : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : written(content);
-  return [...shown, ...said(field(step, 'narration'))];
+    kind === 'heading' && !staged
+      ? headingLines(content, lessonTitle)
+      : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : written(content);
+  // Minutes under a key of the model's own ("time": "15 mins") time the part the step opens or stands in.
+  const [first, ...rest] = shown;
+  const opens = kind === 'heading' && !staged;
+  return [...(opens ? [first, ...ownMinutes(step), ...rest] : [...ownMinutes(step), ...shown]), ...said(field(step, 'narration'))];
+}
+
+/**
+ * The lines of the whiteboard's steps. Steps may each carry the name of their part ("stage": "Introduction (5 mins)"):
+ * a part opens where that name changes.
+ */
+function stepsLines(steps: unknown[], lessonTitle: string): Line[][] {
+  const names = steps.map((step) => (isRecord(step) ? ownName(step) : ''));
+  const staged = names.filter((name) => name !== '').length >= 2;
+  let current = '';
+  return steps.map((step, i) => {
+    if (!isRecord(step)) return [];
+    if (!staged) return stepLines(step, lessonTitle);
+    const opens = names[i] !== '' && names[i] !== current;
+    if (names[i] !== '') current = names[i];
+    return [...(opens ? headingLines(names[i], lessonTitle) : []), ...stepLines(step, lessonTitle, true)];
+  });
 }
 
 // Keys of a slide or a segment that name it, beside the lesson's own "title" ("stage": "Introduction").
@@ -125,17 +153,23 @@ const ownName = (item: Record<string, unknown>) =>
  * its part; its "duration" is the lesson's own, in milliseconds.
  */
 function ownMinutes(item: Record<string, unknown>): Line[] {
-  const key = Object.keys(item).find((k) => keyName(k) !== 'duration' && isMinutesKey(k) && fieldMinutes(item[k]) !== null);
+  // A "duration" that gives its unit in words ("5 minutes") is the model's own.
+  const own = (k: string) => keyName(k) !== 'duration' || (typeof item[k] === 'string' && /\p{L}/u.test(item[k]));
+  const key = Object.keys(item).find((k) => own(k) && isMinutesKey(k) && fieldMinutes(item[k]) !== null);
   return key === undefined ? [] : [{ kind: 'written', text: `Time: ${typeof item[key] === 'number' ? `${item[key]} minutes` : text(item[key])}` }];
 }
+
+// Keys of a slide's body and bullets, the lesson's own first, then the model's own.
+const SLIDE_BODY = ['body', 'content', 'text'];
+const SLIDE_BULLETS = ['bullets', 'points', 'keyPoints', 'bulletPoints'];
 
 /** The lines of one slide: each slide opens a part. */
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
   return [
     ...headingLines(ownName(slide), lessonTitle),
     ...ownMinutes(slide),
-    ...written(text(field(slide, 'body'))),
-    ...texts(field(slide, 'bullets')).flatMap(written),
+    ...written(linesText(firstField(slide, SLIDE_BODY))),
+    ...texts(firstField(slide, SLIDE_BULLETS)).flatMap(written),
     ...formula(field(slide, 'equation')),
     ...said(field(slide, 'narration')),
   ];
@@ -164,9 +198,17 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
   const visual = opens ? labelled[2] : given;
-  const head = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  const shownHead = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  // Failing those, a key point labelled as the part's stage ("Stage: Causes of Fire") heads it; or the narration opens
+  // with the part's name and minutes ("Introduction (5 minutes): Think of…"), as a teacher's script marks its parts.
+  const givenPoints = texts(field(segment, 'keyPoints'));
+  const staged = shownHead === '' ? givenPoints.find(labelledAsStage) : undefined;
+  const narration = text(field(segment, 'narration'));
+  const spoken = shownHead === '' && staged === undefined ? /^([^:\n]{1,80}?):\s+(\S[\s\S]*)$/.exec(narration) : null;
+  const spokenHead = spoken !== null && readName(spoken[1]).minutes !== null && readName(spoken[1]).title !== '' ? spoken : null;
+  const head = shownHead || staged || (spokenHead?.[1] ?? '');
   // A key point that gives only minutes ("(10 minutes)") times its part, as a key of minutes does.
-  const points = texts(field(segment, 'keyPoints'));
+  const points = givenPoints.filter((point) => point !== staged);
   const timing = points.filter((point) => firstLineMinutes(point)?.rest === '');
   const minutes = ownMinutes(segment);
   const timed = minutes.length === 0 && timing.length === 1;
@@ -176,14 +218,15 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
     ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).
     ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
-    ...said(field(segment, 'narration')),
+    ...said(spokenHead?.[2] ?? narration),
   ];
 }
 
 /** A lesson's parts lowered to lines, each marked with the index of the part it came from. */
 export function lessonLines(kind: LessonKind, items: unknown[], lessonTitle: string): Line[] {
-  const lower = kind === 'steps' ? stepLines : kind === 'slides' ? slideLines : segmentLines;
-  return items.flatMap((item, i) => (isRecord(item) ? lower(item, lessonTitle).map((line) => ({ ...line, source: i })) : []));
+  const lower = kind === 'slides' ? slideLines : segmentLines;
+  const parts = kind === 'steps' ? stepsLines(items, lessonTitle) : items.map((item) => (isRecord(item) ? lower(item, lessonTitle) : []));
+  return parts.flatMap((lines, i) => lines.map((line) => ({ ...line, source: i })));
 }
 
 /** The formulas of a lesson in their plain form, which say what is shown but never name a part of it. */

@@ -3,9 +3,12 @@
 // heading of a board, a heading step that holds a whole step line, a segment's visual beside the objectives, a
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
-// in French, stages numbered in Roman numerals, and names glossed in brackets. Each note is written in the
-// carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a record keyed by
-// the stages, and a record holding Markdown.
+// in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
+// places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"),
+// steps, slides and segments named, timed and written under keys of the model's own or in their narration,
+// objectives as a sentence before the first stage, and an outline that times stages named alone. Each note is
+// written in the carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a
+// record keyed by the stages, and a record holding Markdown.
 
 import { describe, expect, it } from 'vitest';
 import { readAnswer } from './answer';
@@ -171,6 +174,34 @@ const AHU: Shown[] = [
   ['Nnwale (Evaluation)', '13', 'Pupils touch each part the teacher names.'],
 ];
 const AHU_ASSIGNMENT = 'Draw a face and name its parts in Igbo.';
+
+// ---- Names labelled as a stage, places counted with a slash, banners, and minutes in Hausa ----
+
+const MAPS: Shown[] = [
+  ['Warm-up', '5', 'Teacher asks pupils how they find their way to school.'],
+  ['Compass Points', '15', 'Teacher marks north, south, east and west on the classroom floor.'],
+  ['Map Drawing', '15', 'Pupils draw a map of the school compound with a key.'],
+  ['Review', '5', 'Pupils point to the east when the teacher calls it.'],
+];
+const MAPS_OBJECTIVES = ['name the four points of the compass', 'draw a simple map'];
+
+const KIRGA: Shown[] = [
+  ['Shimfiɗa', '5', 'Malama ta nuna wa yara duwatsu goma.'],
+  ['Koyarwa', '15', 'Malama ta ƙirga duwatsun ɗaya bayan ɗaya.'],
+  ['Atisaye', '15', 'Yara su ƙirga ƙwayoyin masara a rukuni.'],
+  ['Tambayoyi', '5', 'Malama ta tambayi yara su ƙirga yatsunsu.'],
+];
+
+// ---- Keys of the model's own on steps and slides ----
+
+const SOAP: Shown[] = [
+  ['Warm-up', '5', 'Teacher asks pupils what their mothers use to wash clothes.'],
+  ['How Soap Forms', '10', 'Teacher shows caustic soda, palm kernel oil and water in labelled bottles.'],
+  ['Demonstration', '20', 'Teacher stirs the oil into the lye while pupils watch from a safe distance.'],
+  ['Review', '5', 'Pupils name two things soap is made from.'],
+];
+const SOAP_OBJECTIVES = ['name the materials for making soap', 'describe how soap is made'];
+const SOAP_WARNING = 'Safety first';
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
@@ -402,6 +433,73 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['labels glossed in brackets in a JSON text, the assignment among them', ['Mbunuche (Objectives):', '- name five parts of the body', '',
     ...AHU.flatMap(([n, , t]) => [`${n}:`, t, '']), 'Ihe Omume (Assignment):', AHU_ASSIGNMENT].join('\n'), AHU, ['name five parts of the body']],
   ['slides numbered in their titles', slides('Buying and Selling', ...MARKET.map(([n, m, t], i) => slide(`Slide ${i + 1}: ${n} (${m} mins)`, t))), MARKET],
+
+  // Names labelled as a stage, places counted with a slash, banners, and minutes in Hausa.
+  ['slides whose places are counted with a slash', slides('Map Reading',
+    slide('Objectives', MAPS_OBJECTIVES.join('\n')), ...MAPS.map(([n, m, t], i) => slide(`Part ${i + 1}/4 - ${n} (${m} minutes)`, t)),
+  ), MAPS, MAPS_OBJECTIVES],
+  ['segments whose visual labels the stage and its minutes', segments('Map Reading',
+    ...MAPS.map(([n, m, t]) => segment(`Phase: ${n} | Duration: ${m} minutes`, [t])),
+  ), MAPS],
+  ['headings in Markdown labelled as the lesson\'s stages', {
+    lesson_note: ['## Objectives', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '',
+      ...MAPS.flatMap(([n, m, t]) => [`### Lesson Stage: ${n} (${m} mins)`, t, ''])].join('\n'),
+  }, MAPS, MAPS_OBJECTIVES],
+  ['heading steps between banners of equals signs', board('Map Reading',
+    ...MAPS.flatMap(([n, m, t]) => [heading(`== ${n} - ${m} minutes ==`), write(t)]),
+  ), MAPS],
+  ['a record whose note sets each stage between banners of equals signs', {
+    plan: ['Objectives:', ...MAPS_OBJECTIVES.map((o) => `* ${o}`), '',
+      ...MAPS.flatMap(([n, m, t]) => [`==== ${n} [${m} minutes] ====`, t, ''])].join('\n'),
+  }, MAPS, MAPS_OBJECTIVES],
+  ['a plain note whose stages each give their minutes under a label named as a stage with nothing of its own', [
+    'Objectives:', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '',
+    'Lesson Development:', ...MAPS.flatMap(([n, m, t], i) => [`${String.fromCharCode(97 + i)}) ${n} (${m} minutes)`, t]),
+  ].join('\n'), MAPS, MAPS_OBJECTIVES],
+  ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
+    ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
+
+  // Objectives as a sentence of who will be able to do what, before the first stage, under no label of their own.
+  ['a JSON text whose objectives are a sentence before the first stage', [
+    `At the end of the lesson, pupils should be able to ${MAPS_OBJECTIVES[0]} and ${MAPS_OBJECTIVES[1]}.`, '',
+    ...MAPS.flatMap(([n, m, t]) => [`${n} (${m} minutes)`, t, '']),
+  ].join('\n'), MAPS, MAPS_OBJECTIVES],
+  ['a first slide named for the topic whose body is the objectives\' sentence', slides('Map Reading',
+    slide('Map Reading', `Pupils will be able to ${MAPS_OBJECTIVES[0]} and ${MAPS_OBJECTIVES[1]}.`),
+    ...MAPS.map(([n, m, t]) => slide(`${n} (${m} minutes)`, t)),
+  ), MAPS, MAPS_OBJECTIVES],
+
+  // A list of the stages that only times them, before the stages named alone.
+  ['an outline in Markdown that times the stages, then a heading for each stage by its name alone', {
+    lesson_note: ['## Lesson Outline', ...MAPS.map(([n, m]) => `- ${n}: ${m} min`), '', ...MAPS.flatMap(([n, , t]) => [`## ${n}`, t, ''])].join('\n'),
+  }, MAPS],
+
+  // Keys of the model's own on steps and slides.
+  ['whiteboard steps each naming their part under a key of their own, a heading inside a part', board('Soap Making',
+    { action: 'write', content: numbered(SOAP_OBJECTIVES), narration: '', duration: 4000, phase: 'Objectives' },
+    ...SOAP.flatMap(([n, m, t], i) => [
+      ...(i === 2 ? [{ action: 'heading', content: SOAP_WARNING, narration: '', duration: 4000, phase: `${n} - ${m} minutes` }] : []),
+      { action: 'write', content: t, narration: '', duration: 4000, phase: `${n} - ${m} minutes` },
+    ]),
+  ), SOAP.map(([n, m, t], i): Shown => (i === 2 ? [n, m, SOAP_WARNING, t] : [n, m, t])), SOAP_OBJECTIVES],
+  ['heading steps timed by a key of their own, write steps holding lists of lines', board('Soap Making',
+    heading('Objectives'), { ...write(''), content: SOAP_OBJECTIVES },
+    ...SOAP.flatMap(([n, m, t]) => [{ ...heading(n), duration_minutes: Number(m) }, { ...write(''), content: [t] }]),
+  ), SOAP, SOAP_OBJECTIVES],
+  ['slides whose body and bullets sit under keys of the model\'s own, timed in words in their duration', slides('Soap Making',
+    { title: 'Objectives', text: 'Pupils will:', bulletPoints: SOAP_OBJECTIVES, narration: '', duration: 6000 },
+    ...SOAP.map(([n, m, t]) => ({ title: n, text: t, bulletPoints: [], narration: '', duration: `about ${m} minutes` })),
+  ), SOAP, SOAP_OBJECTIVES],
+  ['segments whose narration opens with the part\'s name and minutes', segments('Soap Making',
+    segment('A chart of the objectives', SOAP_OBJECTIVES, { narration: 'These are our aims.' }),
+    ...SOAP.map(([n, m, t]) => segment('A bar of soap on a tray', [t], { narration: `${n} - ${m} minutes: Watch and listen carefully.` })),
+  ), SOAP],
+  ['segments whose key points label the stage and its minutes', segments('Soap Making',
+    ...SOAP.map(([n, m, t]) => segment('A bar of soap on a tray', [t, `Phase: ${n}`, `Duration: ${m} minutes`])),
+  ), SOAP],
+  ['a record keyed by each stage\'s place, then its minutes, then its name', Object.fromEntries(
+    SOAP.map(([n, m, t], i) => [`Phase ${i + 1} (${m} minutes): ${n}`, t]),
+  ), SOAP],
 
   // Objectives with a lead-in and no colon.
   ['objectives with a lead-in and no colon, keyed', { objectives: LEAD_IN, introduction: `${WORDS[0][2]} (10 minutes)`, presentation: `${WORDS[1][2]} (30 minutes)` },

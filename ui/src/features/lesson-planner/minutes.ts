@@ -32,7 +32,8 @@ const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
 // Minutes in any of these forms.
-const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT})`;
+// A note in Hausa puts the unit first: "minti 5".
+const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT}|${START}minti\\s+${RANGE}${END})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
 const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\\s*)?`;

@@ -47,12 +47,18 @@ export interface Name {
 }
 
 // The prompt's own label before an activity's name: "ACTIVITY: Introduction | 5 minutes".
-const ACTIVITY_LABEL = /^activity\s*:\s*(?=\S)/i;
+// A name labelled as a stage the same way: "Stage: Introduction", "Lesson Stage: Practice".
+const ACTIVITY_LABEL = /^(?:lesson\s+)?(?:activity|stage|phase|step)\s*:\s*(?=\S)/i;
+
+/** Whether a text opens with a label that says it names a stage: "Stage: Introduction", "Lesson Phase: Practice". */
+export const labelledAsStage = (text: string) => /^(?:lesson\s+)?(?:stage|phase)\s*:\s*\S/i.test(text.trim());
 
 // What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet ("Demonstration • 15
 // min"), dot leaders ("Introduction ........ 5 mins"); and pictographs after the name or inside it ("Evaluation ✅",
 // "Introduction 👋 (5 mins)"), which are only dress.
 const SET_APART = /\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*/gu;
+// Banners of equals signs round a name: "=== Introduction (5 mins) ===".
+const BANNER = /^\s*={2,}\s*|\s*={2,}\s*$/g;
 const PICTOGRAPHS = /\s*[\p{Extended_Pictographic}\uFE0F\u200D]+/gu;
 
 /**
@@ -61,6 +67,7 @@ const PICTOGRAPHS = /\s*[\p{Extended_Pictographic}\uFE0F\u200D]+/gu;
  */
 export const plainName = (name: string) =>
   plainMarkdown(untemplated(name))
+    .replace(BANNER, '')
     .replace(SET_APART, ' - ')
     .replace(PICTOGRAPHS, '')
     .replace(/^\s*-\s+|\s+-\s*$/g, '')
@@ -77,8 +84,8 @@ export const plainName = (name: string) =>
 // mark ("1.", "I.", "b)").
 const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
-// A place may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
-const NUMBERED = `(?:(?:lesson\\s+)?${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])(?:\\s+of\\s+\\d+)?|${ORDINAL}\\s+${PLACE_WORD})`;
+// A place may count the places ("Step 1 of 4", "Step 1/4"), and a phase may be the lesson's ("Lesson Phase 2").
+const NUMBERED = `(?:(?:lesson\\s+)?${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])(?:\\s+of\\s+\\d+|\\s*\\/\\s*\\d+)?|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
 // A place before the name, set off by a separator ("Step 1: ", "Stage 1 - ", "1. ", "I. ", "(b) ") or by a
 // blank alone after a numbered word ("Step 1 Introduction", as "step1_introduction" reads in words).
@@ -199,9 +206,12 @@ function readNameOnce(raw: string, value: string): Name {
     if (inner.place !== '') place = inner.place;
     rest = inner.rest;
   }
+  // Minutes between the place and the name: "Step 2 (15 mins): Group Work", "Stage 3 - 10 minutes - Practice".
+  const timedAfterPlace = timed === null && place !== '' ? titleMinutes(rest) : null;
+  if (timedAfterPlace !== null && timedAfterPlace.title !== '') rest = timedAfterPlace.title.replace(/^[\s:;,–—-]+|[\s:;,–—-]+$/g, '');
   // "Step 1 introduction" (a key in words) names "Introduction".
   const title = place !== '' && /^\p{Lu}/u.test(plain) ? rest.charAt(0).toUpperCase() + rest.slice(1) : rest;
-  const minutes = timed?.minutes ?? null;
+  const minutes = timed?.minutes ?? (timedAfterPlace?.title ? timedAfterPlace.minutes : null);
   const stageLike = isStageName(title) || place !== '' || minutes !== null;
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
   // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".

@@ -52,6 +52,8 @@ type Label = Extract<Line, { kind: 'label' }>;
 
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
+// A line between banners of equals signs.
+const BANNERED = /^={2,}\s*(\S.*?)\s*={2,}$/;
 // A table's column of minutes.
 const TIME_COLUMN = /time|duration|min/i;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
@@ -221,6 +223,9 @@ function lineOf(line: string, level: number): Line {
     return label('', text, text, form(place.trim() !== '' ? place : headAndRest(text)[0]), level);
   };
   if (ACTIVITY_LABEL.test(text)) return label('', text, text, 'activity', 0);
+  // A line between banners of equals signs ("=== Introduction (5 mins) ===") is set as a heading is.
+  const bannered = BANNERED.exec(text);
+  if (bannered) return setLabel(bannered[1], 'heading', 1);
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (barredLine(text)) return step();
@@ -504,6 +509,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     if (line.kind === 'written') {
+      // A sentence of who will be able to do what, before the first stage, opens the objectives ("By the end of this
+      // lesson, students should be able to name… and change…"), as a line that names them does.
+      const beforeStages = now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
+      if (!objectivesSeen && !line.visual && beforeStages && noteSection(line.text)?.kind === 'objectives') {
+        objectivesSeen = true;
+        open(entry('Objectives', [line.text]), 'label', line);
+        continue;
+      }
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') (here.said ??= []).push(line.text);
@@ -605,6 +618,16 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
+  // A part named as a stage with nothing under it and no minutes, above stages that each give their own ("Lesson
+  // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
+  let timedAfter = 0;
+  for (let i = stagesRead.length - 1; i >= 0; i--) {
+    const e = stagesRead[i];
+    const view = stageView(e);
+    const timed = view.minutes !== null && view.own;
+    if (!timed && timedAfter > 1 && timedAfter === stagesRead.length - 1 - i && !e.topic && holdsNothing(e) && namedAsStage(e)) e.topic = true;
+    timedAfter += timed ? 1 : 0;
+  }
   return { lines, parts, said, sources, lost };
 }
 

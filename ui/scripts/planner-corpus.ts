@@ -3,8 +3,8 @@
 // share with no text lost (every sentence of the note is somewhere in the reading), with each failure's note,
 // its problems and the texts it lost, then the two shares for each way of carrying a note.
 // The first corpus is the one the planner was shaped on; the second was first held out from its tests; the third
-// was written without a look at how it reads. These three are now in its corpus tests (corpus/reading.test.ts).
-// The fourth is held out from its tests and was written without a look at how it reads.
+// and the fourth were written without a look at how it reads, and measured so before it was shaped on them. All four
+// are now in its corpus tests (corpus/reading.test.ts).
 // Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1|2|3|4] [words of a note's name, to measure only those notes]
 
 import type { CorpusNote } from '../src/features/lesson-planner/corpus/kit';

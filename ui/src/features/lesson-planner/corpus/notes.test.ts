@@ -1,6 +1,6 @@
 // The corpora's truths are written by hand beside their notes; these checks keep each truth the note's own, so
 // that a measure of the planner's reading never counts a typo in a truth as a misreading. They read no note
-// through the planner: reading.test.ts does, for all but the fourth corpus, which stays held out from its tests.
+// through the planner: reading.test.ts does.
 
 import { describe, expect, it } from 'vitest';
 import { holds } from '../reading-judge';

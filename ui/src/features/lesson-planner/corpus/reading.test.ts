@@ -7,6 +7,7 @@ import { problemsOf, read, textsLost } from '../reading-judge';
 import type { CorpusNote } from './kit';
 import { CORPUS } from './notes';
 import { SECOND_CORPUS } from './second/notes';
+import { FOURTH_CORPUS } from './fourth/notes';
 import { THIRD_CORPUS } from './third/notes';
 
 const NOW = 1_700_000_000_000;
@@ -23,6 +24,7 @@ describe.each([
   ['the first corpus', CORPUS],
   ['the second corpus', SECOND_CORPUS],
   ['the third corpus', THIRD_CORPUS],
+  ['the fourth corpus', FOURTH_CORPUS],
 ] as const)('%s', (_, notes) => {
   describe.each(cases(notes))('the reading of %s', (_, note) => {
     const reading = read(note.reply, note.chosen, NOW);

@@ -1,5 +1,5 @@
 // Measures the lesson planner's reading on a corpus of lesson notes written by hand
-// (src/features/lesson-planner/corpus): the share of notes read right (the judge finds no problem) and the
+// (src/testdata/lesson-planner/corpus): the share of notes read right (the judge finds no problem) and the
 // share with no text lost (every sentence of the note is somewhere in the reading), with each failure's note,
 // its problems and the texts it lost, then the two shares for each way of carrying a note.
 // The first corpus is the one the planner was shaped on; the second was first held out from its tests; the third
@@ -7,12 +7,12 @@
 // are now in its corpus tests (corpus/reading.test.ts).
 // Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1|2|3|4] [words of a note's name, to measure only those notes]
 
-import type { CorpusNote } from '../src/features/lesson-planner/corpus/kit';
-import { CORPUS_BY_CARRIER, type Carried } from '../src/features/lesson-planner/corpus/notes';
-import { SECOND_BY_CARRIER } from '../src/features/lesson-planner/corpus/second/notes';
-import { THIRD_BY_CARRIER } from '../src/features/lesson-planner/corpus/third/notes';
-import { FOURTH_BY_CARRIER } from '../src/features/lesson-planner/corpus/fourth/notes';
-import { problemsOf, read, readLines, textsLost, truthLines } from '../src/features/lesson-planner/reading-judge';
+import type { CorpusNote } from '../src/testdata/lesson-planner/corpus/kit';
+import { CORPUS_BY_CARRIER, type Carried } from '../src/testdata/lesson-planner/corpus/notes';
+import { SECOND_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/second/notes';
+import { THIRD_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/third/notes';
+import { FOURTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/fourth/notes';
+import { problemsOf, read, readLines, textsLost, truthLines } from '../src/testdata/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
 

@@ -10,8 +10,8 @@
 import fc from 'fast-check';
 import { describe, it } from 'vitest';
 import type { AnswerPlan } from './answer';
-import { CARRIERS, CHOSEN, DRESSES, noteArbitrary, truthOf, writingArbitrary, type Carrier, type Dress, type Note, type Writing } from './generated-notes';
-import { problemsOf as judge, read as readWith, readLines, truthLines, type Truth } from './reading-judge';
+import { CARRIERS, CHOSEN, DRESSES, noteArbitrary, truthOf, writingArbitrary, type Carrier, type Dress, type Note, type Writing } from '@/testdata/lesson-planner/generated-notes';
+import { problemsOf as judge, read as readWith, readLines, truthLines, type Truth } from '@/testdata/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
 /** Cases per carrier and dress: six dresses give each carrier several hundred, every run the same ones. */

@@ -14,7 +14,7 @@
 // or an objective, is somewhere in the reading, whatever place it took). The texts the truth keeps out of rows
 // (particulars, materials, references, the assignment…) have no place in a reading and are never looked for.
 
-import { readAnswer, type AnswerPlan } from './answer';
+import { readAnswer, type AnswerPlan } from '@/features/lesson-planner/answer';
 
 export interface TruthRow {
   title: string;

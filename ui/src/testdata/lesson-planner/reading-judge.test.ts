@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { AnswerPlan } from './answer';
+import type { AnswerPlan } from '@/features/lesson-planner/answer';
 import { problemsOf, textsLost, type Truth } from './reading-judge';
 
 const truth: Truth = {

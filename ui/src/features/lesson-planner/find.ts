@@ -53,7 +53,7 @@ function readingOf(e: Entry): Reading {
     const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
     const said = (alone ? texts.slice(1) : texts).join('\n');
-    const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
+    const head = said === '' ? { title: '', minutes: null, description: '' } : placed(timedUnderHead(textItem(said), said), said, own.place || undefined);
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
@@ -82,6 +82,17 @@ function readingOf(e: Entry): Reading {
   }
   readings.set(e, reading);
   return reading;
+}
+
+/**
+ * A text read as an activity, with a line of minutes alone right under a head that gives none taken as its minutes,
+ * not as what it says ("Meaning of a noun", then "Time: 10 mins", then what each side does), as a stage's label takes it.
+ */
+function timedUnderHead(item: Item, said: string): Item {
+  const [top = '', ...below] = item.description.split('\n');
+  const first = firstLineMinutes(top);
+  if (item.title === '' || first === null || first.rest !== '' || item.summed || titleMinutes(said.split('\n')[0]) !== null) return item;
+  return { ...item, minutes: first.minutes, description: below.join('\n') };
 }
 
 /**

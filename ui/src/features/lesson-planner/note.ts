@@ -278,9 +278,22 @@ export function setLabel(text: string, form: Form, level: number): Label {
   // An item on one line with its parts between bars ("### Introduction | 5 minutes | …") names itself however set.
   if (BARRED.test(text)) return label('', text, text, ACTIVITY_LABEL.test(text) && form !== 'part' ? 'activity' : form, level);
   const read = lineOf(text, level);
+  // Set alone as a label, a label of its place before a name of its own ("**Step I: Meaning of a noun**") is that
+  // name, as one before a stage's name is: what follows it (its minutes, what each side does) is its writing.
+  if (read.kind === 'label' && read.name === '' && read.mark.form !== 'activity' && placedName(text)) return label(text.replace(/\s*:$/, ''), '', text, form, level);
   if (read.kind === 'label' && read.name === '') return { ...read, mark: { ...read.mark, form: read.mark.form === 'activity' && form !== 'part' ? 'activity' : form, level } };
   const name = text.replace(/\s*:$/, '');
   return label(name, '', text, form, level);
+}
+
+/**
+ * Whether a line is a label of its place and a name of its own after it, and nothing else: "Step I: Meaning of a
+ * noun", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher tells a story".
+ */
+function placedName(text: string): boolean {
+  const name = withoutPlace(text).replace(/\s*:$/, '');
+  const [head, rest] = headAndRest(name);
+  return name !== '' && name !== text.trim() && rest === '' && head === name && labelLike(name) && !sentence(name) && worded(name);
 }
 
 /**
@@ -581,8 +594,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
-    // "(5 mins) Teacher asks: …").
-    if (inStage && here.lines.length === 0 && here.parts.length === 0 && here.name !== '' && readName(here.name).minutes === null &&
+    // "(5 mins) Teacher asks: …"); so is one under a label of its place and the name its line gave ("**Step I:** Meaning
+    // of a noun").
+    const onlyItsName = here !== null && here.lines.length === 1 && here.written !== undefined && readName(here.name).title === '';
+    if (inStage && (here.lines.length === 0 || onlyItsName) && here.parts.length === 0 && here.name !== '' && readName(here.name).minutes === null &&
       firstLineMinutes(whole) !== null) {
       write(here, whole, line);
       continue;

@@ -1107,12 +1107,14 @@ describe('a lesson note on the board', () => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
 
-  // What says what the note is, set among its stages; the prompt's own activity lines name activities, whatever their words.
+  // What the note says about the lesson, set untimed among its stages, is no row; an entry of a list of the activities (the
+  // prompt's own activity lines, a record, a key or a text of such a list) is one, whatever its words.
+  const listed = ['a labelled line', 'a record\'s title', 'a key of the activities', 'a text of a list'];
   it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary', 'Teaching notes',
     'Common errors', 'Misconceptions'])(
-    'makes no row of %j among a note\'s stages, in every reading but the prompt\'s activity lines', (title) => {
-      for (const [where, answer] of readings.filter(([where]) => where !== 'a labelled line')) {
-        expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, ['Warm-up', 'Pair work']]);
+    'makes no row of %j untimed among a note\'s stages, and a row of it listed among the activities', (title) => {
+      for (const [where, answer] of readings) {
+        expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, listed.includes(where) ? ['Warm-up', title, 'Pair work'] : ['Warm-up', 'Pair work']]);
       }
     });
 

@@ -9,7 +9,7 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
+import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, type Entry } from './outline';
 import { numbered, objectiveLines, timedThing } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
@@ -44,7 +44,10 @@ function readingOf(e: Entry): Reading {
   // what happens, however deep ({"Story Time": {"details": {"first": "Teacher tells the story."}}}).
   const overWriting = () => named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
   const timing = named.kind === 'minutes' && (e.titled === true || overWriting() || textsOf(e).some(saysWhatHappens) || !givesMinutes(e));
-  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing ? { ...named, kind: 'stage', times: undefined } : named;
+  // A section about the lesson with minutes of its own, or listed among the activities, is one of its stages
+  // ({"title": "Vocabulary", "duration": 10, …}).
+  const noted = named.kind === 'about' && aboutTheLesson(named.title) && (e.length !== null || e.listed === true);
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing || noted ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -67,7 +70,8 @@ function readingOf(e: Entry): Reading {
     const read: Name = given.kind === 'aside' && head.minutes !== null && !head.summed && timedThing(head.title) ? { ...given, kind: 'stage' } : given;
     const described = head.description.split('\n').filter((line) => line.trim() !== '');
     const apart = read.times !== undefined || (read.kind === 'minutes' && !minutesOnly(described));
-    const named: Name = apart ? { ...read, kind: 'stage', times: undefined } : read;
+    const listedNote = read.kind === 'about' && aboutTheLesson(read.title) && (e.listed === true || head.minutes !== null);
+    const named: Name = apart || listedNote ? { ...read, kind: 'stage', times: undefined } : read;
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');

@@ -10,7 +10,7 @@
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { plainFormula } from './tex';
-import { fieldMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated, withoutPlace } from './words';
 
@@ -128,8 +128,11 @@ const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’
 // "Fiche de préparation", "Plan de leçon".
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
 // What says what the note is, not what happens in the lesson.
+const ABOUT_THE_NOTE = /^(?:mode|type|format|status|id|version|language|author)$/i;
+// What the note says about the lesson beside its stages: its notes, its new words, its safety rules. Given minutes of
+// its own, or listed among the activities, such a section is a stage of the lesson all the same ("Vocabulary (10 mins)").
 const ABOUT = new RegExp(
-  '^(?:mode|type|format|status|id|version|language|author|note|notes|teach(?:ers?|ing)\\s+notes?|remarks?|comments?|tips|vocabulary|' +
+  '^(?:note|notes|teach(?:ers?|ing)\\s+notes?|remarks?|comments?|tips|vocabulary|' +
     '(?:common\\s+)?(?:errors|mistakes|misconceptions)|' +
     'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
     'self[- ]evaluation|(?:success|assessment)\\s+criteria|safety\\s+(?:precautions?|rules?|measures?|notes?)|key\\s+(?:concepts?|ideas?)|rationale)$',
@@ -151,6 +154,9 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
 
 // A mark that a part carries a stage on: "Presentation (cont'd)", "Presentation – continued", "Explanation contd.".
 const CARRIED_ON = /\s*(?:[-–—:,]\s*)?[([]?\s*(?:cont(?:['’]?d|inued)|contd)\.?\s*[)\]]?\s*$/i;
+
+/** Whether a name is of a section about the lesson ("Vocabulary", "Safety precautions"), which is a stage when timed or listed as one. */
+export const aboutTheLesson = (title: string) => ABOUT.test(title);
 
 /** The name a part carries on, without its mark ("Presentation (cont'd)" gives "Presentation"); null for any other name. */
 export function carriedOn(name: string): string | null {
@@ -240,7 +246,8 @@ function readNameOnce(raw: string, value: string): Name {
     return name(section.kind === 'particulars' ? 'particular' : 'aside');
   }
   if (/objective|outcome/.test(keyName(title))) return name('objectives');
-  if (ABOUT.test(title)) return name('about');
+  if (ABOUT_THE_NOTE.test(title)) return name('about');
+  if (ABOUT.test(title)) return name(minutes !== null || firstLineMinutes(value)?.rest === '' ? 'stage' : 'about');
   // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
   if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');

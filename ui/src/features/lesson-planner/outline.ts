@@ -25,6 +25,8 @@ export interface Entry {
   lengthText: string;
   /** A JSON list: its parts are its items. */
   list?: boolean;
+  /** An item of a list of the stages by its name ("activities": […]): a stage, whatever its name says. */
+  listed?: boolean;
   /** Parts read from a text: its labels, steps and rows. */
   text?: boolean;
   /** A text's label that stands alone on its line (or leads into what follows with a colon): the steps after it are its own. */
@@ -111,6 +113,7 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0): 
     const kind = lessonKind(name, value);
     if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
     const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null) ?? fromJson(item, chosen, '', depth + 1)).filter((e): e is Entry => e !== null);
+    if (name !== '' && readName(name).kind === 'list') for (const part of parts) part.listed = true;
     return entry(name, [], parts, { list: true, value });
   }
   return isRecord(value) ? fromRecord(value, name, depth, chosen) : null;
@@ -233,7 +236,9 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   };
   if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !field(key)).length >= 2) {
     const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, chosen, keyWords(key), depth + 1));
-    return entry(outer, [], parts.filter((e): e is Entry => e !== null), { value: record });
+    const listed = parts.filter((e): e is Entry => e !== null);
+    for (const part of listed) part.listed = true;
+    return entry(outer, [], listed, { value: record });
   }
   let title: string | null = null;
   let place = '';

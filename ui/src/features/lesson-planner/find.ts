@@ -226,7 +226,9 @@ function readStage(e: Entry): StageRead {
   if (head !== null) {
     // Nothing names the stage but the head of its text ("Step 2: Explanation", "Exit ticket (5 minutes)").
     title = head.title;
-    if (minutes === null) [minutes, summed] = [head.minutes, head.summed ?? false];
+    if (minutes === null) {
+      [minutes, summed] = e.narrated && (head.minutes === null || head.summed) ? [e.narrated, false] : [head.minutes, head.summed ?? false];
+    }
     described = head.description === '' ? [] : head.description.split('\n');
   } else if (minutes === null && described.length > 0) {
     // Minutes on the first line, alone or at its start, are the stage's own, and that line or its start is no
@@ -235,11 +237,15 @@ function readStage(e: Entry): StageRead {
     if (first) {
       minutes = first.minutes;
       described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
+    } else if (e.narrated) {
+      minutes = e.narrated;
     } else if (steps.length === 0) {
       const written = writtenMinutes(described);
       [minutes, summed] = [written?.minutes ?? null, written?.summed ?? false];
     }
   }
+  // What is said over its heading says them when nothing written does ("This part takes 20 minutes.").
+  if (minutes === null && e.narrated) minutes = e.narrated;
   // What one side does says the stage's minutes when nothing else does ("teacher_activity": "… (10 minutes)").
   if (minutes === null && described.length === 0 && sides.length > 0) ({ minutes, summed } = sideMinutes(sides[0]));
   if (minutes === null && steps.length > 0) {

@@ -8,7 +8,7 @@
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
-import { fieldMinutes, firstLineMinutes, isMinutesKey } from './minutes';
+import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes } from './minutes';
 import { plainFormula } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
 
@@ -100,6 +100,13 @@ function headingLines(value: string, lessonTitle: string): Line[] {
 
 const said = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'said', text: text(value) }]);
 
+/** A part's lines, its heading timed by the minutes that what is said over it says the part takes ("This part takes 20 minutes."). */
+function timedBySaying(lines: Line[], narration: unknown): Line[] {
+  const minutes = saidMinutes(text(narration));
+  const [first, ...rest] = lines;
+  return minutes === null || first?.kind !== 'label' ? lines : [{ ...first, narrated: minutes }, ...rest];
+}
+
 /** A formula's line: its plain form. */
 const formula = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'written', text: plainFormula(text(value)) }]);
 
@@ -115,8 +122,8 @@ function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = 
       ? headingLines(content, lessonTitle)
       : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : written(content);
   // Minutes under a key of the model's own ("time": "15 mins") time the part the step opens or stands in.
-  const [first, ...rest] = shown;
   const opens = kind === 'heading' && !staged;
+  const [first, ...rest] = opens ? timedBySaying(shown, field(step, 'narration')) : shown;
   return [...(opens ? [first, ...ownMinutes(step), ...rest] : [...ownMinutes(step), ...shown]), ...said(field(step, 'narration'))];
 }
 
@@ -166,7 +173,7 @@ const SLIDE_BULLETS = ['bullets', 'points', 'keyPoints', 'bulletPoints'];
 /** The lines of one slide: each slide opens a part. */
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
   return [
-    ...headingLines(ownName(slide), lessonTitle),
+    ...timedBySaying(headingLines(ownName(slide), lessonTitle), field(slide, 'narration')),
     ...ownMinutes(slide),
     ...written(linesText(firstField(slide, SLIDE_BODY))),
     ...texts(firstField(slide, SLIDE_BULLETS)).flatMap(written),
@@ -213,7 +220,7 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   const minutes = ownMinutes(segment);
   const timed = minutes.length === 0 && timing.length === 1;
   return [
-    ...headingLines(head, lessonTitle),
+    ...timedBySaying(headingLines(head, lessonTitle), spokenHead?.[2] ?? narration),
     ...(timed ? [{ kind: 'written' as const, text: timing[0] }] : minutes),
     ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).

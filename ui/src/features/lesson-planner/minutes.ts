@@ -194,6 +194,38 @@ export function fieldMinutes(value: unknown): Minutes | null {
   return phrase === undefined ? null : phraseMinutes(phrase);
 }
 
+// Minutes in digits, perhaps a range, in what is said aloud: "20 minutes", "10-15 mins". Minutes in words are not sought
+// there: a narration says "a minute" or "one or two things" too often.
+const SAID_MINUTES = /(?<![\w.:-])\d{1,3}(?:\s*(?:-|–|to)\s*\d{1,3})?(?:\s*|-)min(?:ute)?s?(?!\w)/gi;
+// What leads into minutes that a part of the lesson takes: a verb of taking time, a few words before them ("This part
+// takes about 20 minutes", "We will spend the next 10 minutes", "You have 5 minutes"), said of the lesson (OURS)…
+const TAKES = /(?:^|\s)(?:takes?|taking|lasts?|lasting|spend(?:s|ing)?|allow(?:s|ed)?|allot(?:s|ted)?|have|has|get)(?:\s+[\p{L}'’]+){0,3}\s*$/iu;
+const OURS = /(?:^|\s)(?:we|we'll|we’ll|us|let's|let’s|you|you'll|you’ll|class|this|part|stage|section|step|activity|segment|session|lesson)(?=\s)/i;
+// …or by itself an order to take it ("Spend 10 minutes…", "Take 5 minutes…"); "for the next", "in the next"; a label of
+// time ("Time: 5 minutes"); or brackets round the minutes alone ("(20 minutes)").
+const ORDERED = /^\s*(?:spend|take|allow)\s+(?:about\s+|around\s+|only\s+|the\s+next\s+)?$/i;
+const NEXT = /(?:^|\s)(?:for|in|within|over)\s+the\s+next\s+$/i;
+const LABELLED = /^\s*(?:time|duration)\s*(?::-?|=|[-–—])\s*(?:about\s+)?$/i;
+
+/**
+ * The minutes that what is said over a part of the lesson says the part takes: "This part takes 20 minutes.", "We will
+ * spend 10 minutes on this.", "For the next 15 minutes, work in pairs.", "(5 minutes)". Null when it says none, or
+ * minutes more than once, or minutes of something else ("There are 60 minutes in an hour.", "It takes 8 minutes for
+ * light to reach us.").
+ */
+export function saidMinutes(said: string): Minutes | null {
+  const found = [...said.matchAll(SAID_MINUTES)];
+  if (found.length !== 1) return null;
+  const [m] = found;
+  const at = m.index ?? 0;
+  // What stands before the minutes in their sentence, and right after them.
+  const before = said.slice(0, at).split(/[.!?;](?:\s|$)|\n/).pop() ?? '';
+  const after = said.slice(at + m[0].length);
+  const taken = TAKES.test(before) && OURS.test(before);
+  const bracketed = /\(\s*$/.test(before) && /^\s*\)/.test(after);
+  return taken || ORDERED.test(before) || NEXT.test(before) || LABELLED.test(before) || bracketed ? phraseMinutes(m[0]) : null;
+}
+
 /** The minutes of a text that says nothing else ("10 minutes", "about 5 mins"); null otherwise. */
 export function onlyMinutes(value: string): Minutes | null {
   const phrase = ONLY_PHRASE.exec(digitsOnly(value).trim())?.[1];

@@ -41,7 +41,7 @@ export interface Mark {
  * shows), or what is said aloud over a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
-  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean }
+  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
   | { kind: 'table'; rows: Entry[] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
@@ -626,7 +626,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     topicSeen ||= topic;
     const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
     const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
-    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written }), 'label', line);
+    const narrated = line.narrated ? { narrated: line.narrated } : {};
+    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated }), 'label', line);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
   // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
@@ -659,13 +660,14 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
     const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
     // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
     const own = !item.summed || stepsTimeIt(e.lines.slice(1));
-    return { minutes: item.minutes, own, named: placeOnly('', text) || (item.named !== false && !sentence(item.title)), written };
+    const minutes = item.minutes ?? e.narrated ?? null;
+    return { minutes, own: own || item.minutes === null, named: placeOnly('', text) || (item.named !== false && !sentence(item.title)), written };
   }
   const name = readName(e.name, e.lines[0] ?? '');
   const first = e.lines.length > 0 ? firstLineMinutes(e.lines[0]) : null;
   // Minutes alone as its last line, under what happens ("Time: 5 mins"), are its own too.
   const last = e.lines.length > 1 && e.parts.length === 0 ? firstLineMinutes(e.lines[e.lines.length - 1]) : null;
-  const given = name.minutes ?? e.length ?? first?.minutes ?? (last?.rest === '' ? last.minutes : null);
+  const given = name.minutes ?? e.length ?? first?.minutes ?? (last?.rest === '' ? last.minutes : null) ?? e.narrated ?? null;
   const written = given === null ? writtenMinutes(e.lines) : null;
   return {
     minutes: given ?? written?.minutes ?? null,

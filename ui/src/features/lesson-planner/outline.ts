@@ -39,6 +39,8 @@ export interface Entry {
   value?: unknown;
   /** A lesson's whiteboard steps, slides or segments, lowered to lines: a plan only when it reads as one. */
   lesson?: Lesson;
+  /** The minutes that what is said over its heading, slide or segment says it takes ("This part takes 20 minutes."). */
+  narrated?: Minutes;
   /** What is said aloud over it, on a lesson's board: it describes the entry after what is written. */
   said?: string[];
   /** The parts of a lesson (whiteboard steps, slides, segments) that its lines came from, in order. */

@@ -55,8 +55,12 @@ function readingOf(e: Entry): Reading {
     // minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
     const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
-    const said = (alone ? texts.slice(1) : texts).join('\n');
-    const head = said === '' ? { title: '', minutes: null, description: '' } : placed(timedUnderHead(textItem(said), said), said, own.place || undefined);
+    // So are minutes alone on the line under a head that gives none ("Step I: Meaning of a noun", "Step 1: Teacher greets
+    // the class.", then "Time: 10 mins"), as under a stage's label.
+    const second = !alone && texts.length > 1 && textItem(texts[0]).minutes === null ? firstLineMinutes(texts[1]) : null;
+    const under = second !== null && second.rest === '' ? second.minutes : null;
+    const said = (alone ? texts.slice(1) : under ? [texts[0], ...texts.slice(2)] : texts).join('\n');
+    const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
@@ -75,7 +79,7 @@ function readingOf(e: Entry): Reading {
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
-    const minutes = own.minutes ?? (alone ? first.minutes : null) ?? named.minutes;
+    const minutes = own.minutes ?? (alone ? first.minutes : null) ?? under ?? named.minutes;
     // A heading that names the lesson's topic by the head of its text says what the note is about too.
     const about: Partial<Name> = e.topic ? { kind: 'about', stageLike: false } : {};
     reading = {
@@ -86,17 +90,6 @@ function readingOf(e: Entry): Reading {
   }
   readings.set(e, reading);
   return reading;
-}
-
-/**
- * A text read as an activity, with a line of minutes alone right under a head that gives none taken as its minutes,
- * not as what it says ("Meaning of a noun", then "Time: 10 mins", then what each side does), as a stage's label takes it.
- */
-function timedUnderHead(item: Item, said: string): Item {
-  const [top = '', ...below] = item.description.split('\n');
-  const first = firstLineMinutes(top);
-  if (item.title === '' || first === null || first.rest !== '' || item.summed || titleMinutes(said.split('\n')[0]) !== null) return item;
-  return { ...item, minutes: first.minutes, description: below.join('\n') };
 }
 
 /**

@@ -596,8 +596,9 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
     // "(5 mins) Teacher asks: …"); so is one under a label of its place and the name its line gave ("**Step I:** Meaning
     // of a noun").
-    const onlyItsName = here !== null && here.lines.length === 1 && here.written !== undefined && readName(here.name).title === '';
-    if (inStage && (here.lines.length === 0 || onlyItsName) && here.parts.length === 0 && here.name !== '' && readName(here.name).minutes === null &&
+    const onlyItsName = here !== null && here.lines.length === 1 &&
+      (here.name === '' ? itemOf(here.lines[0]).minutes === null : here.written !== undefined && readName(here.name).title === '');
+    if (inStage && (here.lines.length === 0 || onlyItsName) && here.parts.length === 0 && (here.name !== '' || onlyItsName) && readName(here.name).minutes === null &&
       firstLineMinutes(whole) !== null) {
       write(here, whole, line);
       continue;

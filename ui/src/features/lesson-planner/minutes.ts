@@ -206,12 +206,14 @@ const OURS = /(?:^|\s)(?:we|we'll|we’ll|us|let's|let’s|you|you'll|you’ll|c
 const ORDERED = /^\s*(?:spend|take|allow)\s+(?:about\s+|around\s+|only\s+|the\s+next\s+)?$/i;
 const NEXT = /(?:^|\s)(?:for|in|within|over)\s+the\s+next\s+$/i;
 const LABELLED = /^\s*(?:time|duration)\s*(?::-?|=|[-–—])\s*(?:about\s+)?$/i;
+// The whole lesson, whose minutes a sentence may give too ("This lesson takes 40 minutes.", "Today's class lasts…").
+const WHOLE_LESSON = /(?:^|\s)(?:the|this|our|today's|today’s|whole|entire)\s+(?:lesson|class|period)(?=\s|$)/i;
 
 /**
  * The minutes that what is said over a part of the lesson says the part takes: "This part takes 20 minutes.", "We will
  * spend 10 minutes on this.", "For the next 15 minutes, work in pairs.", "(5 minutes)". Null when it says none, or
  * minutes more than once, or minutes of something else ("There are 60 minutes in an hour.", "It takes 8 minutes for
- * light to reach us.").
+ * light to reach us.", "This lesson takes 40 minutes.").
  */
 export function saidMinutes(said: string): Minutes | null {
   const found = [...said.matchAll(SAID_MINUTES)];
@@ -221,6 +223,7 @@ export function saidMinutes(said: string): Minutes | null {
   // What stands before the minutes in their sentence, and right after them.
   const before = said.slice(0, at).split(/[.!?;](?:\s|$)|\n/).pop() ?? '';
   const after = said.slice(at + m[0].length);
+  if (WHOLE_LESSON.test(before)) return null;
   const taken = TAKES.test(before) && OURS.test(before);
   const bracketed = /\(\s*$/.test(before) && /^\s*\)/.test(after);
   return taken || ORDERED.test(before) || NEXT.test(before) || LABELLED.test(before) || bracketed ? phraseMinutes(m[0]) : null;

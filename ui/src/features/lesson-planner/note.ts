@@ -749,7 +749,9 @@ function stageMarks(noteLines: Line[]): string[] {
  * accounts for it best: the one that leaves least of it in no part, then the most consistent lesson (see
  * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
  */
-export function entriesOf(given: Line[], chosen: number): TextOutline {
+export function entriesOf(said: Line[], chosen: number): TextOutline {
+  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today.").
+  const given = said.map((line) => (line.kind === 'label' && line.narrated && line.narrated.to >= chosen ? { ...line, narrated: undefined } : line));
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too: on its own it is a word and what it means.
   // A weak label with a line of writing under it is set out as a stage is.
@@ -765,7 +767,20 @@ export function entriesOf(given: Line[], chosen: number): TextOutline {
     const score = consistency(reading.parts, chosen);
     if (best === null || reading.lost < best.lost || (reading.lost === best.lost && score > bestScore + 1e-9)) [best, bestScore] = [reading, score];
   }
-  return best as Reading;
+  return listedUnder(best as Reading);
+}
+
+/**
+ * A reading with the items of a list of the stages set under its name ("Activities:" over "- Vocabulary: market, trader")
+ * marked as listed among the stages, as the items of a JSON list of them are.
+ */
+function listedUnder(reading: Reading): Reading {
+  let listing = false;
+  for (const e of reading.parts) {
+    if (listing && e.form === 'item') e.listed = true;
+    else listing = kindOf(e) === 'list' && holdsNothing(e);
+  }
+  return reading;
 }
 
 /** Reads a note written as one text into the outline's entries. */

@@ -103,6 +103,8 @@ describe('a section named for what the note says about the lesson', () => {
       [title, title === name ? description : { minutes: duration, details: description }])) })],
     ['a text of a list of the stages', (name) => ({ procedure: four(name).map(([title, duration, description]) =>
       title === name ? `${title}: ${description}` : `${title} (${duration} mins): ${description}`) })],
+    ['items under the name of a list of the activities', (name) => ({ lesson_note: `Lesson activities:\n${four(name).map(([title, duration, description]) =>
+      (title === name ? `- ${title}: ${description}` : `- ${title} (${duration} mins): ${description}`)).join('\n')}` })],
     ['bold labels with their minutes', (name) => ({ lesson_note: four(name).map(([title, duration, description]) => `**${title} (${duration} mins):** ${description}`).join('\n\n') })],
     ['headings over a time line', (name) => ({ lesson_note: four(name).map(([title, duration, description]) => `### ${title}\nTime: ${duration} mins\n${description}`).join('\n\n') })],
     ['board headings with their minutes', (name) => ({ title: 'Market', mode: 'whiteboard', steps: four(name).flatMap(([title, duration, description]) =>
@@ -173,6 +175,7 @@ describe('minutes said over a stage\'s heading, slide or segment', () => {
     ['minutes of something else', ['There are 60 minutes in an hour.', 'It takes 8 minutes for light from the sun to reach us.', '', '']],
     ['minutes in words', ['This part takes five minutes.', 'This part takes twenty minutes.', '', '']],
     ['minutes said twice', ['We spend 5 minutes here and 10 minutes later.', '', '', '']],
+    ['the whole lesson\'s minutes', ['Welcome! This lesson takes 40 minutes.', 'We have 40 minutes today.', '', '']],
   ].map(([form, said]) => [carrier, form as string, write(said as string[]), said as string[]] as const)))('in %s, %s time nothing', (_, __, answer, said) => {
     expect(timed(answer, said).map(([, minutes]) => minutes)).toEqual(['10', '10', '10', '10']);
   });

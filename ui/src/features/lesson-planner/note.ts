@@ -749,9 +749,9 @@ function stageMarks(noteLines: Line[]): string[] {
  * accounts for it best: the one that leaves least of it in no part, then the most consistent lesson (see
  * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
  */
-export function entriesOf(said: Line[], chosen: number): TextOutline {
+export function entriesOf(lines: Line[], chosen: number): TextOutline {
   // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today.").
-  const given = said.map((line) => (line.kind === 'label' && line.narrated && line.narrated.to >= chosen ? { ...line, narrated: undefined } : line));
+  const given = lines.map((line) => (line.kind === 'label' && line.narrated && line.narrated.to >= chosen ? { ...line, narrated: undefined } : line));
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too: on its own it is a word and what it means.
   // A weak label with a line of writing under it is set out as a stage is.

@@ -286,14 +286,19 @@ export function setLabel(text: string, form: Form, level: number): Label {
   return label(name, '', text, form, level);
 }
 
+// A label of a place in words: "Step I", "Stage 2", "Activity 3". A bare mark ("1.", "II.") numbers a list as often as it
+// places a stage ("**1. Define a noun**" under "**Objectives**").
+const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section|segment|session|period|[ée]tape|partie|activit[ée])\b/i;
+
 /**
- * Whether a line is a label of its place and a name of its own after it, and nothing else: "Step I: Meaning of a
- * noun", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher tells a story".
+ * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning of
+ * a noun", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher tells a story".
  */
 function placedName(text: string): boolean {
   const name = withoutPlace(text).replace(/\s*:$/, '');
   const [head, rest] = headAndRest(name);
-  return name !== '' && name !== text.trim() && rest === '' && head === name && labelLike(name) && !sentence(name) && worded(name);
+  return PLACE_IN_WORDS.test(text.trim()) && name !== '' && name !== text.trim() && rest === '' && head === name && labelLike(name) &&
+    !sentence(name) && worded(name);
 }
 
 /**

@@ -176,18 +176,19 @@ describe('matchCorrectOption', () => {
   const PARASITES = ['P. falciparum', 'P. vivax', 'P. malariae', 'P. ovale'];
   it.each([
     // [options, the model's correct_answer, index marked]
-    // Initials are shown whole: the letters on these options do not run A, B, C, D each at its place. But
-    // a letter never marks an option that begins with another letter of its own. Where every option
-    // carries a letter of its own, the letter names the option it begins ("A" is A. Bello, not the first),
-    // a place whose option begins with another letter is none, and a text is also compared without it.
-    [STATESMEN, 'A', 1],
+    // Initials are no labels: the letters on these options do not run A, B, C, D each at its place, and
+    // O, N and M are no option's letters, so a text is compared with the whole options. But a letter never
+    // marks an option that begins with another letter of its own, and a letter that begins an option at
+    // another place is in two minds: "A" is neither O. Awolowo nor A. Bello. Past the last option, a letter
+    // names the one option it begins.
+    [STATESMEN, 'A', -1],
     [STATESMEN, 'B', -1],
     [STATESMEN, '(D)', -1],
     [STATESMEN, 'Option C', -1],
     [STATESMEN, 'Option M', 3],
     [STATESMEN, 'A. Bello', 1],
     [STATESMEN, 'a. bello', 1],
-    [STATESMEN, 'Bello', 1],
+    [STATESMEN, 'Bello', -1],
     [STATESMEN, 'A) O. Awolowo', -1],
     [STATESMEN, 'C) A. Bello', -1],
     [MOSQUITOES, 'A', 0],
@@ -203,7 +204,7 @@ describe('matchCorrectOption', () => {
     // A letter past the last option names the one option it begins.
     [['S. aureus', 'S. typhi', 'E. coli', 'V. cholerae'], 'E', 2],
     [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], 'A', -1],
-    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', 0],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', -1],
     [['A) 10', '12', 'C) 13', '14'], '13', -1],
     [['A.12', 'B.15', 'C:18', 'D) 20', 'F) 22'], 'F', 4],
     // The same initials running A, B, C, D each at its place are labels.
@@ -430,7 +431,8 @@ describe('questionsFromModel', () => {
     ['an answer that is a label and another option', ['A) O', 'B) A', 'C) B', 'D) AB'], 'A', null],
     // Kept: initials that differ, a letter that is an option's whole text, texts that only begin alike.
     ['initials on the same name', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'S. Bello', 0],
-    ['initials on the same name, answered by one', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', 1],
+    // Left out: a letter that is one option's initial and names another by its place.
+    ['initials on the same name, answered by one', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', null],
     ['"C." among options without labels', ['12', 'C.', '15'], '15', 2],
     ['texts that begin alike', ['Abuja', 'Abuja City', 'Lagos'], 'abuja city', 1],
     ['options that differ in a full stop inside', ['2.5', '25', '2,5'], '25', 1],

@@ -7,7 +7,7 @@ import type { LeadingLabel } from '@/lib/format';
 import { withoutOwnNumber } from '@/lib/question-number';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
-import { leadingLetter, optionLabels, ownLetters } from './labels';
+import { leadingLetter, lettersAreLabels, optionLabels, ownLetters } from './labels';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -75,11 +75,12 @@ function readOptions(options: readonly string[]): string[] {
 }
 
 /**
- * Each option's texts as an answer's text is compared with them: the option whole and, where every option
- * carries a letter of its own (in place or not, see ownLetters), its text after that letter.
+ * Each option's texts as an answer's text is compared with them: the option whole and, where the options
+ * carry the letters A, B, C, … as labels, in place or out of order (see lettersAreLabels), its text after
+ * its letter: "ate" for "B) ate" among "A) eated", "C) eaten", "D) eats".
  */
 function readWithLabels(options: readonly string[], own: readonly (LeadingLabel | undefined)[]): string[][] {
-  const labelled = own.every((label) => label !== undefined);
+  const labelled = lettersAreLabels(own);
   return options.map((option, i) => {
     const rest = labelled ? own[i]?.rest : undefined;
     return rest === undefined || rest === option || rest.trim() === '' ? [option] : [option, rest];
@@ -97,36 +98,44 @@ function optionAtPlace(options: readonly string[], letter: string): number {
   return place;
 }
 
-/**
- * The option a letter names, or -1. A letter never marks an option that carries another letter of its own
- * (see ownLetters):
- * - where an option at another place begins with the letter, the letter names that option when it names
- *   no place (past the last option) or every option carries a letter of its own: "B" over "B) ate",
- *   "A) eated", "C) eaten", "D) eats" names the first. Else it is in two minds and names none: "A" over
- *   "C) 10", "12", "A) 13", "14", or "B" over "B) ate", "B) eated", "C) eaten";
- * - else it names the option at its place, unless that option carries another letter of its own: "A" over
- *   "B) ate", "C) eated", "D) eaten", "E) eats" names none; "A" over "P. falciparum", "P. vivax", … names
- *   the first, as a letter that several options begin with is none's own.
- */
-function optionNamedBy(options: readonly string[], own: readonly (LeadingLabel | undefined)[], letter: string): number {
-  const place = optionAtPlace(options, letter);
-  const beginning = options.flatMap((option, i) => (leadingLetter(option)?.letter === letter ? [i] : []));
-  if (beginning.some((i) => i !== place)) {
-    if (beginning.length !== 1) return -1;
-    return place < 0 || own.every((label) => label !== undefined) ? beginning[0] : -1;
-  }
-  if (place < 0) return -1;
-  const label = own[place];
-  return label && label.letter !== letter ? -1 : place;
+/** The options a letter may name, and whether it names them without a doubt. */
+interface Named {
+  options: number[];
+  sure: boolean;
 }
 
 /**
- * The option an answer names by its leading letter (see optionNamedBy), -1 when it names none that way,
+ * The options a letter may name. A letter never names an option that carries another letter of its own
+ * (see ownLetters):
+ * - a letter that no option at another place begins with names the option at its place, unless that
+ *   option carries another letter of its own: "A" over "B) ate", "C) eated", "D) eaten", "E) eats" names
+ *   none; "A" over "P. falciparum", "P. vivax", … names the first, whose P is none's own;
+ * - a letter that one option at another place begins with names that option where the letter names no
+ *   place (past the last option) or the options carry the letters A, B, C, … as labels out of order
+ *   ("B" over "B) ate", "A) eated", "C) eaten", "D) eats" names the first). Else it is in two minds
+ *   between that option and the one at its place, and names either only with a text that chooses: "A"
+ *   over "C) 10", "12", "A) 13", "14", or over "O. Awolowo", "A. Bello", "N. Azikiwe", "M. Okpara";
+ * - a letter that several options at other places begin with names none.
+ */
+function optionsNamedBy(options: readonly string[], own: readonly (LeadingLabel | undefined)[], letter: string): Named {
+  const place = optionAtPlace(options, letter);
+  const atPlace = place >= 0 && !(own[place] && own[place].letter !== letter) ? [place] : [];
+  const begun = options.flatMap((option, i) => (i !== place && leadingLetter(option)?.letter === letter ? [i] : []));
+  if (begun.length === 0) return { options: atPlace, sure: true };
+  if (begun.length > 1) return { options: [], sure: true };
+  if (place < 0 || lettersAreLabels(own)) return { options: begun, sure: true };
+  return { options: [...atPlace, ...begun], sure: false };
+}
+
+/**
+ * The option an answer names by its leading letter (see optionsNamedBy), -1 when it names none that way,
  * or null when its letter and its text name two options. The letter is a label only when what follows it
- * agrees: nothing ("B", "(B)", "Option B"), or the named option's own text ("B) 15" or "b. 15" for
- * "B) 15"). A letter followed by anything else is no label: "C. Achebe" over "C) Chimamanda Adichie" names
- * no option by its letter. A letter followed by another option's text is in two minds: "B) ade lives in
- * lagos." over "A) ade lives in lagos.", "B) Ade lives in Lagos." names none, whatever else fits.
+ * agrees: nothing ("B", "(B)", "Option B"), or the text of an option the letter names ("B) 15" or "b. 15"
+ * for "B) 15"), which also chooses where the letter alone is in two minds ("A) O. Awolowo" over
+ * "O. Awolowo", "A. Bello", …). A letter followed by a text no option has is no label: "C. Achebe" over
+ * "C) Chimamanda Adichie" names no option by its letter. A letter followed by another option's text is
+ * in two minds: "B) ade lives in lagos." over "A) ade lives in lagos.", "B) Ade lives in Lagos." names
+ * none, whatever else fits.
  */
 function optionByLetter(
   options: readonly string[],
@@ -134,13 +143,14 @@ function optionByLetter(
   texts: readonly string[][],
   answer: string,
 ): number | null {
-  const named = answerLabel(answer);
-  if (!named) return -1;
-  const index = optionNamedBy(options, own, named.letter);
-  if (index < 0 || named.rest.trim() === '') return index;
-  const fits = optionsWithText(texts, named.rest);
-  if (fits.length > 0 && !fits.includes(index)) return null;
-  return fits.length === 1 ? index : -1;
+  const label = answerLabel(answer);
+  if (!label) return -1;
+  const named = optionsNamedBy(options, own, label.letter);
+  if (named.options.length === 0) return -1;
+  if (label.rest.trim() === '') return named.sure && named.options.length === 1 ? named.options[0] : -1;
+  const fits = optionsWithText(texts, label.rest);
+  if (fits.length > 0 && !fits.some((i) => named.options.includes(i))) return null;
+  return fits.length === 1 ? fits[0] : -1;
 }
 
 /**
@@ -156,8 +166,8 @@ function optionByLetter(
  * "B) Chinua Achebe", "C) Chimamanda Adichie"; "B) ade lives in lagos." over "A) ade lives in lagos.",
  * "B) Ade lives in Lagos.") names none. Texts are compared as in optionsWithText:
  * exactly first, and with case and a closing stop aside only when no option has the text exactly; each
- * option's whole and, where every option carries a letter of its own, also without it (see
- * readWithLabels): "ate" names "B) ate" among "A) eated", "C) eaten", "D) eats".
+ * option's whole and, where the options carry the letters A, B, C, … as labels, also without its letter
+ * (see readWithLabels): "ate" names "B) ate" among "A) eated", "C) eaten", "D) eats".
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);

@@ -252,17 +252,21 @@ describe('a model quiz with options written as numbers and an answer in two mind
   });
 });
 
-// Initials are not labels unless the letters run A, B, C, D each at its own place: "A" names the first
-// of "O. Awolowo", "A. Bello", …, and these are shown whole, while "A. Lagos", "B. Abuja", … lose their
-// labels. A question that offers the same option twice, or an empty one (here the answer itself), is
-// left out.
+// Initials are not labels unless the letters run A, B, C, D each at its own place: "O. Awolowo",
+// "A. Bello", … are shown whole and named by their text, while "A. Lagos", "B. Abuja", … lose their
+// labels. "A" alone over the initials is in two minds (the first by its place, or A. Bello by its
+// initial), so that question is left out; so is one that offers the same option twice ("Lagos" and
+// " Lagos ") or an empty one (here the answer itself).
 const INITIALS_QUIZ = {
   questions: [
     { question_text: 'Who was the first Premier of the Western Region?', question_type: 'mcq',
-      options: ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], correct_answer: 'A',
+      options: ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], correct_answer: 'O. Awolowo',
       explanation: 'Obafemi Awolowo led the Western Region from 1954.', difficulty: 2 },
+    { question_text: 'Who was the first Premier of the Northern Region?', question_type: 'mcq',
+      options: ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], correct_answer: 'A',
+      explanation: 'Ahmadu Bello led the Northern Region from 1954.', difficulty: 2 },
     { question_text: 'Which city is the largest in Nigeria?', question_type: 'mcq',
-      options: ['Lagos', 'Kano', 'Ibadan', ' lagos'], correct_answer: 'Lagos',
+      options: ['Lagos', 'Kano', 'Ibadan', ' Lagos '], correct_answer: 'Lagos',
       explanation: 'Lagos has the most people.', difficulty: 1 },
     { question_text: 'What is the capital of Nigeria?', question_type: 'mcq',
       options: ['A. Lagos', 'B. Abuja', 'C. Kano', 'D. Ibadan'], correct_answer: 'B',
@@ -282,7 +286,7 @@ describe('a model quiz with initials, labels in place, a repeated option and an 
   });
   after(() => closeWithModel({ window, model, home }));
 
-  it('shows initials whole and labels left out, scores by place, and leaves out the repeated and the empty', async () => {
+  it('shows initials whole and labels left out, and leaves out the letter in two minds, the repeated and the empty', async () => {
     await customMathsQuiz(window, 'zainab');
     await showing(window, 'Whole Numbers', 'the topics of Mathematics');
     await window.click(await button(window, 'Generate Quiz'));
@@ -290,7 +294,7 @@ describe('a model quiz with initials, labels in place, a repeated option and an 
     await showing(window, 'Q 1/2', 'the runner');
     assert.equal(await question(window), 'Who was the first Premier of the Western Region?');
     assert.deepEqual(await options(window), ['A\nO. Awolowo', 'B\nA. Bello', 'C\nN. Azikiwe', 'D\nM. Okpara']);
-    await window.click(await option(window, 1)); // O. Awolowo: right, named "A" by its place
+    await window.click(await option(window, 1)); // O. Awolowo: right, named by its text
     await saveScreenshot(window, 'window-quiz-initials');
     await window.click(await button(window, 'Next'));
 
@@ -305,7 +309,7 @@ describe('a model quiz with initials, labels in place, a repeated option and an 
     const results = await window.execute('return document.body.innerText;');
     assert.match(results, /\n1\/2\n50%\nKeep practicing, you'll get better!\n/);
     assert.match(results, /\nQ2\. What is the capital of Nigeria\?\nYour answer: Kano\nCorrect answer: Abuja\n/);
-    assert.doesNotMatch(results, /Q1\.|largest|9 \+ 6/);
+    assert.doesNotMatch(results, /Q1\.|Northern|largest|9 \+ 6/);
     await saveScreenshot(window, 'window-quiz-initials-results');
 
     const stored = () => sql(home, 'SELECT student_id, total_questions, correct_answers, score, questions_data FROM quiz_attempts');
@@ -459,5 +463,99 @@ describe('a model quiz answered with a shortened name, dotted abbreviations and 
     const stored = () => sql(home, 'SELECT student_id, total_questions, correct_answers, score, questions_data FROM quiz_attempts');
     await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
     assert.deepEqual(stored(), [{ student_id: 's5', total_questions: 3, correct_answers: 3, score: 100, questions_data: '[1,2,2]' }]);
+  });
+});
+
+// An English quiz on writing: its options differ only in capital letters or punctuation, and each is an
+// option of its own. The model names the right one by its letter, by its text, or by both; one question
+// carries its letters out of order (the right option moved first, keeping its letter "B"), and one whose
+// letters are out of order on only some options is in two minds and left out.
+const CAPITALS_QUIZ = {
+  questions: [
+    { question_text: 'Which sentence is written correctly?', question_type: 'mcq',
+      options: ['A) ade lives in lagos.', 'B) Ade lives in Lagos.', 'C) ade Lives in lagos.', 'D) Ade lives in lagos.'],
+      correct_answer: 'B', explanation: 'Names of people and places begin with capital letters.', difficulty: 1 },
+    { question_text: 'Which day of the week is written correctly?', question_type: 'mcq',
+      options: ['A) monday', 'B) Monday', 'C) MONDAY', 'D) mONDAY'], correct_answer: 'Monday',
+      explanation: 'The days of the week begin with a capital letter.', difficulty: 1 },
+    { question_text: 'Which sentence is punctuated correctly?', question_type: 'mcq',
+      options: ['Where are you going?', 'Where are you going.', 'where are you going?', 'Where are you going'],
+      correct_answer: 'A', explanation: 'A question begins with a capital letter and ends with a question mark.', difficulty: 1 },
+    { question_text: 'What is the past tense of "eat"?', question_type: 'mcq',
+      options: ['B) ate', 'A) eated', 'C) eaten', 'D) eats'], correct_answer: 'B',
+      explanation: '"Ate" is the past tense of "eat".', difficulty: 2 },
+    { question_text: 'Which name is written correctly?', question_type: 'mcq',
+      options: ['A. chinua achebe', 'B. Chinua achebe', 'C. Chinua Achebe', 'D. CHINUA achebe'], correct_answer: 'c) Chinua Achebe',
+      explanation: 'Each part of a person’s name begins with a capital letter.', difficulty: 1 },
+    { question_text: 'What is the past tense of "go"?', question_type: 'mcq',
+      options: ['B) went', 'A) goed', 'gone', 'goes'], correct_answer: 'B',
+      explanation: '"Went" is the past tense of "go".', difficulty: 2 },
+  ],
+};
+
+describe('an English quiz on capital letters and punctuation', () => {
+  let home;
+  let window;
+  let model;
+  before(async () => {
+    ({ window, model, home } = await openWithModel());
+    model.answer(JSON.stringify(CAPITALS_QUIZ));
+  });
+  after(() => closeWithModel({ window, model, home }));
+
+  it('keeps every question whose options differ in case or punctuation, marks each right answer, and stores the score', async () => {
+    await signIn(window, 'chiamaka', 'pupil07465');
+    await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
+      { what: 'the student home' });
+    await window.click(await window.find('header nav a[href="/student/quizzes"]'));
+    await showing(window, 'Generate Custom Quiz');
+    await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
+    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='English']"));
+    await showing(window, 'Reading Comprehension', 'the topics of English');
+    await window.click(await byXPath(window, "//label[normalize-space()='Topic']/following-sibling::div/button"));
+    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Sentence Construction']"));
+    await window.click(await button(window, 'Generate Quiz'));
+
+    // Five of the six questions: none is dropped for offering the same option twice, so the pupil gets
+    // the model's English questions and not the built-in algebra bank.
+    await showing(window, 'Q 1/5', 'the runner');
+    assert.ok(await window.execute(`return document.body.innerText.includes('English · Sentence Construction');`));
+    assert.match(model.chats.at(-1).messages.at(-1).content, /^Generate 10 quiz questions for Pry 5 students\.\nSubject: English\nTopic: Sentence Construction\n/);
+
+    const shown = [
+      ['Which sentence is written correctly?',
+        ['A\nade lives in lagos.', 'B\nAde lives in Lagos.', 'C\nade Lives in lagos.', 'D\nAde lives in lagos.']],
+      ['Which day of the week is written correctly?', ['A\nmonday', 'B\nMonday', 'C\nMONDAY', 'D\nmONDAY']],
+      ['Which sentence is punctuated correctly?',
+        ['A\nWhere are you going?', 'B\nWhere are you going.', 'C\nwhere are you going?', 'D\nWhere are you going']],
+      // Letters out of order are shown whole, as the model wrote them.
+      ['What is the past tense of "eat"?', ['A\nB) ate', 'B\nA) eated', 'C\nC) eaten', 'D\nD) eats']],
+      ['Which name is written correctly?', ['A\nchinua achebe', 'B\nChinua achebe', 'C\nChinua Achebe', 'D\nCHINUA achebe']],
+    ];
+    // Right, MONDAY (wrong: Monday is right), right, "B) ate" (right), right.
+    const picks = [2, 3, 1, 1, 3];
+    const screenshots = ['window-quiz-capitals', 'window-quiz-capitals-days', 'window-quiz-punctuation',
+      'window-quiz-letters-out-of-order', 'window-quiz-capitals-name'];
+    for (let i = 0; i < 5; i++) {
+      await showing(window, `Q ${i + 1}/5`);
+      assert.deepEqual([await question(window), await options(window)], shown[i]);
+      await window.click(await option(window, picks[i]));
+      await saveScreenshot(window, screenshots[i]);
+      await window.click(await button(window, i < 4 ? 'Next' : 'Submit Quiz'));
+    }
+
+    await showing(window, 'Review Wrong Answers', 'the results');
+    const results = await window.execute('return document.body.innerText;');
+    assert.match(results, /\n4\/5\n80%\nGreat job! Keep up the good work!\n/);
+    assert.match(results, /\nQ2\. Which day of the week is written correctly\?\nYour answer: MONDAY\nCorrect answer: Monday\n/);
+    assert.doesNotMatch(results, /Q[1345]\.|"go"/);
+    await saveScreenshot(window, 'window-quiz-capitals-results');
+
+    const stored = () => sql(home, `SELECT student_id, quiz_type, total_questions, correct_answers, score, questions_data
+      FROM quiz_attempts`);
+    await waitUntil(() => stored().length > 0, { what: 'the stored attempt' });
+    assert.deepEqual(stored(), [{
+      student_id: 's1', quiz_type: 'practice', total_questions: 5, correct_answers: 4, score: 80, questions_data: '[1,2,0,0,2]',
+    }]);
   });
 });

@@ -139,14 +139,16 @@ describe('the quiz screen with the desktop shell', () => {
     assert.deepEqual(pageErrors(problems), []);
   });
 
-  it('shows initials whole, leaves out labels that run in place, and drops questions with a repeated or an empty option', async () => {
-    // "O. Awolowo", "A. Bello", … carry initials, not labels: "A" names the first. "A. Lagos", "B. Abuja",
-    // … carry labels. A question that offers "Lagos" twice, or an empty option, is left out.
+  it('shows initials whole, leaves out labels that run in place, keeps options that differ in case, drops a letter in two minds, a repeated or an empty option', async () => {
+    // "A. gambiae", "An. funestus", … carry initials, not labels: they are shown whole. "A. Lagos",
+    // "B. Abuja", … carry labels. "Lagos" and "LAGOS" are two options. "A" over "O. Awolowo", "A. Bello", …
+    // is in two minds (the first by its place, or the one it begins), so its question is left out, as is
+    // one that offers "5" twice or an empty option.
     const STATESMEN = ['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'];
     const MOSQUITOES = ['A. gambiae', 'An. funestus', 'C. quinquefasciatus', 'Ae. aegypti'];
     const items = [
       modelItem('Who was the first Premier of the Western Region?', 'A', STATESMEN),
-      modelItem('Which city is the largest?', 'Lagos', ['Lagos', 'Kano', 'LAGOS ', 'Ibadan']),
+      modelItem('Which city is the largest?', 'Lagos', ['Lagos', 'Kano', 'LAGOS', 'Ibadan']),
       modelItem('Which mosquito carries malaria most often here?', 'A', MOSQUITOES),
       modelItem('What is 7 + 8?', 'B', ['12', '', '15', '18']),
       modelItem('What is the capital of Nigeria?', 'B', ['A. Lagos', 'B. Abuja', 'C. Kano', 'D. Ibadan']),
@@ -167,7 +169,7 @@ describe('the quiz screen with the desktop shell', () => {
     await startSelfAssessment(page);
     await page.getByText('Q 1/3').waitFor();
 
-    // O. Awolowo (right), C. quinquefasciatus (wrong: A. gambiae is right), B. Abuja (right).
+    // Lagos (right), C. quinquefasciatus (wrong: A. gambiae is right), B. Abuja (right).
     const seen = [];
     const answers = [0, 2, 1];
     for (let i = 0; i < 3; i++) {
@@ -179,12 +181,12 @@ describe('the quiz screen with the desktop shell', () => {
       await page.getByRole('button', { name: i < 2 ? 'Next' : 'Submit Quiz' }).click();
     }
     assert.deepEqual(seen, [
-      ['Who was the first Premier of the Western Region?', ['A\nO. Awolowo', 'B\nA. Bello', 'C\nN. Azikiwe', 'D\nM. Okpara']],
+      ['Which city is the largest?', ['A\nLagos', 'B\nKano', 'C\nLAGOS', 'D\nIbadan']],
       ['Which mosquito carries malaria most often here?', ['A\nA. gambiae', 'B\nAn. funestus', 'C\nC. quinquefasciatus', 'D\nAe. aegypti']],
       ['What is the capital of Nigeria?', ['A\nLagos', 'B\nAbuja', 'C\nKano', 'D\nIbadan']],
     ]);
     assert.deepEqual(await page.evaluate(() => window.__spoken), [
-      'Question 1. Who was the first Premier of the Western Region? The options are: Option A: O. Awolowo. Option B: A. Bello. Option C: N. Azikiwe. Option D: M. Okpara',
+      'Question 1. Which city is the largest? The options are: Option A: Lagos. Option B: Kano. Option C: LAGOS. Option D: Ibadan',
       'Question 2. Which mosquito carries malaria most often here? The options are: Option A: A. gambiae. Option B: An. funestus. Option C: C. quinquefasciatus. Option D: Ae. aegypti',
       'Question 3. What is the capital of Nigeria? The options are: Option A: Lagos. Option B: Abuja. Option C: Kano. Option D: Ibadan',
     ]);

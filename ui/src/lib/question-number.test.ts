@@ -31,6 +31,16 @@ describe('withoutOwnNumber', () => {
     ['2)Which is odd?', 'Which is odd?'],
     ['1 - What is a noun?', 'What is a noun?'],
     ['3 – Which is odd?', 'Which is odd?'],
+    // Marks around the number with its colon, stop or dash after them: nothing of the number is left.
+    ['**Question 3**: What is a noun?', 'What is a noun?'],
+    ['**Q3**: What is a noun?', 'What is a noun?'],
+    ['**Q3** : What is a noun?', 'What is a noun?'],
+    ['*Q2*: Name a noun.', 'Name a noun.'],
+    ['__Question 4__. Which is odd?', 'Which is odd?'],
+    ['**Question 5** - Which is odd?', 'Which is odd?'],
+    ['**Q1.** 100 kobo make how many naira?', '100 kobo make how many naira?'],
+    ['**Q2:** 100 kobo make how many naira?', '100 kobo make how many naira?'],
+    ['**Q1**. 100 kobo make how many naira?', '100 kobo make how many naira?'],
     // A number that is part of the question is no label.
     ['12 + 5 = ?', '12 + 5 = ?'],
     ['1 + 1 = ?', '1 + 1 = ?'],
@@ -46,6 +56,8 @@ describe('withoutOwnNumber', () => {
     ['No 1 is odd or even?', 'No 1 is odd or even?'],
     ['**Which** of these is a gas?', '**Which** of these is a gas?'],
     ['**12** pupils share 36 oranges. How many each?', '**12** pupils share 36 oranges. How many each?'],
+    ['**Q3**', '**Q3**'],
+    ['**Q3**:', '**Q3**:'],
     // Nothing after the number: the question stays as written.
     ['1.', '1.'],
     ['Q1: ', 'Q1: '],

@@ -6,10 +6,12 @@
 // "No. 1)". A bare number counts only with its full stop, bracket or colon and a blank after it, so
 // "12 + 5 = ?", "1.5 + 2.5 = ?" and "2:3 is a ratio" are left alone; after a full stop or bracket a
 // word may follow at once ("1.What"). A number and a dash count before a word ("1 - What", not "1 - 1").
-// Any of these may be set in bold or italic marks: "**3.**", "**3**.", "*Q2:*".
+// Any of these may be set in bold or italic marks, with what ends the number inside them or after them:
+// "**3.**", "**3**.", "*Q2:*", "**Question 3**:", "**Q3** -". Nothing of the number is left behind.
 const NUMBER = String.raw`(?:\(\d{1,3}\)|\d{1,3}(?:\.\)|[.):])|(?:(?:q|qn|question)\.?|no\.)\s*\d{1,3}\s*(?:\.\)|[.):\-–—])?)`;
+const AFTER_MARKS = String.raw`(?:\s*(?:\.\)|[.):]|[-–—](?=\s)))?`;
 const OWN_NUMBER = new RegExp(
-  String.raw`^\s*(?:(\*\*|__|\*|_)(?:${NUMBER}\1|\d{1,3}\1(?:\.\)|[.):]))\s*|${NUMBER}(?:\s+|(?<=[.)])(?=\p{L}{2}))|\d{1,3}\s*[-–—]\s+(?=\p{L}{2}))`,
+  String.raw`^\s*(?:(\*\*|__|\*|_)(?:${NUMBER}\1${AFTER_MARKS}|\d{1,3}\1(?:\.\)|[.):]))\s*|${NUMBER}(?:\s+|(?<=[.)])(?=\p{L}{2}))|\d{1,3}\s*[-–—]\s+(?=\p{L}{2}))`,
   'iu',
 );
 

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AnswerEvaluation, LessonNote, TeachingSegment } from '@/lib/types';
 import { INITIAL_LESSON, lessonReducer, questionOnScreen, type LessonEvent, type LessonState } from './lesson-state';
+import { classSummaryText, coveredSegments } from './summary';
 
 const plan = { title: 'Fractions', segment_titles: ['Halves', 'Quarters'] };
 const segment = (question: string): TeachingSegment => ({
@@ -49,6 +50,25 @@ describe('lessonReducer', () => {
       { question: 'Q1', correct: false },
       { question: 'Q2', correct: null },
     ]);
+  });
+
+  it.each([
+    ['**Q1.** 100 kobo make how many naira?', '100 kobo make how many naira?'],
+    ['**Q2:** 100 kobo make how many naira?', '100 kobo make how many naira?'],
+    ['**Question 3**: What is a noun?', 'What is a noun?'],
+    ['**Q3**: What is a noun?', 'What is a noun?'],
+    ['2. Name a noun.', 'Name a noun.'],
+    ['12 pupils share 36 oranges. How many each?', '12 pupils share 36 oranges. How many each?'],
+  ])('the check question %j is shown, logged and saved as %j', (asked, shown) => {
+    const taught = after([{ type: 'teach', index: 1, segment: segment(asked) }, { type: 'askQuestion' }], inSecondQuestion);
+    expect(taught.segment?.check_question).toBe(shown);
+    const left = after([{ type: 'leaveQuestion' }], taught);
+    expect(left.questionLog[1]).toEqual({ question: shown, correct: null });
+    const summary = classSummaryText({
+      title: 'Money', subject: 'Maths', classLevel: 'Pry 5', date: '1/9/2026',
+      covered: coveredSegments(plan.segment_titles, 1, left.questionLog), homework: null,
+    });
+    expect(summary).toContain(`\n  - ${shown} (not answered)\n`);
   });
 
   it('a check that comes back late is logged for the segment it asked about', () => {

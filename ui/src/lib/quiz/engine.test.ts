@@ -106,11 +106,13 @@ describe('matchCorrectOption', () => {
     [PLAIN, 'B. twelve', -1],
     [PLAIN, 'Option B: 14', -1],
     // Some options with letters: the letters are no labels unless every option has one at its own
-    // place, so a letter names the option at its place.
+    // place, so a letter names the option at its place, but never one that carries another letter of its
+    // own: a letter that another option begins with is in two minds.
     [['A) 10', '12', 'C) 13', '14'], 'B', 1],
     [['A) 10', '12', 'C) 13', '14'], 'D', 3],
     [['A) 10', 'B) 12', 'C) 13', '14'], 'D', 3],
-    [['C) 10', '12', 'A) 13', '14'], 'A', 0],
+    [['C) 10', '12', 'A) 13', '14'], 'A', -1],
+    [['C) 10', '12', 'A) 13', '14'], 'C', -1],
     [['C) 10', '12', 'A) 13', '14'], 'B', 1],
     // Options that are letters themselves are named by their text; a letter that could be either names none.
     [['B', 'A', 'C', 'D'], 'A', 1],
@@ -123,10 +125,12 @@ describe('matchCorrectOption', () => {
     [['a - go', 'b - goes', 'c - went', 'd - gone'], 'went', 2],
     [['a - go', 'b - goes', 'c - went', 'd - gone'], 'D) gone', 3],
     [['a - go', 'b - goes', 'c - went', 'd - gone'], 'b - went', -1],
-    // Out of place, or before a number, they are part of the options.
+    // Before a number they are part of the options.
     [['a - 12', 'b - 15', 'c - 18'], '15', -1],
-    [['a - go', 'c - goes', 'b - went'], 'goes', -1],
+    // Out of place, each still an option's own letter: the text after it and the letter name that option.
+    [['a - go', 'c - goes', 'b - went'], 'goes', 1],
     [['a - go', 'c - goes', 'b - went'], 'c - goes', 1],
+    [['a - go', 'c - goes', 'b - went'], 'C', 1],
     // A word that starts with a letter names no letter.
     [PLAIN, 'A dozen', -1],
   ])('%j with answer %j marks %i', (options, answer, index) => {
@@ -172,16 +176,20 @@ describe('matchCorrectOption', () => {
   const PARASITES = ['P. falciparum', 'P. vivax', 'P. malariae', 'P. ovale'];
   it.each([
     // [options, the model's correct_answer, index marked]
-    // Initials are no labels: the letters on these options do not run A, B, C, D each at its place,
-    // so a letter names the option at its place and a text is compared with the whole options.
-    [STATESMEN, 'A', 0],
-    [STATESMEN, 'B', 1],
-    [STATESMEN, '(D)', 3],
-    [STATESMEN, 'Option C', 2],
+    // Initials are no labels: the letters on these options do not run A, B, C, D each at its place, and
+    // O, N and M are no option's letters, so a text is compared with the whole options. But a letter never
+    // marks an option that begins with another letter of its own, and a letter that begins an option at
+    // another place is in two minds: "A" is neither O. Awolowo nor A. Bello. Past the last option, a letter
+    // names the one option it begins.
+    [STATESMEN, 'A', -1],
+    [STATESMEN, 'B', -1],
+    [STATESMEN, '(D)', -1],
+    [STATESMEN, 'Option C', -1],
+    [STATESMEN, 'Option M', 3],
     [STATESMEN, 'A. Bello', 1],
     [STATESMEN, 'a. bello', 1],
     [STATESMEN, 'Bello', -1],
-    [STATESMEN, 'A) O. Awolowo', 0],
+    [STATESMEN, 'A) O. Awolowo', -1],
     [STATESMEN, 'C) A. Bello', -1],
     [MOSQUITOES, 'A', 0],
     [MOSQUITOES, 'C', 2],
@@ -190,10 +198,15 @@ describe('matchCorrectOption', () => {
     [PARASITES, 'A', 0],
     [PARASITES, 'P. vivax', 1],
     [PARASITES, 'D', 3],
-    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], 'A', 0],
+    // A letter several options begin with is none's own: the place names the option.
+    [['S. aureus', 'S. typhi', 'E. coli', 'V. cholerae'], 'B', 1],
+    [['S. aureus', 'S. typhi', 'E. coli', 'V. cholerae'], 'S', -1],
+    // A letter past the last option names the one option it begins.
+    [['S. aureus', 'S. typhi', 'E. coli', 'V. cholerae'], 'E', 2],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], 'A', -1],
     [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', -1],
     [['A) 10', '12', 'C) 13', '14'], '13', -1],
-    [['A.12', 'B.15', 'C:18', 'D) 20', 'F) 22'], 'F', -1],
+    [['A.12', 'B.15', 'C:18', 'D) 20', 'F) 22'], 'F', 4],
     // The same initials running A, B, C, D each at its place are labels.
     [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'gambiae', 0],
     [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 'C', 2],
@@ -406,10 +419,9 @@ describe('questionsFromModel', () => {
     // [what, options as the model writes them, its correct_answer, the index marked or null when left out]
     ['the same option twice', ['Lagos', 'Abuja', 'Lagos', 'Kano'], 'Lagos', null],
     ['the same option twice, one not the answer', ['Lagos', 'Abuja', 'Kano', 'Abuja'], 'Lagos', null],
-    ['the same option in another case and blanks', ['Port Harcourt', 'Kano', ' port  HARCOURT ', 'Jos'], 'Kano', null],
-    ['the same option with a closing full stop', ['Lagos.', 'Abuja', 'Lagos'], 'Abuja', null],
+    ['the same option in other blanks', ['Port Harcourt', 'Kano', ' Port  Harcourt ', 'Jos'], 'Kano', null],
     ['a number and its text', [10, '10', 12, 14], 12, null],
-    ['the same text after labels that run in place', ['A) Lagos', 'B) Abuja', 'C) lagos', 'D) Kano'], 'B', null],
+    ['the same text after labels that run in place', ['A) Lagos', 'B) Abuja', 'C) Lagos', 'D) Kano'], 'B', null],
     ['the same text under other labels in place', ['A. 5', 'B. 6', 'C. 5', 'D. 7'], 'B', null],
     ['an empty option', ['12', '', '15', '18'], '15', null],
     ['an empty option that is the answer', ['12', '15', '', '18'], 'C', null],
@@ -418,16 +430,21 @@ describe('questionsFromModel', () => {
     ['a label alone that is the answer', ['A) 12', 'B)', 'C) 15', 'D) 18'], 'B', null],
     ['an answer that is a label and another option', ['A) O', 'B) A', 'C) B', 'D) AB'], 'A', null],
     // Kept: initials that differ, a letter that is an option's whole text, texts that only begin alike.
-    ['initials on the same name', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', 0],
+    ['initials on the same name', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'S. Bello', 0],
+    // Left out: a letter that is one option's initial and names another by its place.
+    ['initials on the same name, answered by one', ['S. Bello', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A', null],
     ['"C." among options without labels', ['12', 'C.', '15'], '15', 2],
     ['texts that begin alike', ['Abuja', 'Abuja City', 'Lagos'], 'abuja city', 1],
     ['options that differ in a full stop inside', ['2.5', '25', '2,5'], '25', 1],
-    // Letter case tells symbols and formulas of up to three characters apart, not words.
+    // Letter case and punctuation tell options apart: symbols, formulas, words and sentences alike.
     ['symbols that differ in case', ['Co', 'CO', 'Cu', 'Fe'], 'CO', 1],
     ['symbols that differ in case, labelled', ['A) No', 'B) NO', 'C) Na', 'D) Ne'], 'A', 0],
     ['formulas of three characters', ['Cs', 'CS', 'CS2', 'Cs2'], 'Cs2', 3],
-    ['words that differ in case', ['Abuja', 'Kano', 'ABUJA', 'Jos'], 'Kano', null],
-    ['a word of four letters in two cases', ['Iron', 'IRON', 'Zinc'], 'Zinc', null],
+    ['words that differ in case', ['Abuja', 'Kano', 'ABUJA', 'Jos'], 'Kano', 1],
+    ['a word of four letters in two cases', ['Iron', 'IRON', 'Zinc'], 'IRON', 1],
+    ['words that differ in case and blanks', ['Port Harcourt', 'Kano', ' port  HARCOURT ', 'Jos'], 'port HARCOURT', 2],
+    ['words that differ in a closing full stop', ['Lagos.', 'Abuja', 'Lagos'], 'Abuja', 1],
+    ['texts after labels in place that differ in case', ['A) Lagos', 'B) Abuja', 'C) lagos', 'D) Kano'], 'B', 1],
   ])('%s: %j answered %j', (_, options, answer, index) => {
     const questions = questionsFromModel(JSON.stringify({ questions: [item({ options, correct_answer: answer }), item()] }));
     expect(questions.map((q) => [q.id, q.correctAnswer])).toEqual([...(index === null ? [] : [['ai-q-0', index]]), ['ai-q-1', 1]]);

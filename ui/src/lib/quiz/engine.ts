@@ -7,7 +7,7 @@ import type { LeadingLabel } from '@/lib/format';
 import { withoutOwnNumber } from '@/lib/question-number';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
-import { leadingLetter, optionLabels } from './labels';
+import { leadingLetter, lettersAreLabels, optionLabels, ownLetters } from './labels';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -39,43 +39,52 @@ function answerLabel(answer: string): LeadingLabel | undefined {
   return bare ? { letter: bare[1].toUpperCase(), rest: '' } : undefined;
 }
 
-/** A text as compared with another: blanks run together and a closing full stop left out. */
-function squashed(text: string): string {
-  return text.replace(/\s+/g, ' ').trim().replace(/\.$/, '');
+/** A text as compared with another: blanks run together. */
+function spaced(text: string): string {
+  return text.replace(/\s+/g, ' ').trim();
 }
 
+/** A text as compared where no option has it exactly: letter case and a closing full stop aside as well. */
+const folded = (text: string) => spaced(text).replace(/\.$/, '').toLowerCase();
+
 /**
- * Whether two options are one: the same text, blanks and a closing full stop aside, and letter case
- * aside for words. A symbol or formula of up to three characters keeps its case: "Co" and "CO", or
- * "No" and "NO", are two options; "Lagos" and "LAGOS" are one.
+ * Whether two options are one: the same text, blanks aside. Options that differ in letter case or
+ * punctuation are two ("Monday" and "monday", "Lagos." and "Lagos", "Co" and "CO"): a question on
+ * writing offers just such options.
  */
 function sameOption(a: string, b: string): boolean {
-  const x = squashed(a);
-  const y = squashed(b);
-  return x === y || ([...x].length > 3 && x.toLowerCase() === y.toLowerCase());
+  return spaced(a) === spaced(b);
 }
 
-/** A text as compared where letter case does not tell options apart. */
-const folded = (text: string) => squashed(text).toLowerCase();
-
 /**
- * The options whose text is the one wanted, blanks, a closing full stop and letter case aside ("abuja"
- * or "Abuja." for "Abuja"). Case counts for an option that another differs from only in case: "Co"
- * is not "CO" where both are offered. `texts` holds each option's texts as compared: the option whole
- * and, where the labels run in place, its text after the label; `cased` marks the options whose case
- * counts.
+ * The options whose text is the one wanted: those with exactly that text, blanks aside; only when none has
+ * it, those with it once letter case and a closing full stop are set aside ("abuja" or "Abuja." for
+ * "Abuja"). `texts` holds each option's texts as compared: the option whole and, where it is read with a
+ * label (see readWithLabels), its text after the label.
  */
-function optionsWithText(texts: readonly string[][], cased: readonly boolean[], wanted: string): number[] {
-  return texts.flatMap((own, i) => {
-    const same = cased[i] ? (text: string) => squashed(text) === squashed(wanted) : (text: string) => folded(text) === folded(wanted);
-    return own.some(same) ? [i] : [];
-  });
+function optionsWithText(texts: readonly string[][], wanted: string): number[] {
+  const fitting = (same: (text: string) => boolean) => texts.flatMap((own, i) => (own.some(same) ? [i] : []));
+  const exact = fitting((text) => spaced(text) === spaced(wanted));
+  return exact.length > 0 ? exact : fitting((text) => folded(text) === folded(wanted));
 }
 
 /** Each option as the pupil reads it: after its label where the labels run in place, else whole. */
 function readOptions(options: readonly string[]): string[] {
   const labels = optionLabels(options);
   return options.map((option, i) => labels[i]?.rest ?? option);
+}
+
+/**
+ * Each option's texts as an answer's text is compared with them: the option whole and, where the options
+ * carry the letters A, B, C, … as labels, in place or out of order (see lettersAreLabels), its text after
+ * its letter: "ate" for "B) ate" among "A) eated", "C) eaten", "D) eats".
+ */
+function readWithLabels(options: readonly string[], own: readonly (LeadingLabel | undefined)[]): string[][] {
+  const labelled = lettersAreLabels(own);
+  return options.map((option, i) => {
+    const rest = labelled ? own[i]?.rest : undefined;
+    return rest === undefined || rest === option || rest.trim() === '' ? [option] : [option, rest];
+  });
 }
 
 /**
@@ -89,19 +98,59 @@ function optionAtPlace(options: readonly string[], letter: string): number {
   return place;
 }
 
+/** The options a letter may name, and whether it names them without a doubt. */
+interface Named {
+  options: number[];
+  sure: boolean;
+}
+
 /**
- * The option an answer names by its leading letter, or -1. The letter is a label only when what
- * follows it agrees: nothing ("B", "(B)", "Option B"), or the named option's own text ("B) 15" or
- * "b. 15" for "B) 15"). A letter followed by anything else is no label: "C. Achebe" over
- * "C) Chimamanda Adichie" names no option by its letter.
+ * The options a letter may name. A letter never names an option that carries another letter of its own
+ * (see ownLetters):
+ * - a letter that no option at another place begins with names the option at its place, unless that
+ *   option carries another letter of its own: "A" over "B) ate", "C) eated", "D) eaten", "E) eats" names
+ *   none; "A" over "P. falciparum", "P. vivax", … names the first, whose P is none's own;
+ * - a letter that one option at another place begins with names that option where the letter names no
+ *   place (past the last option) or the options carry the letters A, B, C, … as labels out of order
+ *   ("B" over "B) ate", "A) eated", "C) eaten", "D) eats" names the first). Else it is in two minds
+ *   between that option and the one at its place, and names either only with a text that chooses: "A"
+ *   over "C) 10", "12", "A) 13", "14", or over "O. Awolowo", "A. Bello", "N. Azikiwe", "M. Okpara";
+ * - a letter that several options at other places begin with names none.
  */
-function optionByLetter(options: readonly string[], texts: readonly string[][], cased: readonly boolean[], answer: string): number {
-  const named = answerLabel(answer);
-  if (!named) return -1;
-  const index = optionAtPlace(options, named.letter);
-  if (index < 0 || named.rest.trim() === '') return index;
-  const fits = optionsWithText(texts, cased, named.rest);
-  return fits.length === 1 && fits[0] === index ? index : -1;
+function optionsNamedBy(options: readonly string[], own: readonly (LeadingLabel | undefined)[], letter: string): Named {
+  const place = optionAtPlace(options, letter);
+  const atPlace = place >= 0 && !(own[place] && own[place].letter !== letter) ? [place] : [];
+  const begun = options.flatMap((option, i) => (i !== place && leadingLetter(option)?.letter === letter ? [i] : []));
+  if (begun.length === 0) return { options: atPlace, sure: true };
+  if (begun.length > 1) return { options: [], sure: true };
+  if (place < 0 || lettersAreLabels(own)) return { options: begun, sure: true };
+  return { options: [...atPlace, ...begun], sure: false };
+}
+
+/**
+ * The option an answer names by its leading letter (see optionsNamedBy), -1 when it names none that way,
+ * or null when its letter and its text name two options. The letter is a label only when what follows it
+ * agrees: nothing ("B", "(B)", "Option B"), or the text of an option the letter names ("B) 15" or "b. 15"
+ * for "B) 15"), which also chooses where the letter alone is in two minds ("A) O. Awolowo" over
+ * "O. Awolowo", "A. Bello", …). A letter followed by a text no option has is no label: "C. Achebe" over
+ * "C) Chimamanda Adichie" names no option by its letter. A letter followed by another option's text is
+ * in two minds: "B) ade lives in lagos." over "A) ade lives in lagos.", "B) Ade lives in Lagos." names
+ * none, whatever else fits.
+ */
+function optionByLetter(
+  options: readonly string[],
+  own: readonly (LeadingLabel | undefined)[],
+  texts: readonly string[][],
+  answer: string,
+): number | null {
+  const label = answerLabel(answer);
+  if (!label) return -1;
+  const named = optionsNamedBy(options, own, label.letter);
+  if (named.options.length === 0) return -1;
+  if (label.rest.trim() === '') return named.sure && named.options.length === 1 ? named.options[0] : -1;
+  const fits = optionsWithText(texts, label.rest);
+  if (fits.length > 0 && !fits.some((i) => named.options.includes(i))) return null;
+  return fits.length === 1 ? fits[0] : -1;
 }
 
 /**
@@ -114,18 +163,20 @@ function optionByLetter(options: readonly string[], texts: readonly string[][], 
  * - else the one option whose text is the whole answer, whatever letter it begins with ("A. gambiae"
  *   for "D) A. gambiae", "B.Sc" for "C) B.Sc.").
  * An answer whose letter and text disagree ("C) 15" over "B) 15", "C) 18"; "C. Achebe" over
- * "B) Chinua Achebe", "C) Chimamanda Adichie") names none. Texts are compared as in optionsWithText,
- * each option's whole and, where the labels run in place (see optionLabels), also without its label:
- * "A. Bello" among "O. Awolowo", "N. Azikiwe", … is no label, so "A" names the first option.
+ * "B) Chinua Achebe", "C) Chimamanda Adichie"; "B) ade lives in lagos." over "A) ade lives in lagos.",
+ * "B) Ade lives in Lagos.") names none. Texts are compared as in optionsWithText:
+ * exactly first, and with case and a closing stop aside only when no option has the text exactly; each
+ * option's whole and, where the options carry the letters A, B, C, … as labels, also without its letter
+ * (see readWithLabels): "ate" names "B) ate" among "A) eated", "C) eaten", "D) eats".
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const exact = options.indexOf(answer);
   if (exact >= 0) return exact;
-  const read = readOptions(options);
-  const texts = options.map((option, i) => (read[i] === option ? [option] : [option, read[i]]));
-  const cased = read.map((text, i) => read.some((other, j) => j !== i && folded(other) === folded(text) && squashed(other) !== squashed(text)));
-  const whole = optionsWithText(texts, cased, answer);
-  const byLetter = optionByLetter(options, texts, cased, answer);
+  const own = ownLetters(options);
+  const texts = readWithLabels(options, own);
+  const whole = optionsWithText(texts, answer);
+  const byLetter = optionByLetter(options, own, texts, answer);
+  if (byLetter === null) return -1;
   if (byLetter >= 0) return whole.length === 1 && whole[0] !== byLetter ? -1 : byLetter;
   return whole.length === 1 ? whole[0] : -1;
 }
@@ -133,7 +184,7 @@ export function matchCorrectOption(options: readonly string[], answer: string): 
 /**
  * Whether a question's options can be offered: none empty and no two the same (see sameOption), as the
  * pupil reads them, after their labels where labels run in place. "C." among "A. 5", "B. 6" is empty;
- * "A) Lagos" and "B) lagos" are the same option twice.
+ * "A) Lagos" and "B) Lagos" are the same option twice; "A) Lagos" and "B) lagos" are two.
  */
 function soundOptions(options: readonly string[]): boolean {
   const read = readOptions(options);

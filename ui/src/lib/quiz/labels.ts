@@ -3,7 +3,8 @@
 // "P. falciparum", "C: 2,4"). One reading serves everywhere an option is matched, shown, read aloud,
 // reviewed or told to the tutor: the leading letters are labels only when every option of the
 // question has one and they run A, B, C, … each at its own place. Otherwise no option has a label and
-// each is what it says, whole.
+// each is what it says, whole. Only the marking of an answer also reads letters out of order (ownLetters,
+// lettersAreLabels): an answer's letter never marks an option that carries another letter of its own.
 
 import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
 
@@ -28,6 +29,29 @@ export function leadingLetter(text: string): LeadingLabel | undefined {
 export function optionLabels(options: readonly string[]): (LeadingLabel | undefined)[] {
   const labels = options.map(leadingLetter);
   return labels.every((label, i) => label?.letter === optionLetter(i)) ? labels : options.map(() => undefined);
+}
+
+/**
+ * Each option's own letter, one entry per option: its label where the labels run in place (see
+ * optionLabels); else the letter it begins with as a label when no other option begins with that letter
+ * ("B) ate" among "A) eated", "C) eaten", "D) eats", or the initial of "A. Bello" among "O. Awolowo",
+ * "N. Azikiwe"). A letter that several options begin with is no option's own: "P." on "P. falciparum",
+ * "P. vivax".
+ */
+export function ownLetters(options: readonly string[]): (LeadingLabel | undefined)[] {
+  const inPlace = optionLabels(options);
+  if (inPlace.some((label) => label !== undefined)) return inPlace;
+  const leading = options.map(leadingLetter);
+  return leading.map((label) => (label && leading.filter((other) => other?.letter === label.letter).length === 1 ? label : undefined));
+}
+
+/**
+ * Whether the options carry the letters A, B, C, … as labels, each its own, in place or out of order
+ * ("B) ate", "A) eated", "C) eaten", "D) eats"). Initials are other letters: "O. Awolowo", "A. Bello",
+ * "N. Azikiwe", "M. Okpara" carry O, N and M over four options.
+ */
+export function lettersAreLabels(own: readonly (LeadingLabel | undefined)[]): boolean {
+  return own.every((label) => label !== undefined && label.letter.charCodeAt(0) - 'A'.charCodeAt(0) < own.length);
 }
 
 /**

@@ -22,9 +22,12 @@ interface Reading {
   fromParts?: boolean;
 }
 
-/** The texts of a list that holds only texts, or null. */
-const onlyTexts = (e: Entry) =>
-  e.parts.length > 0 && e.parts.every((p) => p.name === '' && p.parts.length === 0 && p.length === null) ? e.parts.flatMap((p) => p.lines) : null;
+/** The texts of a list that holds only texts, or null; a list of nothing but empty values ([null, ""]) holds none. */
+function onlyTexts(e: Entry): string[] | null {
+  if (e.parts.length === 0 || !e.parts.every((p) => p.name === '' && p.parts.length === 0 && p.length === null)) return null;
+  const texts = e.parts.flatMap((p) => p.lines);
+  return texts.length > 0 ? texts : null;
+}
 
 const readings = new WeakMap<Entry, Reading>();
 

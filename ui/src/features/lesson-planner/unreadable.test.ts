@@ -1,5 +1,6 @@
 // Answers the planner can make no rows of, or only some: whatever JSON comes back, the reader gives rows, or none
-// and the page says so; it never fails with an error of its own.
+// and the page says so; it never fails with an error of its own. Activities that are nothing but minutes are none,
+// and the objectives beside them are kept.
 
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
@@ -56,6 +57,35 @@ describe('the reader never fails', () => {
     ['a heading with no words after a section', { title: 'Nouns', steps: [{ action: 'heading', content: 'Introduction', narration: 'Hello.' }, { action: 'heading', content: '', narration: '' }] },
       [['Introduction', '45', 'Hello.']]],
   ])('%s gives rows or none', (_, answer, expected) => {
+    expect(readAnswer(answer, CHOSEN, NOW).activities.map((a) => [a.title, a.duration, a.description])).toEqual(expected);
+  });
+});
+
+describe('activities that cannot be read', () => {
+  const objectives = ['Name nouns', 'Use nouns'];
+  const shown = '1. Name nouns\n2. Use nouns';
+  // The page then says "Nyela's answer held no activities that the planner could read", and shows the objectives.
+  it.each([
+    ['a record of minutes alone', { objectives, activities: [10, 15, 15, 5] }],
+    ['the same record as a JSON text', JSON.stringify({ objectives, activities: [10, 15, 15, 5] })],
+    ['a titled record of minutes alone', { title: 'Nouns', objectives, activities: [10, 15, 15, 5] }],
+    ['a record of minutes alone inside the lesson', { lesson: { title: 'Nouns', objectives, activities: [10, 15, 15, 5] } }],
+    ['activities of minutes alone as records', { objectives, activities: [{ duration: '10 minutes' }, { time: 15 }] }],
+    ['activities of minutes alone as texts', { objectives, activities: ['10 minutes', '15 minutes'] }],
+    ['activities with empty titles', { objectives, activities: [{ title: null, duration: 10 }, { title: '', duration: 15, description: '' }] }],
+    ['slides: a slide of minutes alone', { title: 'Nouns', slides: [{ title: 'Objectives', content: objectives }, { title: '', content: null, duration: 10 }] }],
+    ['narrated segments of minutes alone', { title: 'Nouns', objectives, segments: [{ title: '', narration: '', duration: 10 }, { duration: 15 }] }],
+    ['a Markdown note of minutes alone', { lesson_note: `## Objectives\n1. Name nouns\n2. Use nouns\n\n## Activities\n- 10 minutes\n- 15 minutes` }],
+    ['labelled lines without activity blocks', 'OBJECTIVES:\n1. Name nouns\n2. Use nouns\n\nACTIVITIES:\n10\n15\n15\n5'],
+  ])('%s keeps the objectives and gives no rows', (_, answer) => {
+    expect(readAnswer(answer, CHOSEN, NOW)).toEqual({ objectives: shown, activities: [] });
+  });
+
+  // A note that is one stage stays one: by its stage's name, or by what it says happens.
+  it.each([
+    ['named as a stage, with its minutes', { introduction: { time: '5 mins' } }, [['Introduction', '5', '']]],
+    ['titled, saying what happens', { title: 'Nouns', objectives, activities: 'Pupils name things in the class.' }, [['Nouns', '45', 'Pupils name things in the class.']]],
+  ])('a note of one stage %s is read', (_, answer, expected) => {
     expect(readAnswer(answer, CHOSEN, NOW).activities.map((a) => [a.title, a.duration, a.description])).toEqual(expected);
   });
 });

@@ -2,7 +2,7 @@
 // model server: an answer that once froze the page for seconds (marks of lists one inside another, as a stuck
 // model writes them) gives its plan soon after the reply while the page keeps answering, lesson notes in forms no
 // other window test uses read into the planner, and so do a maths lesson with marks on the board and a reading
-// lesson whose new words are a stage of their own.
+// lesson whose new words are a stage of their own; answers without activities that can be read say so.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
@@ -188,6 +188,19 @@ const NEW_WORDS = {
   rows: [['Introduction', '5'], ['New Words', '10'], ['Reading', '15'], ['Conclusion', '10']],
 };
 
+// Answers that give no plan, or objectives alone: the page says so in its own words, the objectives kept.
+const NO_PLAN = [
+  {
+    topic: 'An empty board', shot: 'window-planner-no-plan', answer: { title: '', mode: 'whiteboard', steps: [{ action: 'heading', content: '', narration: '' }] },
+    objectives: '', alert: "AI generation failed: Nyela's answer held no objectives or activities. You can still fill in the plan manually.",
+  },
+  {
+    topic: 'Nouns', shot: 'window-planner-no-activities', answer: { objectives: ['Name nouns', 'Use nouns'], activities: [10, 15, 15, 5] },
+    objectives: '1. Name nouns\n2. Use nouns',
+    alert: "AI generation failed: Nyela's answer held no activities that the planner could read. You can still fill in the plan manually.",
+  },
+];
+
 /** A line in the marks' written form: "×" as "*", a subscript two as "_2". */
 const asWritten = (line) => line.replaceAll('×', '*').replaceAll('₂', '_2');
 /** A line without its marks, as a reading that lost them would show it: "Work out 23 = 6.", "Water is H2O.". */
@@ -301,6 +314,18 @@ describe('the planner reading answers in the real window', () => {
     await window.execute(`document.querySelectorAll('li[aria-label^="Activity "] textarea').forEach((t) => { t.style.height = t.scrollHeight + 2 + 'px'; });`);
     await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
     await planner.screenshots(name);
+  }
+
+  for (const lesson of NO_PLAN) {
+    it(`an answer without activities that can be read says so: ${lesson.topic}`, async () => {
+      const { objectives, rows, alert } = await readLesson(lesson);
+      assert.deepEqual({ objectives, alert }, { objectives: lesson.objectives, alert: lesson.alert });
+      // The rows are the page's own, as they were before the answer.
+      assert.deepEqual(rows.map(([title]) => title), ['Introduction', 'Main Teaching', 'Practice', 'Summary & Assessment']);
+      await window.execute(`document.querySelector('[role=alert]').scrollIntoView({ block: 'start', behavior: 'instant' }); scrollBy(0, -120);`);
+      await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
+      await saveScreenshot(window, lesson.shot);
+    });
   }
 
   it('a maths lesson with 2*3 and H_2O on the board shows each marked line once, with its marks', async () => {

@@ -1,7 +1,8 @@
 // The lesson planner reads the model's answer in a worker of its own, in the real window against a stand-in
 // model server: an answer that once froze the page for seconds (marks of lists one inside another, as a stuck
-// model writes them) gives its plan soon after the reply while the page keeps answering, and lesson notes in
-// forms no other window test uses read into the planner.
+// model writes them) gives its plan soon after the reply while the page keeps answering, lesson notes in forms no
+// other window test uses read into the planner, and so do a maths lesson with marks on the board and a reading
+// lesson whose new words are a stage of their own; answers without activities that can be read say so.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
@@ -148,6 +149,63 @@ const FRESH_NOTES = [
   },
 ];
 
+// A maths lesson with marks on the board: a "*" between digits and a "_" before a subscript are text, shown as
+// written (or in their plain forms, "×" and "₂"), each line once.
+const MARKS = {
+  topic: 'Multiplication facts', subject: 'Mathematics', classLevel: 'Pry 5',
+  answer: {
+    title: 'Multiplication facts', subject: 'Mathematics', classLevel: 'Pry 5', mode: 'whiteboard',
+    steps: [
+      { action: 'heading', content: 'Introduction (5 minutes)', narration: 'Good morning, class. Today we multiply.' },
+      { action: 'write', content: 'Work out 2*3 = 6.', narration: 'Two groups of three make six.' },
+      { action: 'heading', content: 'Presentation (20 minutes)', narration: '' },
+      { action: 'write', content: 'Water is H_2O.', narration: 'Two hydrogen atoms and one oxygen atom.' },
+      { action: 'write', content: 'Count the atoms: 2 + 1 = 3.', narration: '' },
+      { action: 'heading', content: 'Practice (15 minutes)', narration: '' },
+      { action: 'write', content: 'Pupils work out 4 × 5 and 3 × 7 in their books.', narration: 'Show your working.' },
+    ],
+  },
+  rows: [['Introduction', '5'], ['Presentation', '20'], ['Practice', '15']],
+  marked: ['Work out 2*3 = 6.', 'Water is H_2O.'],
+};
+
+// A reading lesson whose new words are a timed stage of their own, as every language lesson has.
+const NEW_WORDS = {
+  topic: 'Going to the Market', subject: 'English', classLevel: 'Pry 5',
+  answer: {
+    title: 'Going to the Market', subject: 'English', classLevel: 'Pry 5', mode: 'whiteboard',
+    steps: [
+      { action: 'heading', content: 'Introduction (5 minutes)', narration: 'Who has been to the market?' },
+      { action: 'write', content: 'Pupils tell what their parents buy at the market.', narration: '' },
+      { action: 'heading', content: 'New Words (10 minutes)', narration: '' },
+      { action: 'write', content: 'market, trader, customer, price', narration: 'Say each word after me.' },
+      { action: 'heading', content: 'Reading (15 minutes)', narration: '' },
+      { action: 'write', content: 'Pupils read the passage "Mama Ngozi\'s Stall" aloud in turns.', narration: '' },
+      { action: 'heading', content: 'Conclusion (10 minutes)', narration: '' },
+      { action: 'write', content: 'Pupils use two new words in sentences of their own.', narration: '' },
+    ],
+  },
+  rows: [['Introduction', '5'], ['New Words', '10'], ['Reading', '15'], ['Conclusion', '10']],
+};
+
+// Answers that give no plan, or objectives alone: the page says so in its own words, the objectives kept.
+const NO_PLAN = [
+  {
+    topic: 'An empty board', shot: 'window-planner-no-plan', answer: { title: '', mode: 'whiteboard', steps: [{ action: 'heading', content: '', narration: '' }] },
+    objectives: '', alert: "AI generation failed: Nyela's answer held no objectives or activities. You can still fill in the plan manually.",
+  },
+  {
+    topic: 'Nouns', shot: 'window-planner-no-activities', answer: { objectives: ['Name nouns', 'Use nouns'], activities: [10, 15, 15, 5] },
+    objectives: '1. Name nouns\n2. Use nouns',
+    alert: "AI generation failed: Nyela's answer held no activities that the planner could read. You can still fill in the plan manually.",
+  },
+];
+
+/** A line in the marks' written form: "×" as "*", a subscript two as "_2". */
+const asWritten = (line) => line.replaceAll('×', '*').replaceAll('₂', '_2');
+/** A line without its marks, as a reading that lost them would show it: "Work out 23 = 6.", "Water is H2O.". */
+const unmarked = (line) => asWritten(line).replace(/[*_]/g, '');
+
 // A bound on what the page is measured to do, far above what it does on a quiet machine (see the test).
 const RESULT_WITHIN_MS = 3000;
 const STILL_AT_MOST_MS = 1000;
@@ -240,4 +298,56 @@ describe('the planner reading answers in the real window', () => {
       await planner.screenshots(note.shot);
     });
   }
+
+  /** Asks for the plan of `lesson` and waits until the answer has been read: its rows shown, or a failure said. */
+  async function readLesson(lesson) {
+    await planner.fresh(lesson);
+    model.answer(JSON.stringify(lesson.answer, null, 2));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return !${has('Nyela is generating...')} && (!!document.querySelector('[role=alert]')
+      || document.querySelector('li[aria-label="Activity 2"] input')?.value !== 'Main Teaching');`, { what: `the plan of ${lesson.topic}` });
+    return form();
+  }
+
+  /** The screenshots of the plan, each row's text opened to its full height so that every line of it shows. */
+  async function screenshotsWhole(name) {
+    await window.execute(`document.querySelectorAll('li[aria-label^="Activity "] textarea').forEach((t) => { t.style.height = t.scrollHeight + 2 + 'px'; });`);
+    await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
+    await planner.screenshots(name);
+  }
+
+  for (const lesson of NO_PLAN) {
+    it(`an answer without activities that can be read says so: ${lesson.topic}`, async () => {
+      const { objectives, rows, alert } = await readLesson(lesson);
+      assert.deepEqual({ objectives, alert }, { objectives: lesson.objectives, alert: lesson.alert });
+      // The rows are the page's own, as they were before the answer.
+      assert.deepEqual(rows.map(([title]) => title), ['Introduction', 'Main Teaching', 'Practice', 'Summary & Assessment']);
+      await window.execute(`document.querySelector('[role=alert]').scrollIntoView({ block: 'start', behavior: 'instant' }); scrollBy(0, -120);`);
+      await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
+      await saveScreenshot(window, lesson.shot);
+    });
+  }
+
+  it('a maths lesson with 2*3 and H_2O on the board shows each marked line once, with its marks', async () => {
+    const { rows, alert } = await readLesson(MARKS);
+    await screenshotsWhole('window-planner-marks');
+    assert.equal(alert, null);
+    assert.deepEqual(rows.map(([title, minutes]) => [title, minutes]), MARKS.rows);
+    const shown = rows.flatMap(([title, , description]) => [title, ...description.split('\n')]);
+    for (const line of MARKS.marked) {
+      assert.deepEqual(shown.filter((s) => unmarked(s) === unmarked(line)).map(asWritten), [line], `"${line}" is shown once, as written`);
+    }
+    const text = asWritten(shown.join('\n'));
+    assert.equal(text.split('2*3').length - 1, 1, 'the text shows 2*3 once');
+    assert.equal(text.split('H_2O').length - 1, 1, 'the text shows H_2O once');
+  });
+
+  it('a lesson with a timed "New Words" stage shows it as a row with its minutes and its words', async () => {
+    const { rows, alert } = await readLesson(NEW_WORDS);
+    await screenshotsWhole('window-planner-new-words');
+    assert.equal(alert, null);
+    assert.deepEqual(rows.map(([title, minutes]) => [title, minutes]), NEW_WORDS.rows);
+    assert.match(rows[1][2], /^market, trader, customer, price\nSay each word after me\.$/);
+    assert.ok(await window.execute(`return ${has('Total: 40 minutes')};`), 'the plan adds to 40 minutes');
+  });
 });

@@ -63,8 +63,12 @@ export function LessonPlannerPage() {
         classLevel,
         mode: T.TUTOR_MODE,
       });
-      const found = await readAnswerAside(answer, Number(duration));
-      if (found.objectives === null && found.activities.length === 0) {
+      const found = await readAnswerAside(answer, Number(duration)).catch((e: unknown) => {
+        // A fault of the reader is ours, not the teacher's: the page says only that the answer could not be read.
+        console.error(T.READ_FAILED_LOG, e);
+        return null;
+      });
+      if (found === null || (found.objectives === null && found.activities.length === 0)) {
         setError(T.generationFailed(T.NO_PLAN_IN_ANSWER));
         return;
       }

@@ -88,7 +88,11 @@ function readJson(value: unknown, minutes: number): Found {
   const plan = findPlan(outline);
   const objectives = findObjectives(outline, plan?.held ?? new Set());
   const rows = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);
-  return { objectives, rows: keepEveryText(value, rows, objectives, setAsideTexts(outline, plan?.stages ?? [])) };
+  const kept = keepEveryText(value, rows, objectives, setAsideTexts(outline, plan?.stages ?? []));
+  // A note taken for one stage though it says nothing of what happens stands only for the texts kept in it: without
+  // them, its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
+  if (plan?.unwritten && kept.every((row, i) => row.description === rows[i].description)) return { objectives, rows: [] };
+  return { objectives, rows: kept };
 }
 
 /** The sections of the first lesson in the outline that has any, the shallowest first; none when there is none. */

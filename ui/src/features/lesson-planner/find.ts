@@ -22,9 +22,12 @@ interface Reading {
   fromParts?: boolean;
 }
 
-/** The texts of a list that holds only texts, or null. */
-const onlyTexts = (e: Entry) =>
-  e.parts.length > 0 && e.parts.every((p) => p.name === '' && p.parts.length === 0 && p.length === null) ? e.parts.flatMap((p) => p.lines) : null;
+/** The texts of a list that holds only texts, or null; a list of nothing but empty values ([null, ""]) holds none. */
+function onlyTexts(e: Entry): string[] | null {
+  if (e.parts.length === 0 || !e.parts.every((p) => p.name === '' && p.parts.length === 0 && p.length === null)) return null;
+  const texts = e.parts.flatMap((p) => p.lines);
+  return texts.length > 0 ? texts : null;
+}
 
 const readings = new WeakMap<Entry, Reading>();
 
@@ -296,6 +299,12 @@ const isStage = (e: Entry) =>
 
 const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
 
+/** Whether an entry writes what happens: a text, outside the note's sections, that is more than minutes. */
+function writesWhatHappens(e: Entry): boolean {
+  const lines = e.lines.filter((line) => line.trim() !== '');
+  return (lines.length > 0 && !minutesOnly(lines)) || e.parts.some((p) => !SECTIONS.includes(kind(p)) && writesWhatHappens(p));
+}
+
 /**
  * Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. A stage named
  * as stages are ("Introduction (5 minutes)") is none: what it holds is its own ("Teacher: Shows an orange").
@@ -500,6 +509,11 @@ export interface Plan {
   held: Set<Entry>;
   /** The entries its activities were read from, in order. */
   stages: Entry[];
+  /**
+   * Set when the plan is the whole note taken for one stage though nothing in it says what happens: its row shows
+   * only what the reading could place nowhere else, and without that the note has no activities.
+   */
+  unwritten?: true;
 }
 
 /**
@@ -538,11 +552,15 @@ export function findPlan(root: Entry): Plan | null {
   // What it holds may be records of what happens ({"Story": {"teacher": …}}), unless that is a lesson read as its sections.
   const writing = !lesson && root.parts.some((p) => !SECTIONS.includes(kind(p)) && textsOf(p).length > 0);
   const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && (root.lines.length > 0 || writing)));
-  const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? (one ? { stages: [root], count: 1, timed: 0 } : null);
+  const whole: Candidate | null = one ? { stages: [root], count: 1, timed: 0 } : null;
+  const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? whole;
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
   const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
-  return { items: best ? timeByName(items, given) : items, held, stages: chosen.stages };
+  // Such a note says what happens in it, unless its name is a stage's: one whose activities are nothing but minutes
+  // ({"title": "Nouns", "activities": [10, 15]}) is no stage of that name.
+  const unwritten = chosen === whole && !nameOf(root).stageLike && root.labelled !== true && !writesWhatHappens(root);
+  return { items: best ? timeByName(items, given) : items, held, stages: chosen.stages, ...(unwritten ? { unwritten } : {}) };
 }
 
 /**

@@ -19,14 +19,33 @@ import { isParticularValue, noteSection, withoutMark } from './sections';
 import { plainFormula } from './tex';
 import { isRecord, keyName, unbracketed, untemplated, withoutPlace } from './words';
 
-/** A text's words and numbers in lower case, one blank between them and one at each end; '' when it has none. */
+// Marks that a reading may take off or keep, and that say nothing in words: emphasis, code, a power, a subscript,
+// an escape.
+const MARKS = /[*_~`^\\]+/g;
+
+/**
+ * A text as texts are compared: its formulas in their plain form, its marks taken out, then its words and numbers in
+ * lower case (a power or a subscript as the digit it is), one blank between them and one at each end; '' when it has
+ * none. A line of the answer and a line shown are compared in this one form, whatever dress the reading took off
+ * ("CO_2" and "CO₂", "x^2" and "x²", "2*3" as written or "**2*3**").
+ */
 function words(text: string): string {
-  const bare = text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+  const plain = FORMULA.test(text) ? plainText(text) : text;
+  const bare = plain.normalize('NFKC').replace(MARKS, '').toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
   return bare === '' ? '' : ` ${bare} `;
 }
 
 // What a whiteboard step does ("write", "heading"…): a word of the lesson's format, never a text of the lesson.
 const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+
+// Keys whose values say how a step, a slide or a segment looks or moves or what it is, never what is taught: its
+// kind, id, colour, size, place, effect, picture, voice, language, times ("type": "write", "color": "red",
+// "image": "diagram.png", "voice": "female", "animation": "fade-in", "startTime": "00:30").
+const PRESENTATION = new RegExp(
+  '^(?:type|kind|mode|format|layout|style|id|uuid|(?:step|slide|segment|scene|item)id|size|fontsize|font|width|height|[xyz]|left|top|' +
+    'position|align(?:ment)?|opacity|zindex|layer|voice|speaker|language|lang|locale|start|end|timestamps?|(?:start|end)(?:time|at)|' +
+    '(?:created|updated)at)$|(?:colou?r|image|img|picture|photo|icon|url|src|filename|animation|effect|transition|audio|sound)s?$',
+);
 
 // A line break, also one written in a table's cell.
 const LINE_BREAK = /\n|<br\s*\/?>/i;
@@ -49,7 +68,8 @@ function answerTexts(value: unknown): Text[] {
   while (stack.length > 0) {
     const [next, key, record] = stack.pop() as [unknown, string, number];
     if (typeof next === 'string') {
-      if (keyName(key) === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) continue;
+      const name = keyName(key);
+      if ((name === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) || PRESENTATION.test(name)) continue;
       const lines = next.split(LINE_BREAK).filter((line) => /[\p{L}\p{N}]/u.test(line) || DELIMITER_ROW.test(line));
       lines.forEach((line, i) => {
         // A table's header names its columns, as labels do.
@@ -133,13 +153,15 @@ interface Place {
 
 /**
  * The rows' titles and lines as one text of words, where each begins in it, and each by its words: a text is found
- * whole at once, and a piece of one by a search from where the last text was found.
+ * whole at once, and a piece of one by where its rarest word stands, from where the last text was found.
  */
 class Shown {
   private readonly text: string;
   private readonly starts: number[] = [];
   private readonly places: Place[] = [];
   private readonly lines = new Map<string, number[]>();
+  /** Where each word stands in the text, in order. */
+  private readonly words = new Map<string, number[]>();
   /** Where the last text was found in the rows' text, and its place. */
   at = 0;
   place: Place | null = null;
@@ -156,6 +178,14 @@ class Shown {
         const same = this.lines.get(said);
         if (same === undefined) this.lines.set(said, [at]);
         else same.push(at);
+        let word = at + 1;
+        for (const each of said.slice(1, -1).split(' ')) {
+          if (each === '') continue;
+          const where = this.words.get(each);
+          if (where === undefined) this.words.set(each, [word]);
+          else where.push(word);
+          word += each.length + 1;
+        }
         parts.push(part);
         at += part.length;
       }),
@@ -171,10 +201,25 @@ class Shown {
     return this.foundAt(next < starts.length ? starts[next] : starts[starts.length - 1]);
   }
 
-  /** Whether the rows hold the text anywhere: the first after the last found, else the last before. */
+  /**
+   * Whether the rows hold the text anywhere: the first after the last found, else the last before. Only the places of
+   * its rarest word are tried, so that a text is sought in about as many steps as that word is shown.
+   */
   holds(text: string): boolean {
-    const ahead = this.text.indexOf(text, this.at);
-    return this.foundAt(ahead < 0 ? this.text.lastIndexOf(text, this.at) : ahead);
+    let rarest: number[] | undefined;
+    let offset = 0;
+    let from = 1;
+    for (const each of text.slice(1, -1).split(' ')) {
+      const where = this.words.get(each);
+      if (where === undefined) return false;
+      if (rarest === undefined || where.length < rarest.length) [rarest, offset] = [where, from];
+      from += each.length + 1;
+    }
+    if (rarest === undefined) return false;
+    const next = firstAtOrAfter(rarest, this.at + offset);
+    for (let i = next; i < rarest.length; i++) if (this.text.startsWith(text, rarest[i] - offset)) return this.foundAt(rarest[i] - offset);
+    for (let i = next - 1; i >= 0; i--) if (this.text.startsWith(text, rarest[i] - offset)) return this.foundAt(rarest[i] - offset);
+    return false;
   }
 
   private foundAt(index: number): boolean {
@@ -239,13 +284,17 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     // JSS1 · Second Term").
     return setApart(bare) || bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || setApartLines.has(words(piece)));
   };
-  /** A line as it is kept: formulas plain, Markdown's dress off, from its first piece that is more than dress ("5 mins: Pair work"). */
+  /**
+   * A line as it is kept: formulas plain, Markdown's dress off (but a mark inside a word, which is written: "2*3",
+   * "CO_2"), from its first piece that is more than dress ("5 mins: Pair work").
+   */
   const asKept = (line: string, over: boolean): string => {
-    if (FORMULA.test(line)) return plainText(line);
-    const bare = undressed(untemplated(line));
+    const plain = FORMULA.test(line) ? plainText(line) : line;
+    if (FORMULA.test(plain)) return plain;
+    const bare = plainMarkdown(untemplated(plain));
     const pieces = piecesOf(bare);
     const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
-    return plainMarkdown(bare.slice(pieces.find(({ piece }) => !onlyDress(piece, stands))?.at ?? 0));
+    return bare.slice(pieces.find(({ piece }) => !onlyDress(piece, stands))?.at ?? 0);
   };
   // What each row gains, by the line it goes after (-1: at the head of its description).
   const gained = rows.map(() => new Map<number, string[]>());

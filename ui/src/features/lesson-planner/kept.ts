@@ -11,11 +11,12 @@
 // by their words alone, as dress and punctuation are the reading's to take off. Each text is sought from where the
 // one before it was found, as a note's texts come in its rows' order, so an answer is crossed about once.
 
+import type { SetAside } from './find';
 import type { Row } from './item';
 import { plainMarkdown } from './markdown';
 import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
 import { onlyCarriedOn, readName, type NameKind } from './names';
-import { isParticularValue, noteSection, withoutMark } from './sections';
+import { isParticularValue, noteSection, withoutMark, type NoteSection } from './sections';
 import { plainFormula } from './tex';
 import { isRecord, keyName, unbracketed, untemplated, withoutPlace } from './words';
 
@@ -58,29 +59,78 @@ interface Text {
   record: number;
   /** Whether more lines of its text follow it. */
   over: boolean;
+  /** Whether the answer has it under a section the sections table names, or it is one ("Materials: chalk"). */
+  aside: boolean;
 }
 
-/** The lines of every text an answer holds, in the answer's order. */
+// Keys whose text names a step, a slide, a segment or an activity: it heads what the record holds.
+const NAMING_KEY = /^(?:title|heading|stage|phase|section|name)$|(?:title|name|heading)$/;
+// Keys whose text is what a record says under its name.
+const SAYING_KEY = /^(?:content|narration|body|text|description|details|bullets|(?:key|bullet)?points|visual|equation|activity|activities|notes?)$/;
+// A line that heads what follows it: a heading, a line wholly in bold, a label alone ("Materials:").
+const HEADING_LINE = /^\s*(?:#{1,6}\s|(?:\*\*|__)[^*_]+(?:\*\*|__)\s*:?\s*$|[^:]{1,60}:\s*$)/;
+// A line that opens with a label: "**Time:** 10 mins", "Teacher's Activity: …", "Class: Pry 5".
+const LABELLED_LINE = /^\s*(?:\*\*|__|[^:]{1,60}:\s)/;
+
+/**
+ * The section of the note that has no field on the screen, or the objectives, that a name, a heading or a labelled
+ * line names; null when it names none.
+ */
+function asideNamed(line: string): NoteSection | null {
+  const section = noteSection(withoutMark(plainMarkdown(untemplated(line))));
+  return section !== null && !section.sentence ? section : null;
+}
+const namesAside = (line: string) => asideNamed(line) !== null;
+
+/**
+ * The lines of every text an answer holds, in the answer's order, each marked as under a section or not: under a
+ * key that names one, or after a heading, a record's name or a text's first line that names one, up to the next
+ * heading or labelled line. A line that the reading set aside counts as kept only where the answer has it so.
+ */
 function answerTexts(value: unknown): Text[] {
   const texts: Text[] = [];
-  const stack: [value: unknown, key: string, record: number][] = [[value, '', 0]];
+  const stack: [value: unknown, key: string, record: number, parent: Record<string, unknown> | null, under: boolean][] = [[value, '', 0, null, false]];
   let records = 0;
+  // Whether the lines that follow stand under a section.
+  let block = false;
   while (stack.length > 0) {
-    const [next, key, record] = stack.pop() as [unknown, string, number];
+    const [next, key, record, parent, under] = stack.pop() as [unknown, string, number, Record<string, unknown> | null, boolean];
     if (typeof next === 'string') {
       const name = keyName(key);
       if ((name === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) || PRESENTATION.test(name)) continue;
       const lines = next.split(LINE_BREAK).filter((line) => /[\p{L}\p{N}]/u.test(line) || DELIMITER_ROW.test(line));
+      const heading = NAMING_KEY.test(name) || (name === 'content' && parent !== null && /^heading$/i.test(String(parent.action ?? '').trim()));
+      const keyed = key !== '' && !heading && !SAYING_KEY.test(name) && !/^\d+$/.test(key);
+      // A key of the model's own names a section, or gives one with its value ("topic": "Football: Passing the Ball").
+      const named = keyed && (namesAside(key.replace(/[_-]+/g, ' ')) || namesAside(`${key.replace(/[_-]+/g, ' ')}: ${lines[0] ?? ''}`));
+      if (keyed) block = named;
+      const inside = under || named;
       lines.forEach((line, i) => {
+        // A row of a table is a section's when a cell of its first two names one alone ("| Assignment | Draw… |").
+        if (/^\s*\|/.test(line)) {
+          const cells = line.split('|').map((cell) => cell.trim()).filter((cell) => cell !== '').slice(0, 2);
+          block = false;
+          if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1, aside: inside || cells.some((cell) => asideNamed(cell)?.rest === '') });
+          return;
+        }
+        const section = inside ? null : asideNamed(line);
+        let aside = inside || section !== null;
+        // A section's name alone heads the lines that follow it, and so does the first line of a text over the text's
+        // other lines; a heading or a labelled line of anything else ends it. A labelled line ("**Teacher's activity:**
+        // …") is never under a section.
+        if (section !== null) block = section.rest === '' || (i === 0 && (heading || lines.length > 1));
+        else if ((heading && i === 0) || HEADING_LINE.test(line) || LABELLED_LINE.test(line)) block = false;
+        else aside ||= block;
         // A table's header names its columns, as labels do.
-        if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1 });
+        if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1, aside });
       });
     } else if (Array.isArray(next)) {
-      for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record]);
+      for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record, parent, under]);
     } else if (isRecord(next)) {
       const own = ++records;
+      const inside = under || (key !== '' && !/^\d+$/.test(key) && namesAside(key.replace(/[_-]+/g, ' ')));
       const entries = Object.entries(next);
-      for (let i = entries.length - 1; i >= 0; i--) stack.push([entries[i][1], entries[i][0], own]);
+      for (let i = entries.length - 1; i >= 0; i--) stack.push([entries[i][1], entries[i][0], own, next, inside]);
     }
   }
   return texts;
@@ -245,14 +295,18 @@ function firstAtOrAfter(numbers: number[], value: number): number {
  * The rows with every text of the answer that nothing shown holds put into the stage it stood under. `setAside`
  * are the texts of the sections the reading kept out of the rows on purpose.
  */
-export function keepEveryText(answer: unknown, rows: Row[], objectives: string | null, setAside: string[]): Row[] {
+export function keepEveryText(answer: unknown, rows: Row[], objectives: string | null, setAside: SetAside): Row[] {
   if (rows.length === 0) return rows;
   const descriptions = rows.map((row) => (row.description === '' ? [] : row.description.split('\n')));
   const shown = new Shown(rows.map((row, i) => [row.title, ...descriptions[i]]));
   // The objectives hold their texts in the words they were given; a section set aside holds its lines whole, also
   // after the label a reading put before one ("Teacher's activity: …" of a table's column).
   const objectiveWords = words(objectives ?? '');
-  const setApartLines = new Set(setAside.flatMap((text) => [text, /^[^:]{1,60}:\s+(.+)$/.exec(text)?.[1] ?? ''].map(words)));
+  const apart = (texts: string[]) => new Set(texts.flatMap((text) => [text, /^[^:]{1,60}:\s+(.+)$/.exec(text)?.[1] ?? ''].map(words)));
+  const [namesApart, sectionsApart] = [apart(setAside.names), apart(setAside.sections)];
+  // Whether the line now sought stands under a section in the answer.
+  let aside = false;
+  const setApartLines = { has: (text: string) => namesApart.has(text) || (aside && sectionsApart.has(text)) };
   const elsewhere = (text: string) => setApartLines.has(text) || objectiveWords.includes(text);
   /** Whether a piece of a line is shown: as dress, found, or as a name without its place and minutes ("1. Introduction"). */
   const held = (piece: string, stands: Stands): boolean => {
@@ -281,8 +335,13 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     const rest = firstLineMinutes(bare)?.rest ?? '';
     if (rest !== '' && (shown.whole(words(rest)) || elsewhere(words(rest)))) return true;
     // A section the sections table names, or a line of the note's particulars without their names ("Mathematics ·
-    // JSS1 · Second Term").
-    return setApart(bare) || bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || setApartLines.has(words(piece)));
+    // JSS1 · Second Term"), one of them at least a class, a term, a date or minutes.
+    const particulars = bare.split(PARTICULARS);
+    return (
+      setApart(bare) ||
+      (particulars.some((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null) &&
+        particulars.every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || namesApart.has(words(piece)) || sectionsApart.has(words(piece))))
+    );
   };
   /**
    * A line as it is kept: formulas plain, Markdown's dress off (but a mark inside a word, which is written: "2*3",
@@ -308,8 +367,9 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   let last: { place: Place; record: number } | null = null;
   let waiting: { text: string; record: number }[] = [];
   const first: Place = { row: 0, line: -1 };
-  for (const { line, record, over } of answerTexts(answer)) {
+  for (const { line, record, over, aside: under } of answerTexts(answer)) {
     shown.place = null;
+    aside = under;
     if (!kept(line, over)) {
       waiting.push({ text: asKept(line, over), record });
       continue;

@@ -320,7 +320,10 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   const kept = (line: string, over: boolean): boolean => {
     const plain = FORMULA.test(line) ? plainText(line) : line;
     // Formula source with no plain form is sought whole.
-    if (FORMULA.test(plain)) return shown.whole(words(plain)) || shown.holds(words(plain)) || shown.holds(words(line));
+    if (FORMULA.test(plain)) {
+      const formula = words(plain);
+      return shown.whole(formula) || shown.holds(formula) || elsewhere(formula);
+    }
     const bare = undressed(untemplated(plain));
     const whole = words(bare);
     if (whole === '' || shown.whole(whole) || elsewhere(whole)) return true;

@@ -1,14 +1,18 @@
 // Nothing the model wrote is ever dropped. Whichever reading of the answer was kept, every text of it (each line of
 // each text in the JSON) is looked for in what the planner shows, a row's title or description or the objectives,
 // and in the sections that have no field on the screen (the materials, a reference, the particulars…), which the
-// reading set aside. A text found in none of them goes into the stage it stood under: the row that holds the text
-// before it in the answer, right after that text; before the first row's text, at the head of the first row. So
-// what a reading could not place is shown where the model wrote it, in the answer's order, as it was written.
+// reading set aside; a text of such a section counts only where the answer itself has it under a heading, a key or
+// a label that the sections table names, so that a misreading never hides a stage's text. Values of fields that say
+// how a step looks or what it is (its kind, colour, picture, voice…) are no texts of the lesson. A text found in none
+// of them goes into the stage it stood under: the row that holds the text before it in the answer, right after that
+// text; before the first row's text, at the head of the first row. So what a reading could not place is shown where
+// the model wrote it, in the answer's order, as it was written.
 //
 // A text is found when each of its pieces is: a label and what follows it ("Introduction (5 mins): Teacher…") are
 // read into a title, minutes and a description, so the pieces between its separators are looked for one by one,
 // and those that are only dress (minutes, a label of its place, a section's name) need not be. Texts are compared
-// by their words alone, as dress and punctuation are the reading's to take off. Each text is sought from where the
+// by their words alone, on both sides in one form, as dress and punctuation are the reading's to take off; a line
+// put in is kept as written, its marks inside words too ("2*3", "CO_2"). Each text is sought from where the
 // one before it was found, as a note's texts come in its rows' order, so an answer is crossed about once.
 
 import type { SetAside } from './find';

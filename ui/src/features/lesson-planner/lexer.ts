@@ -103,7 +103,7 @@ const INSIDE_A_WORD = /(?<=[\p{L}\p{N}])[*~]+(?=[\p{L}\p{N}])/gu;
  * The text as marked looks for the marks that open and close emphasis in it: each mark inside a word hidden (by a
  * character of its own length that is no mark), so that marked keeps it as text.
  */
-export const maskedInWords = (masked: string) => (/[*~]/.test(masked) ? masked.replace(INSIDE_A_WORD, (marks) => '+'.repeat(marks.length)) : masked);
+const maskedInWords = (masked: string) => (/[*~]/.test(masked) ? masked.replace(INSIDE_A_WORD, (marks) => '+'.repeat(marks.length)) : masked);
 
 const hooks = Object.assign(new Hooks(), { emStrongMask: maskedInWords });
 
@@ -127,10 +127,14 @@ class WordMarks extends Tokenizer {
   }
 }
 
-/** marked's lexer for GFM, with its tables; the lexer alone, as nothing is rendered. */
-export function markdownLexer(): Lexer {
+/**
+ * marked's lexer for GFM, with its tables, that keeps marks inside words as text; the lexer alone, as nothing is
+ * rendered. Its rules are made sticky unless `sticky` is false.
+ */
+export function markdownLexer(sticky = true): Lexer {
   const tokenizer = new WordMarks();
   const lexer = new Lexer({ gfm: true, tokenizer, hooks });
+  if (!sticky) return lexer;
   const own = tokenizer.rules;
   rules ??= { other: stickyRules(own.other), block: stickyRules(own.block, BEGINS), inline: stickyRules(own.inline) };
   tokenizer.rules = rules;

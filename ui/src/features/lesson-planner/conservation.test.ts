@@ -1,6 +1,7 @@
 // The planner never drops what the model wrote. Notes are built from arbitrary lines, not from a truth of what they
 // mean: random sentences as stage texts, steps and narration under random names, in a random dress (bold, headings,
-// bullets, numbers, capitals, "ACTIVITY:" lines, step labels, an emoji before the name) with their minutes in the
+// bullets, numbers, capitals, "ACTIVITY:" lines, step labels, an emoji before the name, the template of bold
+// "**Step I: Name**" headings over a "**Time:** 10 mins" line and each side's labelled lines) with their minutes in the
 // label, on the line after it, on a "Time:" line or nowhere, dress after the name (an emoji, a bullet or a clock before
 // the minutes, dot leaders, a word of time in the minutes' brackets, "(Time: 5 mins)"), a label of the stage's place before it ("Step 1 of 4 —", "Lesson Phase 1:", "(1)", a
 // letter), and written in a random carrier (the whiteboard's steps split as models split them, slides, segments, a
@@ -78,7 +79,7 @@ const stage: fc.Arbitrary<Stage> = fc.record({
 
 /** How the stages and their parts are marked: the same through the note, as a model writes one. */
 interface Dress {
-  label: 'bold' | 'bold alone' | 'heading' | 'bullet' | 'number' | 'capitals' | 'activity' | 'plain' | 'step' | 'lettered';
+  label: 'bold' | 'bold alone' | 'heading' | 'bullet' | 'number' | 'capitals' | 'activity' | 'plain' | 'step' | 'lettered' | 'template';
   level: number;
   emoji: number | null;
   /** What stands between a name and its minutes: a blank, an emoji, a bullet, a clock, dot leaders, a label in brackets. */
@@ -93,7 +94,7 @@ interface Dress {
 }
 
 const dress: fc.Arbitrary<Dress> = fc.record({
-  label: fc.constantFrom<Dress['label']>('bold', 'bold alone', 'heading', 'bullet', 'number', 'capitals', 'activity', 'plain', 'step', 'lettered'),
+  label: fc.constantFrom<Dress['label']>('bold', 'bold alone', 'heading', 'bullet', 'number', 'capitals', 'activity', 'plain', 'step', 'lettered', 'template'),
   level: fc.integer({ min: 1, max: 4 }),
   emoji: fc.option(fc.nat({ max: EMOJI.length - 1 }), { nil: null }),
   between: fc.constantFrom<Dress['between']>('blank', 'emoji', 'bullet', 'clock', 'leaders', 'time label', 'duration label'),
@@ -170,8 +171,12 @@ function labelOf(s: Stage, i: number, n: Note): string {
       return `${emoji}Step ${i + 1}: ${timed}`;
     case 'lettered':
       return `${emoji}**${String.fromCharCode(65 + i)}. ${s.name.toUpperCase()}**${m === null ? '' : ` (${m} mins)`}`;
+    case 'template':
+      return `${emoji}**Step ${ROMAN[i]}: ${s.name}**`;
   }
 }
+
+const ROMAN = ['I', 'II', 'III', 'IV', 'V', 'VI'];
 
 /** Whether the stage's first text may follow the label on its line. */
 const inlineFits = (d: Dress) => d.inline && ['bold', 'bullet', 'number', 'plain'].includes(d.label);
@@ -193,6 +198,11 @@ function stepLine(text: string, j: number, d: Dress): string {
 
 /** What is written under a stage's label: its minutes where they stand there, its texts, its steps. */
 function bodyOf(s: Stage, d: Dress): string[] {
+  // The commonest template: a bold time line, then what each side does, labelled.
+  if (d.label === 'template') {
+    return [...(s.minutes === null ? [] : [`**Time:** ${s.minutes} mins`]), ...s.texts.map((t) => `**Teacher's Activity:** ${t}`),
+      ...s.steps.map((t) => `**Pupils' Activity:** ${t}`)];
+  }
   const minutes = s.minutes === null ? [] : d.minutesAt === 'next line' ? [`(${s.minutes} mins)`] : d.minutesAt === 'time line' ? [`Time: ${s.minutes} minutes.`] : [];
   return [...minutes, ...s.texts, ...s.steps.map((text, j) => stepLine(text, j, d))];
 }
@@ -279,7 +289,9 @@ function keysOf(n: Note, markdown: boolean): unknown {
     ...Object.fromEntries(n.asides.map(([label, text]) => [label.toLowerCase().replace(/ /g, '_'), text])),
     ...Object.fromEntries(n.stages.map((s, i) => {
       const body = bodyOf(s, markdown ? n.dress : plain);
-      return [labelOf(s, i, n), !markdown && n.shape % 2 === 1 ? body : body.join('\n')];
+      // The template is a note's Markdown: a key of a record is its label without the bold.
+      const key = n.dress.label === 'template' ? labelOf(s, i, n).replace(/\*\*/g, '') : labelOf(s, i, n);
+      return [key, !markdown && n.shape % 2 === 1 ? body : body.join('\n')];
     })),
   };
 }
@@ -359,10 +371,21 @@ function lost(n: Note, carrier: string, reading: AnswerPlan | Error): string[] {
 const timedInWords = note.chain((n) =>
   fc.constantFrom<Dress['between']>('time label', 'duration label').map((between) => ({ ...n, dress: { ...n.dress, between, minutesAt: 'label' as const } })));
 
+// The commonest template of a Nigerian lesson note, also drawn on its own: "**Step I: Meaning of a noun**", "**Time:**
+// 10 mins", "**Teacher's Activity:** …", "**Pupils' Activity:** …". A note of one stage keyed by its bold label
+// alone ({"**Step I: Story Time**": …}) reads no stage at all, which is a reading of labels, not of what it keeps.
+const templated: fc.Arbitrary<Note> = note.filter((n) => n.stages.length >= 2).map((n) => ({ ...n, dress: { ...n.dress, label: 'template' } }));
+
+// A record keyed by the stages' names whose texts are the template's bold lines ({"Step I: Story Time": "**Time:** 1
+// mins\n**Teacher's Activity:** …", …}) reads no stage at all: a reading of labels, not of what is kept, and no row
+// can keep a text where there are none.
+const UNREAD_IN_TEMPLATE = ['a record of keys', 'a record holding Markdown'];
+
 describe.each(CARRIERS)('a note of arbitrary lines written as %s', (carrier, write) => {
-  it.each([
+  it.each<[string, fc.Arbitrary<Note>]>([
     ['in any dress', note],
     ['with minutes labelled in its labels\' brackets', timedInWords],
+    ...(UNREAD_IN_TEMPLATE.includes(carrier) ? [] : [['in the template of bold steps, a time line and each side\'s labels', templated] as [string, fc.Arbitrary<Note>]]),
   ])('keeps every sentence and name it holds, %s', (_, notes) => {
     fc.assert(
       fc.property(notes, (n) => lost(n, carrier, read(write(n))).length === 0),

@@ -594,19 +594,39 @@ function opensAStage(e: Entry): boolean {
   return head !== '' && readName(head).kind === 'stage';
 }
 
+/** What the reading keeps out of the rows on purpose. */
+export interface SetAside {
+  /**
+   * The names of what holds the stages (the note's title, "Lesson plan", "Activities"), and what stands under the
+   * objectives and under a note about the lesson.
+   */
+  names: string[];
+  /**
+   * What stands under a section that has no field on the screen (the materials, a reference, the particulars, a
+   * total, minutes given apart). Such a text is only left out where the answer has it under such a section.
+   */
+  sections: string[];
+}
+
+// The kinds of section whose texts a reading sets aside as the answer's own sections: what the answer says under
+// them is looked for again.
+const SECTION_KINDS: NameKind[] = ['aside', 'particular', 'total', 'minutes'];
+// A number of minutes in a text ("Introduction: 5 mins; Evaluation: 10 mins").
+const MINUTES_IN = /\d\s*(?:min|hr|hour)/i;
+
 /**
  * The texts the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
  * one that holds the stages, as "notes" may), and the names of what holds the stages (the note's title, "Lesson
  * plan", "Activities"). What a heading that names the lesson's topic has under it is the lesson's.
  */
-export function setAsideTexts(root: Entry, stages: Entry[]): string[] {
+export function setAsideTexts(root: Entry, stages: Entry[]): SetAside {
   const order: Entry[] = [root];
   for (let i = 0; i < order.length; i++) order.push(...order[i].parts);
   // The entries that hold a stage of the plan, found from the deepest up.
   const chosen = new Set<Entry>(stages);
   const holding = new Set<Entry>(stages);
   for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
-  const texts: string[] = [];
+  const found: SetAside = { names: [], sections: [] };
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
@@ -616,18 +636,20 @@ export function setAsideTexts(root: Entry, stages: Entry[]): string[] {
         continue;
       }
       // Everything it holds, its names and what is said over it too.
+      // Minutes given apart time the stages wherever they stand; anything else under them is looked for again.
+      const apart = (text: string) => (SECTION_KINDS.includes(kind(e)) && !(kind(e) === 'minutes' && MINUTES_IN.test(text)) ? found.sections : found.names).push(text);
       const all: Entry[] = [e];
       for (let j = 0; j < all.length; j++) {
-        texts.push(all[j].name, ...all[j].lines, ...(all[j].said ?? []));
+        [all[j].name, ...all[j].lines, ...(all[j].said ?? [])].forEach(apart);
         all.push(...all[j].parts);
       }
       continue;
     }
-    if (e === root || e.topic || titles.has(e) || kind(e) !== 'stage') texts.push(e.name);
+    if (e === root || e.topic || titles.has(e) || kind(e) !== 'stage') found.names.push(e.name);
     // What a stage of the plan holds is its row's: whatever its row does not show is placed.
     if (!chosen.has(e)) queue.push(...e.parts);
   }
-  return texts;
+  return found;
 }
 
 // ---- The objectives ----

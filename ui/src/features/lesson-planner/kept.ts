@@ -1,32 +1,56 @@
 // Nothing the model wrote is ever dropped. Whichever reading of the answer was kept, every text of it (each line of
 // each text in the JSON) is looked for in what the planner shows, a row's title or description or the objectives,
 // and in the sections that have no field on the screen (the materials, a reference, the particulars…), which the
-// reading set aside. A text found in none of them goes into the stage it stood under: the row that holds the text
-// before it in the answer, right after that text; before the first row's text, at the head of the first row. So
-// what a reading could not place is shown where the model wrote it, in the answer's order, as it was written.
+// reading set aside; a text of such a section counts only where the answer itself has it under a heading, a key or
+// a label that the sections table names, so that a misreading never hides a stage's text. Values of fields that say
+// how a step looks or what it is (its kind, colour, picture, voice…) are no texts of the lesson. A text found in none
+// of them goes into the stage it stood under: the row that holds the text before it in the answer, right after that
+// text; before the first row's text, at the head of the first row. So what a reading could not place is shown where
+// the model wrote it, in the answer's order, as it was written.
 //
 // A text is found when each of its pieces is: a label and what follows it ("Introduction (5 mins): Teacher…") are
 // read into a title, minutes and a description, so the pieces between its separators are looked for one by one,
 // and those that are only dress (minutes, a label of its place, a section's name) need not be. Texts are compared
-// by their words alone, as dress and punctuation are the reading's to take off. Each text is sought from where the
+// by their words alone, on both sides in one form, as dress and punctuation are the reading's to take off; a line
+// put in is kept as written, its marks inside words too ("2*3", "CO_2"). Each text is sought from where the
 // one before it was found, as a note's texts come in its rows' order, so an answer is crossed about once.
 
+import type { SetAside } from './find';
 import type { Row } from './item';
 import { plainMarkdown } from './markdown';
 import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
 import { onlyCarriedOn, readName, type NameKind } from './names';
-import { isParticularValue, noteSection, withoutMark } from './sections';
+import { isParticularValue, noteSection, withoutMark, type NoteSection } from './sections';
 import { plainFormula } from './tex';
 import { isRecord, keyName, unbracketed, untemplated, withoutPlace } from './words';
 
-/** A text's words and numbers in lower case, one blank between them and one at each end; '' when it has none. */
+// Marks that a reading may take off or keep, and that say nothing in words: emphasis, code, a power, a subscript,
+// an escape.
+const MARKS = /[*_~`^\\]+/g;
+
+/**
+ * A text as texts are compared: its formulas in their plain form, its marks taken out, then its words and numbers in
+ * lower case (a power or a subscript as the digit it is), one blank between them and one at each end; '' when it has
+ * none. A line of the answer and a line shown are compared in this one form, whatever dress the reading took off
+ * ("CO_2" and "CO₂", "x^2" and "x²", "2*3" as written or "**2*3**").
+ */
 function words(text: string): string {
-  const bare = text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+  const plain = FORMULA.test(text) ? plainText(text) : text;
+  const bare = plain.normalize('NFKC').replace(MARKS, '').toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
   return bare === '' ? '' : ` ${bare} `;
 }
 
 // What a whiteboard step does ("write", "heading"…): a word of the lesson's format, never a text of the lesson.
 const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+
+// Keys whose values say how a step, a slide or a segment looks or moves or what it is, never what is taught: its
+// kind, id, colour, size, place, effect, picture, voice, language, times ("type": "write", "color": "red",
+// "image": "diagram.png", "voice": "female", "animation": "fade-in", "startTime": "00:30").
+const PRESENTATION = new RegExp(
+  '^(?:type|kind|mode|format|layout|style|id|uuid|(?:step|slide|segment|scene|item)id|size|fontsize|font|width|height|[xyz]|left|top|' +
+    'position|align(?:ment)?|opacity|zindex|layer|voice|speaker|language|lang|locale|start|end|timestamps?|(?:start|end)(?:time|at)|' +
+    '(?:created|updated)at)$|(?:colou?r|image|img|picture|photo|icon|url|src|filename|animation|effect|transition|audio|sound)s?$',
+);
 
 // A line break, also one written in a table's cell.
 const LINE_BREAK = /\n|<br\s*\/?>/i;
@@ -39,28 +63,78 @@ interface Text {
   record: number;
   /** Whether more lines of its text follow it. */
   over: boolean;
+  /** Whether the answer has it under a section the sections table names, or it is one ("Materials: chalk"). */
+  aside: boolean;
 }
 
-/** The lines of every text an answer holds, in the answer's order. */
+// Keys whose text names a step, a slide, a segment or an activity: it heads what the record holds.
+const NAMING_KEY = /^(?:title|heading|stage|phase|section|name)$|(?:title|name|heading)$/;
+// Keys whose text is what a record says under its name.
+const SAYING_KEY = /^(?:content|narration|body|text|description|details|bullets|(?:key|bullet)?points|visual|equation|activity|activities|notes?)$/;
+// A line that heads what follows it: a heading, a line wholly in bold, a label alone ("Materials:").
+const HEADING_LINE = /^\s*(?:#{1,6}\s|(?:\*\*|__)[^*_]+(?:\*\*|__)\s*:?\s*$|[^:]{1,60}:\s*$)/;
+// A line that opens with a label: "**Time:** 10 mins", "Teacher's Activity: …", "Class: Pry 5".
+const LABELLED_LINE = /^\s*(?:\*\*|__|[^:]{1,60}:\s)/;
+
+/**
+ * The section of the note that has no field on the screen, or the objectives, that a name, a heading or a labelled
+ * line names; null when it names none.
+ */
+function asideNamed(line: string): NoteSection | null {
+  const section = noteSection(withoutMark(plainMarkdown(untemplated(line))));
+  return section !== null && !section.sentence ? section : null;
+}
+const namesAside = (line: string) => asideNamed(line) !== null;
+
+/**
+ * The lines of every text an answer holds, in the answer's order, each marked as under a section or not: under a
+ * key that names one, or after a heading, a record's name or a text's first line that names one, up to the next
+ * heading or labelled line. A line that the reading set aside counts as kept only where the answer has it so.
+ */
 function answerTexts(value: unknown): Text[] {
   const texts: Text[] = [];
-  const stack: [value: unknown, key: string, record: number][] = [[value, '', 0]];
+  const stack: [value: unknown, key: string, record: number, parent: Record<string, unknown> | null, under: boolean][] = [[value, '', 0, null, false]];
   let records = 0;
+  // Whether the lines that follow stand under a section.
+  let block = false;
   while (stack.length > 0) {
-    const [next, key, record] = stack.pop() as [unknown, string, number];
+    const [next, key, record, parent, under] = stack.pop() as [unknown, string, number, Record<string, unknown> | null, boolean];
     if (typeof next === 'string') {
-      if (keyName(key) === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) continue;
+      const name = keyName(key);
+      if ((name === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) || PRESENTATION.test(name)) continue;
       const lines = next.split(LINE_BREAK).filter((line) => /[\p{L}\p{N}]/u.test(line) || DELIMITER_ROW.test(line));
+      const heading = NAMING_KEY.test(name) || (name === 'content' && parent !== null && /^heading$/i.test(String(parent.action ?? '').trim()));
+      const keyed = key !== '' && !heading && !SAYING_KEY.test(name) && !/^\d+$/.test(key);
+      // A key of the model's own names a section, or gives one with its value ("topic": "Football: Passing the Ball").
+      const named = keyed && (namesAside(key.replace(/[_-]+/g, ' ')) || namesAside(`${key.replace(/[_-]+/g, ' ')}: ${lines[0] ?? ''}`));
+      if (keyed) block = named;
+      const inside = under || named;
       lines.forEach((line, i) => {
+        // A row of a table is a section's when a cell of its first two names one alone ("| Assignment | Draw… |").
+        if (/^\s*\|/.test(line)) {
+          const cells = line.split('|').map((cell) => cell.trim()).filter((cell) => cell !== '').slice(0, 2);
+          block = false;
+          if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1, aside: inside || cells.some((cell) => asideNamed(cell)?.rest === '') });
+          return;
+        }
+        const section = inside ? null : asideNamed(line);
+        let aside = inside || section !== null;
+        // A section's name alone heads the lines that follow it, and so does the first line of a text over the text's
+        // other lines; a heading or a labelled line of anything else ends it. A labelled line ("**Teacher's activity:**
+        // …") is never under a section.
+        if (section !== null) block = section.rest === '' || (i === 0 && (heading || lines.length > 1));
+        else if ((heading && i === 0) || HEADING_LINE.test(line) || LABELLED_LINE.test(line)) block = false;
+        else aside ||= block;
         // A table's header names its columns, as labels do.
-        if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1 });
+        if (!DELIMITER_ROW.test(line) && !DELIMITER_ROW.test(lines[i + 1] ?? '')) texts.push({ line: line.trim(), record, over: i < lines.length - 1, aside });
       });
     } else if (Array.isArray(next)) {
-      for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record]);
+      for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record, parent, under]);
     } else if (isRecord(next)) {
       const own = ++records;
+      const inside = under || (key !== '' && !/^\d+$/.test(key) && namesAside(key.replace(/[_-]+/g, ' ')));
       const entries = Object.entries(next);
-      for (let i = entries.length - 1; i >= 0; i--) stack.push([entries[i][1], entries[i][0], own]);
+      for (let i = entries.length - 1; i >= 0; i--) stack.push([entries[i][1], entries[i][0], own, next, inside]);
     }
   }
   return texts;
@@ -133,13 +207,15 @@ interface Place {
 
 /**
  * The rows' titles and lines as one text of words, where each begins in it, and each by its words: a text is found
- * whole at once, and a piece of one by a search from where the last text was found.
+ * whole at once, and a piece of one by where its rarest word stands, from where the last text was found.
  */
 class Shown {
   private readonly text: string;
   private readonly starts: number[] = [];
   private readonly places: Place[] = [];
   private readonly lines = new Map<string, number[]>();
+  /** Where each word stands in the text, in order. */
+  private readonly words = new Map<string, number[]>();
   /** Where the last text was found in the rows' text, and its place. */
   at = 0;
   place: Place | null = null;
@@ -156,6 +232,14 @@ class Shown {
         const same = this.lines.get(said);
         if (same === undefined) this.lines.set(said, [at]);
         else same.push(at);
+        let word = at + 1;
+        for (const each of said.slice(1, -1).split(' ')) {
+          if (each === '') continue;
+          const where = this.words.get(each);
+          if (where === undefined) this.words.set(each, [word]);
+          else where.push(word);
+          word += each.length + 1;
+        }
         parts.push(part);
         at += part.length;
       }),
@@ -171,10 +255,25 @@ class Shown {
     return this.foundAt(next < starts.length ? starts[next] : starts[starts.length - 1]);
   }
 
-  /** Whether the rows hold the text anywhere: the first after the last found, else the last before. */
+  /**
+   * Whether the rows hold the text anywhere: the first after the last found, else the last before. Only the places of
+   * its rarest word are tried, so that a text is sought in about as many steps as that word is shown.
+   */
   holds(text: string): boolean {
-    const ahead = this.text.indexOf(text, this.at);
-    return this.foundAt(ahead < 0 ? this.text.lastIndexOf(text, this.at) : ahead);
+    let rarest: number[] | undefined;
+    let offset = 0;
+    let from = 1;
+    for (const each of text.slice(1, -1).split(' ')) {
+      const where = this.words.get(each);
+      if (where === undefined) return false;
+      if (rarest === undefined || where.length < rarest.length) [rarest, offset] = [where, from];
+      from += each.length + 1;
+    }
+    if (rarest === undefined) return false;
+    const next = firstAtOrAfter(rarest, this.at + offset);
+    for (let i = next; i < rarest.length; i++) if (this.text.startsWith(text, rarest[i] - offset)) return this.foundAt(rarest[i] - offset);
+    for (let i = next - 1; i >= 0; i--) if (this.text.startsWith(text, rarest[i] - offset)) return this.foundAt(rarest[i] - offset);
+    return false;
   }
 
   private foundAt(index: number): boolean {
@@ -200,14 +299,18 @@ function firstAtOrAfter(numbers: number[], value: number): number {
  * The rows with every text of the answer that nothing shown holds put into the stage it stood under. `setAside`
  * are the texts of the sections the reading kept out of the rows on purpose.
  */
-export function keepEveryText(answer: unknown, rows: Row[], objectives: string | null, setAside: string[]): Row[] {
+export function keepEveryText(answer: unknown, rows: Row[], objectives: string | null, setAside: SetAside): Row[] {
   if (rows.length === 0) return rows;
   const descriptions = rows.map((row) => (row.description === '' ? [] : row.description.split('\n')));
   const shown = new Shown(rows.map((row, i) => [row.title, ...descriptions[i]]));
   // The objectives hold their texts in the words they were given; a section set aside holds its lines whole, also
   // after the label a reading put before one ("Teacher's activity: …" of a table's column).
   const objectiveWords = words(objectives ?? '');
-  const setApartLines = new Set(setAside.flatMap((text) => [text, /^[^:]{1,60}:\s+(.+)$/.exec(text)?.[1] ?? ''].map(words)));
+  const apart = (texts: string[]) => new Set(texts.flatMap((text) => [text, /^[^:]{1,60}:\s+(.+)$/.exec(text)?.[1] ?? ''].map(words)));
+  const [namesApart, sectionsApart] = [apart(setAside.names), apart(setAside.sections)];
+  // Whether the line now sought stands under a section in the answer.
+  let aside = false;
+  const setApartLines = { has: (text: string) => namesApart.has(text) || (aside && sectionsApart.has(text)) };
   const elsewhere = (text: string) => setApartLines.has(text) || objectiveWords.includes(text);
   /** Whether a piece of a line is shown: as dress, found, or as a name without its place and minutes ("1. Introduction"). */
   const held = (piece: string, stands: Stands): boolean => {
@@ -221,7 +324,10 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   const kept = (line: string, over: boolean): boolean => {
     const plain = FORMULA.test(line) ? plainText(line) : line;
     // Formula source with no plain form is sought whole.
-    if (FORMULA.test(plain)) return shown.whole(words(plain)) || shown.holds(words(plain)) || shown.holds(words(line));
+    if (FORMULA.test(plain)) {
+      const formula = words(plain);
+      return shown.whole(formula) || shown.holds(formula) || elsewhere(formula);
+    }
     const bare = undressed(untemplated(plain));
     const whole = words(bare);
     if (whole === '' || shown.whole(whole) || elsewhere(whole)) return true;
@@ -236,16 +342,25 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
     const rest = firstLineMinutes(bare)?.rest ?? '';
     if (rest !== '' && (shown.whole(words(rest)) || elsewhere(words(rest)))) return true;
     // A section the sections table names, or a line of the note's particulars without their names ("Mathematics ·
-    // JSS1 · Second Term").
-    return setApart(bare) || bare.split(PARTICULARS).every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || setApartLines.has(words(piece)));
+    // JSS1 · Second Term"), one of them at least a class, a term, a date or minutes.
+    const particulars = bare.split(PARTICULARS);
+    return (
+      setApart(bare) ||
+      (particulars.some((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null) &&
+        particulars.every((piece) => isParticularValue(piece) || onlyMinutes(piece) !== null || namesApart.has(words(piece)) || sectionsApart.has(words(piece))))
+    );
   };
-  /** A line as it is kept: formulas plain, Markdown's dress off, from its first piece that is more than dress ("5 mins: Pair work"). */
+  /**
+   * A line as it is kept: formulas plain, Markdown's dress off (but a mark inside a word, which is written: "2*3",
+   * "CO_2"), from its first piece that is more than dress ("5 mins: Pair work").
+   */
   const asKept = (line: string, over: boolean): string => {
-    if (FORMULA.test(line)) return plainText(line);
-    const bare = undressed(untemplated(line));
+    const plain = FORMULA.test(line) ? plainText(line) : line;
+    if (FORMULA.test(plain)) return plain;
+    const bare = plainMarkdown(untemplated(plain));
     const pieces = piecesOf(bare);
     const stands: Stands = pieces.length > 1 ? 'beside' : over ? 'over' : 'last';
-    return plainMarkdown(bare.slice(pieces.find(({ piece }) => !onlyDress(piece, stands))?.at ?? 0));
+    return bare.slice(pieces.find(({ piece }) => !onlyDress(piece, stands))?.at ?? 0);
   };
   // What each row gains, by the line it goes after (-1: at the head of its description).
   const gained = rows.map(() => new Map<number, string[]>());
@@ -259,8 +374,9 @@ export function keepEveryText(answer: unknown, rows: Row[], objectives: string |
   let last: { place: Place; record: number } | null = null;
   let waiting: { text: string; record: number }[] = [];
   const first: Place = { row: 0, line: -1 };
-  for (const { line, record, over } of answerTexts(answer)) {
+  for (const { line, record, over, aside: under } of answerTexts(answer)) {
     shown.place = null;
+    aside = under;
     if (!kept(line, over)) {
       waiting.push({ text: asKept(line, over), record });
       continue;

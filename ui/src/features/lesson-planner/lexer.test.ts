@@ -2,7 +2,7 @@
 // Markdown is made of, and a rule is made sticky only when it can match nowhere but at the start.
 
 import fc from 'fast-check';
-import { Lexer } from 'marked';
+import { Lexer, type Tokens } from 'marked';
 import { describe, expect, it } from 'vitest';
 import { atStart, markdownLexer, startsEachAlternative } from './lexer';
 
@@ -15,14 +15,43 @@ const PIECES = [
 ];
 const markdown = fc.array(fc.constantFrom(...PIECES), { maxLength: 60 }).map((pieces) => pieces.join(''));
 
+// A mark of emphasis or of a struck-out text between two letters or digits ("2*3", "H~2~O").
+const MARK_IN_A_WORD = /[\p{L}\p{N}][*~]+[\p{L}\p{N}]/u;
+
 describe('marked lexer with sticky rules', () => {
-  it('gives the tokens of marked own lexer', () => {
+  it('gives the tokens of the same lexer without them', () => {
     fc.assert(
       fc.property(markdown, (text) => {
+        expect(markdownLexer().lex(text)).toEqual(markdownLexer(false).lex(text));
+      }),
+      { seed: 63, numRuns: 3000 },
+    );
+  });
+
+  it('gives the tokens of marked own lexer where no mark stands inside a word', () => {
+    fc.assert(
+      fc.property(markdown.filter((text) => !MARK_IN_A_WORD.test(text)), (text) => {
         expect(markdownLexer().lex(text)).toEqual(new Lexer({ gfm: true }).lex(text));
       }),
       { seed: 63, numRuns: 3000 },
     );
+  });
+
+  /** The plain text of a paragraph's inline tokens, and whether any is emphasis or struck out. */
+  const inline = (text: string) => {
+    const [paragraph] = markdownLexer().lex(text) as Tokens.Paragraph[];
+    return [paragraph.tokens.map((t) => ('text' in t ? t.text : '')).join(''), paragraph.tokens.some((t) => ['em', 'strong', 'del'].includes(t.type))];
+  };
+
+  it.each([
+    ['Work out 2*3 = 6 and 5*4 = 20.', 'Work out 2*3 = 6 and 5*4 = 20.', false],
+    ['Area = l*b*h, and l*b for a rectangle.', 'Area = l*b*h, and l*b for a rectangle.', false],
+    ['Momentum p = m*v and *this* too', 'Momentum p = m*v and this too', true],
+    ['Water is H~2~O, ~~not~~ oil.', 'Water is H~2~O, not oil.', true],
+    ['A word**in bold** and **a word** in bold', 'A word**in bold** and a word in bold', true],
+    ['CO_2 and a_n', 'CO_2 and a_n', false],
+  ])('keeps a mark inside a word as text: %j', (text, plain, dressed) => {
+    expect(inline(text)).toEqual([plain, dressed]);
   });
 
   it.each([

@@ -5,7 +5,7 @@
 // of its number of tokens (a note of 20,000 short paragraphs, 64 kB, took 23 s in the window). A sticky copy of
 // such a rule is tried at the start alone, and matches exactly what the rule does.
 
-import { Lexer, Tokenizer } from 'marked';
+import { Hooks, Lexer, Tokenizer, type Tokens } from 'marked';
 
 type Rules = Tokenizer['rules'];
 
@@ -95,10 +95,46 @@ function stickyRules<T extends object>(rules: T, begins: Record<string, RegExp> 
 
 let rules: Rules | undefined;
 
-/** marked's lexer for GFM, with its tables; the lexer alone, as nothing is rendered. */
-export function markdownLexer(): Lexer {
-  const tokenizer = new Tokenizer();
-  const lexer = new Lexer({ gfm: true, tokenizer });
+// A mark of emphasis or of a struck-out text between two letters or digits is part of what is written: "2*3",
+// "m*v", "l*b*h", "H~2~O". Emphasis is dress only where it wraps whole words.
+const INSIDE_A_WORD = /(?<=[\p{L}\p{N}])[*~]+(?=[\p{L}\p{N}])/gu;
+
+/**
+ * The text as marked looks for the marks that open and close emphasis in it: each mark inside a word hidden (by a
+ * character of its own length that is no mark), so that marked keeps it as text.
+ */
+const maskedInWords = (masked: string) => (/[*~]/.test(masked) ? masked.replace(INSIDE_A_WORD, (marks) => '+'.repeat(marks.length)) : masked);
+
+const hooks = Object.assign(new Hooks(), { emStrongMask: maskedInWords });
+
+/** The run of marks at the start of `src`, after `before`, as text when it stands inside a word; else null. */
+function inAWord(src: string, before: string): Tokens.Text | null {
+  const marks = /[\p{L}\p{N}]$/u.test(before) ? /^[*~]+(?=[\p{L}\p{N}])/u.exec(src) : null;
+  return marks === null ? null : { type: 'text', raw: marks[0], text: marks[0] };
+}
+
+/**
+ * A tokenizer that never opens emphasis or a struck-out text with marks inside a word: they are text. marked takes
+ * whatever token a tokenizer gives, so the whole run of marks is one text token, which its types do not foresee.
+ */
+class WordMarks extends Tokenizer {
+  emStrong(src: string, masked: string, before = '') {
+    return (inAWord(src, before) as unknown as Tokens.Em | null) ?? super.emStrong(src, masked, before);
+  }
+
+  del(src: string, masked: string, before = '') {
+    return (inAWord(src, before) as unknown as Tokens.Del | null) ?? super.del(src, masked, before);
+  }
+}
+
+/**
+ * marked's lexer for GFM, with its tables, that keeps marks inside words as text; the lexer alone, as nothing is
+ * rendered. Its rules are made sticky unless `sticky` is false.
+ */
+export function markdownLexer(sticky = true): Lexer {
+  const tokenizer = new WordMarks();
+  const lexer = new Lexer({ gfm: true, tokenizer, hooks });
+  if (!sticky) return lexer;
   const own = tokenizer.rules;
   rules ??= { other: stickyRules(own.other), block: stickyRules(own.block, BEGINS), inline: stickyRules(own.inline) };
   tokenizer.rules = rules;

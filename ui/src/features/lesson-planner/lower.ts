@@ -8,9 +8,9 @@
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
-import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes } from './minutes';
+import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
 import { plainFormula } from './tex';
-import { inCapitals, isRecord, isStageName, keyName, text, titleLike, untemplated, withoutPlace } from './words';
+import { inCapitals, isRecord, isStageName, keyName, text, titleLike, unbracketed, untemplated, withoutPlace } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -110,8 +110,8 @@ function timedBySaying(lines: Line[], narration: unknown): Line[] {
 /** A formula's line: its plain form. */
 const formula = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'written', text: plainFormula(text(value)) }]);
 
-/** The lines of one whiteboard step. */
-function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = false): Line[] {
+/** The lines of one whiteboard step; `timed` when the part it opens or stands in already has its minutes. */
+function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = false, timed = false): Line[] {
   const content = linesText(field(step, 'content'));
   const kind = action(step);
   // A diagram's content says what is drawn: it heads nothing.
@@ -122,9 +122,17 @@ function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = 
       ? headingLines(content, lessonTitle)
       : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : written(content);
   // Minutes under a key of the model's own ("time": "15 mins") time the part the step opens or stands in.
+  // Minutes of a part that has its own already ("Introduction (5 mins)") are no text of it.
   const opens = kind === 'heading' && !staged;
   const [first, ...rest] = opens ? timedBySaying(shown, field(step, 'narration')) : shown;
-  return [...(opens ? [first, ...ownMinutes(step), ...rest] : [...ownMinutes(step), ...shown]), ...said(field(step, 'narration'))];
+  const minutes = timed || (opens && first !== undefined && timesPart(first)) ? [] : ownMinutes(step);
+  return [...(opens ? [first, ...minutes, ...rest] : [...minutes, ...shown]), ...said(field(step, 'narration'))];
+}
+
+/** Whether a line times the part it opens or stands in: a label with minutes, or a line of minutes alone. */
+function timesPart(line: Line): boolean {
+  if (line.kind === 'label') return readName(line.name).minutes !== null || titleMinutes(line.text) !== null;
+  return line.kind === 'written' && firstLineMinutes(unbracketed(line.text))?.rest === '';
 }
 
 /**
@@ -135,12 +143,23 @@ function stepsLines(steps: unknown[], lessonTitle: string): Line[][] {
   const names = steps.map((step) => (isRecord(step) ? ownName(step) : ''));
   const staged = names.filter((name) => name !== '').length >= 2;
   let current = '';
+  // Whether the part now open has its minutes.
+  let timed = false;
   return steps.map((step, i) => {
     if (!isRecord(step)) return [];
-    if (!staged) return stepLines(step, lessonTitle);
-    const opens = names[i] !== '' && names[i] !== current;
-    if (names[i] !== '') current = names[i];
-    return [...(opens ? headingLines(names[i], lessonTitle) : []), ...stepLines(step, lessonTitle, true)];
+    let lines: Line[];
+    if (!staged) {
+      if (action(step) === 'heading') timed = false;
+      lines = stepLines(step, lessonTitle, false, timed);
+    } else {
+      const opens = names[i] !== '' && names[i] !== current;
+      if (names[i] !== '') current = names[i];
+      const head = opens ? headingLines(names[i], lessonTitle) : [];
+      if (opens) timed = head.some(timesPart);
+      lines = [...head, ...stepLines(step, lessonTitle, true, timed)];
+    }
+    timed ||= lines.some(timesPart);
+    return lines;
   });
 }
 
@@ -174,7 +193,7 @@ const SLIDE_BULLETS = ['bullets', 'points', 'keyPoints', 'bulletPoints'];
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
   return [
     ...timedBySaying(headingLines(ownName(slide), lessonTitle), field(slide, 'narration')),
-    ...ownMinutes(slide),
+    ...(readName(ownName(slide)).minutes === null ? ownMinutes(slide) : []),
     ...written(linesText(firstField(slide, SLIDE_BODY))),
     ...texts(firstField(slide, SLIDE_BULLETS)).flatMap(written),
     ...formula(field(slide, 'equation')),
@@ -217,7 +236,7 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   // A key point that gives only minutes ("(10 minutes)") times its part, as a key of minutes does.
   const points = givenPoints.filter((point) => point !== staged);
   const timing = points.filter((point) => firstLineMinutes(point)?.rest === '');
-  const minutes = ownMinutes(segment);
+  const minutes = readName(head).minutes === null ? ownMinutes(segment) : [];
   const timed = minutes.length === 0 && timing.length === 1;
   return [
     ...timedBySaying(headingLines(head, lessonTitle), spokenHead?.[2] ?? narration),

@@ -1,0 +1,180 @@
+// What the planner shows of an answer is what the model wrote: a mark between digits or inside a word ("2*3",
+// "l*b*h", "CO_2", "a_n", "x^2") is kept as written or in its plain form, each line is shown once, fields that say
+// how a step looks are never shown, and no text but a named aside's is hidden, whatever reading was made of it.
+// Each case in the carriers of the teaching assistant and of a plan.
+
+import { describe, expect, it } from 'vitest';
+import { readAnswer, type AnswerPlan } from './answer';
+
+const CHOSEN = 40;
+
+const read = (answer: unknown): AnswerPlan => readAnswer(typeof answer === 'string' ? answer : JSON.stringify(answer), CHOSEN, 0);
+/** Every line shown: the objectives', each row's title and each line of its description. */
+const shownLines = (plan: AnswerPlan) =>
+  [...(plan.objectives ?? '').split('\n'), ...plan.activities.flatMap((a) => [a.title, ...a.description.split('\n')])].filter((l) => l !== '');
+
+// ---- Maths and science lines ----
+
+/** A line as written, and the plain form it may be shown in instead. */
+const MATHS: [written: string, plain?: string][] = [
+  ['Work out 2*3 = 6 and 5*4 = 20.'],
+  ['Area = l*b*h for a box, and l*b for a rectangle.'],
+  ['Carbon dioxide is CO_2. We breathe out CO_2.', 'Carbon dioxide is CO₂. We breathe out CO₂.'],
+  ['The nth term is a_n = a_1 + (n-1)d.', 'The nth term is aₙ = a₁ + (n-1)d.'],
+  ['Momentum p = m*v and x^2 + y^2 = r^2.', 'Momentum p = m*v and x² + y² = r².'],
+  ['Water is H_2O, about ~5 drops.', 'Water is H₂O, about ~5 drops.'],
+];
+const lines = MATHS.map(([written]) => written);
+
+const MATHS_CARRIERS: [string, unknown][] = [
+  ['the whiteboard, a write step a line', { title: 'Maths', steps: [{ action: 'heading', content: 'Introduction (10 mins)', narration: 'Welcome.' },
+    ...lines.map((content) => ({ action: 'write', content, narration: '' })), { action: 'heading', content: 'Practice (30 mins)', narration: '' },
+    { action: 'write', content: 'Pupils solve.', narration: '' }] }],
+  ['the whiteboard, one write step', { title: 'Maths', steps: [{ action: 'heading', content: 'Introduction (10 mins)', narration: '' },
+    { action: 'write', content: lines.join('\n'), narration: '' }, { action: 'heading', content: 'Practice (30 mins)', narration: '' },
+    { action: 'write', content: 'Pupils solve.', narration: '' }] }],
+  ['slides', { title: 'Maths', slides: [{ title: 'Introduction (10 mins)', body: lines.slice(0, 2).join('\n'), bullets: lines.slice(2), narration: '' },
+    { title: 'Practice (30 mins)', body: 'Pupils solve.', narration: '' }] }],
+  ['narrated segments', { title: 'Maths', segments: [{ title: 'Introduction (10 mins)', visual: '', keyPoints: lines, narration: 'Welcome.' },
+    { title: 'Practice (30 mins)', visual: '', keyPoints: ['Pupils solve.'], narration: '' }] }],
+  ['a record with a list of activities', { activities: [{ title: 'Introduction', duration: 10, description: lines.join('\n') },
+    { title: 'Practice', duration: 30, description: 'Pupils solve.' }] }],
+  ['a Markdown note in a record\'s text', { lesson_note: `## Introduction (10 mins)\n${lines.join('\n')}\n\n## Practice (30 mins)\nPupils solve.` }],
+  ['a Markdown note as a JSON text', JSON.stringify(`**Introduction (10 mins)**\n${lines.join('\n')}\n\n**Practice (30 mins)**\nPupils solve.`)],
+  ['the labelled lines of the prompt', `ACTIVITIES:\nACTIVITY: Introduction | 10 minutes\n${lines.join('\n')}\nACTIVITY: Practice | 30 minutes\nPupils solve.`],
+];
+
+describe('a maths or science line', () => {
+  it.each(MATHS_CARRIERS)('is shown once, with its marks, in %s', (_, answer) => {
+    const shown = shownLines(read(answer));
+    const counts = MATHS.map(([written, plain]) => [written, shown.filter((l) => l === written || l === plain).length]);
+    expect(counts).toEqual(MATHS.map(([written]) => [written, 1]));
+    // Nothing of them shown a second time without its marks.
+    expect(shown.filter((l) => /Work out|Area =|Carbon|nth term|Momentum|Water is/.test(l))).toHaveLength(MATHS.length);
+  });
+});
+
+// ---- Fields of presentation ----
+
+const LOOKS = { color: 'red', id: 's1', image: 'diagram.png', voice: 'female', animation: 'fade-in', type: 'write', language: 'en-NG',
+  position: 'top-left', size: 'large', timestamp: '00:01:30' };
+
+const LOOKS_CARRIERS: [string, unknown][] = [
+  ['the whiteboard', { title: 'Water', steps: [{ action: 'heading', content: 'Introduction', narration: 'Hello', ...LOOKS, type: 'heading' },
+    { action: 'write', content: 'Water is wet.', narration: '', ...LOOKS }, { action: 'heading', content: 'Practice', narration: '', ...LOOKS },
+    { action: 'write', content: 'Pour water.', narration: '', ...LOOKS }] }],
+  ['slides', { title: 'Water', slides: [{ title: 'Introduction', body: 'Water is wet.', narration: 'Hello', ...LOOKS },
+    { title: 'Practice', body: 'Pour water.', narration: '', ...LOOKS }] }],
+  ['narrated segments', { title: 'Water', segments: [{ title: 'Introduction', visual: 'A glass of water', narration: 'Hello', ...LOOKS },
+    { title: 'Practice', visual: 'A jug', narration: 'Pour water.', ...LOOKS }] }],
+];
+
+describe('a field that says how a step, a slide or a segment looks or what it is', () => {
+  it.each(LOOKS_CARRIERS)('is never shown, in %s', (_, answer) => {
+    const plan = read(answer);
+    expect(plan.activities.map((a) => a.title)).toEqual(['Introduction', 'Practice']);
+    const shown = shownLines(plan).join('\n');
+    expect(Object.values(LOOKS).filter((value) => shown.includes(value))).toEqual([]);
+    expect(shown).toMatch(/Water is wet\.|A glass of water/);
+  });
+});
+
+// A part's minutes in words under a key of its own ("duration": "2 minutes") time it, or are dress where its name
+// already does: never a line of its text.
+const TIMED: [string, unknown, string[]][] = [
+  ['a heading step', { title: 'Water', steps: [{ action: 'heading', content: 'Introduction', narration: 'Hello', duration: '2 minutes' },
+    { action: 'write', content: 'Water is wet.', narration: '' }, { action: 'heading', content: 'Practice (10 mins)', narration: '' },
+    { action: 'write', content: 'Pour water.', narration: '' }] }, ['2', '10']],
+  ['a write step under a heading with its minutes', { title: 'Water', steps: [{ action: 'heading', content: 'Introduction (5 minutes)', narration: 'Hello' },
+    { action: 'write', content: 'Water is wet.', narration: '', duration: '2 minutes' }, { action: 'heading', content: 'Practice (10 mins)', narration: '' },
+    { action: 'write', content: 'Pour water.', narration: '' }] }, ['5', '10']],
+  ['a slide titled with its minutes', { title: 'Water', slides: [{ title: 'Introduction (5 minutes)', body: 'Water is wet.', narration: 'Hi', duration: '2 minutes' },
+    { title: 'Practice (10 mins)', body: 'Pour water.', narration: '' }] }, ['5', '10']],
+  ['a segment titled with its minutes', { title: 'Water', segments: [{ title: 'Introduction (5 minutes)', visual: 'A glass of water', narration: 'Hi', duration: '2 minutes' },
+    { title: 'Practice (10 mins)', visual: 'A jug', narration: 'Pour water.' }] }, ['5', '10']],
+];
+
+describe('minutes in words under a part\'s own key', () => {
+  it.each(TIMED)('are minutes, not text, on %s', (_, answer, minutes) => {
+    const plan = read(answer);
+    expect(plan.activities.map((a) => a.duration)).toEqual(minutes);
+    expect(plan.activities.map((a) => a.description).join('\n')).not.toMatch(/minutes|Time:/);
+  });
+});
+
+// ---- Nothing hidden but the named asides ----
+
+const TEMPLATE = `**Lesson Plan: Nouns**
+
+**Instructional Materials:** Charts, flash cards
+
+**Step I: Meaning of a noun**
+**Time:** 10 mins
+**Teacher's Activity:** Explains that a noun names a person, place or thing.
+**Pupils' Activity:** Give examples from the classroom.
+
+**Step II: Kinds of nouns**
+**Time:** 10 mins
+**Teacher's Activity:** Lists proper and common nouns.
+**Pupils' Activity:** Sort words into two groups.
+
+**Step III: Practice**
+**Time:** 10 mins
+**Teacher's Activity:** Writes sentences on the board.
+**Pupils' Activity:** Underline the nouns.`;
+const TEMPLATE_TEXTS = ['Meaning of a noun', 'Explains that a noun names a person, place or thing.', 'Give examples from the classroom.', 'Kinds of nouns',
+  'Lists proper and common nouns.', 'Sort words into two groups.', 'Practice', 'Writes sentences on the board.', 'Underline the nouns.'];
+const [TITLE, MATERIALS, ...STAGES] = TEMPLATE.split('\n\n');
+
+const TEMPLATE_CARRIERS: [string, unknown][] = [
+  ['a record\'s text', { lesson_note: TEMPLATE }],
+  ['one write step', { title: 'Nouns', steps: [{ action: 'write', content: TEMPLATE, narration: 'Let us begin.' }] }],
+  ['a JSON text', JSON.stringify(TEMPLATE)],
+  ['a write step a stage', { title: 'Nouns', steps: [TITLE, MATERIALS, ...STAGES].map((content) => ({ action: 'write', content, narration: '' })) }],
+  ['a slide a stage', { title: 'Nouns', slides: [{ title: 'Nouns', body: `${TITLE}\n${MATERIALS}` },
+    ...STAGES.map((stage) => { const [title, ...body] = stage.split('\n'); return { title, body: body.join('\n'), narration: '' }; })] }],
+  ['a segment a stage', { title: 'Nouns', segments: STAGES.map((stage) => { const [title, ...keyPoints] = stage.split('\n'); return { title, visual: '', keyPoints, narration: '' }; }) }],
+];
+
+describe('a note in the template of bold steps, a time line and each side\'s labels', () => {
+  it.each(TEMPLATE_CARRIERS)('shows every text of its stages, and not its materials, in %s', (_, answer) => {
+    const shown = shownLines(read(answer)).join('\n');
+    expect(TEMPLATE_TEXTS.filter((text) => !shown.includes(text))).toEqual([]);
+    expect(shown).not.toContain('Charts, flash cards');
+  });
+});
+
+// What stands under a heading that the sections table names stays out of the rows; a text under a line that is only
+// a particular by its value ("Time" over "10 mins") is shown.
+const ASIDES: [string, unknown, string[], string[]][] = [
+  ['a board heading of a particular', { title: 'x', steps: [{ action: 'heading', content: 'Warm-up (10 minutes)', narration: '' },
+    { action: 'write', content: 'Go.', narration: '' }, { action: 'heading', content: 'Class: Pry 5', narration: '' },
+    { action: 'write', content: 'Of theirs.', narration: 'Said of theirs.' }, { action: 'heading', content: 'Pair work (30 minutes)', narration: '' },
+    { action: 'write', content: 'Go on.', narration: '' }] }, ['Go.', 'Go on.'], ['Of theirs.', 'Said of theirs.']],
+  ['a record\'s materials and a time line over what each side does', { lesson_note: '**Materials:**\n- chalk\n- a ruler\n\n**Introduction**\n**Time:** 5 mins\n' +
+    'Teacher: Greets the class.\n\n**Practice**\n**Time:** 35 mins\nPupils: Draw lines.' }, ['Greets the class.', 'Draw lines.'], ['chalk', 'a ruler']],
+  ['slides with a table of particulars', { title: 'x', slides: [{ title: 'About', body: '| Subject | Mathematics |\n| --- | --- |\n| Class | JSS1 |\n| Assignment | Page 4 |' },
+    { title: 'Introduction (5 mins)', body: 'Teacher draws a line.' }, { title: 'Practice (35 mins)', body: 'Pupils draw lines.' }] },
+  ['Teacher draws a line.', 'Pupils draw lines.'], ['JSS1', 'Page 4']],
+];
+
+describe('a text under a section', () => {
+  it.each(ASIDES)('is left out only under a named aside: %s', (_, answer, shownTexts, hidden) => {
+    const shown = shownLines(read(answer)).join('\n');
+    expect(shownTexts.filter((text) => !shown.includes(text))).toEqual([]);
+    expect(hidden.filter((text) => shown.includes(text))).toEqual([]);
+  });
+});
+
+// ---- Long answers ----
+
+describe('a long answer of lines with marks inside words', () => {
+  it('shows each line once', () => {
+    const many = Array.from({ length: 2000 }, (_, i) => `Pupils write the_word_${i} and CO_2 with a_${i % 7} = b_${i % 5}.`);
+    const plan = read({ activities: [{ title: 'Introduction', duration: 20, description: many.slice(0, 1000).join('\n') },
+      { title: 'Practice', duration: 20, description: many.slice(1000).join('\n') }] });
+    const shown = shownLines(plan);
+    expect(shown).toHaveLength(2002);
+    expect(new Set(shown).size).toBe(2002);
+  });
+});

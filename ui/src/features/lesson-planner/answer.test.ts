@@ -193,8 +193,9 @@ describe('a plan in the shapes a model writes it', () => {
 
   it.each([
     ['a plan wrapped in "lesson_plan"', { lesson_plan: { topic: 'Fractions', objectives, activities } }, numbered, activityRows],
+    // A note beside the plan is shown with the stage it stands before; a status is no text of the lesson.
     ['a plan wrapped in "plan" beside other texts', { status: 'ok', note: 'Here you are', plan: { Objectives: objectives, Activities: activities } },
-      numbered, activityRows],
+      numbered, [[activityRows[0][0], activityRows[0][1], `Here you are\n${activityRows[0][2]}`], ...activityRows.slice(1)]],
     ['close key names', { learning_objectives: objectives, lesson_activities: activities }, numbered, activityRows],
     ['close key names in other cases, with "-" and blanks', { 'Lesson-Objectives': objectives, 'LESSON ACTIVITIES': activities }, numbered, activityRows],
     ['close key names inside a wrapper', { lesson_plan: { learning_objectives: objectives, lesson_activities: activities } }, numbered, activityRows],
@@ -305,7 +306,7 @@ describe('a plan in the model\'s own words', () => {
         { title: 'Exit ticket', duration: 10, description: 'Three quick questions.' },
       ] },
       notes: { differentiation: 'Give weaker pupils paper strips.', homework: 'Exercise 4, page 31.' },
-    }, numbered, threeRows],
+    }, numbered, [...threeRows.slice(0, 2), [threeRows[2][0], threeRows[2][1], `${threeRows[2][2]}\nGive weaker pupils paper strips.`]]],
     // Lists that are not activities stand beside them, longer than they are, and an object beside the plan.
     ['a procedure beside resources, vocabulary, questions and references', {
       plan: {
@@ -324,8 +325,10 @@ describe('a plan in the model\'s own words', () => {
       },
       resources: { materials: ['Oranges', 'Paper strips', 'Chalkboard', 'Knife'], teaching_aids: ['A fraction chart'] },
     }, numbered, [
-      ...threeRows.slice(0, 2),
-      // The questions are no activity, and go with the one they follow.
+      // The vocabulary is no activity, and goes with the one it stands before; the questions go with the one they follow.
+      [threeRows[0][0], threeRows[0][1], ['Numerator', 'The top number.', 'Denominator', 'The bottom number.', 'Fraction', 'A part of a whole.', 'Sum',
+        'What adding gives.', threeRows[0][2]].join('\n')],
+      threeRows[1],
       ['Exit ticket', '10', ['Three quick questions.', 'What is 1/4 + 2/4?', '3/4', 'What is 1/2 + 1/4?', '3/4', 'What is 1/3 + 1/3?', '2/3',
         'What is 2/5 + 1/5?', '3/5'].join('\n')],
     ]],
@@ -434,7 +437,13 @@ describe('a plan in the model\'s own words', () => {
       ['Conclusion', '11', 'The teacher sums up the lesson.'],
     ]],
   ])('makes each named stage of a lesson note one activity: %s', (_, note, rowsShown) => {
-    expect(rows({ lessonNote: note, notes: { tips: 'Keep it practical.' } })).toEqual(rowsShown);
+    // The note's tips are no stage: they are shown once, in the stage they follow, and the rows are the stages.
+    const read = rows({ lessonNote: note, notes: { tips: 'Keep it practical.' } });
+    const tips = (description: string) => description.split('\n').filter((line) => line === 'Keep it practical.').length;
+    expect(read.reduce((n, [, , description]) => n + tips(description), 0)).toBe(1);
+    const withoutTips = read.map(([title, minutes, description]) =>
+      [title, minutes, description.split('\n').filter((line) => line !== 'Keep it practical.').join('\n')]);
+    expect(withoutTips).toEqual(rowsShown);
   });
 
   it.each([
@@ -479,7 +488,7 @@ describe('a plan in the model\'s own words', () => {
     }, [
       ['Lesson development', '45',
         'Warm-up (10 minutes): Mental sums with halves.\nGuided practice (25 minutes): Pairs add fractions with paper strips.\nExit ticket (10 minutes): Three quick questions.'],
-      ['Evaluation', '1', 'Ask three questions.'],
+      ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
   ])('chooses %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);

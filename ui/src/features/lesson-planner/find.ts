@@ -630,7 +630,10 @@ export function setAsideTexts(root: Entry, stages: Entry[]): SetAside {
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
-    if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e)) {
+    // What the note says about the lesson (its new words, its notes, its success criteria) is the lesson's text:
+    // it is left to be shown under the stage it stands by.
+    const aboutTheLessonItself = kind(e) === 'about' && aboutTheLesson(nameOf(e).title);
+    if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e) && !aboutTheLessonItself) {
       if (opensAStage(e)) {
         queue.push(...e.parts);
         continue;
@@ -645,7 +648,7 @@ export function setAsideTexts(root: Entry, stages: Entry[]): SetAside {
       }
       continue;
     }
-    if (e === root || e.topic || titles.has(e) || kind(e) !== 'stage') found.names.push(e.name);
+    if (e === root || e.topic || titles.has(e) || (kind(e) !== 'stage' && !aboutTheLessonItself)) found.names.push(e.name);
     // What a stage of the plan holds is its row's: whatever its row does not show is placed.
     if (!chosen.has(e)) queue.push(...e.parts);
   }

@@ -144,6 +144,12 @@ describe('a note in the template of bold steps, a time line and each side\'s lab
   });
 });
 
+const ABOUT_NOTE = ['## Key Words\nmarket, trader, buyer', '## Materials\nPictures of a market.', '## Introduction (5 mins)\nTeacher greets the class.',
+  '## Reading (35 mins)\nPupils read the passage aloud.', '## Teacher\'s Note\nWatch for pupils who struggle with long words.',
+  '## Success Criteria\nPupils can name three goods.'].join('\n\n');
+const ABOUT_SHOWN = ['market, trader, buyer', 'Teacher greets the class.', 'Pupils read the passage aloud.', 'Watch for pupils who struggle with long words.',
+  'Pupils can name three goods.'];
+
 // What stands under a heading that the sections table names stays out of the rows; a text under a line that is only
 // a particular by its value ("Time" over "10 mins") is shown.
 const ASIDES: [string, unknown, string[], string[]][] = [
@@ -156,6 +162,18 @@ const ASIDES: [string, unknown, string[], string[]][] = [
   ['slides with a table of particulars', { title: 'x', slides: [{ title: 'About', body: '| Subject | Mathematics |\n| --- | --- |\n| Class | JSS1 |\n| Assignment | Page 4 |' },
     { title: 'Introduction (5 mins)', body: 'Teacher draws a line.' }, { title: 'Practice (35 mins)', body: 'Pupils draw lines.' }] },
   ['Teacher draws a line.', 'Pupils draw lines.'], ['JSS1', 'Page 4']],
+  // What the note says about the lesson beside its stages (its key words, a note, its success criteria) is no named
+  // aside: it is shown with the stage it stands by.
+  ['a Markdown note\'s key words, note and success criteria', { lesson_note: ABOUT_NOTE }, ABOUT_SHOWN, ['Pictures of a market.']],
+  ['the same note on the board', { title: 'Market', steps: ABOUT_NOTE.split('\n\n').map((content) => ({ action: 'write', content, narration: '' })) },
+    ABOUT_SHOWN, ['Pictures of a market.']],
+  ['a record beside its activities', { key_words: 'market, trader, buyer', materials: 'Pictures of a market.', activities: [
+    { title: 'Introduction', duration: 5, description: 'Teacher greets the class.' }, { title: 'Reading', duration: 35, description: 'Pupils read the passage aloud.' }],
+  teacher_notes: 'Watch for pupils who struggle with long words.', success_criteria: 'Pupils can name three goods.' }, ABOUT_SHOWN, ['Pictures of a market.']],
+  ['slides', { title: 'Market', slides: [{ title: 'Key Words', body: 'market, trader, buyer' }, { title: 'Materials', body: 'Pictures of a market.' },
+    { title: 'Introduction (5 mins)', body: 'Teacher greets the class.' }, { title: 'Reading (35 mins)', body: 'Pupils read the passage aloud.' },
+    { title: 'Notes', body: 'Watch for pupils who struggle with long words.' }, { title: 'Success Criteria', body: 'Pupils can name three goods.' }] },
+  ABOUT_SHOWN, ['Pictures of a market.']],
 ];
 
 describe('a text under a section', () => {

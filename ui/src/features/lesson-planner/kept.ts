@@ -180,7 +180,7 @@ const cheapDress = (piece: string, stands: Stands) =>
 /** How a piece stands on its line: beside others, alone over more lines of its text, or alone as the last of them. */
 type Stands = 'beside' | 'over' | 'last';
 
-const HEADS_WHAT_FOLLOWS: NameKind[] = ['objectives', 'aside', 'list', 'wrapper', 'about'];
+const HEADS_WHAT_FOLLOWS: NameKind[] = ['objectives', 'aside', 'list', 'wrapper'];
 
 /** Whether a line is minutes alone, or a section the sections table names: "Time: 5 minutes", "Class: JSS1". */
 function setApart(line: string): boolean {

@@ -466,8 +466,8 @@ const kidney = (): CorpusNote => {
       ...stages.flatMap(([name, minutes, texts], i) => [`**${i + 1}. ${name} (${minutes} mins)**`, ...texts, '']),
     )),
     objectives: numbered('describe the structure of the kidney', 'explain how urine is formed'),
-    rows: stages.map(([name, minutes, texts]) => stage(name, minutes, ...texts)),
-    inNoRow: [vocabulary],
+    // The key vocabulary before the stages is shown with the first.
+    rows: stages.map(([name, minutes, texts], i) => stage(name, minutes, ...(i === 0 ? [vocabulary] : []), ...texts)),
   });
 };
 

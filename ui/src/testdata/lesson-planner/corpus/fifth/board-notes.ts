@@ -219,4 +219,25 @@ const soil = (): CorpusNote => {
   });
 };
 
-export const BOARD_NOTES_5: CorpusNote[] = [indices(), water(), harmattan(), ebi(), flower(), pressure(), communityHelpers(), rights(), ahihia(), soil()];
+// Written after the first measure of this set, its truth before it was read, to try another dress of a form the
+// set missed: objectives said only in the narration of an "Objectives" heading.
+const rocks = (): CorpusNote => {
+  const stages: Stage[] = [
+    ['Introduction', 5, ['Teacher passes round granite, sandstone and marble.']],
+    ['Types of Rocks', 15, ['Teacher explains igneous, sedimentary and metamorphic rocks.']],
+    ['Rock Hunt', 15, ['Groups collect stones in the school compound and sort them by type.']],
+    ['Evaluation', 5, ['Students name one rock of each type.']],
+  ];
+  return note({
+    name: 'Basic Science, JSS3, rocks: objectives said only in the narration of an "Objectives" heading step, "By the end of this lesson you will be able to …"',
+    reply: lesson('whiteboard', 'Rocks', 'Basic Science', 'JSS3', [
+      heading('Rocks', 'Good morning, JSS3.'),
+      heading('Objectives', 'By the end of this lesson you will be able to list the three types of rocks and describe how each is formed.'),
+      ...stages.flatMap(([name, minutes, texts]) => [heading(`${name} (${minutes} mins)`), ...texts.map((t) => write(t))]),
+    ]),
+    objectives: numbered('list the three types of rocks', 'describe how each is formed'),
+    rows: rowsOf(stages),
+  });
+};
+
+export const BOARD_NOTES_5: CorpusNote[] = [indices(), water(), harmattan(), ebi(), flower(), pressure(), communityHelpers(), rights(), ahihia(), soil(), rocks()];

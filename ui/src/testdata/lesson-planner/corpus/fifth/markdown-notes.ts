@@ -291,6 +291,64 @@ const prose = (): CorpusNote => {
   });
 };
 
+// Written after the first measure of this set, each truth before its note was read, to try other dress of a note
+// under a key of the model's own whose first line is a title: stages as plain lines "Introduction (5 minutes)", and
+// stages as bold labels holding their minutes, "**Introduction (5 minutes):** …".
+
+const simpleMachines = (): CorpusNote => {
+  const stages: Stage[] = [
+    ['Introduction', 5, ['Teacher lifts a heavy box with a plank and a stone.']],
+    ['Types of Simple Machines', 15, ['Teacher shows a lever, a pulley, an inclined plane and a wheel and axle.']],
+    ['Classes of Levers', 15, ['Students mark the fulcrum, the load and the effort on pictures of a see-saw, a wheelbarrow and a pair of tongs.']],
+    ['Evaluation', 5, ['Students give one example of each class of lever.']],
+  ];
+  return note({
+    name: 'Basic Technology, JSS2, simple machines: a note under a key of the model\'s own, "response", whose first line is a title, stages as plain lines "Introduction (5 minutes)" over their text',
+    reply: json({
+      response: lines(
+        'Simple Machines and Levers',
+        '',
+        'Objectives:',
+        '1. define a simple machine',
+        '2. name the three classes of levers',
+        '',
+        ...stages.flatMap(([name, minutes, texts]) => [`${name} (${minutes} minutes)`, ...texts, '']),
+      ),
+    }),
+    objectives: numbered('define a simple machine', 'name the three classes of levers'),
+    rows: rowsOf(stages),
+    inNoRow: ['Simple Machines and Levers'],
+  });
+};
+
+const independence = (): CorpusNote => {
+  const stages: Stage[] = [
+    ['Introduction', 5, ['Teacher asks students what happens every 1st of October.']],
+    ['The Road to Independence', 15, ['Teacher explains the nationalist movements and the constitutional conferences of the 1950s.']],
+    ['Heroes of Independence', 15, ['Groups present short notes on Herbert Macaulay, Nnamdi Azikiwe, Obafemi Awolowo and Ahmadu Bello.']],
+    ['Evaluation', 5, ['Students state two roles of the nationalists.']],
+  ];
+  return note({
+    name: 'History, SS1, Nigerian independence: a note under a key of the model\'s own, "content", whose first line is a title, stages as bold labels holding their minutes, "**Introduction (5 minutes):** …"',
+    reply: json({
+      content: lines(
+        'Lesson Plan – Nigerian Independence (SS1 History)',
+        'Duration: 40 minutes',
+        '',
+        '**Learning Objectives**',
+        '- explain how Nigeria gained independence',
+        '- name four nationalist leaders',
+        '',
+        ...stages.map(([name, minutes, texts]) => `**${name} (${minutes} minutes):** ${texts.join(' ')}`),
+      ),
+    }),
+    objectives: numbered('explain how Nigeria gained independence', 'name four nationalist leaders'),
+    rows: rowsOf(stages),
+    inNoRow: ['Lesson Plan – Nigerian Independence (SS1 History)'],
+  });
+};
+
 export const MARKDOWN_NOTES_5: CorpusNote[] = [
   family(), magnets(), simpleInterest(), partsOfSpeech(), quadratics(), sequences(), newWordsTable(), salutations(), citizenship(), prose(),
+  simpleMachines(), independence(),
 ];

@@ -177,4 +177,41 @@ const stepTemplate = (): CorpusNote => {
   });
 };
 
-export const PLAIN_NOTES_5: CorpusNote[] = [democracy(), factorisation(), newWords(), yorubaVocabulary(), wordMinutes(), chatter(), hausa(), stepTemplate()];
+// Written after the first measure of this set, each truth before its note was read, to try other ways a model
+// bends the activity line: "| 5 mins" for "| 5 minutes", and the minutes in brackets with no bar.
+
+const shortMinutes = (): CorpusNote => {
+  const objectives = lines('1. define a computer', '2. name the parts of a computer');
+  const activities: Activity[] = [
+    ['Introduction', 5, 'Teacher asks pupils where they have seen a computer.'],
+    ['Parts of a Computer', 15, 'Teacher points to the monitor, the keyboard, the mouse and the system unit.'],
+    ['Hands-on', 15, 'Pupils take turns to switch on a computer and move the mouse.'],
+    ['Evaluation', 5, 'Pupils label the parts of a computer on a drawing.'],
+  ];
+  return note({
+    name: 'Computer Studies, Pry 5, the computer: the labelled lines with the minutes shortened, "ACTIVITY: Hands-on | 15 mins"',
+    reply: labelled(objectives, activities).replace(/ minutes$/gm, ' mins'),
+    objectives,
+    rows: rowsOf(activities),
+  });
+};
+
+const bracketMinutes = (): CorpusNote => {
+  const objectives = lines('1. identify the parts of a letter', '2. write an informal letter to a friend');
+  const activities: Activity[] = [
+    ['Introduction', 5, 'Teacher reads a letter from a pen pal in Kano.'],
+    ['Parts of an Informal Letter', 10, 'Teacher labels the address, the date, the salutation, the body and the closing on a chart.'],
+    ['Guided Writing', 20, 'Students write a letter to a friend about their last holiday.'],
+    ['Evaluation', 5, 'Students swap letters and tick each part their partner wrote.'],
+  ];
+  return note({
+    name: 'English Language, JSS2, the informal letter: the labelled lines with the minutes in brackets and no bar, "ACTIVITY: Guided Writing (20 minutes)"',
+    reply: labelled(objectives, activities).replace(/ \| (\d+) minutes$/gm, ' ($1 minutes)'),
+    objectives,
+    rows: rowsOf(activities),
+  });
+};
+
+export const PLAIN_NOTES_5: CorpusNote[] = [
+  democracy(), factorisation(), newWords(), yorubaVocabulary(), wordMinutes(), chatter(), hausa(), stepTemplate(), shortMinutes(), bracketMinutes(),
+];

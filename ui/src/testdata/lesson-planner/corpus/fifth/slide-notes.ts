@@ -178,4 +178,43 @@ const photosynthesis = (): CorpusNote => {
   });
 };
 
-export const SLIDE_NOTES_5: CorpusNote[] = [pythagoras(), famille(), savings(), plurals(), erosion(), woodworkTools(), market(), roadSafety(), photosynthesis()];
+// Written after the first measure of this set, each truth before its note was read, to try other dress of forms the
+// set missed: segments whose visuals describe pictures, with no key points and the minutes in figures; and
+// objectives said only in the narration of the first segment.
+
+const pollution = (): CorpusNote => {
+  const stages = [
+    ['Introduction', 5, 'A picture of a refuse dump beside a stream in Aba', 'Ask the pupils what they see in the picture.'],
+    ['Types of Pollution', 15, 'A picture of smoke from a factory chimney and a generator', 'Explain air, water and land pollution with examples from our town.'],
+    ['Effects of Pollution', 15, 'A picture of dead fish on the bank of a river', 'Discuss how pollution causes sickness and kills plants and animals.'],
+    ['Evaluation', 5, 'A picture of pupils sweeping their classroom', 'Ask the pupils to say two ways of keeping their environment clean.'],
+  ] as const;
+  return note({
+    name: 'Social Studies, Pry 6, pollution: narrated segments whose visuals describe pictures, no key points, the narration opening with the stage and its minutes, "Types of Pollution (15 minutes). …"',
+    reply: lesson('narrated', 'Pollution', 'Social Studies', 'Primary 6', stages.map(([name, minutes, visual, said]) => segment(visual, `${name} (${minutes} minutes). ${said}`))),
+    objectives: null,
+    rows: stages.map(([name, minutes, visual, said]) => stage(name, minutes, visual, said)),
+  });
+};
+
+const symbols = (): CorpusNote => {
+  const stages = [
+    ['Introduction', 5, 'Ask the pupils to sing the first stanza of the national anthem.'],
+    ['The Flag and the Coat of Arms', 15, 'Explain that green stands for agriculture and white for peace and unity.'],
+    ['The Anthem and the Pledge', 15, 'Let the pupils recite the national pledge together.'],
+    ['Evaluation', 5, 'Ask the pupils to name three national symbols.'],
+  ] as const;
+  return note({
+    name: 'Civic Education, Pry 4, national symbols: objectives said only in the narration of the first segment, "Today you will learn to …", stages in visuals "Introduction (5 mins)"',
+    reply: lesson('narrated', 'National Symbols', 'Civic Education', 'Primary 4', [
+      segment('A picture of the Nigerian flag', 'Good morning, class. Today you will learn to name the national symbols of Nigeria and explain the colours of the flag.'),
+      ...stages.map(([name, minutes, said]) => segment(`${name} (${minutes} mins)`, said)),
+    ]),
+    objectives: numbered('name the national symbols of Nigeria', 'explain the colours of the flag'),
+    rows: stages.map(([name, minutes, said]) => stage(name, minutes, said)),
+  });
+};
+
+export const SLIDE_NOTES_5: CorpusNote[] = [
+  pythagoras(), famille(), savings(), plurals(), erosion(), woodworkTools(), market(), roadSafety(), photosynthesis(), pollution(), symbols(),
+];

@@ -44,7 +44,8 @@ describe('a plain answer with labelled lines', () => {
     ['activities only', 'ACTIVITY: Drill | 10 minutes\nTimes tables', null, 1],
     // Without "ACTIVITIES:" the objectives run to the end, blocks included.
     ['no ACTIVITIES: line', 'OBJECTIVES: Add\nACTIVITY: Drill | 10 minutes\nGo', 'Add\nACTIVITY: Drill | 10 minutes\nGo', 1],
-    ['minutes without a line break', 'ACTIVITY: Drill | 10 minutes of drill\nGo', null, 0],
+    // A label that opens no block is read as a lesson note's: its minutes time it.
+    ['minutes without a line break', 'ACTIVITY: Drill | 10 minutes of drill\nGo', null, 1],
     // In JSON mode a plain answer comes as a JSON text.
     ['labelled lines in a JSON text', JSON.stringify('OBJECTIVES:\nAdd\nACTIVITIES:\nACTIVITY: Drill | 10 minutes\nGo'), 'Add', 1],
   ])('an answer with %s', (_, answer, objectives, blocks) => {
@@ -785,7 +786,8 @@ describe('a plan on the board', () => {
       heading('ACTIVITY: Exit ticket | 10 minutes'),
       write('Three quick sums.', '', 'highlight'),
     ), objectives, [
-      ['Introduction', '5', 'Share an orange into four equal parts.\nLet us begin.\nEach piece is one quarter.'],
+      // What is said over the objectives is no objective: it is shown with the first activity.
+      ['Introduction', '5', 'Here is what we will learn.\nShare an orange into four equal parts.\nLet us begin.\nEach piece is one quarter.'],
       // Formula source describes nothing: its narration says it in words.
       ['Guided practice', '25', '1/4 + 2/4 = 3/4\nOne quarter and two quarters make three quarters.'],
       ['Exit ticket', '10', 'Three quick sums.'],
@@ -824,7 +826,7 @@ describe('a plan on the board', () => {
     ['one step that holds the whole labelled plan', board(
       write('OBJECTIVES:\n1. Name the parts of a fraction\n2. Compare two fractions\n\nACTIVITIES:\n' +
         'ACTIVITY: Warm-up | 10 minutes\nCount in halves.\n\nACTIVITY: Pair work | 30 minutes\nPupils fold strips.', 'Here is our plan.'),
-    ), objectives, [['Warm-up', '10', 'Count in halves.'], ['Pair work', '30', 'Pupils fold strips.']]],
+    ), objectives, [['Warm-up', '10', 'Count in halves.'], ['Pair work', '30', 'Pupils fold strips.\nHere is our plan.']]],
     ['a heading that holds its description, and steps written one line each', board(
       heading('ACTIVITY: Warm-up | 10 minutes\nCount in halves.', 'Stand up, everyone.'),
       write('Objectives'),
@@ -843,7 +845,7 @@ describe('a plan on the board', () => {
       { title: 'Exit ticket', body: 'Three quick questions.', narration: '' },
     ] }, objectives, [
       // What stands before the first activity goes into it, but for the particulars it names ("Pry 5").
-      ['Introduction', '5', 'Mathematics · Pry 5\nWelcome.\nShare an orange.\nHalves\nQuarters\nLook at this orange.'],
+      ['Introduction', '5', 'Mathematics · Pry 5\nWelcome.\nOur aims today.\nShare an orange.\nHalves\nQuarters\nLook at this orange.'],
       ['Main teaching', '25', '1/2 > 1/4\nA half is more than a quarter.'],
       ['Exit ticket', '15', 'Three quick questions.'],
     ]],
@@ -852,7 +854,7 @@ describe('a plan on the board', () => {
       { visual: 'ACTIVITY: Warm-up | 10 minutes', keyPoints: ['Count in halves'], narration: 'Let us count.', duration: 8000 },
       { visual: 'A pizza cut into eight slices', keyPoints: ['Equal parts'], narration: 'Eight equal slices.', duration: 16000 },
     ] }, objectives, [
-      ['Warm-up', '10', 'Count in halves\nLet us count.'],
+      ['Warm-up', '10', 'Here is our aim.\nCount in halves\nLet us count.'],
       ['Equal parts', '35', 'A pizza cut into eight slices\nEight equal slices.'],
     ]],
   ])('reads %s', (_, lesson, objectivesShown, rowsShown) => {
@@ -890,7 +892,8 @@ describe('a plan on the board', () => {
       heading('Pair work (35 minutes)'),
     );
     expect(readAnswer(lesson, CHOSEN, NOW).objectives).toBe(objectives);
-    expect(rows(lesson)).toEqual([['Warm-up', '10', ''], ['Pair work', '35', '']]);
+    // What is said over the objectives is no objective: it is shown in the activity it follows.
+    expect(rows(lesson)).toEqual([['Warm-up', '10', 'This is what we will learn.'], ['Pair work', '35', '']]);
   });
 
   it('reads a lesson note without activity lines as its stages, but its objectives and its total are no activities', () => {
@@ -907,7 +910,8 @@ describe('a plan on the board', () => {
     // A lesson that gives its objectives is a note: its untimed stages share the chosen duration as any note's do,
     // not by the milliseconds the board shows them for. Each is described by what is written, then said.
     expect(rows(lesson)).toEqual([
-      ['What is a fraction?', '23', 'Part of a whole\nA fraction is part of a whole.\nOne slice of an orange.'], ['Practice', '22', 'Try these.'],
+      ['What is a fraction?', '23', 'By the end of this lesson you will add fractions.\nPart of a whole\nA fraction is part of a whole.\nOne slice of an orange.'],
+      ['Practice', '22', 'Try these.'],
     ]);
     // Objectives and no activity: the screen says that the activities could not be read.
     expect(readAnswer(board(heading('Aims'), write('Compare two fractions')), CHOSEN, NOW))
@@ -997,7 +1001,7 @@ describe('a plan on the board', () => {
       ] };
       expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe('1. Solve equations such as 2x + 3 = 7\n2. Check a solution');
       expect(rows(answer)).toEqual([
-        ['Introduction', '5', 'Teacher greets the class and shares sweets equally.\nGood morning.'],
+        ['Introduction', '5', 'Here is what we will learn.\nTeacher greets the class and shares sweets equally.\nGood morning.'],
         ['Main teaching', '15', 'Teacher does the same to both sides.\n2x + 3 = 7\nTake three from both sides.'],
         ['Subtract 3 from both sides', '1', ''],
         ['Group work', '10', 'Pupils solve five equations.'],
@@ -1453,10 +1457,15 @@ describe('a model that repeats itself', () => {
     // The heads are dress; what follows them goes with the activity after it.
     ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
       [['Warm-up', '10', 'Pair work']]],
-    ['a plain answer of labels', `${'ACTIVITY: '.repeat(100_000)}x\nACTIVITY: Warm-up | 10 minutes\nCount in halves.`,
-      [['Warm-up', '10', 'Count in halves.']]],
   ])('reads %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
+  });
+
+  it('reads a plain answer of labels, and shows the labels that open no activity as they were written', () => {
+    const read = rows(`${'ACTIVITY: '.repeat(100_000)}x\nACTIVITY: Warm-up | 10 minutes\nCount in halves.`);
+    expect(read.map(([title, minutes]) => [title, minutes])).toEqual([['ACTIVITY', '35'], ['Warm-up', '10']]);
+    expect(read[0][2]).toMatch(/^(?:ACTIVITY: )+x$/);
+    expect(read[1][2]).toBe('Count in halves.');
   });
 });
 

@@ -28,6 +28,8 @@ export interface AnswerPlan {
 interface Found {
   objectives: string | null;
   rows: Row[];
+  /** Whether an "ACTIVITY:" line of a labelled answer opened no activity. */
+  bent?: boolean;
 }
 
 /**
@@ -45,7 +47,7 @@ function readReply(reply: unknown, minutes: number): Found {
   try {
     value = JSON.parse(reply);
   } catch {
-    return readLabelledLines(reply);
+    return readPlainText(reply, minutes);
   }
   return typeof value === 'string' ? readJsonText(value, minutes) : readJson(value, minutes);
 }
@@ -57,10 +59,21 @@ function readReply(reply: unknown, minutes: number): Found {
  */
 function readJsonText(text: string, minutes: number): Found {
   const labelled = readLabelledLines(text);
-  if (labelled.rows.length > 0) return labelled;
-  const note = readJson({ lesson_note: text }, minutes);
-  return note.rows.length > 0 ? note : labelled;
+  if (labelled.rows.length > 0 && !labelled.bent) return labelled;
+  return moreRows(labelled, readJson({ lesson_note: text }, minutes));
 }
+
+/**
+ * A plain answer is read by its labelled lines. Where the model wrote an "ACTIVITY:" line otherwise than the
+ * template's ("ACTIVITY: Guided writing (20 minutes)"), it is also read as a lesson note, as a JSON text is.
+ */
+function readPlainText(text: string, minutes: number): Found {
+  const labelled = readLabelledLines(text);
+  return labelled.bent ? moreRows(labelled, readJson({ lesson_note: text }, minutes)) : labelled;
+}
+
+/** Of the labelled reading and the note's, the one that found more activities; the labelled one when they tie. */
+const moreRows = (labelled: Found, note: Found) => (note.rows.length > labelled.rows.length ? note : labelled);
 
 // ---- The labelled plain-text form ----
 
@@ -71,14 +84,28 @@ const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
 // runs past no further "ACTIVITY:", which begins a block of its own, so that a line of many labels is too.
 const ACTIVITY = /ACTIVITY:\s*(\S(?:(?:(?!ACTIVITY:).)*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
 
+// Where an "ACTIVITY:" line opens no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY: Drill | fifteen minutes").
+const ACTIVITY_LABEL = /ACTIVITY:/i;
+
 // A copied template's brackets are read as if they were absent, and a section that is no stage is no activity.
+// An "ACTIVITY:" line written otherwise than the template's, between blocks or before the first, opens no row, but
+// what it says is shown, as it was written, in the row of the block before it (before the first, in the first).
 function readLabelledLines(text: string): Found {
   const answer = untemplated(text);
   const objectives = OBJECTIVES.exec(answer);
-  const rows = [...answer.matchAll(ACTIVITY)]
-    .map((m) => ({ title: m[1].trim(), duration: m[2], description: m[3].trim() }))
+  const blocks = [...answer.matchAll(ACTIVITY)];
+  const unread = blocks.map((m, i) => answer.slice((m.index ?? 0) + m[0].length, blocks[i + 1]?.index ?? answer.length).trim());
+  const first = blocks.length === 0 ? -1 : answer.search(ACTIVITY_LABEL);
+  const before = first >= 0 && first < (blocks[0].index ?? 0) ? answer.slice(first, blocks[0].index).trim() : '';
+  const rows = blocks
+    .map((m, i) => ({
+      title: m[1].trim(),
+      duration: m[2],
+      description: [i === 0 ? before : '', m[3].trim(), unread[i]].filter((part) => part !== '').join('\n'),
+    }))
     .filter((row) => isStage(row.title));
-  return { objectives: objectives ? objectives[1].trim() : null, rows };
+  const bent = unread.some((text) => text !== '') || before !== '' || (blocks.length === 0 && ACTIVITY_LABEL.test(answer));
+  return { objectives: objectives ? objectives[1].trim() : null, rows, bent };
 }
 
 // ---- JSON ----

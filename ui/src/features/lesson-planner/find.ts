@@ -638,12 +638,14 @@ export function setAsideTexts(root: Entry, stages: Entry[]): SetAside {
         queue.push(...e.parts);
         continue;
       }
-      // Everything it holds, its names and what is said over it too.
+      // Everything it holds, its names and what is said over it too; but what is said over the objectives is no
+      // objective, and is left to be shown in a stage.
       // Minutes given apart time the stages wherever they stand; anything else under them is looked for again.
       const apart = (text: string) => (SECTION_KINDS.includes(kind(e)) && !(kind(e) === 'minutes' && MINUTES_IN.test(text)) ? found.sections : found.names).push(text);
+      const said = (held: Entry) => (kind(e) === 'objectives' ? [] : held.said ?? []);
       const all: Entry[] = [e];
       for (let j = 0; j < all.length; j++) {
-        [all[j].name, ...all[j].lines, ...(all[j].said ?? [])].forEach(apart);
+        [all[j].name, ...all[j].lines, ...said(all[j])].forEach(apart);
         all.push(...all[j].parts);
       }
       continue;

@@ -196,3 +196,56 @@ describe('a long answer of lines with marks inside words', () => {
     expect(new Set(shown).size).toBe(2002);
   });
 });
+
+// ---- What a reading could not place ----
+
+// What is said over the objectives is no objective; a teacher still reads it, with the stage it stands by.
+const SAID_OVER_OBJECTIVES = 'By the end of this lesson you will be able to list the three types of rocks.';
+const OBJECTIVES_SAID: [string, unknown][] = [
+  ['a board heading', { title: 'Rocks', steps: [{ action: 'heading', content: 'Rocks', narration: 'Good morning.' },
+    { action: 'heading', content: 'Objectives', narration: SAID_OVER_OBJECTIVES }, { action: 'heading', content: 'Introduction (5 mins)', narration: '' },
+    { action: 'write', content: 'Teacher passes round granite.', narration: '' }, { action: 'heading', content: 'Types of Rocks (35 mins)', narration: '' },
+    { action: 'write', content: 'Teacher explains.', narration: '' }] }],
+  ['a slide', { title: 'Rocks', slides: [{ title: 'Objectives', body: '', narration: SAID_OVER_OBJECTIVES },
+    { title: 'Introduction (5 mins)', body: 'Teacher passes round granite.' }, { title: 'Types of Rocks (35 mins)', body: 'Teacher explains.' }] }],
+  ['a segment', { title: 'Rocks', segments: [{ visual: 'Objectives', narration: SAID_OVER_OBJECTIVES, keyPoints: [] },
+    { visual: 'Introduction (5 mins)', keyPoints: ['Teacher passes round granite.'], narration: '' },
+    { visual: 'Types of Rocks (35 mins)', keyPoints: ['Teacher explains.'], narration: '' }] }],
+];
+
+describe('what is said over the objectives', () => {
+  it.each(OBJECTIVES_SAID)('is shown once, in %s', (_, answer) => {
+    const plan = read(answer);
+    expect(plan.activities.map((a) => [a.title, a.duration])).toEqual([['Introduction', '5'], ['Types of Rocks', '35']]);
+    expect(shownLines(plan).filter((line) => line === SAID_OVER_OBJECTIVES)).toHaveLength(1);
+  });
+});
+
+// The prompt's template with one activity line written otherwise: "(5 minutes)" for "| 5 minutes", minutes in words.
+const BENT = ['OBJECTIVES:', '1. Write a letter.', '', 'ACTIVITIES:', 'ACTIVITY: Introduction (5 minutes)', 'Teacher reads a letter.', '',
+  'ACTIVITY: Guided Writing | 20 minutes', 'Pupils write the address and greeting.', '', 'ACTIVITY: Practice | fifteen minutes',
+  'Pupils write the body.'].join('\n');
+const BENT_CARRIERS: [string, string][] = [
+  ['plain text', BENT],
+  ['a JSON text', JSON.stringify(BENT)],
+  ['a record', JSON.stringify({ lesson_plan: BENT })],
+  ['a whiteboard step', JSON.stringify({ title: 'Letters', steps: [{ action: 'write', content: BENT, narration: '' }] })],
+];
+
+describe('an activity line written otherwise than the template\'s', () => {
+  it.each(BENT_CARRIERS)('is an activity all the same, in %s', (_, answer) => {
+    const plan = readAnswer(answer, CHOSEN, 0);
+    expect(plan.objectives).toBe('1. Write a letter.');
+    expect(plan.activities.map((a) => [a.title, a.duration, a.description])).toEqual([
+      ['Introduction', '5', 'Teacher reads a letter.'],
+      ['Guided Writing', '20', 'Pupils write the address and greeting.'],
+      ['Practice', '15', 'Pupils write the body.'],
+    ]);
+  });
+
+  it('that opens nothing is shown as it was written, in the activity before it', () => {
+    const answer = 'ACTIVITY: Warm-up | 10 minutes\nCount in fives.\n\nACTIVITY: ??? | 5 minutes of drill\nChant the tables.\n\nACTIVITY: Pair work | 30 minutes\nFold strips.';
+    const texts = shownLines(readAnswer(answer, CHOSEN, 0));
+    expect(texts.filter((line) => line === 'Chant the tables.')).toHaveLength(1);
+  });
+});

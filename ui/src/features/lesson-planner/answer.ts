@@ -84,8 +84,9 @@ const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
 // runs past no further "ACTIVITY:", which begins a block of its own, so that a line of many labels is too.
 const ACTIVITY = /ACTIVITY:\s*(\S(?:(?:(?!ACTIVITY:).)*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
 
-// Where an "ACTIVITY:" line opens no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY: Drill | fifteen minutes").
-const ACTIVITY_LABEL = /ACTIVITY:/i;
+// A line that opens with "ACTIVITY:", where one may open no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY:
+// Drill | fifteen minutes"); "Teacher's activity:" inside a line is no such label.
+const ACTIVITY_LABEL = /^[^\S\n]*ACTIVITY:/im;
 
 // A copied template's brackets are read as if they were absent, and a section that is no stage is no activity.
 // An "ACTIVITY:" line written otherwise than the template's, between blocks or before the first, opens no row, but

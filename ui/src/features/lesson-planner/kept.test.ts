@@ -243,6 +243,15 @@ describe('an activity line written otherwise than the template\'s', () => {
     ]);
   });
 
+  it('is only one that opens its line: each side\'s activity inside a block is its text', () => {
+    const answer = 'ACTIVITY: Warm-up | 10 minutes\nTeacher\'s Activity: Counts in fives.\nPupils\' Activity: Count along.\n\n' +
+      'ACTIVITY: Pair work | 30 minutes\nTeacher\'s Activity: Hands out strips.';
+    expect(readAnswer(answer, CHOSEN, 0).activities.map((a) => [a.title, a.duration, a.description])).toEqual([
+      ['Warm-up', '10', 'Teacher\'s Activity: Counts in fives.\nPupils\' Activity: Count along.'],
+      ['Pair work', '30', 'Teacher\'s Activity: Hands out strips.'],
+    ]);
+  });
+
   it('that opens nothing is shown as it was written, in the activity before it', () => {
     const answer = 'ACTIVITY: Warm-up | 10 minutes\nCount in fives.\n\nACTIVITY: ??? | 5 minutes of drill\nChant the tables.\n\nACTIVITY: Pair work | 30 minutes\nFold strips.';
     const texts = shownLines(readAnswer(answer, CHOSEN, 0));

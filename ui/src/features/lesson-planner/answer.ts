@@ -95,17 +95,20 @@ function readLabelledLines(text: string): Found {
   const answer = untemplated(text);
   const objectives = OBJECTIVES.exec(answer);
   const blocks = [...answer.matchAll(ACTIVITY)];
-  const unread = blocks.map((m, i) => answer.slice((m.index ?? 0) + m[0].length, blocks[i + 1]?.index ?? answer.length).trim());
+  // What follows a block up to the next is its description, also past an "ACTIVITY:" that opens no block.
+  const described = blocks.map((m, i) => answer.slice((m.index ?? 0) + m[0].length - m[3].length, blocks[i + 1]?.index ?? answer.length).trim());
+  // Past a line that opens with "ACTIVITY:" and opens no block, the model wrote an activity otherwise.
+  const unread = blocks.some((m, i) => ACTIVITY_LABEL.test(described[i].slice(m[3].trimEnd().length)));
   const first = blocks.length === 0 ? -1 : answer.search(ACTIVITY_LABEL);
   const before = first >= 0 && first < (blocks[0].index ?? 0) ? answer.slice(first, blocks[0].index).trim() : '';
   const rows = blocks
     .map((m, i) => ({
       title: m[1].trim(),
       duration: m[2],
-      description: [i === 0 ? before : '', m[3].trim(), unread[i]].filter((part) => part !== '').join('\n'),
+      description: [i === 0 ? before : '', described[i]].filter((part) => part !== '').join('\n'),
     }))
     .filter((row) => isStage(row.title));
-  const bent = unread.some((text) => text !== '') || before !== '' || (blocks.length === 0 && ACTIVITY_LABEL.test(answer));
+  const bent = unread || before !== '' || (blocks.length === 0 && ACTIVITY_LABEL.test(answer));
   return { objectives: objectives ? objectives[1].trim() : null, rows, bent };
 }
 

@@ -41,7 +41,7 @@ const FRESH_NOTES = [
     },
     objectives: '1. State three road signs and their meaning\n2. Explain how to cross a road safely',
     rows: [
-      ['Introduction', '5', 'Students tell of a road they cross on the way to school.\nWho walks to school?'],
+      ['Introduction', '5', 'Today we learn to stay safe on the road.\nStudents tell of a road they cross on the way to school.\nWho walks to school?'],
       ['Road signs', '15', 'Teacher shows the stop sign, the zebra crossing and the speed limit sign.\nA red octagon means stop\n' +
         'Zebra stripes mark where to cross\nLook at each sign.'],
       ['Group work', '15', 'Groups draw a junction near the school and mark where to cross.\nDraw your junction.'],

@@ -517,7 +517,8 @@ describe('planning in the real window', () => {
         // The one stage without minutes has what the others leave of the 40.
         ['Presentation', '25', 'Step 1: Take 5 from both sides: 2x = 10.\nStep 2: Share both sides by 2: x = 5.\nStep 3: Put 5 back into 2x + 5 to check.'],
         ['Evaluation', '5', 'Solve 3x - 4 = 11 (5 mins)'],
-        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins'],
+        // The teaching notes are no stage: they are shown with the last, which they follow; the assignment is an aside.
+        ['Conclusion', '5', 'Pupils say the rule in their own words - 5 mins\nTaking 5 from one side only\nGive fast finishers 5x + 3 = 2x + 12.'],
       ],
       alert: null,
     });
@@ -536,7 +537,9 @@ describe('planning in the real window', () => {
     assert.deepEqual(await form(), {
       objectives: '1. Solve equations of the form ax + b = c\n2. Check a solution by substitution',
       rows: [
-        ['Balance warm-up', '5', 'Two bags of tops and 5 loose tops balance 15 tops.\nLook at the balance.\nWhat keeps it level?'],
+        // What is said over the objectives is no objective: it is shown with the first activity.
+        ['Balance warm-up', '5', 'Here is what we will learn today.\nTwo things to master.\nTwo bags of tops and 5 loose tops balance 15 tops.\n' +
+          'Look at the balance.\nWhat keeps it level?'],
         // The board's formulas are written as a teacher writes them, then what is said over them.
         ['Undo each step', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         // The one heading without minutes has what the others leave of the 40, whatever its steps' milliseconds.
@@ -563,7 +566,7 @@ describe('planning in the real window', () => {
       rows: [
         // Minutes on the first line under a heading are the stage's own, and no part of its description; the greeting
         // over the note's title opens the first stage.
-        ['Introduction', '5', 'Good morning, JSS2.\nTwo bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
+        ['Introduction', '5', 'Good morning, JSS2.\nBy the end of today you can do these.\nTwo bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
         ['Presentation', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
         ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
         ['Conclusion', '5', 'Pupils say the rule in their own words.'],

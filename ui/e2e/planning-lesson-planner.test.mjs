@@ -550,7 +550,8 @@ describe('the lesson planner', () => {
       ['Lesson development', '13', 'Teacher activity: Draws a 4 by 3 rectangle on the board.\nPupils activity: Count the squares.'],
       ['Measure the desk', '15', 'Pairs measure a desk and work out its area.'],
       // The one stage without minutes has what the others leave of the 45.
-      ['Conclusion', '12', 'Pupils say the rule in their own words.'],
+      // The note's differentiation is no stage: it is shown with the last, which it follows; the homework is an aside.
+      ['Conclusion', '12', 'Pupils say the rule in their own words.\nGive weaker pupils squared paper.'],
     ]);
     assert.equal(await page.getByRole('alert').count(), 0);
     await screenshot(page, 'planning-lesson-planner-lesson-note');
@@ -583,7 +584,8 @@ describe('the lesson planner', () => {
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(),
       '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');
     assert.deepEqual(await activityRows(page), [
-      ['Introduction', '5', 'Count the tiles under a mat.\nLook at the floor tiles.'],
+      // What is said over the objectives is no objective: it is shown with the first activity.
+      ['Introduction', '5', 'Here is what we will learn today.\nCount the tiles under a mat.\nLook at the floor tiles.'],
       ['Counting squares', '15', 'Area = 4 × 3\nFour rows of three squares.'],
       ['Measure the desk', '10', 'Pairs measure a desk and work out its area.'],
       // The one heading without minutes has what the others leave of the 45.
@@ -605,7 +607,7 @@ describe('the lesson planner', () => {
     // Each stage with its own minutes, described by what is written, then what is said; the greeting over the
     // note's title opens the first.
     assert.deepEqual(await activityRows(page), [
-      ['Introduction', '5', 'Good morning, class.\nTeacher walks round the edge of the classroom.\nWatch me walk round the room.'],
+      ['Introduction', '5', 'Good morning, class.\nHere is what we will learn.\nTeacher walks round the edge of the classroom.\nWatch me walk round the room.'],
       ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nAdd up all four sides.\nTwo lengths and two breadths.'],
       ['Evaluation', '10', 'Find the perimeter of a rectangle 6 cm by 4 cm.\nWork alone.'],
       ['Conclusion', '5', 'Pupils say the rule in their own words.'],

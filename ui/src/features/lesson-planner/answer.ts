@@ -87,6 +87,11 @@ const ACTIVITY = /ACTIVITY:\s*(\S(?:(?:(?!ACTIVITY:).)*?\S)?)\s*\|\s*(\d+)\s*min
 // A line that opens with "ACTIVITY:", where one may open no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY:
 // Drill | fifteen minutes"); "Teacher's activity:" inside a line is no such label.
 const ACTIVITY_LABEL = /^[^\S\n]*ACTIVITY:/im;
+// The prompt's own template line, its blanks unfilled ("ACTIVITY: [title] | [duration in minutes] minutes").
+const UNFILLED = /^[^\S\n]*ACTIVITY:.*\[(?:title|duration in minutes)\]/i;
+
+/** Whether a text has a line that opens with "ACTIVITY:" and is more than the template's unfilled line. */
+const activityWrittenOtherwise = (text: string) => text.split('\n').some((line) => ACTIVITY_LABEL.test(line) && !UNFILLED.test(line));
 
 // A copied template's brackets are read as if they were absent, and a section that is no stage is no activity.
 // An "ACTIVITY:" line written otherwise than the template's, between blocks or before the first, opens no row, but
@@ -98,7 +103,7 @@ function readLabelledLines(text: string): Found {
   // What follows a block up to the next is its description, also past an "ACTIVITY:" that opens no block.
   const described = blocks.map((m, i) => answer.slice((m.index ?? 0) + m[0].length - m[3].length, blocks[i + 1]?.index ?? answer.length).trim());
   // Past a line that opens with "ACTIVITY:" and opens no block, the model wrote an activity otherwise.
-  const unread = blocks.some((m, i) => ACTIVITY_LABEL.test(described[i].slice(m[3].trimEnd().length)));
+  const unread = blocks.some((m, i) => activityWrittenOtherwise(described[i].slice(m[3].trimEnd().length)));
   const first = blocks.length === 0 ? -1 : answer.search(ACTIVITY_LABEL);
   const before = first >= 0 && first < (blocks[0].index ?? 0) ? answer.slice(first, blocks[0].index).trim() : '';
   const rows = blocks
@@ -108,7 +113,7 @@ function readLabelledLines(text: string): Found {
       description: [i === 0 ? before : '', described[i]].filter((part) => part !== '').join('\n'),
     }))
     .filter((row) => isStage(row.title));
-  const bent = unread || before !== '' || (blocks.length === 0 && ACTIVITY_LABEL.test(answer));
+  const bent = unread || before !== '' || (blocks.length === 0 && activityWrittenOtherwise(text));
   return { objectives: objectives ? objectives[1].trim() : null, rows, bent };
 }
 

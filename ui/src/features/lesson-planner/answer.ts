@@ -47,33 +47,24 @@ function readReply(reply: unknown, minutes: number): Found {
   try {
     value = JSON.parse(reply);
   } catch {
-    return readPlainText(reply, minutes);
+    return readText(reply, minutes, false);
   }
-  return typeof value === 'string' ? readJsonText(value, minutes) : readJson(value, minutes);
+  return typeof value === 'string' ? readText(value, minutes, true) : readJson(value, minutes);
 }
 
 /**
- * A JSON text is the model's plain answer in quotation marks: read by its labelled lines first. Without an activity
- * block it is a lesson note written as one text, read as a record that holds it as its lesson note is: the whole
- * text is the note, never one stage's own text.
+ * A plain answer, or one in quotation marks (`jsonText`), is read by its labelled lines first. It is also read as a
+ * lesson note written as one text, as a record that holds it as its lesson note is (the whole text is the note,
+ * never one stage's own text), where the model wrote an "ACTIVITY:" line otherwise than the template's ("ACTIVITY:
+ * Guided writing (20 minutes)"), and a JSON text also where it has no activity block. Of the two readings, the one
+ * that found more activities is kept; the labelled one when they tie.
  */
-function readJsonText(text: string, minutes: number): Found {
+function readText(text: string, minutes: number, jsonText: boolean): Found {
   const labelled = readLabelledLines(text);
-  if (labelled.rows.length > 0 && !labelled.bent) return labelled;
-  return moreRows(labelled, readJson({ lesson_note: text }, minutes));
+  if (!labelled.bent && !(jsonText && labelled.rows.length === 0)) return labelled;
+  const note = readJson({ lesson_note: text }, minutes);
+  return note.rows.length > labelled.rows.length ? note : labelled;
 }
-
-/**
- * A plain answer is read by its labelled lines. Where the model wrote an "ACTIVITY:" line otherwise than the
- * template's ("ACTIVITY: Guided writing (20 minutes)"), it is also read as a lesson note, as a JSON text is.
- */
-function readPlainText(text: string, minutes: number): Found {
-  const labelled = readLabelledLines(text);
-  return labelled.bent ? moreRows(labelled, readJson({ lesson_note: text }, minutes)) : labelled;
-}
-
-/** Of the labelled reading and the note's, the one that found more activities; the labelled one when they tie. */
-const moreRows = (labelled: Found, note: Found) => (note.rows.length > labelled.rows.length ? note : labelled);
 
 // ---- The labelled plain-text form ----
 

@@ -233,9 +233,7 @@ function readStage(e: Entry): StageRead {
     if (first) {
       minutes = first.minutes;
       described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
-    } else if (e.narrated) {
-      minutes = e.narrated;
-    } else if (steps.length === 0) {
+    } else if (steps.length === 0 && !e.narrated) {
       const written = writtenMinutes(described);
       [minutes, summed] = [written?.minutes ?? null, written?.summed ?? false];
     }

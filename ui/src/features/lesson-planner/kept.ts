@@ -17,6 +17,7 @@
 
 import type { SetAside } from './find';
 import type { Row } from './item';
+import { namingKey } from './lower';
 import { plainMarkdown } from './markdown';
 import { firstLineMinutes, onlyMinutes, titleMinutes } from './minutes';
 import { onlyCarriedOn, readName, type NameKind } from './names';
@@ -67,8 +68,6 @@ interface Text {
   aside: boolean;
 }
 
-// Keys whose text names a step, a slide, a segment or an activity: it heads what the record holds.
-const NAMING_KEY = /^(?:title|heading|stage|phase|section|name)$|(?:title|name|heading)$/;
 // Keys whose text is what a record says under its name.
 const SAYING_KEY = /^(?:content|narration|body|text|description|details|bullets|(?:key|bullet)?points|visual|equation|activity|activities|notes?)$/;
 // A line that heads what follows it: a heading, a line wholly in bold, a label alone ("Materials:").
@@ -85,6 +84,9 @@ function asideNamed(line: string): NoteSection | null {
   return section !== null && !section.sentence ? section : null;
 }
 const namesAside = (line: string) => asideNamed(line) !== null;
+
+/** A key of the model's own in words, as a section's name: "instructional_materials" gives "instructional materials". */
+const spokenKey = (key: string) => key.replace(/[_-]+/g, ' ');
 
 /**
  * The lines of every text an answer holds, in the answer's order, each marked as under a section or not: under a
@@ -103,10 +105,11 @@ function answerTexts(value: unknown): Text[] {
       const name = keyName(key);
       if ((name === 'action' && BOARD_ACTIONS.has(next.trim().toLowerCase())) || PRESENTATION.test(name)) continue;
       const lines = next.split(LINE_BREAK).filter((line) => /[\p{L}\p{N}]/u.test(line) || DELIMITER_ROW.test(line));
-      const heading = NAMING_KEY.test(name) || (name === 'content' && parent !== null && /^heading$/i.test(String(parent.action ?? '').trim()));
+      // A key that names a step, a slide, a segment or an activity heads what the record holds.
+      const heading = namingKey(name) || (name === 'content' && parent !== null && /^heading$/i.test(String(parent.action ?? '').trim()));
       const keyed = key !== '' && !heading && !SAYING_KEY.test(name) && !/^\d+$/.test(key);
       // A key of the model's own names a section, or gives one with its value ("topic": "Football: Passing the Ball").
-      const named = keyed && (namesAside(key.replace(/[_-]+/g, ' ')) || namesAside(`${key.replace(/[_-]+/g, ' ')}: ${lines[0] ?? ''}`));
+      const named = keyed && (namesAside(spokenKey(key)) || namesAside(`${spokenKey(key)}: ${lines[0] ?? ''}`));
       if (keyed) block = named;
       const inside = under || named;
       lines.forEach((line, i) => {
@@ -132,7 +135,7 @@ function answerTexts(value: unknown): Text[] {
       for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], key, record, parent, under]);
     } else if (isRecord(next)) {
       const own = ++records;
-      const inside = under || (key !== '' && !/^\d+$/.test(key) && namesAside(key.replace(/[_-]+/g, ' ')));
+      const inside = under || (key !== '' && !/^\d+$/.test(key) && namesAside(spokenKey(key)));
       const entries = Object.entries(next);
       for (let i = entries.length - 1; i >= 0; i--) stack.push([entries[i][1], entries[i][0], own, next, inside]);
     }

@@ -169,6 +169,9 @@ const NAME_KEYS = ['title', 'heading', 'stage', 'phase', 'section', 'name'];
 // Keys of the model's own that name a slide or a segment: "segmentTitle", "slide_heading", "stageName".
 const NAMING_KEY = /(?:title|name|heading)$/;
 
+/** Whether a key (as `keyName` gives it) names a step, a slide or a segment: "title", "stage", "segmentTitle". */
+export const namingKey = (name: string) => NAME_KEYS.includes(name) || NAMING_KEY.test(name);
+
 /** What names a slide or a segment: the text of its first key that names it, else of a key of the model's own that does. */
 const ownName = (item: Record<string, unknown>) =>
   NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ??

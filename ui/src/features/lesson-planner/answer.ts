@@ -9,11 +9,12 @@
 // stage of the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts
 // are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
-import { findObjectives, findPlan, setAsideTexts } from './find';
+import { findObjectives, findPlan, placesApart } from './find';
 import { timedRows, type Row } from './item';
-import { keepEveryText } from './kept';
 import { lessonRows } from './lesson';
+import { Origins, withOrigins } from './origin';
 import { entry, fromJson, type Entry } from './outline';
+import { placeLines, type HeldRow } from './placed';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 import { untemplated } from './words';
@@ -111,19 +112,22 @@ function readLabelledLines(text: string): Found {
 // ---- JSON ----
 
 function readJson(value: unknown, minutes: number): Found {
-  const outline = fromJson(value, minutes) ?? entry('');
-  const plan = findPlan(outline);
-  const objectives = findObjectives(outline, plan?.held ?? new Set());
-  const rows = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);
-  const kept = keepEveryText(value, rows, objectives, setAsideTexts(outline, plan?.stages ?? []));
-  // A note taken for one stage though it says nothing of what happens stands only for the texts kept in it: without
-  // them, its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
-  if (plan?.unwritten && kept.every((row, i) => row.description === rows[i].description)) return { objectives, rows: [] };
-  return { objectives, rows: kept };
+  const origins = new Origins(value);
+  return withOrigins(origins, () => {
+    const outline = fromJson(value, minutes) ?? entry('');
+    const plan = findPlan(outline);
+    const objectives = findObjectives(outline, plan?.held ?? new Set());
+    const held: HeldRow[] = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);
+    const { rows } = placeLines(held, placesApart(outline, plan?.stages ?? []), origins);
+    // A note taken for one stage though it says nothing of what happens holds only lines no other place took: without
+    // them, its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
+    if (plan?.unwritten && rows.every((row) => row.description === '')) return { objectives, rows: [] };
+    return { objectives, rows };
+  });
 }
 
 /** The sections of the first lesson in the outline that has any, the shallowest first; none when there is none. */
-function lessonSections(root: Entry, minutes: number): Row[] {
+function lessonSections(root: Entry, minutes: number): HeldRow[] {
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];

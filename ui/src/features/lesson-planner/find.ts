@@ -7,10 +7,10 @@
 // apart under its name, else the sum of its steps'. Minutes given apart (a record, a list, sibling keys, one
 // text) time the stages by name; they are the plan only when nothing else is.
 
-import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item } from './item';
+import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
-import { asWritten, entry, type Entry } from './outline';
+import { asWritten, entry, lineAt, type Entry } from './outline';
 import { numbered, objectiveLines, timedThing } from './sections';
 import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
@@ -20,6 +20,9 @@ interface Reading {
   head: Item | null;
   /** Whether the head was read from the texts of its parts (a list of texts under "Stage 4"), which are then no steps. */
   fromParts?: boolean;
+  /** The ids of the lines the head was read from, in order; and of a line of minutes alone beside them that times it. */
+  headFrom?: number[];
+  timedBy?: number;
 }
 
 /** The texts of a list that holds only texts, or null; a list of nothing but empty values ([null, ""]) holds none. */
@@ -28,6 +31,9 @@ function onlyTexts(e: Entry): string[] | null {
   const texts = e.parts.flatMap((p) => p.lines);
   return texts.length > 0 ? texts : null;
 }
+
+/** The ids of the texts `onlyTexts` gives, in order. */
+const onlyTextIds = (e: Entry): number[] => e.parts.flatMap((p) => p.lines.map((_, i) => lineAt(p, i)));
 
 const readings = new WeakMap<Entry, Reading>();
 
@@ -63,6 +69,9 @@ function readingOf(e: Entry): Reading {
     const second = !alone && texts.length > 1 && textItem(texts[0]).minutes === null ? firstLineMinutes(texts[1]) : null;
     const under = second !== null && second.rest === '' ? second.minutes : null;
     const said = (alone ? texts.slice(1) : under ? [texts[0], ...texts.slice(2)] : texts).join('\n');
+    const ids = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
+    const headFrom = alone ? ids.slice(1) : under ? [ids[0], ...ids.slice(2)] : ids;
+    const timedBy = alone ? ids[0] : under ? ids[1] : undefined;
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
     // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …").
     const side = own.place !== '' && readName(head.title).kind === 'side';
@@ -89,6 +98,8 @@ function readingOf(e: Entry): Reading {
       name: { ...named, title, place, minutes, stageLike: named.kind === 'stage' && (named.stageLike || place !== '' || minutes !== null || head.minutes !== null), ...about },
       head: { ...head, title: title || place, minutes: minutes ?? head.minutes },
       fromParts: e.lines.length === 0,
+      headFrom,
+      ...(timedBy !== undefined ? { timedBy } : {}),
     };
   }
   readings.set(e, reading);
@@ -195,6 +206,8 @@ interface StageRead {
   described: string[];
   steps: Entry[];
   sides: Entry[];
+  /** The id of the line that gave its minutes apart from its name: a field of minutes, or a line of minutes alone. */
+  minutesAt?: number;
 }
 
 const stageReads = new WeakMap<Entry, StageRead>();
@@ -217,6 +230,7 @@ function readStage(e: Entry): StageRead {
   const sides = e.parts.filter((p) => kind(p) === 'side');
   let title = name.title;
   let minutes = name.minutes ?? e.length;
+  let minutesAt = name.minutes === null && e.length !== null ? e.lengthAt : undefined;
   let summed = false;
   let described: string[] = linesOnly ? [...texts] : [...e.lines];
   if (head !== null) {
@@ -232,6 +246,7 @@ function readStage(e: Entry): StageRead {
     const first = firstLineMinutes(described[0]);
     if (first) {
       minutes = first.minutes;
+      if (first.rest === '') minutesAt = linesOnly ? onlyTextIds(e)[0] : lineAt(e, 0);
       described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
     } else if (steps.length === 0 && !e.narrated) {
       const written = writtenMinutes(described);
@@ -246,7 +261,7 @@ function readStage(e: Entry): StageRead {
     minutes = sumOf([...steps.map((step) => readStage(step).minutes), ...(described.length > 0 ? [writtenMinutes(described)?.minutes ?? null] : [])]);
     summed = minutes !== null;
   }
-  const read: StageRead = { title: title || name.place, minutes, summed, described, steps, sides };
+  const read: StageRead = { title: title || name.place, minutes, summed, described, steps, sides, ...(minutesAt !== undefined ? { minutesAt } : {}) };
   stageReads.set(e, read);
   return read;
 }
@@ -279,7 +294,80 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
   );
   // A name in formula source titles nothing: the first words of what it says do.
   const shown = worded(title) ? title : titleOf('', description);
-  return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place };
+  const lines = rowLines(e, read, closing !== undefined);
+  return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place, lines };
+}
+
+// The kinds of entry a stage holds that are none of its text: the lesson's objectives, and minutes given apart.
+const NOT_A_STAGES: NameKind[] = ['objectives', 'minutes'];
+
+/**
+ * The ids of every line an entry holds, its own and its parts', but those of its name, place and length when `own`,
+ * and those of the objectives and minutes given apart inside it.
+ */
+function idsIn(e: Entry, own: boolean, out: number[] = []): number[] {
+  if (!own) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
+  out.push(...(e.at ?? []), ...(e.saidAt ?? []));
+  for (const p of e.parts) if (!NOT_A_STAGES.includes(kind(p))) idsIn(p, false, out);
+  return out;
+}
+
+/**
+ * The lines of the answer a stage's row holds, each in its place: the lines that name it (its label, its title
+ * field, the label of its place), the line that times it apart from its name (a field of minutes, a line of minutes
+ * alone), and every other line it holds, which is its text. Where its title was cut from a line that says more
+ * ("Introduction (5 mins): Teacher greets the class."), what follows the title is shown in its text.
+ */
+function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
+  const title: number[] = [...(e.nameAt !== undefined ? [e.nameAt] : []), ...(e.dressAt ?? [])];
+  const minutes: number[] = [...(e.lengthAt !== undefined ? [e.lengthAt] : [])];
+  if (read.minutesAt !== undefined) minutes.push(read.minutesAt);
+  const { head, headFrom, timedBy } = readingOf(e);
+  if (timedBy !== undefined) minutes.push(timedBy);
+  let cut: RowLines['cut'];
+  const own = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
+  if (head !== null && headFrom !== undefined) {
+    // The head was cut from the front of its lines: lines taken whole name or time the stage, and the first line left
+    // may have lost its head.
+    const texts = e.lines.length > 0 ? e.lines : onlyTexts(e) ?? [];
+    const textOf = (at: number) => texts[own.indexOf(at)] ?? '';
+    const extra = read.described.length - headFrom.length;
+    // A line taken whole is the title's, or minutes alone; any other line is text all the same (a section's name
+    // keeps no text of its own: "Memory Verse" over "Students say Luke 10:27 together.").
+    const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
+    let named = false;
+    if (extra < 0) {
+      for (const at of headFrom.slice(0, -extra)) {
+        if (firstLineMinutes(textOf(at))?.rest === '') minutes.push(at);
+        else if (!named && words(textOf(at)).includes(words(read.title))) {
+          title.push(at);
+          named = true;
+        }
+      }
+    }
+    else if (headFrom.length > 0 && !(extra === 0 && read.described[0] === textOf(headFrom[0]))) cut = { at: headFrom[0], rest: read.described.slice(0, extra + 1) };
+  }
+  // The name's line that also holds lines of its text ("**Step I:** Teacher asks…", a segment's visual "Introduction
+  // (5 mins): A photograph of…") shows what follows the name.
+  const saidOnIt = (e.said ?? []).filter((_, i) => e.saidAt?.[i] === e.nameAt);
+  if (cut === undefined && e.nameAt !== undefined && (own.includes(e.nameAt) || saidOnIt.length > 0)) {
+    const at = e.nameAt;
+    if (head !== null && headFrom?.[0] === at) {
+      const extra = read.described.length - headFrom.length;
+      if (extra >= 0) cut = { at, rest: read.described.slice(0, extra + 1) };
+    } else if (head === null) {
+      // Minutes that open the first line are the stage's, and are not shown again.
+      const dropped = e.lines.length > 0 ? own.length - read.described.length : 0;
+      const rest = own.flatMap((id, i) => (id !== at ? [] : i > 0 ? [e.lines[i]] : dropped > 0 ? [] : [read.described[0]]));
+      cut = { at, rest: [...rest, ...saidOnIt] };
+    }
+  }
+  // Minutes that close the stage are its last line.
+  if (closing && own.length > 0) minutes.push(own[own.length - 1]);
+  const placed = new Set([...title, ...minutes]);
+  const text = idsIn(e, true).filter((at) => at >= 0 && !placed.has(at));
+  if (cut !== undefined && !text.includes(cut.at)) text.push(cut.at);
+  return { title: title.filter((at) => at >= 0 && at !== cut?.at), minutes: minutes.filter((at) => at >= 0 && at !== cut?.at), text, ...(cut ? { cut } : {}) };
 }
 
 /** Whether a stage has a title: its own, or the first words of what it says. */
@@ -592,39 +680,44 @@ function opensAStage(e: Entry): boolean {
   return head !== '' && readName(head).kind === 'stage';
 }
 
-/** What the reading keeps out of the rows on purpose. */
-export interface SetAside {
+/** The lines of the answer that the reading keeps out of the rows on purpose, by their place. */
+export interface Apart {
+  /** The objectives, which fill their own field. */
+  objectives: number[];
   /**
-   * The names of what holds the stages (the note's title, "Lesson plan", "Activities"), and what stands under the
-   * objectives and under a note about the lesson.
+   * What stands under a section that has no field on the screen (the materials, the references, the previous
+   * knowledge, the assignment, the particulars, a total, minutes given apart), and the names of what holds the
+   * stages that name the lesson (its title, a heading that names its topic).
    */
-  names: string[];
-  /**
-   * What stands under a section that has no field on the screen (the materials, a reference, the particulars, a
-   * total, minutes given apart). Such a text is only left out where the answer has it under such a section.
-   */
-  sections: string[];
+  aside: number[];
+  /** Headings over the stages that only say that stages follow ("Activities", "Lesson procedure"). */
+  presentation: number[];
 }
 
-// The kinds of section whose texts a reading sets aside as the answer's own sections: what the answer says under
-// them is looked for again.
-const SECTION_KINDS: NameKind[] = ['aside', 'particular', 'total', 'minutes'];
-// A number of minutes in a text ("Introduction: 5 mins; Evaluation: 10 mins").
-const MINUTES_IN = /\d\s*(?:min|hr|hour)/i;
+/** The ids of every line an entry holds, its names and lengths included; what is said over it when `said`. */
+function allIds(e: Entry, said: boolean, out: number[]): void {
+  const all: Entry[] = [e];
+  for (let j = 0; j < all.length; j++) {
+    const held = all[j];
+    out.push(held.nameAt ?? -1, ...(held.dressAt ?? []), held.lengthAt ?? -1, ...(held.at ?? []), ...(said ? held.saidAt ?? [] : []));
+    all.push(...held.parts);
+  }
+}
 
 /**
- * The texts the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
- * one that holds the stages, as "notes" may), and the names of what holds the stages (the note's title, "Lesson
- * plan", "Activities"). What a heading that names the lesson's topic has under it is the lesson's.
+ * The lines the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
+ * one that holds the stages, as "notes" may) or under the objectives, and the names of what holds the stages (the
+ * note's title, "Lesson plan", "Activities"). What a heading that names the lesson's topic has under it is the
+ * lesson's; what is said over the objectives is no objective, and is left to a stage.
  */
-export function setAsideTexts(root: Entry, stages: Entry[]): SetAside {
+export function placesApart(root: Entry, stages: Entry[]): Apart {
   const order: Entry[] = [root];
   for (let i = 0; i < order.length; i++) order.push(...order[i].parts);
   // The entries that hold a stage of the plan, found from the deepest up.
   const chosen = new Set<Entry>(stages);
   const holding = new Set<Entry>(stages);
   for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
-  const found: SetAside = { names: [], sections: [] };
+  const found: Apart = { objectives: [], aside: [], presentation: [] };
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
@@ -636,21 +729,24 @@ export function setAsideTexts(root: Entry, stages: Entry[]): SetAside {
         queue.push(...e.parts);
         continue;
       }
-      // Everything it holds, its names and what is said over it too; but what is said over the objectives is no
-      // objective, and is left to be shown in a stage.
-      // Minutes given apart time the stages wherever they stand; anything else under them is looked for again.
-      const apart = (text: string) => (SECTION_KINDS.includes(kind(e)) && !(kind(e) === 'minutes' && MINUTES_IN.test(text)) ? found.sections : found.names).push(text);
-      const said = (held: Entry) => (kind(e) === 'objectives' ? [] : held.said ?? []);
-      const all: Entry[] = [e];
-      for (let j = 0; j < all.length; j++) {
-        [all[j].name, ...all[j].lines, ...said(all[j])].forEach(apart);
-        all.push(...all[j].parts);
-      }
+      if (kind(e) === 'objectives') allIds(e, false, found.objectives);
+      else allIds(e, true, found.aside);
       continue;
     }
-    if (e === root || e.topic || titles.has(e) || (kind(e) !== 'stage' && !aboutTheLessonItself)) found.names.push(e.name);
-    // What a stage of the plan holds is its row's: whatever its row does not show is placed.
-    if (!chosen.has(e)) queue.push(...e.parts);
+    // The length of what is no stage is the lesson's, one of its particulars ("duration": "40 minutes").
+    if (e.lengthAt !== undefined && !chosen.has(e)) found.aside.push(e.lengthAt);
+    if (e.nameAt !== undefined && !chosen.has(e)) {
+      if (e === root || e.topic || titles.has(e) || kind(e) === 'wrapper') found.aside.push(e.nameAt);
+      else if (kind(e) === 'list') found.presentation.push(e.nameAt);
+    }
+    // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
+    queue.push(...(chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts));
+  }
+  for (const e of order) found.presentation.push(...(e.layoutAt ?? []));
+  for (const list of Object.values(found)) {
+    const kept = list.filter((at: number) => at >= 0);
+    list.length = 0;
+    list.push(...kept);
   }
   return found;
 }

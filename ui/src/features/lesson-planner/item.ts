@@ -27,6 +27,20 @@ export interface Item {
   named?: boolean;
   /** The label of its place ("Step 2"), by which minutes given apart may name it. */
   place?: string;
+  /** The lines of the answer its row holds, by their ids (see origin.ts). */
+  lines?: RowLines;
+}
+
+/** The lines of the answer a row holds, each once, by their ids (see origin.ts). */
+export interface RowLines {
+  /** The lines that name it: its label, its title field, a label of its place. */
+  title: number[];
+  /** The lines that time it apart from its name: a field of minutes, a line of minutes alone. */
+  minutes: number[];
+  /** Every other line it holds: its text. */
+  text: number[];
+  /** The line its title was cut from, which is also in `text`, and what of it is shown there. */
+  cut?: { at: number; rest: string[] };
 }
 
 // A text's head is what stands before the first separator of its first line, within this many characters.
@@ -221,7 +235,7 @@ export function placed(item: Item, given: string, place: string | undefined): It
 }
 
 /** The activities with their minutes: the model's own, and shares of the chosen duration for the others. */
-export function timedRows(items: Item[], minutes: number): Row[] {
+export function timedRows(items: Item[], minutes: number): (Row & { lines?: RowLines })[] {
   const whole = activityMinutes(items.map((item) => item.minutes), minutes);
-  return items.map((item, i) => ({ title: item.title, duration: String(whole[i]), description: item.description }));
+  return items.map((item, i) => ({ title: item.title, duration: String(whole[i]), description: item.description, ...(item.lines ? { lines: item.lines } : {}) }));
 }

@@ -5,18 +5,23 @@
 // section. Sections share the chosen duration in proportion to the milliseconds of their parts, and each is
 // described by what it writes or shows, then by what is said over it.
 
-import type { Row } from './item';
+import type { Row, RowLines } from './item';
 import { field, lessonFormulas, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
-import type { Entry } from './outline';
+import { lineAt, type Entry } from './outline';
 import { isRecord, titleOf, worded } from './words';
 
-/** One section before it is timed: the parts of the lesson it came from. */
+/** One section before it is timed: the parts of the lesson it came from, and the ids of the lines it holds. */
 interface Section {
   title: string;
+  /** The line its title came from, a heading's. */
+  titleAt: number[];
   written: string[];
+  writtenAt: number[];
   said: string[];
+  /** Every line it holds, its heading's but for its title's. */
+  ids: number[];
   sources: number[];
 }
 
@@ -33,10 +38,19 @@ function durationOf(item: unknown): number | null {
   return match ? Number(match[1]) : null;
 }
 
-/** Everything written in an entry, its steps' lines after its own. */
-function writtenIn(e: Entry, out: string[] = []): string[] {
-  out.push(...e.lines);
+/** Everything written in an entry, its steps' lines after its own, with their ids. */
+function writtenIn(e: Entry, out: { lines: string[]; at: number[] } = { lines: [], at: [] }): { lines: string[]; at: number[] } {
+  out.lines.push(...e.lines);
+  out.at.push(...e.lines.map((_, i) => lineAt(e, i)));
   for (const p of e.parts) writtenIn(p, out);
+  return out;
+}
+
+/** The ids of every line an entry holds, and of its name's line unless `named`. */
+function idsIn(e: Entry, named: boolean, out: number[] = []): number[] {
+  if (!named) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
+  out.push(...(e.at ?? []), ...(e.saidAt ?? []));
+  for (const p of e.parts) idsIn(p, false, out);
   return out;
 }
 
@@ -52,39 +66,52 @@ function description(title: string, written: string[], said: string[]): string {
 
 /** The sections of a lesson's document: what stands before its first heading, then each part a heading opens. */
 function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
-  const root: Section = { title: lessonTitle, written: [...lesson.lines], said: [...(lesson.said ?? [])], sources: [...(lesson.sources ?? [])] };
+  const root: Section = {
+    title: lessonTitle, titleAt: [], written: [...lesson.lines], writtenAt: lesson.lines.map((_, i) => lineAt(lesson, i)),
+    said: [...(lesson.said ?? [])], ids: [...(lesson.at ?? []), ...(lesson.saidAt ?? [])], sources: [...(lesson.sources ?? [])],
+  };
   const sections: Section[] = [root];
+  const goesOn = (section: Section, part: Entry, named: boolean) => {
+    const { lines, at } = writtenIn(part);
+    section.written.push(...lines);
+    section.writtenAt.push(...at);
+    section.said.push(...(part.said ?? []));
+    section.ids.push(...idsIn(part, named));
+    section.sources.push(...(part.sources ?? []));
+  };
   // What stands before the first heading is a section when something is written or said there.
   for (const part of lesson.parts) {
     const last = sections[sections.length - 1];
     if (part.form !== 'part' && part.form !== 'heading') {
       // A part that a written line opened goes on in the section it stands in.
       const name = plainName(part.name);
-      last.written.push(...(name === '' ? [] : [name]), ...writtenIn(part));
-      last.said.push(...(part.said ?? []));
-      last.sources.push(...(part.sources ?? []));
+      if (name !== '') {
+        last.written.push(name);
+        last.writtenAt.push(part.nameAt ?? -1);
+      }
+      goesOn(last, part, false);
       continue;
     }
     // A heading that names the lesson's topic in its title's words heads what stands before the first part.
     if (part.topic && sections.length === 1 && worded(part.name) && namesTopic(plainName(part.name), lessonTitle)) {
-      root.written.push(...writtenIn(part));
-      root.said.push(...(part.said ?? []));
-      root.sources.push(...(part.sources ?? []));
+      goesOn(root, part, true);
       continue;
     }
     const kind = readName(part.name, part.lines[0] ?? '').kind;
     // A heading in formula source titles nothing: what is written or said under it does.
     const title = worded(part.name) ? plainName(part.name) : '';
-    const section: Section = { title, written: writtenIn(part), said: [...(part.said ?? [])], sources: [...(part.sources ?? [])] };
+    const section: Section = { title, titleAt: title !== '' && part.nameAt !== undefined ? [part.nameAt] : [], written: [], writtenAt: [], said: [], ids: [], sources: [] };
+    goesOn(section, part, title !== '');
     // The objectives and the note's other sections take what is written under them with them.
-    sections.push(NOT_SECTIONS.has(kind) && !part.topic ? { ...section, title: '', written: [], said: [], sources: section.sources } : section);
+    sections.push(NOT_SECTIONS.has(kind) && !part.topic ? { ...section, title: '', titleAt: [], written: [], writtenAt: [], said: [], ids: [] } : section);
   }
   // What is only said over the lesson's title, before anything is written, greets the class: it opens the first part.
   const next = sections.findIndex((section, i) => i > 0 && section.title !== '');
   if (root.written.length === 0 && root.said.length > 0 && next > 0) {
     sections[next].said.unshift(...root.said);
+    sections[next].ids.unshift(...root.ids);
     sections[next].sources.unshift(...root.sources);
-    Object.assign(root, { said: [], sources: [] });
+    Object.assign(root, { said: [], ids: [], sources: [] });
   }
   return sections;
 }
@@ -93,7 +120,7 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
  * The rows of an ordinary lesson: its sections titled in words (by their heading, else by what they write or
  * say, a formula never), sharing `minutes` in proportion to the milliseconds of their parts.
  */
-export function lessonRows(lesson: Entry, minutes: number): Row[] {
+export function lessonRows(lesson: Entry, minutes: number): (Row & { lines: RowLines })[] {
   const { items, title: lessonTitle, kind } = lesson.lesson ?? { items: [], title: '', kind: 'steps' as const };
   const formulas = lessonFormulas(kind, items);
   const counted = new Set<number>();
@@ -104,11 +131,26 @@ export function lessonRows(lesson: Entry, minutes: number): Row[] {
     const words = section.written.filter((line) => !formulas.has(line));
     const title = titleOf(section.title, [...words, ...section.said]);
     if (title === '' || (section.written.length === 0 && section.said.length === 0 && section.sources.length === 0)) return [];
-    return [{ title, description: description(title, section.written, section.said), ms: own.map((i) => durationOf(items[i])) }];
+    return [{ title, description: description(title, section.written, section.said), ms: own.map((i) => durationOf(items[i])), lines: sectionLines(section, title) }];
   });
   const known = parts.flatMap((part) => part.ms).filter((ms): ms is number => ms !== null);
   // A part without a length counts as an average one.
   const average = known.length > 0 ? known.reduce((a, b) => a + b, 0) / known.length : 1;
   const shares = shareMinutes(parts.map((part) => part.ms.reduce<number>((sum, ms) => sum + (ms ?? average), 0)), minutes);
-  return parts.map((part, i) => ({ title: part.title, duration: String(shares[i]), description: part.description }));
+  return parts.map((part, i) => ({ title: part.title, duration: String(shares[i]), description: part.description, lines: part.lines }));
+}
+
+/**
+ * The lines a section's row holds: its heading's line names it; a first line written that is all of its title, which
+ * titled it, names it too; the heading's line that also says more is cut after its name; every other line is its text.
+ */
+function sectionLines(section: Section, title: string): RowLines {
+  const titleAt = [...section.titleAt];
+  const first = section.written.findIndex(worded);
+  if (section.title === '' && first >= 0 && section.written[first].replace(/(?<![.:;,])[.:;,]+$/, '') === title) titleAt.push(section.writtenAt[first]);
+  const heading = section.titleAt[0];
+  const rest = section.written.filter((_, i) => heading !== undefined && section.writtenAt[i] === heading);
+  const text = section.ids.filter((at) => at >= 0 && !titleAt.includes(at));
+  if (rest.length > 0) return { title: titleAt.filter((at) => at !== heading), minutes: [], text: [...text, heading], cut: { at: heading, rest } };
+  return { title: titleAt.filter((at) => at >= 0), minutes: [], text };
 }

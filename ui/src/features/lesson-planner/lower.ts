@@ -3,33 +3,73 @@
 // write step its lines, an equation step its formula as a teacher writes it), slides (the title is a heading,
 // the body, bullets and formula its lines), narrated segments (the title, or a visual that heads a part of a
 // plan, is a heading; the key points and the visual its lines). What is said aloud goes with the part it is said
-// over, after what is written. Each line keeps the index of the step, slide or segment it came from.
+// over. Each line keeps the index of the step, slide or segment it came from, and the id of its line in the
+// answer. A step written with "type" in place of "action" is read the same.
 
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
+import { BOARD_ACTIONS, idsOf, markPlace, markPresentation, noteShown } from './origin';
 import { plainFormula } from './tex';
-import { inCapitals, isRecord, isStageName, keyName, text, titleLike, unbracketed, untemplated, withoutPlace } from './words';
+import { inCapitals, isRecord, isStageName, keyName, text, titleLike, unbracketed, withoutPlace } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
+/** The first key of a record that is `name` in any letter case, with "_", "-" and blanks ignored. */
+const keyOf = (record: Record<string, unknown>, name: string) => Object.keys(record).find((k) => keyName(k) === keyName(name));
+
 /** The value of the first key that is `name` in any letter case, with "_", "-" and blanks ignored. */
 export function field(record: Record<string, unknown>, name: string): unknown {
-  const key = Object.keys(record).find((k) => keyName(k) === keyName(name));
+  const key = keyOf(record, name);
   return key === undefined ? undefined : record[key];
 }
 
-const texts = (value: unknown) => (Array.isArray(value) ? value.map(text).filter((t) => t !== '') : []);
-/** A text, or a list of lines given for one ("content": ["Line one", "Line two"]). */
-const linesText = (value: unknown) => (Array.isArray(value) ? texts(value).join('\n') : text(value));
-/** The value of the first of `names` that a record has. */
-const firstField = (record: Record<string, unknown>, names: string[]) =>
-  names.map((name) => field(record, name)).find((value) => value !== undefined);
-const action = (step: Record<string, unknown>) => text(field(step, 'action')).toLowerCase();
+/** A text of the answer with the ids of its lines: a text trimmed, and the ids from its first line written. */
+interface Said {
+  text: string;
+  ids: number[];
+  /** Whether it is only a part of its line. */
+  part?: boolean;
+}
 
-// What a whiteboard step does.
-const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
+const NOTHING: Said = { text: '', ids: [] };
+
+/** A text under `slot` of `holder`, trimmed, with the ids of its lines. */
+function saidAt(holder: object, slot: string | number, value: unknown): Said {
+  if (typeof value !== 'string') return NOTHING;
+  const trimmed = value.trim();
+  if (trimmed === '') return NOTHING;
+  const skipped = value.slice(0, value.length - value.trimStart().length).split('\n').length - 1;
+  return { text: trimmed, ids: idsOf(holder, slot).slice(skipped) };
+}
+
+/** The text of a record's field `name`; nothing when it is no text. */
+function textField(record: Record<string, unknown>, name: string): Said {
+  const key = keyOf(record, name);
+  return key === undefined ? NOTHING : saidAt(record, key, record[key]);
+}
+
+/** The texts of a field that is a text or a list of texts ("content": ["Line one", "Line two"]), each with its ids. */
+function textsIn(record: Record<string, unknown>, key: string | undefined): Said[] {
+  if (key === undefined) return [];
+  const value = record[key];
+  if (Array.isArray(value)) return value.map((item, i) => saidAt(value, i, item)).filter((said) => said.text !== '');
+  const one = saidAt(record, key, value);
+  return one.text === '' ? [] : [one];
+}
+
+/** The first of `names` that a record has as a key. */
+const firstKey = (record: Record<string, unknown>, names: string[]) =>
+  names.map((name) => keyOf(record, name)).find((key) => key !== undefined);
+
+/** What a whiteboard step does: its "action", or a "type" that names one. */
+function action(step: Record<string, unknown>): string {
+  const given = text(field(step, 'action')).toLowerCase();
+  if (given !== '') return given;
+  const typed = text(field(step, 'type')).toLowerCase();
+  return BOARD_ACTIONS.has(typed) ? typed : '';
+}
 /** Whether some item of a list has one of the fields that a lesson's parts have, or a whiteboard action. */
 const hasAny = (fields: string[]) => (items: unknown[]) =>
   items.some((item) => isRecord(item) && (BOARD_ACTIONS.has(action(item)) || fields.some((name) => field(item, name) !== undefined)));
@@ -61,8 +101,8 @@ export function namesTopic(heading: string, lessonTitle: string): boolean {
   return title.trim() !== '' && own.trim() !== '' && (title.includes(own) || own.includes(title)) && !isStageName(wordsOf(heading).join(' '));
 }
 
-/** The lines of a text written on the board, a slide or a segment. */
-const written = (value: string): Line[] => (value === '' ? [] : noteLines(markdownLines(untemplated(value))));
+/** The lines of a text written on the board, a slide or a segment; of a part of a line, when `part`. */
+const written = (value: Said): Line[] => (value.text === '' ? [] : noteLines(markdownLines(value.text), value.ids, value.part !== true));
 
 /** The text of one line as the parser gives it, its dress gone. */
 function lineText(line: MarkdownLine): string {
@@ -85,48 +125,61 @@ function lineText(line: MarkdownLine): string {
  * Introduction | 5 minutes", "**Practice (10 mins)**", "Step 1: Introduction (5 mins) - Teacher tells…"), and the
  * lines after it are written under it. An empty heading still opens a part, which what is written under it names.
  */
-function headingLines(value: string, lessonTitle: string): Line[] {
-  const lines = markdownLines(untemplated(value));
+function headingLines(value: Said, lessonTitle: string): Line[] {
+  const lines = markdownLines(value.text);
   const at = lines.findIndex((line) => line.kind !== 'blank');
   const first = at < 0 ? '' : lineText(lines[at]);
-  if (first === '') return [setLabel('', 'part', 0), ...noteLines(lines.slice(Math.max(at, 0)))];
+  const rest = noteLines(lines.slice(Math.max(at, 0) + (first === '' ? 0 : 1)), value.ids);
+  if (first === '') return [setLabel('', 'part', 0), ...rest];
+  const id = value.ids[lines[at].line ?? -1] ?? -1;
   const label = setLabel(first, 'part', 0);
   // A label of its place before a name alone ("Slide 1: Channels of Distribution") names what the name does.
   const unplaced = withoutPlace(first);
   const named = label.name !== '' ? label.name : unplaced !== first && titleLike(unplaced) && !/[.!?:]/.test(unplaced) ? unplaced : '';
   const topic = named !== '' && namesTopic(named, lessonTitle) && readName(named).minutes === null;
-  return [{ ...label, topic }, ...noteLines(lines.slice(at + 1))];
+  return [{ ...label, topic, at: id }, ...rest];
 }
 
-const said = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'said', text: text(value) }]);
+/** What is said over a part, line by line. */
+const said = (value: Said): Line[] =>
+  value.text.split('\n').flatMap((line, i): Line[] => (line.trim() === '' ? [] : [{ kind: 'said', text: line.trim(), at: value.ids[i] ?? -1 }]));
 
 /** A part's lines, its heading timed by the minutes that what is said over it says the part takes ("This part takes 20 minutes."). */
-function timedBySaying(lines: Line[], narration: unknown): Line[] {
-  const minutes = saidMinutes(text(narration));
+function timedBySaying(lines: Line[], narration: string): Line[] {
+  const minutes = saidMinutes(narration);
   const [first, ...rest] = lines;
   return minutes === null || first?.kind !== 'label' ? lines : [{ ...first, narrated: minutes }, ...rest];
 }
 
-/** A formula's line: its plain form. */
-const formula = (value: unknown): Line[] => (text(value) === '' ? [] : [{ kind: 'written', text: plainFormula(text(value)) }]);
+/** A formula's line: its plain form, which is how it is shown. */
+function formula(value: Said): Line[] {
+  if (value.text === '') return [];
+  const plain = plainFormula(value.text);
+  const at = value.ids[0] ?? -1;
+  if (at >= 0) noteShown(at, plain);
+  return [{ kind: 'written', text: plain, at }];
+}
 
 /** The lines of one whiteboard step; `timed` when the part it opens or stands in already has its minutes. */
 function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = false, timed = false): Line[] {
-  const content = linesText(field(step, 'content'));
+  const contents = textsIn(step, keyOf(step, 'content'));
+  const content: Said = contents.length === 1 ? contents[0] : { text: contents.map((c) => c.text).join('\n'), ids: contents.flatMap((c) => c.ids) };
   const kind = action(step);
   // A diagram's content says what is drawn: it heads nothing.
-  const drawn = (): Line[] => (content === '' ? [] : content.split('\n').filter((line) => line.trim() !== '').map((line) => ({ kind: 'written', text: line.trim() })));
+  const drawn = (): Line[] =>
+    content.text.split('\n').flatMap((line, i): Line[] => (line.trim() === '' ? [] : [{ kind: 'written', text: line.trim(), at: content.ids[i] ?? -1 }]));
   // Where steps are named by a key of their own, that key heads the parts, and a heading is written inside one.
   const shown =
     kind === 'heading' && !staged
       ? headingLines(content, lessonTitle)
-      : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : written(content);
+      : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : contents.flatMap(written);
   // Minutes under a key of the model's own ("time": "15 mins") time the part the step opens or stands in.
   // Minutes of a part that has its own already ("Introduction (5 mins)") are no text of it.
   const opens = kind === 'heading' && !staged;
-  const [first, ...rest] = opens ? timedBySaying(shown, field(step, 'narration')) : shown;
+  const narration = textField(step, 'narration');
+  const [first, ...rest] = opens ? timedBySaying(shown, narration.text) : shown;
   const minutes = timed || (opens && first !== undefined && timesPart(first)) ? [] : ownMinutes(step);
-  return [...(opens ? [first, ...minutes, ...rest] : [...minutes, ...shown]), ...said(field(step, 'narration'))];
+  return [...(opens ? [first, ...minutes, ...rest] : [...minutes, ...shown]), ...said(narration)];
 }
 
 /** Whether a line times the part it opens or stands in: a label with minutes, or a line of minutes alone. */
@@ -140,8 +193,8 @@ function timesPart(line: Line): boolean {
  * a part opens where that name changes.
  */
 function stepsLines(steps: unknown[], lessonTitle: string): Line[][] {
-  const names = steps.map((step) => (isRecord(step) ? ownName(step) : ''));
-  const staged = names.filter((name) => name !== '').length >= 2;
+  const names = steps.map((step) => (isRecord(step) ? ownName(step) : NOTHING));
+  const staged = names.filter((name) => name.text !== '').length >= 2;
   let current = '';
   // Whether the part now open has its minutes.
   let timed = false;
@@ -152,8 +205,10 @@ function stepsLines(steps: unknown[], lessonTitle: string): Line[][] {
       if (action(step) === 'heading') timed = false;
       lines = stepLines(step, lessonTitle, false, timed);
     } else {
-      const opens = names[i] !== '' && names[i] !== current;
-      if (names[i] !== '') current = names[i];
+      const opens = names[i].text !== '' && names[i].text !== current;
+      if (names[i].text !== '') current = names[i].text;
+      // The same name again only says that the step stands in that part.
+      if (!opens) markPlace(names[i].ids, 'title');
       const head = opens ? headingLines(names[i], lessonTitle) : [];
       if (opens) timed = head.some(timesPart);
       lines = [...head, ...stepLines(step, lessonTitle, true, timed)];
@@ -173,34 +228,48 @@ const NAMING_KEY = /(?:title|name|heading)$/;
 export const namingKey = (name: string) => NAME_KEYS.includes(name) || NAMING_KEY.test(name);
 
 /** What names a slide or a segment: the text of its first key that names it, else of a key of the model's own that does. */
-const ownName = (item: Record<string, unknown>) =>
-  NAME_KEYS.map((key) => text(field(item, key))).find((name) => name !== '') ??
-  Object.keys(item).filter((key) => NAMING_KEY.test(keyName(key))).map((key) => text(item[key])).find((name) => name !== '') ?? '';
+const ownName = (item: Record<string, unknown>): Said =>
+  NAME_KEYS.map((key) => textField(item, key)).find((name) => name.text !== '') ??
+  Object.keys(item).filter((key) => NAMING_KEY.test(keyName(key))).map((key) => saidAt(item, key, item[key])).find((name) => name.text !== '') ?? NOTHING;
 
 /**
  * The minutes a slide or a segment gives under a key of the model's own ("time": "5 minutes"), as the line that times
- * its part; its "duration" is the lesson's own, in milliseconds.
+ * its part; its "duration" is the lesson's own, in milliseconds, which only says how long it is shown.
  */
 function ownMinutes(item: Record<string, unknown>): Line[] {
   // A "duration" that gives its unit in words ("5 minutes") is the model's own.
   const own = (k: string) => keyName(k) !== 'duration' || (typeof item[k] === 'string' && /\p{L}/u.test(item[k]));
+  for (const k of Object.keys(item)) if (keyName(k) === 'duration' && !own(k)) markPresentation(idsOf(item, k));
   const key = Object.keys(item).find((k) => own(k) && isMinutesKey(k) && fieldMinutes(item[k]) !== null);
-  return key === undefined ? [] : [{ kind: 'written', text: `Time: ${typeof item[key] === 'number' ? `${item[key]} minutes` : text(item[key])}` }];
+  if (key === undefined) return [];
+  const value = item[key];
+  const at = typeof value === 'string' ? idsOf(item, key)[0] ?? -1 : -1;
+  return [{ kind: 'written', text: `Time: ${typeof value === 'number' ? `${value} minutes` : text(value)}`, at }];
 }
 
 // Keys of a slide's body and bullets, the lesson's own first, then the model's own.
 const SLIDE_BODY = ['body', 'content', 'text'];
 const SLIDE_BULLETS = ['bullets', 'points', 'keyPoints', 'bulletPoints'];
 
-/** The lines of one slide: each slide opens a part. */
+/**
+ * The lines of one slide: each slide opens a part, but one that holds only a formula, which is written in the part
+ * before it.
+ */
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
+  const name = ownName(slide);
+  const body = textsIn(slide, firstKey(slide, SLIDE_BODY));
+  const bullets = textsIn(slide, firstKey(slide, SLIDE_BULLETS));
+  const equation = textField(slide, 'equation');
+  const narration = textField(slide, 'narration');
+  const minutes = readName(name.text).minutes === null ? ownMinutes(slide) : [];
+  const onlyFormula = name.text === '' && body.length === 0 && bullets.length === 0 && minutes.length === 0 && equation.text !== '';
   return [
-    ...timedBySaying(headingLines(ownName(slide), lessonTitle), field(slide, 'narration')),
-    ...(readName(ownName(slide)).minutes === null ? ownMinutes(slide) : []),
-    ...written(linesText(firstField(slide, SLIDE_BODY))),
-    ...texts(firstField(slide, SLIDE_BULLETS)).flatMap(written),
-    ...formula(field(slide, 'equation')),
-    ...said(field(slide, 'narration')),
+    ...(onlyFormula ? [] : timedBySaying(headingLines(name, lessonTitle), narration.text)),
+    ...minutes,
+    ...body.flatMap(written),
+    ...bullets.flatMap(written),
+    ...formula(equation),
+    ...said(narration),
   ];
 }
 
@@ -218,36 +287,38 @@ function headsPart(value: string): boolean {
 
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */
 function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
-  const given = text(field(segment, 'visual'));
+  const given = textField(segment, 'visual');
   const own = ownName(segment);
   // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
   // of…", "Objectives: A chart of…"): the label heads the part.
   // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
-  const labelled = own === '' && !given.includes('\n') ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.trim()) : null;
+  const labelled = own.text === '' && !given.text.includes('\n') ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
-  const visual = opens ? labelled[2] : given;
-  const shownHead = own || (opens ? labelled[1] : visual !== '' && !visual.includes('\n') && headsPart(visual) ? visual : '');
+  const visual: Said = opens ? { text: labelled[2], ids: given.ids, part: true } : given;
+  const visualHeads = visual.text !== '' && !visual.text.includes('\n') && headsPart(visual.text);
+  const shownHead: Said = own.text !== '' ? own : opens ? { text: labelled[1], ids: given.ids } : visualHeads ? visual : NOTHING;
   // Failing those, a key point labelled as the part's stage ("Stage: Causes of Fire") heads it; or the narration opens
   // with the part's name and minutes ("Introduction (5 minutes): Think of…"), as a teacher's script marks its parts.
-  const givenPoints = texts(field(segment, 'keyPoints'));
-  const staged = shownHead === '' ? givenPoints.find(labelledAsStage) : undefined;
-  const narration = text(field(segment, 'narration'));
-  const spoken = shownHead === '' && staged === undefined ? /^([^:\n]{1,80}?):\s+(\S[\s\S]*)$/.exec(narration) : null;
+  const givenPoints = textsIn(segment, keyOf(segment, 'keyPoints'));
+  const staged = shownHead.text === '' ? givenPoints.find((point) => labelledAsStage(point.text)) : undefined;
+  const narration = textField(segment, 'narration');
+  const spoken = shownHead.text === '' && staged === undefined ? /^([^:\n]{1,80}?):\s+(\S[\s\S]*)$/.exec(narration.text) : null;
   const spokenHead = spoken !== null && readName(spoken[1]).minutes !== null && readName(spoken[1]).title !== '' ? spoken : null;
-  const head = shownHead || staged || (spokenHead?.[1] ?? '');
+  const head: Said = shownHead.text !== '' ? shownHead : staged ?? (spokenHead ? { text: spokenHead[1], ids: narration.ids } : NOTHING);
+  const told: Said = spokenHead ? { text: spokenHead[2], ids: narration.ids } : narration;
   // A key point that gives only minutes ("(10 minutes)") times its part, as a key of minutes does.
   const points = givenPoints.filter((point) => point !== staged);
-  const timing = points.filter((point) => firstLineMinutes(point)?.rest === '');
-  const minutes = readName(head).minutes === null ? ownMinutes(segment) : [];
+  const timing = points.filter((point) => firstLineMinutes(point.text)?.rest === '');
+  const minutes = readName(head.text).minutes === null ? ownMinutes(segment) : [];
   const timed = minutes.length === 0 && timing.length === 1;
   return [
-    ...timedBySaying(headingLines(head, lessonTitle), spokenHead?.[2] ?? narration),
-    ...(timed ? [{ kind: 'written' as const, text: timing[0] }] : minutes),
+    ...timedBySaying(headingLines(head, lessonTitle), told.text),
+    ...(timed ? [{ kind: 'written' as const, text: timing[0].text, at: timing[0].ids[0] ?? -1 }] : minutes),
     ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
     // What a segment shows is its writing, but never one of the note's lists (its objectives).
     ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
-    ...said(spokenHead?.[2] ?? narration),
+    ...said(told),
   ];
 }
 

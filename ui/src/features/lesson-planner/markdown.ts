@@ -1,14 +1,17 @@
 // Markdown as models write it inside their answers, read by a Markdown parser (marked's lexer, with GFM
-// tables): the headings, bold labels, list items and tables of a text come from the parser's tokens, and every
-// line comes out as plain text, its dress gone. The planner's own reading then deals only in names, minutes and sections.
+// tables): the headings, bold labels, list items and tables of a text come from the parser's tokens. Each line
+// keeps the number of the line of the text it came from, and how it is shown: the line as written, with only its
+// dress taken off (see `dressLine`). The planner's own reading then deals in names, minutes and sections.
 
 import type { Token, Tokens } from 'marked';
 import { bounded } from './bounded';
 import { markdownLexer } from './lexer';
 import { readOnce } from './memo';
+import { plainLine } from './tex';
+import { untemplated } from './words';
 
 /** One line of a text as the parser gives it. */
-export type MarkdownLine =
+export type MarkdownLine = (
   /**
    * A heading (`level` 1 to 6), or a line wholly in bold (`strong`, "**Materials:**", level 0): its text. Inside an
    * item of a list, `depth` is how many lists hold its own and `first` whether it begins the item.
@@ -21,70 +24,111 @@ export type MarkdownLine =
    * `depth` how many lists hold its own (0 for an item of a list that no item holds).
    */
   | { kind: 'item'; text: string; number: number | null; first: boolean; depth: number }
-  /** A table: the cells of its header row, then of its other rows. */
-  | { kind: 'table'; header: string[]; rows: string[][] }
+  /**
+   * A table: the cells of its header row, then of its other rows; the lines of the text its header, its delimiter
+   * row and each of its rows stand on.
+   */
+  | { kind: 'table'; header: string[]; rows: string[][]; headerLine: number; delimiterLine: number; rowLines: number[]; written: string[] }
   /** Any other line. */
   | { kind: 'text'; text: string }
-  /** An empty line between blocks. */
-  | { kind: 'blank' };
+  /** An empty line between blocks, or a rule that only parts them. */
+  | { kind: 'blank' }
+) & {
+  /** The line of the text it came from (a table's: its header's). */
+  line?: number;
+  /** How the line is shown: as written, its dress taken off. A table's rows are shown by their own lines. */
+  shown?: string;
+};
 
-/** A token's text without its dress; a line break written in it ("<br>") is one. */
-function plain(token: Token): string {
-  if (token.type === 'br') return '\n';
-  if (token.type === 'html') return /^<br\s*\/?>$/i.test(token.text.trim()) ? '\n' : token.text;
-  if (token.type === 'image') return token.text ?? '';
-  if ('tokens' in token && token.tokens) return token.tokens.map(plain).join('');
-  return 'text' in token && typeof token.text === 'string' ? token.text : '';
-}
+// ---- How a line is shown ----
 
-/** A run of inline tokens cut into its lines, at each line break inside a text and at each break. */
-function inlineLines(tokens: Token[]): Token[][] {
-  const lines: Token[][] = [[]];
-  for (const token of tokens) {
-    if (token.type === 'br') {
-      lines.push([]);
-    } else if ((token.type === 'text' || token.type === 'escape') && !('tokens' in token && token.tokens) && token.text.includes('\n')) {
-      token.text.split('\n').forEach((piece: string, i: number) => {
-        if (i > 0) lines.push([]);
-        if (piece !== '') lines[lines.length - 1].push({ type: 'text', raw: piece, text: piece } as Tokens.Text);
-      });
-    } else {
-      lines[lines.length - 1].push(token);
-    }
+/**
+ * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, and
+ * everything else as written (code with its backticks, a mark inside a word, a sign, a link).
+ */
+function shownOf(token: Token): string {
+  switch (token.type) {
+    case 'strong':
+    case 'em':
+    case 'del':
+      return 'tokens' in token && token.tokens ? token.tokens.map(shownOf).join('') : token.raw;
+    case 'br':
+      return '\n';
+    case 'html':
+      return /^<br\s*\/?>$/i.test(token.raw.trim()) ? '\n' : token.raw;
+    default:
+      return token.raw;
   }
-  return lines;
 }
+
+/** What inline tokens show, their lines trimmed. */
+const shownText = (tokens: Token[]) =>
+  tokens.map(shownOf).join('').split('\n').map((line) => line.trim()).join('\n').trim();
 
 // Pictographs set before a label as dress: "📌 **Presentation**", "## 📚 Introduction", "1️⃣ Warm-up", "➤ Step 1".
 const PICTOGRAPHS = /^(?:[\p{Extended_Pictographic}\p{Regional_Indicator}\u{FE0F}\u{200D}\u{20E3}➤►▸★☆✓→⇒◆◇❖✦✧]|[0-9#*]\u{FE0F}?\u{20E3})+\s*/u;
 
 /** A text without the pictographs set before it as dress. */
-const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
+export const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
+
+/** A line of inline tokens cut from a run of them, and the line of the run's text it starts on. */
+interface InlineLine {
+  tokens: Token[];
+  at: number;
+}
+
+/** A run of inline tokens cut into its lines, at each line break inside a text and at each break. */
+function inlineLines(tokens: Token[]): InlineLine[] {
+  const lines: InlineLine[] = [{ tokens: [], at: 0 }];
+  let at = 0;
+  const newLine = () => lines.push({ tokens: [], at });
+  for (const token of tokens) {
+    if (token.type === 'br') {
+      at += (token.raw.match(/\n/g) ?? []).length;
+      newLine();
+    } else if ((token.type === 'text' || token.type === 'escape') && !('tokens' in token && token.tokens) && token.raw.includes('\n')) {
+      token.raw.split('\n').forEach((piece: string, i: number) => {
+        if (i > 0) {
+          at += 1;
+          newLine();
+        }
+        if (piece !== '') lines[lines.length - 1].tokens.push({ type: 'text', raw: piece, text: piece } as Tokens.Text);
+      });
+    } else {
+      lines[lines.length - 1].tokens.push(token);
+      at += (token.raw.match(/\n/g) ?? []).length;
+    }
+  }
+  return lines;
+}
+
+// A number or a sign of working after a list's mark: "- 128", "+ 1.75", "- 3 + 5 = 2". Such a mark is a sign.
+const WORKING = /^[-+]\s+(?=[\d.(₦$£€])[^\p{L}]*(?:\p{L}{1,2}(?!\p{L})[^\p{L}]*)*$/u;
 
 /** One line of inline tokens: a bold label with what follows it, a line wholly in bold, or plain text. */
 function inlineLine(tokens: Token[]): MarkdownLine {
   // Pictographs before the first mark are dress, as a bullet is.
-  const first = tokens.findIndex((t) => !(t.type === 'text' && undecorated(t.text.trim()) === ''));
+  const first = tokens.findIndex((t) => !(t.type === 'text' && undecorated(t.raw.trim()) === ''));
   const lead = tokens[first];
-  const text = undecorated(tokens.map(plain).join('').trim());
+  const shown = shownText(tokens);
+  const text = undecorated(shown);
   if (lead?.type === 'strong') {
-    const label = undecorated(plain(lead).trim());
-    const rest = tokens.slice(first + 1).map(plain).join('').trim();
-    if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, level: 0, strong: true } : { kind: 'bold', label, rest };
+    const label = undecorated(shownText([lead]));
+    const rest = shownText(tokens.slice(first + 1));
+    if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, level: 0, strong: true, shown } : { kind: 'bold', label, rest, shown };
   }
   // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
   const bullet = /^[•▪●◦‣]\s*/.exec(text);
-  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true, depth: 0 };
-  return { kind: 'text', text };
+  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true, depth: 0, shown: shown.replace(/^[•▪●◦‣]\s*/, '') };
+  return { kind: 'text', text, shown };
 }
 
 /** The inline tokens of a paragraph or of a list item's text. */
-const inlineOf = (token: Token): Token[] => ('tokens' in token && token.tokens ? token.tokens : [{ type: 'text', raw: token.raw, text: plain(token) } as Tokens.Text]);
+const inlineOf = (token: Token): Token[] => ('tokens' in token && token.tokens ? token.tokens : [{ type: 'text', raw: token.raw, text: token.raw } as Tokens.Text]);
 
-/** A table's cells as plain text, row by row. */
-function tableLine(table: Tokens.Table): MarkdownLine {
-  const cells = (row: Tokens.TableCell[]) => row.map((cell) => cell.tokens.map(plain).join('').replace(/[^\S\n]*\n[^\S\n]*/g, '\n').trim());
-  return { kind: 'table', header: cells(table.header), rows: table.rows.map(cells) };
+/** A table's cells as they are shown, row by row. */
+function tableCells(row: Tokens.TableCell[]): string[] {
+  return row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
 }
 
 // A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
@@ -94,108 +138,216 @@ const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
  * The text with each table ended at its first line without a bar. GFM goes on with a table's rows up to an empty
  * line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row of one cell,
  * and so would every line and table after it up to an empty line. Models mean such a line as a line of its own:
- * an empty line is put before it, and the text is then parsed once.
+ * an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line of
+ * what is parsed, the line it was, or -1 for a line put in).
  */
-function endTables(text: string): string {
-  if (!text.includes('|')) return text;
-  const lines = text.split('\n');
+function endTables(lines: string[]): { lines: string[]; from: number[] } {
+  const out: string[] = [];
+  const from: number[] = [];
   let inTable = false;
-  return lines
-    .map((line, i) => {
-      const barred = line.includes('|');
-      if (!inTable) {
-        inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
-        return line;
-      }
-      if (barred) return line;
+  lines.forEach((line, i) => {
+    const barred = line.includes('|');
+    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
+    else if (!barred) {
       inTable = false;
-      return line.trim() === '' ? line : `\n${line}`;
-    })
-    .join('\n');
+      if (line.trim() !== '') {
+        out.push('');
+        from.push(-1);
+      }
+    }
+    out.push(line);
+    from.push(i);
+  });
+  return { lines: out, from };
 }
 
 // A bullet that Markdown does not know, at a line's start ("• ", "▪ "): it begins an item as "- " does, and the
 // lines indented under it go on with that item.
-const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/gm;
+const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
+
+/** How many line breaks a text holds. */
+const breaks = (text: string) => {
+  let count = 0;
+  for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) count += 1;
+  return count;
+};
+
+// A line of working in numbers alone, under which a rule adds up ("  345", "- 128", "= 4.25"): a heading made of
+// such lines by a rule under them ("345\n-----") is working, not a heading.
+const NUMBERS = /^[\s\d.,+\-−×÷*/=()%₦$£€:]*\d[\s\d.,+\-−×÷*/=()%₦$£€:]*$/;
 
 /**
  * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a
  * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
- * stood alone, and so is an indented block, which models write by mistake.
+ * stood alone, and so is an indented block, which models write by mistake. Each line keeps the line of the text
+ * it came from (`line`) and how it is shown (`shown`); a line of working keeps its sign and its rule ("- 128",
+ * "-----"), which Markdown would take for a list's mark and a thematic break.
  */
 export function markdownLines(written: string): MarkdownLine[] {
-  const lines: MarkdownLine[] = [];
+  const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));
+  const ended = endTables(source.map((line) => line.replace(OTHER_BULLET, '$1- ')));
+  const parsed = bounded(ended.lines.join('\n'));
+  const out: MarkdownLine[] = [];
+  // Where a line of what is parsed came from: its line of the text, or -1.
+  const origin = (at: number) => ended.from[at] ?? -1;
+  const push = (line: MarkdownLine, at: number) => {
+    const from = origin(at);
+    out.push(from < 0 ? line : { ...line, line: from });
+  };
   // How many lists hold what is read now.
   let depth = 0;
-  const paragraph = (inline: Token[], item: { number: number | null } | null) => {
-    const own = inlineLines(inline).map(inlineLine).filter((line) => !(line.kind === 'text' && line.text === ''));
-    own.forEach((line, i) => {
-      if (line.kind === 'text' && item !== null) lines.push({ kind: 'item', text: line.text, number: item.number, first: i === 0, depth: depth - 1 });
-      else if ((line.kind === 'bold' || line.kind === 'heading') && depth > 0) lines.push({ ...line, depth: depth - 1, first: item !== null && i === 0 });
-      else lines.push(line);
+  const paragraph = (token: Token, start: number, item: { number: number | null } | null) => {
+    inlineLines(inlineOf(token)).forEach(({ tokens, at }, i) => {
+      const line = inlineLine(tokens);
+      if (line.kind === 'text' && line.text === '') return;
+      if (line.kind === 'text' && item !== null) push({ kind: 'item', text: line.text, number: item.number, first: i === 0, depth: depth - 1, shown: line.shown }, start + at);
+      else if ((line.kind === 'bold' || line.kind === 'heading') && depth > 0) push({ ...line, depth: depth - 1, first: item !== null && i === 0 }, start + at);
+      else push(line, start + at);
     });
   };
-  const block = (token: Token, item: { number: number | null } | null) => {
+  // A line of the text as it was written, trimmed, shown as it stands.
+  const asWritten = (at: number): MarkdownLine | null => {
+    const from = origin(at);
+    const text = from < 0 ? '' : source[from].trim();
+    return text === '' ? null : { kind: 'text', text, shown: text, line: from };
+  };
+  const blocks = (tokens: Token[], start: number, item: { number: number | null } | null) => {
+    let at = start;
+    tokens.forEach((token, j) => {
+      block(token, at, j === 0 ? item : null);
+      at += breaks(token.raw);
+    });
+  };
+  const block = (token: Token, start: number, item: { number: number | null } | null) => {
     switch (token.type) {
       case 'space':
-        lines.push({ kind: 'blank' });
+        out.push({ kind: 'blank' });
         return;
-      case 'heading':
-        lines.push({ kind: 'heading', text: undecorated(plain(token).replace(/\s*\n\s*/g, ' ').trim()), level: (token as Tokens.Heading).depth });
+      case 'heading': {
+        const heading = token as Tokens.Heading;
+        // A heading under a rule made of lines of working is those lines, and the rule under them.
+        const lines = heading.raw.replace(/\n+$/, '').split('\n');
+        if (lines.length > 1 && lines.slice(0, -1).every((line) => NUMBERS.test(line))) {
+          lines.forEach((_, i) => {
+            const line = asWritten(start + i);
+            if (line) out.push(line);
+          });
+          return;
+        }
+        const shown = undecorated(shownText(heading.tokens).replace(/\s*\n\s*/g, ' '));
+        push({ kind: 'heading', text: shown, level: heading.depth, shown }, start);
         return;
+      }
       case 'paragraph':
       case 'text':
-        paragraph(inlineOf(token), item);
+        paragraph(token, start, item);
         return;
-      case 'list':
-        depth += 1;
-        (token as Tokens.List).items.forEach((child, i) => {
-          const start = typeof token.start === 'number' ? token.start : 1;
-          const number = token.ordered ? start + i : null;
-          child.tokens.forEach((inner, j) => block(inner, j === 0 ? { number } : null));
-          if (/\n[^\S\n]*\n\s*$/.test(child.raw)) lines.push({ kind: 'blank' });
+      case 'list': {
+        const list = token as Tokens.List;
+        let at = start;
+        list.items.forEach((child, i) => {
+          const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
+          // A sign of working before a number ("- 128", "+ 1.75") is written, not a list's mark.
+          const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
+          if (!list.ordered && WORKING.test(firstLine) && child.tokens.length <= 1) {
+            for (let k = 0; k <= breaks(child.raw.replace(/\n+$/, '')); k++) {
+              const line = asWritten(at + k);
+              if (line) out.push(line);
+            }
+          } else {
+            depth += 1;
+            blocks(child.tokens, at, { number });
+            depth -= 1;
+            // The item's number as it was written ("1.", "3)"), before what it says.
+            if (number !== null) {
+              const mark = /^\s*(\d+[.)])/.exec(firstLine)?.[1];
+              const opened = [...out].reverse().find((line) => line.line === origin(at) && line.kind !== 'blank');
+              if (mark && opened && opened.shown !== undefined && !opened.shown.startsWith(mark)) opened.shown = `${mark} ${opened.shown}`;
+            }
+          }
+          if (/\n[^\S\n]*\n\s*$/.test(child.raw)) out.push({ kind: 'blank' });
+          at += breaks(child.raw);
         });
-        depth -= 1;
         return;
+      }
       case 'blockquote':
-        (token as Tokens.Blockquote).tokens.forEach((inner) => block(inner, null));
+        blocks((token as Tokens.Blockquote).tokens, start, null);
         return;
-      case 'table':
-        lines.push(tableLine(token as Tokens.Table));
+      case 'table': {
+        const table = token as Tokens.Table;
+        const rowLines = table.rows.map((_, i) => origin(start + 2 + i));
+        const written = [origin(start), origin(start + 1), ...rowLines].map((at) => (at < 0 ? '' : source[at].trim()));
+        out.push({
+          kind: 'table', header: tableCells(table.header), rows: table.rows.map(tableCells),
+          headerLine: origin(start), delimiterLine: origin(start + 1), rowLines, written, line: origin(start),
+        });
         return;
-      case 'code':
-        // An indented block is text indented by mistake; a fenced block is written as it stands.
-        if (token.codeBlockStyle === 'indented') lines.push(...markdownLines(token.text));
-        else lines.push(...textLines(token.text));
+      }
+      case 'code': {
+        // An indented block is text indented by mistake; a fenced block is written as it stands, its fences aside.
+        const lines = token.raw.replace(/\n+$/, '').split('\n');
+        if (token.codeBlockStyle === 'indented') {
+          markdownLines(token.text).forEach((line) => out.push(line.line === undefined ? line : { ...line, line: origin(start + line.line) }));
+          return;
+        }
+        const closed = lines.length > 1 && /^\s*(?:`{3,}|~{3,})\s*$/.test(lines[lines.length - 1]);
+        for (let i = 1; i < lines.length - (closed ? 1 : 0); i++) {
+          const line = asWritten(start + i);
+          if (line) out.push(line);
+        }
         return;
-      case 'hr':
-        lines.push({ kind: 'blank' });
+      }
+      case 'hr': {
+        // A rule right under a line of working adds it up: it is written. Any other rule only parts blocks.
+        const above = origin(start) > 0 ? source[origin(start) - 1] : '';
+        const line = NUMBERS.test(above) ? asWritten(start) : null;
+        out.push(line ?? { kind: 'blank' });
         return;
-      case 'html':
-        lines.push(...textLines(token.text));
+      }
+      case 'html': {
+        const lines = token.raw.replace(/\n+$/, '').split('\n');
+        lines.forEach((_, i) => {
+          const line = asWritten(start + i);
+          if (line) out.push(line);
+        });
         return;
+      }
       default:
-        if ('tokens' in token && token.tokens) token.tokens.forEach((inner) => block(inner, null));
+        if ('tokens' in token && token.tokens) blocks(token.tokens, start, null);
     }
   };
-  for (const token of markdownLexer().lex(bounded(endTables(written.replace(OTHER_BULLET, '$1- '))))) block(token, null);
-  return lines;
+  blocks(markdownLexer().lex(parsed), 0, null);
+  return out;
 }
 
-/** Lines written as they stand, without Markdown. */
-const textLines = (value: string): MarkdownLine[] =>
-  value.split('\n').map((line) => line.trim()).filter((line) => line !== '').map((text) => ({ kind: 'text', text }));
+// ---- Dress ----
 
 // Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
 // a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.
-const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
+const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣$]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
 
 /** Whether a line may carry Markdown's dress, which only the parser can read. */
 export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
 
 /**
+ * A line as the planner shows it: as written, with only its dress taken off. Dress is emphasis marks around whole
+ * words, a heading's "#"s, a bullet before a word, a quote's ">", a copied template's brackets, and a formula's
+ * source in its plain form ("\frac{1}{2}" is "1/2", "H_2O" in a formula "H₂O"). A sign before a number, a rule,
+ * a table's row, "$" that opens no formula, backticks and a mark inside a word or between digits are what is
+ * written. A line of no dress is itself.
+ */
+export const dressLine = readOnce((line: string): string => {
+  const text = line.trim();
+  if (!mayBeDressed(text)) return text;
+  return markdownLines(text)
+    .map((read) => read.shown ?? (read.kind === 'table' ? text : ''))
+    .filter((shown) => shown !== '')
+    .join('\n');
+});
+
+/**
  * A name as plain text: one line, without Markdown's dress (emphasis, a heading's marks, a list's bullet or
- * number). A name that is no Markdown at all is itself.
+ * number) and the pictographs before it. A name that is no Markdown at all is itself.
  */
 export function plainMarkdown(name: string): string {
   const line = undecorated(name.replace(/\s+/g, ' ').trim());

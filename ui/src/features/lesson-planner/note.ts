@@ -8,13 +8,15 @@
 // The reading that accounts for the note best is kept (see `consistency`).
 
 import { headAndRest, textItem, writtenMinutes } from './item';
-import { markdownLines, type MarkdownLine } from './markdown';
+import { markdownLines, undecorated, type MarkdownLine } from './markdown';
+import { noteShown } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
-import { entry, type Entry } from './outline';
+import { entry, writeLine, type Entry } from './outline';
 import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace, worded } from './words';
+
 
 /**
  * How a line that may open a part is set: a lesson's own part (a whiteboard heading, a slide's title, a segment's
@@ -42,11 +44,17 @@ export interface Mark {
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
-  | { kind: 'table'; rows: Entry[] }
+  | { kind: 'table'; rows: Entry[]; timed: boolean; written: Piece[] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
   | { kind: 'blank' }
-) & { source?: number };
+) & { source?: number; at?: number };
+
+/** A line's text and the id of the line of the answer it is (see origin.ts). */
+export interface Piece {
+  text: string;
+  at: number;
+}
 
 type Label = Extract<Line, { kind: 'label' }>;
 
@@ -104,7 +112,7 @@ const placeCell = (cell: string) => {
  * its place; the stage column (the first other column whose cells name something) names it; the other cells
  * describe it, each after its column's name. A row with a total in any cell is a total.
  */
-function tableEntries(header: string[], rows: string[][]): Entry[] {
+function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
   const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
@@ -119,9 +127,10 @@ function tableEntries(header: string[], rows: string[][]): Entry[] {
     free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => titleLike(cell) && !placeCell(cell))) ??
     (placeAt < 0 ? free[0] : undefined) ??
     -1;
-  return rows.map((row) => {
+  const read = rows.map((row, r) => {
+    const id = rowIds[r] ?? -1;
     const total = row.find((cell) => cell !== '' && readName(cell).kind === 'total');
-    if (total !== undefined) return entry(total, [], [], { value: total });
+    if (total !== undefined) return entry(total, [], [], { value: total, nameAt: id });
     const place = (row[placeAt] ?? '').replace(/\.$/, '');
     const stage = (row[stageAt] ?? '').replace(/\s*\n\s*/g, ' ');
     const name = place === '' || stage === '' ? place || stage : `${place}${/^\d+$/.test(place) ? '.' : ':'} ${stage}`;
@@ -130,8 +139,10 @@ function tableEntries(header: string[], rows: string[][]): Entry[] {
       .map((i) => (header?.[i] && !SAYS.test(header[i]) ? `${header[i]}: ${row[i]}` : row[i]));
     const cell = row[time] ?? '';
     const length = cell === '' ? null : /^\d+(?:\.\d+)?$/.test(cell) ? fieldMinutes(Number(cell)) : fieldMinutes(cell);
-    return entry(name, lines, [], length ? { length, lengthText: /^\d+(?:\.\d+)?$/.test(cell) ? `${cell} minutes` : cell } : {});
+    const ids = { nameAt: id, at: lines.map(() => id) };
+    return entry(name, lines, [], length ? { length, lengthText: /^\d+(?:\.\d+)?$/.test(cell) ? `${cell} minutes` : cell, lengthAt: id, ...ids } : ids);
   });
+  return { rows: read, timed: time >= 0 };
 }
 
 /**
@@ -306,13 +317,17 @@ function placedName(text: string): boolean {
  * line wholly in bold is a label; so is a bold label with what follows it, when it is a name; the first line of an
  * item of a list is read by its words, as a label of that list; any other line is read by its words.
  */
-export function noteLines(lines: MarkdownLine[]): Line[] {
-  return lines.map((line, i): Line => {
+export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = true): Line[] {
+  const idOf = (line: number | undefined) => (line === undefined ? -1 : ids[line] ?? -1);
+  const read = lines.map((line, i): Line => {
     switch (line.kind) {
       case 'blank':
         return line;
-      case 'table':
-        return { kind: 'table', rows: tableEntries(line.header, line.rows) };
+      case 'table': {
+        const { rows, timed } = tableEntries(line.header, line.rows, line.rowLines.map(idOf));
+        const written = [line.headerLine, line.delimiterLine, ...line.rowLines].map((at, r) => ({ text: line.written[r], at: idOf(at) }));
+        return { kind: 'table', rows, timed, written };
+      }
       case 'heading': {
         const level = line.strong ? (line.depth === undefined ? 0 : line.depth + 1) : line.level;
         const read = setLabel(line.text, line.strong ? 'bold' : 'heading', level);
@@ -322,7 +337,7 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
       case 'bold': {
         const name = line.label.replace(/\s*:$/, '').trim();
         const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
-        const whole = `${line.label} ${line.rest}`.trim();
+        const whole = undecorated(line.shown ?? `${line.label} ${line.rest}`);
         const level = line.depth === undefined ? 0 : line.depth + 1;
         if (ACTIVITY_LABEL.test(whole)) return label('', whole, whole, 'activity', 0);
         if (barredLine(whole)) return label('', whole, whole, 'bold', level);
@@ -334,7 +349,7 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
         const read = lineOf(line.text, line.depth);
         if (read.kind === 'label') {
           if (read.mark.form === 'activity') return read;
-          const own = line.number !== null && read.name === '' ? `${line.number}. ${line.text}` : read.rest;
+          const own = line.number !== null && read.name === '' ? numberedText(line) : read.rest;
           const item = label(read.name, own, read.name === '' ? own : read.text, 'item', line.depth, line.number !== null);
           // An item with lines of its own under it is set out as a stage is, whatever follows its name.
           const next = lines[i + 1];
@@ -343,7 +358,7 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
           // Introduction: …"); only a weak one stays apart.
           return read.mark.free ? { ...item, weak: read.weak && !holds } : item;
         }
-        return line.number === null ? read : label('', `${line.number}. ${line.text}`, `${line.number}. ${line.text}`, 'item', line.depth, true);
+        return line.number === null ? read : label('', numberedText(line), numberedText(line), 'item', line.depth, true);
       }
       case 'text': {
         const read = lineOf(line.text, 0);
@@ -355,7 +370,21 @@ export function noteLines(lines: MarkdownLine[]): Line[] {
       }
     }
   });
+  // How each line of the answer is shown, in the context of its text: some lines are shown as several (a "<br>").
+  const shown = new Map<number, string[]>();
+  lines.forEach((line) => {
+    const at = idOf(line.line);
+    if (at >= 0 && line.shown !== undefined) shown.set(at, [...(shown.get(at) ?? []), line.shown]);
+  });
+  if (whole) shown.forEach((pieces, at) => noteShown(at, pieces.join('\n')));
+  return read.map((line, i) => {
+    const at = idOf(lines[i].line);
+    return at < 0 ? line : { ...line, at };
+  });
 }
+
+/** The first line of a numbered item with its number as it was written ("3) Pupils read."). */
+const numberedText = (line: Extract<MarkdownLine, { kind: 'item' }>) => (line.shown !== undefined ? undecorated(line.shown) : `${line.number}. ${line.text}`);
 
 // ---- Reading the lines one way ----
 
@@ -369,9 +398,12 @@ const SECTIONS: NameKind[] = [...LISTS, 'list', 'wrapper'];
 /** What a note written as one text holds: the lines before its first label, and its entries in order. */
 export interface TextOutline {
   lines: string[];
+  /** The ids of those lines in the answer. */
+  at: number[];
   parts: Entry[];
   /** What is said before the first label. */
   said: string[];
+  saidAt: number[];
   /** The parts of a lesson that the lines before the first label came from. */
   sources: number[];
 }
@@ -451,8 +483,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const places = new Set<Entry>();
   const holding = new Set<Entry>();
   const lines: string[] = [];
+  const at: number[] = [];
   const parts: Entry[] = [];
   const said: string[] = [];
+  const saidAt: number[] = [];
   const sources: number[] = [];
   let lost = 0;
   // The entry that the lines written now belong to (none before the first label, or after a list that a blank
@@ -496,12 +530,13 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // What a list closed by an empty line leaves goes on in the stage above it, but for a label under the note's title.
     const into = here ?? (now.closed && !(now.titled && line.kind === 'label') ? now.stage : null);
     if (into) {
-      into.lines.push(text);
+      writeLine(into, text, line.at);
       from(into, line);
     } else {
       lost += text.length;
       if (!now.closed) {
         lines.push(text);
+        at.push(line.at ?? -1);
         from(null, line);
       }
     }
@@ -521,8 +556,13 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (line.kind !== 'said') now.blank = false;
     if (line.kind === 'said') {
       const over = line.source !== undefined && firstOf.has(line.source) ? firstOf.get(line.source) ?? null : here;
-      if (over) (over.said ??= []).push(line.text);
-      else said.push(line.text);
+      if (over) {
+        (over.said ??= []).push(line.text);
+        (over.saidAt ??= []).push(line.at ?? -1);
+      } else {
+        said.push(line.text);
+        saidAt.push(line.at ?? -1);
+      }
       from(over, line);
       continue;
     }
@@ -532,13 +572,15 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       const beforeStages = now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
       if (!objectivesSeen && !line.visual && beforeStages && noteSection(line.text)?.kind === 'objectives') {
         objectivesSeen = true;
-        open(entry('Objectives', [line.text]), 'label', line);
+        open(entry('Objectives', [line.text], [], { at: [line.at ?? -1] }), 'label', line);
         continue;
       }
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
-      if (line.visual && here && isList && kind !== 'minutes') (here.said ??= []).push(line.text);
-      else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
+      if (line.visual && here && isList && kind !== 'minutes') {
+        (here.said ??= []).push(line.text);
+        (here.saidAt ??= []).push(line.at ?? -1);
+      } else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
         ENDS_ON_ITS_LINE.includes(kind as NameKind) && line.source !== undefined && here.sources?.[0] !== line.source) {
         // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
         Object.assign(now, { here: null, closed: true });
@@ -547,6 +589,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     if (line.kind === 'table') {
+      // A table without a column of minutes is what the stage or the section it stands in writes, every row as written
+      // (a table of values, a times table); standing in none, it sets out the note's stages.
+      if (!line.timed && (inStage || (here !== null && isList))) {
+        for (const { text, at } of line.written) write(here, text, { ...line, at });
+        continue;
+      }
+      // Its header and its delimiter row only lay its rows out.
+      if (line.rows.length > 0) line.rows[0] = { ...line.rows[0], layoutAt: line.written.slice(0, 2).map((piece) => piece.at) };
       // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
       // with a name of its own ("Evaluation") is an entry of its own. So is a row under a row that names a
       // stage ("| Explanation | 20 mins | … |").
@@ -554,7 +604,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       const placeRow = (row: Entry) => row.name !== '' && readName(row.name).title === '';
       line.rows.forEach((given, i) => {
         // Each reading writes into rows of its own.
-        const row: Entry = { ...given, lines: [...given.lines], parts: [...given.parts] };
+        const row: Entry = { ...given, lines: [...given.lines], parts: [...given.parts], at: [...(given.at ?? [])] };
         if (holder && now.here === holder && placeRow(row)) {
           holder.parts.push(row);
           from(holder, line);
@@ -594,7 +644,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
     if (inStage && here.lines.length === 0 && here.parts.length === 0 && here.name !== '' && readName(here.name).title === '' && line.name !== '' && named === 'stage') {
-      here.lines.push(whole);
+      writeLine(here, whole, line.at);
       from(here, line);
       continue;
     }
@@ -633,7 +683,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
     const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
     const narrated = line.narrated ? { narrated: line.narrated } : {};
-    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated }), 'label', line);
+    const ids = { nameAt: line.at ?? -1, at: line.rest === '' ? [] : [line.at ?? -1] };
+    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids }), 'label', line);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
   // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
@@ -650,7 +701,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (!timed && timedAfter > 1 && timedAfter === stagesRead.length - 1 - i && !e.topic && holdsNothing(e) && namedAsStage(e)) e.topic = true;
     timedAfter += timed ? 1 : 0;
   }
-  return { lines, parts, said, sources, lost };
+  return { lines, at, parts, said, saidAt, sources, lost };
 }
 
 // ---- How well a reading accounts for the note ----
@@ -788,7 +839,7 @@ function listedUnder(reading: Reading): Reading {
   return reading;
 }
 
-/** Reads a note written as one text into the outline's entries. */
-export function noteEntries(text: string, chosen: number): TextOutline {
-  return entriesOf(noteLines(markdownLines(text)), chosen);
+/** Reads a note written as one text into the outline's entries; `ids` are the ids of its lines in the answer. */
+export function noteEntries(text: string, chosen: number, ids: number[] = []): TextOutline {
+  return entriesOf(noteLines(markdownLines(text), ids), chosen);
 }

@@ -11,6 +11,7 @@ import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes
 import { readName, WRITING_IN_A_STAGE } from './names';
 import { entriesOf, noteEntries, type Form } from './note';
 import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
+import { idsOf, linesOf, presentationText } from './origin';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -53,6 +54,31 @@ export interface Entry {
   labelled?: boolean;
   /** The line of a text that opened it, as it was written, when its name and its first line stood on it together. */
   written?: string;
+  /** The ids of its lines in the answer (see origin.ts), one for each of `lines`; -1 for a line the reading made. */
+  at?: number[];
+  /** The id of the line of the answer that named it: a label, a title field, a table's row. */
+  nameAt?: number;
+  /** The ids of what is said over it, one for each of `said`. */
+  saidAt?: number[];
+  /** The id of the line that gave its length, when a text did ("time": "5 mins"). */
+  lengthAt?: number;
+  /** Whether its name is a key of the answer's JSON, in words. */
+  keyed?: boolean;
+  /** The ids of lines that only dress its name: a field that gives its place ("step": "Step 1") beside its title. */
+  dressAt?: number[];
+  /** The ids of lines that only lay it out: the header and the delimiter row of the table whose first row it is. */
+  layoutAt?: number[];
+}
+
+/** The id of an entry's line `i`, or -1. */
+export const lineAt = (e: Entry, i: number) => e.at?.[i] ?? -1;
+
+/** Writes a line under an entry, with the id of the line of the answer it is. */
+export function writeLine(e: Entry, text: string, id = -1): void {
+  const at = e.at ?? (e.at = e.lines.map(() => -1));
+  while (at.length < e.lines.length) at.push(-1);
+  e.lines.push(text);
+  at.push(id);
 }
 
 /** A lesson of the teaching assistant: what kind its parts are, the parts, and its title. */
@@ -87,26 +113,42 @@ const minutesText = (value: unknown) => (typeof value === 'number' ? `${value} m
 // recursion, so that a note of any depth is read in one pass and within the stack.
 const DEEPEST = 64;
 
-/** Every text a value holds, in order, found without recursion. */
-function flatTexts(value: unknown): string[] {
-  const texts: string[] = [];
-  const stack: unknown[] = [value];
+/** Every line of every text a value holds, in order, with its id, found without recursion. */
+function flatTexts(value: unknown): { lines: string[]; at: number[] } {
+  const lines: string[] = [];
+  const at: number[] = [];
+  const stack: [unknown, number[]][] = [[value, []]];
   while (stack.length > 0) {
-    const next = stack.pop();
-    if (typeof next === 'string' && next.trim() !== '') texts.push(...next.split('\n').map((line) => line.trim()).filter((line) => line !== ''));
-    else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push(next[i]);
-    else if (isRecord(next)) stack.push(...Object.values(next).reverse());
+    const [next, ids] = stack.pop() as [unknown, number[]];
+    if (typeof next === 'string') {
+      linesOf(next).forEach((line, i) => {
+        if (line.trim() === '') return;
+        lines.push(line.trim());
+        at.push(ids[i] ?? -1);
+      });
+    } else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], idsOf(next, i)]);
+    else if (isRecord(next)) {
+      const keys = Object.keys(next);
+      for (let i = keys.length - 1; i >= 0; i--) stack.push([next[keys[i]], idsOf(next, keys[i])]);
+    }
   }
-  return texts;
+  return { lines, at };
 }
 
-/** The outline of a JSON value, under `name`; null for a value that says nothing. */
-export function fromJson(value: unknown, chosen: number, name = '', depth = 0): Entry | null {
+/**
+ * The outline of a JSON value, under `name` (a key of the answer, in words); null for a value that says nothing.
+ * `ids` are the ids of a text's lines in the answer.
+ */
+export function fromJson(value: unknown, chosen: number, name = '', depth = 0, ids: number[] = []): Entry | null {
+  const keyed = name !== '' ? { keyed: true } : {};
   if (depth > DEEPEST && typeof value === 'object' && value !== null) {
-    const texts = flatTexts(value);
-    return texts.length > 0 ? entry(name, texts, [], { value }) : null;
+    const { lines, at } = flatTexts(value);
+    return lines.length > 0 ? entry(name, lines, [], { value, at, ...keyed }) : null;
   }
-  if (typeof value === 'string') return fromText(value, name, chosen);
+  if (typeof value === 'string') {
+    const read = fromText(value, name, chosen, ids);
+    return read !== null && read.name === name && name !== '' ? { ...read, ...keyed } : read;
+  }
   if (typeof value === 'number') {
     const length = fieldMinutes(value);
     return length ? entry(name, [], [], { length, lengthText: minutesText(value), value }) : null;
@@ -114,34 +156,48 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0): 
   if (Array.isArray(value)) {
     const kind = lessonKind(name, value);
     if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
-    const parts = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null) ?? fromJson(item, chosen, '', depth + 1)).filter((e): e is Entry => e !== null);
+    const parts = value
+      .map((item, i) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null) ?? fromJson(item, chosen, '', depth + 1, idsOf(value, i)))
+      .filter((e): e is Entry => e !== null);
     if (name !== '' && readName(name).kind === 'list') for (const part of parts) part.listed = true;
-    return entry(name, [], parts, { list: true, value });
+    return entry(name, [], parts, { list: true, value, ...keyed });
   }
-  return isRecord(value) ? fromRecord(value, name, depth, chosen) : null;
+  if (!isRecord(value)) return null;
+  const read = fromRecord(value, name, depth, chosen);
+  return read !== null && read.nameAt === undefined && read.name === name && name !== '' ? { ...read, ...keyed } : read;
 }
 
 /** A lesson lowered to the lines of one document, read as a note written as one text is. */
 function lessonEntry(lesson: Lesson, name: string, chosen: number): Entry {
   const read = entriesOf(lessonLines(lesson.kind, lesson.items, lesson.title), chosen);
-  return entry(name, read.lines, read.parts, { text: true, lesson, said: read.said, sources: read.sources, value: lesson.items });
+  return entry(name, read.lines, read.parts, { text: true, lesson, said: read.said, saidAt: read.saidAt, at: read.at, sources: read.sources, value: lesson.items });
 }
+
+/** A text trimmed of its blank lines and blanks at each end, with the ids of the lines left. */
+function trimmed(value: string, ids: number[]): { text: string; ids: number[] } {
+  const text = untemplated(value).trim();
+  const lead = value.length - value.trimStart().length;
+  const skipped = breaksIn(value.slice(0, lead));
+  return { text, ids: ids.slice(skipped) };
+}
+
+const breaksIn = (text: string) => text.split('\n').length - 1;
 
 /**
  * A text: one line is written under the name; several are read as a note is, by their labels, steps and rows.
  * A text of one labelled part is that part.
  */
-function fromText(value: string, name: string, chosen: number): Entry | null {
-  const text = untemplated(value).trim();
+function fromText(value: string, name: string, chosen: number, given: number[]): Entry | null {
+  const { text, ids } = trimmed(value, given);
   if (text === '') return null;
   // One line is written under its name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
   // …", "- Warm-up"), or any line under a name that holds a note ("lesson_note", "procedure"), is read as a note is.
   const holdsNote = name === '' ? mayBeDressed(text) : ['wrapper', 'list'].includes(readName(name).kind);
-  if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value });
-  const read = noteEntries(text, chosen);
+  if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value, at: [ids[0] ?? -1] });
+  const read = noteEntries(text, chosen, ids);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
-  const { lines, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read.lines, read.parts) : read;
-  return entry(name, lines, parts, { text: parts.length > 0, value });
+  const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;
+  return entry(name, lines, parts, { text: parts.length > 0, value, at, said: read.said, saidAt: read.saidAt });
 }
 
 /** An entry's name and first line as they stood together on the line that opened it, else as `joined`. */
@@ -151,16 +207,26 @@ export const asWritten = (e: Entry, joined: string) => (e.written !== undefined 
  * A stage's own text: what a section's label heads within it ("Reference: …", "Materials: …") is the stage's
  * writing, not a section of the note.
  */
-function stageText(textLines: string[], textParts: Entry[]): { lines: string[]; parts: Entry[] } {
-  const lines = [...textLines];
+function stageText(read: { lines: string[]; at: number[]; parts: Entry[] }): { lines: string[]; at: number[]; parts: Entry[] } {
+  const lines = [...read.lines];
+  const at = [...read.at];
   const parts: Entry[] = [];
-  for (const part of textParts) {
+  for (const part of read.parts) {
     if (WRITING_IN_A_STAGE.has(readName(part.name, part.lines[0] ?? '').kind) && part.parts.length === 0) {
+      const own = part.at ?? part.lines.map(() => -1);
+      const labelAt = part.nameAt ?? -1;
       const [first = '', ...more] = part.lines;
-      lines.push(first === '' ? `${part.name}:` : asWritten(part, `${part.name}: ${first}`), ...more);
+      if (first !== '' && own[0] === labelAt) {
+        // The label and its first line stood on one line.
+        lines.push(asWritten(part, `${part.name}: ${first}`), ...more);
+        at.push(labelAt, ...own.slice(1));
+      } else {
+        lines.push(`${part.name}:`, ...part.lines);
+        at.push(labelAt, ...own);
+      }
     } else parts.push(part);
   }
-  return { lines, parts };
+  return { lines, at, parts };
 }
 
 /**
@@ -177,17 +243,30 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   if (!titleLike(name) || /[.!?]$/.test(name)) return null;
   const minutesOf = (v: unknown) => (typeof v === 'number' ? fieldMinutes(v) : typeof v === 'string' ? onlyMinutes(v) : null);
   const timing = rest.findIndex((v) => minutesOf(v) !== null);
-  const others = rest.filter((_, i) => i !== timing);
+  const others = rest.map((value, i) => ({ value, at: i + 1 })).filter((_, i) => i !== timing);
   // What happens: texts, then perhaps one list or record of its steps, last.
-  const held = typeof others[others.length - 1] === 'object' && others[others.length - 1] !== null ? fromJson(others[others.length - 1], chosen, '', depth + 1) : null;
-  const said = others.filter((v): v is string => typeof v === 'string' && v.trim() !== '');
+  const last = others[others.length - 1];
+  const held = typeof last?.value === 'object' && last.value !== null ? fromJson(last.value, chosen, '', depth + 1) : null;
+  const said = others.filter((v): v is { value: string; at: number } => typeof v.value === 'string' && v.value.trim() !== '');
   if (said.length + (held === null ? 0 : 1) !== others.length) return null;
-  if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.trim())))) return null;
+  if (timing < 0 && held === null && (said.length > 2 || !said.every((t) => /\S\s+\S/.test(t.value.trim())))) return null;
   const length = timing < 0 ? null : minutesOf(rest[timing]);
-  const lengthMore = length ? { length, lengthText: minutesText(rest[timing]) } : {};
-  const lines = said.flatMap((t) => untemplated(t).split('\n')).map((t) => t.trim()).filter((t) => t !== '');
-  if (held !== null) return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], lengthMore);
-  return entry(name, lines, [], lengthMore);
+  const lengthMore = length ? { length, lengthText: minutesText(rest[timing]), lengthAt: idsOf(list, timing + 1)[0] } : {};
+  const lines: string[] = [];
+  const at: number[] = [];
+  for (const { value, at: slot } of said) {
+    const ids = idsOf(list, slot);
+    linesOf(untemplated(value)).forEach((line, i) => {
+      if (line.trim() === '') return;
+      lines.push(line.trim());
+      at.push(ids[i] ?? -1);
+    });
+  }
+  const nameAt = idsOf(list, 0)[0];
+  if (held !== null) {
+    return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], { ...lengthMore, nameAt, at: [...at, ...(held.at ?? held.lines.map(() => -1))] });
+  }
+  return entry(name, lines, [], { ...lengthMore, nameAt, at });
 }
 
 /**
@@ -220,12 +299,13 @@ const onlyPlace = (value: string) => {
  * leaves the record unreadable.
  */
 function fromRecord(record: Record<string, unknown>, outer: string, depth: number, chosen: number): Entry | null {
-  const entries = Object.entries(record);
+  // What only says how a step looks or what it is (its kind, id, colour, picture…) is no part of the note.
+  const entries = Object.entries(record).filter(([key, value]) => !presentationText(key, typeof value === 'string' ? value : ''));
   if (entries.length === 1 && outer === '') {
     const [key, value] = entries[0];
     const k = keyName(key);
     if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) {
-      const only = fromJson(value, chosen, keyWords(key), depth);
+      const only = fromJson(value, chosen, keyWords(key), depth, idsOf(record, key));
       if (only !== null && only.name !== '' && dressedKey(key)) only.labelled = true;
       return only;
     }
@@ -237,18 +317,25 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     return TITLE_KEY.test(k) || PLAIN_KEYS.has(k) || SHORT_TITLE_KEYS.has(k) || isMinutesKey(key);
   };
   if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !field(key)).length >= 2) {
-    const parts = entries.filter(([key]) => !TITLE_KEY.test(keyName(key))).map(([key, value]) => fromJson(value, chosen, keyWords(key), depth + 1));
+    const parts = entries
+      .filter(([key]) => !TITLE_KEY.test(keyName(key)))
+      .map(([key, value]) => fromJson(value, chosen, keyWords(key), depth + 1, idsOf(record, key)));
     const listed = parts.filter((e): e is Entry => e !== null);
     for (const part of listed) part.listed = true;
     return entry(outer, [], listed, { value: record });
   }
   let title: string | null = null;
+  let titleAt: number | undefined;
   let place = '';
+  let placeAt: number | undefined;
   let length: Minutes | null = null;
   let lengthText = '';
-  const texts: [string, string][] = [];
+  let lengthAt: number | undefined;
+  // The texts that say what happens: the key each stands under, the text, and the ids of its lines.
+  const texts: [string, string, number[]][] = [];
   const parts: Entry[] = [];
   for (const [key, value] of entries) {
+    const ids = idsOf(record, key);
     // A key in Markdown's dress ("- Activity:", "**Time:**"), or a stage's name set as a label ("Body:"), is a stage's
     // label, never a field of the record.
     const k = marked(key) || (/\S\s*:\s*$/.test(key) && isStageName(key)) ? '' : keyName(key);
@@ -257,10 +344,13 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
         if (value !== null && value !== undefined) return null;
         continue;
       }
-      const named = untemplated(value).trim().replace(/\s*\n\s*/g, ' ');
+      const { text: said, ids: own } = trimmed(value, ids);
+      const named = said.replace(/\s*\n\s*/g, ' ');
       if (named !== '' && title === null) {
-        if (onlyPlace(named)) place ||= named;
-        else title = named;
+        if (onlyPlace(named)) {
+          place ||= named;
+          placeAt ??= own[0];
+        } else [title, titleAt] = [named, own[0]];
       }
       continue;
     }
@@ -271,25 +361,32 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     const told = (said: string) => said.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
     if (k !== '' && ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several(value) && !told(value)))) {
       const given = fieldMinutes(value);
-      if (given && length === null) [length, lengthText] = [given, minutesText(value)];
+      if (given && length === null) [length, lengthText, lengthAt] = [given, minutesText(value), ids[0]];
       continue;
     }
     if (SHORT_TITLE_KEYS.has(k) || PLAIN_KEYS.has(k)) {
       // A number only counts the items ("step": 3); it names none.
       if (typeof value === 'number' && SHORT_TITLE_KEYS.has(k)) continue;
       if (typeof value === 'string') {
-        const said = untemplated(value).trim();
-        if (said !== '' && SHORT_TITLE_KEYS.has(k) && onlyPlace(said)) place ||= said;
-        else if (said !== '') texts.push([k, said]);
+        const { text: said, ids: own } = trimmed(value, ids);
+        if (said !== '' && SHORT_TITLE_KEYS.has(k) && onlyPlace(said)) {
+          place ||= said;
+          placeAt ??= own[0];
+        } else if (said !== '') texts.push([k, said, own]);
         continue;
       }
       if (Array.isArray(value) && value.every((v) => typeof v === 'string') && LINES_KEYS.has(k)) {
-        texts.push(...value.map((v): [string, string] => [k, untemplated(v).trim()]).filter(([, v]) => v !== ''));
+        value.forEach((v, i) => {
+          const { text: said, ids: own } = trimmed(v as string, idsOf(value, i));
+          if (said !== '') texts.push([k, said, own]);
+        });
         continue;
       }
     }
     const kind = Array.isArray(value) ? lessonKind(key, value) : null;
-    const part = kind !== null ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key), chosen) : fromJson(value, chosen, keyWords(key), depth + 1);
+    const part = kind !== null
+      ? lessonEntry({ kind, items: value as unknown[], title: text(record.title) }, keyWords(key), chosen)
+      : fromJson(value, chosen, keyWords(key), depth + 1, ids);
     if (part !== null && part.name !== '' && dressedKey(key)) part.labelled = true;
     if (part !== null) parts.push(part);
   }
@@ -298,7 +395,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
   const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
   if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side', 'about'].includes(readName(only.name, only.lines[0]).kind)) {
-    texts.push(...only.lines.map((line): [string, string] => ['', line]));
+    texts.push(...only.lines.map((line, i): [string, string, number[]] => ['', line, [lineAt(only, i)]]));
     parts.length = 0;
   }
   // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name; so is one set as
@@ -307,16 +404,18 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
     const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
     if (naming) {
-      title = naming[1];
+      [title, titleAt] = [naming[1], naming[2][0]];
       texts.splice(texts.indexOf(naming), 1);
     }
   }
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
   const lines: string[] = [];
-  for (const [, said] of texts) {
-    const note = said.includes('\n') ? noteEntries(said, chosen) : null;
-    const read = note ? stageText(note.lines, note.parts) : { lines: [said], parts: [] };
+  const at: number[] = [];
+  for (const [, said, own] of texts) {
+    const note = said.includes('\n') ? noteEntries(said, chosen, own) : null;
+    const read = note ? stageText(note) : { lines: [said], at: [own[0] ?? -1], parts: [] };
     lines.push(...read.lines);
+    at.push(...read.at);
     parts.push(...read.parts);
   }
   if (title === null && lines.length === 0 && parts.length === 0 && length === null && place === '') return null;
@@ -325,11 +424,18 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // Under the name of a list ("steps": {…}), the record is one of its items, named by its own place.
   const own = outerName.kind === 'list' ? place || outer : outer || place;
   const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? own;
+  // The line that named it: its title, else the place that names it.
+  const nameAt = title !== null ? titleAt : name === place && place !== '' ? placeAt : undefined;
+  const dressAt = placeAt !== undefined && placeAt !== nameAt ? [placeAt] : undefined;
   return entry(name, lines, parts, {
     length,
     lengthText,
     described: title !== null && lines.length > 0,
     titled: title !== null,
     value: record,
+    at,
+    ...(nameAt !== undefined ? { nameAt } : {}),
+    ...(dressAt ? { dressAt } : {}),
+    ...(lengthAt !== undefined ? { lengthAt } : {}),
   });
 }

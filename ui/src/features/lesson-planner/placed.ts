@@ -1,0 +1,119 @@
+// Each line of Nyela's answer in its one place, and the rows shown from them. The reading has decided where the
+// lines it read go: a row's title, minutes or text, the objectives, a section that has no field on the screen, or a
+// field that only says how a step looks. A line it read into no place stands in the stage it was written in: it
+// goes into the row of the line written before it (before the first row's, into the first row). A row's text is
+// then its lines in the order they were written, each shown as written with its dress taken off (`dressLine`), a
+// line of a JSON text under a key of the model's own after that key in words ("Teacher activity: Shows an
+// orange."). No line is shown twice, and none is left out but those the reading placed elsewhere.
+
+import type { Apart } from './find';
+import type { Row, RowLines } from './item';
+import { dressLine } from './markdown';
+import { firstLineMinutes, onlyMinutes } from './minutes';
+import { readName } from './names';
+import { isParticularValue, noteSection, withoutMark } from './sections';
+import type { Origins } from './origin';
+import { keyName, keyWords, unbracketed } from './words';
+
+/** Where a line of the answer is: in a row (its title, minutes or text), or elsewhere. */
+export type Place =
+  | { kind: 'title' | 'minutes' | 'text'; row: number }
+  | { kind: 'objectives' | 'aside' | 'presentation' }
+  /** A part's name said again over another of its steps: the title of the row it stands in. */
+  | { kind: 'title again' };
+
+/** A row before its text is shown, with the lines it holds. */
+export type HeldRow = Row & { lines?: RowLines };
+
+// Keys under which a text says what happens or names a part, with no name of its own: the lesson's fields and
+// those of a record of a stage.
+const FIELD_KEY =
+  /^(?:title|name|heading|label|titre|description|details?|content|contenu|text|body|procedure|activit(?:y|ies|e)|narration|visual|keypoints|bullets|(?:bullet)?points|equation|stage|phase|step|section|part|segment|etape)$|(?:title|name|heading)$/;
+
+/** Whether a text under `key` is shown after its key, in words: a key of the model's own that names no part of the note. */
+function labelledBy(key: string): boolean {
+  const name = keyName(key);
+  if (name === '' || /^\d+$/.test(name) || FIELD_KEY.test(name)) return false;
+  const kind = readName(keyWords(key)).kind;
+  return kind !== 'list' && kind !== 'wrapper';
+}
+
+// What parts the particulars of a note written on one line ("Mathematics · JSS1 · Second Term").
+const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;
+
+/**
+ * Whether a line is a section that has no field on the screen, whole on its line: the lesson's minutes ("Duration:
+ * 40 minutes"), a section's name with what it holds ("Materials: chalk", "Class: JSS1"), or the note's particulars
+ * without their names, one of them at least a class, a term, a date or minutes.
+ */
+function asideLine(line: string): boolean {
+  if (firstLineMinutes(unbracketed(line))?.rest === '') return true;
+  const section = noteSection(withoutMark(line));
+  if (section !== null) return !section.sentence && section.kind !== 'objectives';
+  const pieces = line.split(PARTICULARS).filter((piece) => piece.trim() !== '');
+  const particular = (piece: string) => isParticularValue(piece) || onlyMinutes(piece) !== null;
+  return pieces.length > 1 && pieces.every(particular);
+}
+
+/** How a line of the answer is shown in a row titled `title`: as written, its dress taken off, perhaps after its key. */
+function shownLine(origins: Origins, id: number, title: string): string {
+  const line = origins.lines[id];
+  const shown = line.shown ?? dressLine(line.text);
+  if (shown === '' || !line.single || line.item > 0 || !labelledBy(line.key)) return shown;
+  const label = keyWords(line.key).replace(/\s+$/, '');
+  const names = (name: string) => name.toLowerCase() === title.toLowerCase();
+  return names(label) || names(readName(label).title) ? shown : `${label}: ${shown}`;
+}
+
+/**
+ * The rows with their text shown from the lines they hold, every line of the answer in one place. `apart` are the
+ * lines the reading placed outside the rows on purpose.
+ */
+export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { rows: Row[]; places: Map<number, Place> } {
+  const places = new Map<number, Place>();
+  const put = (ids: number[], place: Place) => {
+    for (const id of ids) if (id >= 0 && id < origins.lines.length && !places.has(id)) places.set(id, place);
+  };
+  const held: number[][] = rows.map(() => []);
+  rows.forEach((row, i) => {
+    if (!row.lines) return;
+    put(row.lines.title, { kind: 'title', row: i });
+    put(row.lines.minutes, { kind: 'minutes', row: i });
+    put(row.lines.text, { kind: 'text', row: i });
+  });
+  put(apart.objectives, { kind: 'objectives' });
+  put(apart.aside, { kind: 'aside' });
+  put(apart.presentation, { kind: 'presentation' });
+  origins.lines.forEach((line, id) => {
+    if (line.presentation) put([id], { kind: 'presentation' });
+    else if (line.placed === 'presentation') put([id], { kind: 'presentation' });
+    else if (line.placed === 'title') put([id], { kind: 'title again' });
+  });
+  // A line read into no place goes into the row of the line written before it, unless it is a section that has no
+  // field on the screen, whole on its line ("Class: JSS1", "Duration: 40 minutes").
+  let last = 0;
+  origins.lines.forEach((line, id) => {
+    const place = places.get(id);
+    if (place !== undefined) {
+      if ('row' in place) last = place.row;
+      return;
+    }
+    if (line.text.trim() === '') return;
+    if (asideLine(line.shown ?? dressLine(line.text))) places.set(id, { kind: 'aside' });
+    else if (rows.length > 0) places.set(id, { kind: 'text', row: last });
+  });
+  places.forEach((place, id) => {
+    if (place.kind === 'text') held[place.row].push(id);
+  });
+  const shown = rows.map((row, i): Row => {
+    const cut = row.lines?.cut;
+    const text = held[i]
+      .sort((a, b) => a - b)
+      .flatMap((id) => (cut !== undefined && cut.at === id ? cut.rest : [shownLine(origins, id, row.title)]))
+      .flatMap((line) => line.split('\n'))
+      .map((line) => line.trim())
+      .filter((line) => line !== '');
+    return { title: row.title, duration: row.duration, description: text.join('\n') };
+  });
+  return { rows: shown, places };
+}

@@ -17,7 +17,8 @@ import { entry, fromJson, type Entry } from './outline';
 import { placeLines, type HeldRow } from './placed';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
-import { untemplated } from './words';
+import { firstLineMinutes } from './minutes';
+import { unbracketed, untemplated } from './words';
 
 export interface AnswerPlan {
   /** The objectives text, or null when the answer has none. */
@@ -111,17 +112,22 @@ function readLabelledLines(text: string): Found {
 
 // ---- JSON ----
 
+/** Whether a line of a row says no more than minutes ("10 minutes", "Duration: 10 minutes"), or nothing. */
+const onlyMinutesLine = (line: string) => line.trim() === '' || firstLineMinutes(unbracketed(line))?.rest === '';
+
 function readJson(value: unknown, minutes: number): Found {
   const origins = new Origins(value);
   return withOrigins(origins, () => {
     const outline = fromJson(value, minutes) ?? entry('');
     const plan = findPlan(outline);
-    const objectives = findObjectives(outline, plan?.held ?? new Set());
+    const found = findObjectives(outline, plan?.held ?? new Set());
+    const objectives = found?.objectives ?? null;
     const held: HeldRow[] = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);
-    const { rows } = placeLines(held, placesApart(outline, plan?.stages ?? []), origins);
-    // A note taken for one stage though it says nothing of what happens holds only lines no other place took: without
-    // them, its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
-    if (plan?.unwritten && rows.every((row) => row.description === '')) return { objectives, rows: [] };
+    const apart = placesApart(outline, plan?.stages ?? []);
+    const { rows } = placeLines(held, { ...apart, objectives: [...(found?.ids ?? []), ...apart.objectives] }, origins);
+    // A note taken for one stage though it says nothing of what happens holds only lines that say no more than
+    // minutes: its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
+    if (plan?.unwritten && rows.every((row) => row.description.split('\n').every(onlyMinutesLine))) return { objectives, rows: [] };
     return { objectives, rows };
   });
 }

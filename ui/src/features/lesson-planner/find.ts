@@ -208,6 +208,8 @@ interface StageRead {
   sides: Entry[];
   /** The id of the line that gave its minutes apart from its name: a field of minutes, or a line of minutes alone. */
   minutesAt?: number;
+  /** The id of its first line, when minutes at its start gave the stage's ("(5 mins) Teacher asks…"). */
+  minutesFrom?: number;
 }
 
 const stageReads = new WeakMap<Entry, StageRead>();
@@ -231,6 +233,7 @@ function readStage(e: Entry): StageRead {
   let title = name.title;
   let minutes = name.minutes ?? e.length;
   let minutesAt = name.minutes === null && e.length !== null ? e.lengthAt : undefined;
+  let minutesFrom: number | undefined;
   let summed = false;
   let described: string[] = linesOnly ? [...texts] : [...e.lines];
   if (head !== null) {
@@ -246,7 +249,9 @@ function readStage(e: Entry): StageRead {
     const first = firstLineMinutes(described[0]);
     if (first) {
       minutes = first.minutes;
-      if (first.rest === '') minutesAt = linesOnly ? onlyTextIds(e)[0] : lineAt(e, 0);
+      const id = linesOnly ? onlyTextIds(e)[0] : lineAt(e, 0);
+      if (first.rest === '') minutesAt = id;
+      else minutesFrom = id;
       described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
     } else if (steps.length === 0 && !e.narrated) {
       const written = writtenMinutes(described);
@@ -261,7 +266,10 @@ function readStage(e: Entry): StageRead {
     minutes = sumOf([...steps.map((step) => readStage(step).minutes), ...(described.length > 0 ? [writtenMinutes(described)?.minutes ?? null] : [])]);
     summed = minutes !== null;
   }
-  const read: StageRead = { title: title || name.place, minutes, summed, described, steps, sides, ...(minutesAt !== undefined ? { minutesAt } : {}) };
+  const read: StageRead = {
+    title: title || name.place, minutes, summed, described, steps, sides,
+    ...(minutesAt !== undefined ? { minutesAt } : {}), ...(minutesFrom !== undefined ? { minutesFrom } : {}),
+  };
   stageReads.set(e, read);
   return read;
 }
@@ -303,20 +311,27 @@ const NOT_A_STAGES: NameKind[] = ['objectives', 'minutes'];
 
 /**
  * The ids of every line an entry holds, its own and its parts', but those of its name, place and length when `own`,
- * and those of the objectives and minutes given apart inside it.
+ * and those of the objectives and minutes given apart inside it. A part named by a key of its own that is no list
+ * ("teacher_activity", "step_1") has that key, in words, shown before its first line (`labels`).
  */
-function idsIn(e: Entry, own: boolean, out: number[] = []): number[] {
+function idsIn(e: Entry, own: boolean, out: number[], labels: Map<number, string>): number[] {
   if (!own) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
   out.push(...(e.at ?? []), ...(e.saidAt ?? []));
-  for (const p of e.parts) if (!NOT_A_STAGES.includes(kind(p))) idsIn(p, false, out);
+  for (const p of e.parts) {
+    if (NOT_A_STAGES.includes(kind(p))) continue;
+    const held = idsIn(p, false, [], labels).filter((at) => at >= 0);
+    const named = p.keyed === true && p.name !== '' && kind(p) !== 'list' && kind(p) !== 'wrapper';
+    if (named && held.length > 0) labels.set(Math.min(...held), plainName(p.name));
+    out.push(...held);
+  }
   return out;
 }
 
 /**
  * The lines of the answer a stage's row holds, each in its place: the lines that name it (its label, its title
  * field, the label of its place), the line that times it apart from its name (a field of minutes, a line of minutes
- * alone), and every other line it holds, which is its text. Where its title was cut from a line that says more
- * ("Introduction (5 mins): Teacher greets the class."), what follows the title is shown in its text.
+ * alone), and every other line it holds, which is its text. Where a line that names or times it says more
+ * ("Introduction (5 mins): Teacher greets the class.", "(5 mins) Teacher asks…"), what follows is shown in its text.
  */
 function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   const title: number[] = [...(e.nameAt !== undefined ? [e.nameAt] : []), ...(e.dressAt ?? [])];
@@ -324,50 +339,57 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   if (read.minutesAt !== undefined) minutes.push(read.minutesAt);
   const { head, headFrom, timedBy } = readingOf(e);
   if (timedBy !== undefined) minutes.push(timedBy);
-  let cut: RowLines['cut'];
+  const cuts = new Map<number, string[]>();
   const own = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
-  if (head !== null && headFrom !== undefined) {
-    // The head was cut from the front of its lines: lines taken whole name or time the stage, and the first line left
-    // may have lost its head.
+  if (head !== null && headFrom !== undefined && headFrom.length > 0) {
+    // The head was cut from the front of its lines: a line taken whole is the title's, or minutes alone, and any other
+    // line is text all the same (a section's name keeps no text of its own: "Memory Verse" over "Students say Luke
+    // 10:27 together."); a line that lost its head shows what is left of it.
     const texts = e.lines.length > 0 ? e.lines : onlyTexts(e) ?? [];
     const textOf = (at: number) => texts[own.indexOf(at)] ?? '';
     const extra = read.described.length - headFrom.length;
-    // A line taken whole is the title's, or minutes alone; any other line is text all the same (a section's name
-    // keeps no text of its own: "Memory Verse" over "Students say Luke 10:27 together.").
     const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
     let named = false;
-    if (extra < 0) {
-      for (const at of headFrom.slice(0, -extra)) {
-        if (firstLineMinutes(textOf(at))?.rest === '') minutes.push(at);
-        else if (!named && words(textOf(at)).includes(words(read.title))) {
-          title.push(at);
-          named = true;
-        }
+    for (const at of extra < 0 ? headFrom.slice(0, -extra) : []) {
+      if (firstLineMinutes(textOf(at))?.rest === '') minutes.push(at);
+      else if (!named && words(textOf(at)).includes(words(read.title))) {
+        title.push(at);
+        named = true;
       }
     }
-    else if (headFrom.length > 0 && !(extra === 0 && read.described[0] === textOf(headFrom[0]))) cut = { at: headFrom[0], rest: read.described.slice(0, extra + 1) };
+    if (extra >= 0 && !(extra === 0 && read.described[0] === textOf(headFrom[0]) && headFrom[0] !== e.nameAt)) {
+      title.push(headFrom[0]);
+      cuts.set(headFrom[0], read.described.slice(0, extra + 1));
+    }
+  } else if (read.minutesFrom !== undefined) {
+    // Minutes that open its first line time it, and are not shown again.
+    minutes.push(read.minutesFrom);
+    cuts.set(read.minutesFrom, read.described.slice(0, 1));
   }
   // The name's line that also holds lines of its text ("**Step I:** Teacher asks…", a segment's visual "Introduction
-  // (5 mins): A photograph of…") shows what follows the name.
-  const saidOnIt = (e.said ?? []).filter((_, i) => e.saidAt?.[i] === e.nameAt);
-  if (cut === undefined && e.nameAt !== undefined && (own.includes(e.nameAt) || saidOnIt.length > 0)) {
-    const at = e.nameAt;
-    if (head !== null && headFrom?.[0] === at) {
-      const extra = read.described.length - headFrom.length;
-      if (extra >= 0) cut = { at, rest: read.described.slice(0, extra + 1) };
-    } else if (head === null) {
-      // Minutes that open the first line are the stage's, and are not shown again.
-      const dropped = e.lines.length > 0 ? own.length - read.described.length : 0;
-      const rest = own.flatMap((id, i) => (id !== at ? [] : i > 0 ? [e.lines[i]] : dropped > 0 ? [] : [read.described[0]]));
-      cut = { at, rest: [...rest, ...saidOnIt] };
-    }
+  // (5 mins): A photograph of…", a table's row) shows them.
+  const at = e.nameAt;
+  const saidOnIt = (e.said ?? []).filter((_, i) => e.saidAt?.[i] === at);
+  const readInHead = head !== null && headFrom?.includes(at ?? -1) === true;
+  if (at !== undefined && !cuts.has(at) && !readInHead && (own.includes(at) || saidOnIt.length > 0)) {
+    const written = own.flatMap((id, i) => (id !== at ? [] : i > 0 || read.minutesFrom === at ? [e.lines[i]] : [read.described[0] ?? e.lines[0]]));
+    const allOnIt = own.length > 1 && own.every((id) => id === at);
+    // Its first line may be minutes alone, which time it ("**Introduction:** 5 mins"); a table's row times it by a cell.
+    const timedAlone = read.minutesAt === at && e.lengthAt !== at;
+    cuts.set(at, [...(allOnIt ? e.lines : timedAlone ? [] : written), ...saidOnIt]);
   }
   // Minutes that close the stage are its last line.
   if (closing && own.length > 0) minutes.push(own[own.length - 1]);
+  const labels = new Map<number, string>();
   const placed = new Set([...title, ...minutes]);
-  const text = idsIn(e, true).filter((at) => at >= 0 && !placed.has(at));
-  if (cut !== undefined && !text.includes(cut.at)) text.push(cut.at);
-  return { title: title.filter((at) => at >= 0 && at !== cut?.at), minutes: minutes.filter((at) => at >= 0 && at !== cut?.at), text, ...(cut ? { cut } : {}) };
+  const text = idsIn(e, true, [], labels).filter((id) => id >= 0 && !placed.has(id));
+  return {
+    title: title.filter((id) => id >= 0),
+    minutes: minutes.filter((id) => id >= 0 && !title.includes(id)),
+    text,
+    cuts: [...cuts].map(([id, rest]) => ({ at: id, rest })),
+    labels: [...labels],
+  };
 }
 
 /** Whether a stage has a title: its own, or the first words of what it says. */
@@ -785,13 +807,18 @@ function objectivesIn(e: Entry): string[] {
  * entries beside it named so too (the objectives by domain); outside the stages, as a stage's own objective is
  * not the lesson's. Null when there are none.
  */
-export function findObjectives(root: Entry, held: Set<Entry>): string | null {
+export function findObjectives(root: Entry, held: Set<Entry>): { objectives: string; ids: number[] } | null {
   const queue: Entry[] = [entry('', [], [root])];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
     const beside = e.parts.filter((p) => kind(p) === 'objectives' && !held.has(p));
     const lines = beside.flatMap(objectivesIn);
-    if (lines.length > 0) return numbered(lines);
+    if (lines.length > 0) {
+      // Their lines, but what is said over them.
+      const ids: number[] = [];
+      for (const p of beside) allIds(p, false, ids);
+      return { objectives: numbered(lines) ?? '', ids: ids.filter((at) => at >= 0) };
+    }
     for (const p of e.parts) if (!held.has(p) && kind(p) !== 'objectives') queue.push(p);
   }
   return null;

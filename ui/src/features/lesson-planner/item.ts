@@ -39,8 +39,10 @@ export interface RowLines {
   minutes: number[];
   /** Every other line it holds: its text. */
   text: number[];
-  /** The line its title was cut from, which is also in `text`, and what of it is shown there. */
-  cut?: { at: number; rest: string[] };
+  /** Lines that name or time it and say more: what of each is shown in its text, where the line stands. */
+  cuts?: { at: number; rest: string[] }[];
+  /** Lines shown after a key of the model's own, in words ("Teacher activity"). */
+  labels?: [number, string][];
 }
 
 // A text's head is what stands before the first separator of its first line, within this many characters.

@@ -151,6 +151,5 @@ function sectionLines(section: Section, title: string): RowLines {
   const heading = section.titleAt[0];
   const rest = section.written.filter((_, i) => heading !== undefined && section.writtenAt[i] === heading);
   const text = section.ids.filter((at) => at >= 0 && !titleAt.includes(at));
-  if (rest.length > 0) return { title: titleAt.filter((at) => at !== heading), minutes: [], text: [...text, heading], cut: { at: heading, rest } };
-  return { title: titleAt.filter((at) => at >= 0), minutes: [], text };
+  return { title: titleAt.filter((at) => at >= 0), minutes: [], text, ...(rest.length > 0 ? { cuts: [{ at: heading, rest }] } : {}) };
 }

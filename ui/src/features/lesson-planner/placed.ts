@@ -10,10 +10,9 @@ import type { Apart } from './find';
 import type { Row, RowLines } from './item';
 import { dressLine } from './markdown';
 import { firstLineMinutes, onlyMinutes } from './minutes';
-import { readName } from './names';
 import { isParticularValue, noteSection, withoutMark } from './sections';
 import type { Origins } from './origin';
-import { keyName, keyWords, unbracketed } from './words';
+import { unbracketed } from './words';
 
 /** Where a line of the answer is: in a row (its title, minutes or text), or elsewhere. */
 export type Place =
@@ -24,19 +23,6 @@ export type Place =
 
 /** A row before its text is shown, with the lines it holds. */
 export type HeldRow = Row & { lines?: RowLines };
-
-// Keys under which a text says what happens or names a part, with no name of its own: the lesson's fields and
-// those of a record of a stage.
-const FIELD_KEY =
-  /^(?:title|name|heading|label|titre|description|details?|content|contenu|text|body|procedure|activit(?:y|ies|e)|narration|visual|keypoints|bullets|(?:bullet)?points|equation|stage|phase|step|section|part|segment|etape)$|(?:title|name|heading)$/;
-
-/** Whether a text under `key` is shown after its key, in words: a key of the model's own that names no part of the note. */
-function labelledBy(key: string): boolean {
-  const name = keyName(key);
-  if (name === '' || /^\d+$/.test(name) || FIELD_KEY.test(name)) return false;
-  const kind = readName(keyWords(key)).kind;
-  return kind !== 'list' && kind !== 'wrapper';
-}
 
 // What parts the particulars of a note written on one line ("Mathematics · JSS1 · Second Term").
 const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;
@@ -55,14 +41,11 @@ function asideLine(line: string): boolean {
   return pieces.length > 1 && pieces.every(particular);
 }
 
-/** How a line of the answer is shown in a row titled `title`: as written, its dress taken off, perhaps after its key. */
-function shownLine(origins: Origins, id: number, title: string): string {
+/** How a line of the answer is shown: as written, its dress taken off, after the key it stands under when `label`. */
+function shownLine(origins: Origins, id: number, label?: string): string {
   const line = origins.lines[id];
   const shown = line.shown ?? dressLine(line.text);
-  if (shown === '' || !line.single || line.item > 0 || !labelledBy(line.key)) return shown;
-  const label = keyWords(line.key).replace(/\s+$/, '');
-  const names = (name: string) => name.toLowerCase() === title.toLowerCase();
-  return names(label) || names(readName(label).title) ? shown : `${label}: ${shown}`;
+  return shown === '' || label === undefined ? shown : `${label}: ${shown}`;
 }
 
 /**
@@ -106,10 +89,16 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
     if (place.kind === 'text') held[place.row].push(id);
   });
   const shown = rows.map((row, i): Row => {
-    const cut = row.lines?.cut;
-    const text = held[i]
+    // A line that names or times the row and says more shows what it says more where it stands.
+    const own = (at: number) => {
+      const place = places.get(at);
+      return place !== undefined && 'row' in place && place.row === i;
+    };
+    const cuts = new Map((row.lines?.cuts ?? []).filter(({ at }) => own(at)).map(({ at, rest }) => [at, rest]));
+    const labels = new Map(row.lines?.labels ?? []);
+    const text = [...new Set([...held[i], ...cuts.keys()])]
       .sort((a, b) => a - b)
-      .flatMap((id) => (cut !== undefined && cut.at === id ? cut.rest : [shownLine(origins, id, row.title)]))
+      .flatMap((id) => cuts.get(id) ?? [shownLine(origins, id, labels.get(id))])
       .flatMap((line) => line.split('\n'))
       .map((line) => line.trim())
       .filter((line) => line !== '');

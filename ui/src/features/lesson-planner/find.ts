@@ -11,8 +11,9 @@ import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type Row
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, type Entry } from './outline';
-import { numbered, objectiveLines, timedThing } from './sections';
-import { isRecord, isStageName, keyName, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
+import { origins } from './origin';
+import { noteSection, numbered, objectiveLines, timedThing } from './sections';
+import { isRecord, isStageName, keyName, keyWords, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -316,6 +317,9 @@ const NOT_A_STAGES: NameKind[] = ['objectives', 'minutes'];
  */
 function idsIn(e: Entry, own: boolean, out: number[], labels: Map<number, string>): number[] {
   if (!own) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
+  // A part's minutes given under a key of the model's own are shown after it ("Duration: 10 minutes").
+  const key = !own && e.lengthAt !== undefined ? origins()?.lines[e.lengthAt]?.key : undefined;
+  if (key !== undefined && e.lengthAt !== undefined && key !== '' && !/^\d+$/.test(key)) labels.set(e.lengthAt, keyWords(key).trim());
   out.push(...(e.at ?? []), ...(e.saidAt ?? []));
   for (const p of e.parts) {
     if (NOT_A_STAGES.includes(kind(p))) continue;
@@ -799,7 +803,10 @@ function objectiveTexts(value: unknown): string[] {
 
 /** The objectives an entry gives, one to a line: from its JSON value, else from what is written under it. */
 function objectivesIn(e: Entry): string[] {
-  return objectiveLines(e.value !== undefined ? objectiveTexts(e.value) : textsOf(e));
+  if (e.value !== undefined) return objectiveLines(objectiveTexts(e.value));
+  // A heading that holds them after its name ("OBJECTIVES: 1. Draw a circuit 2. Use V = IR").
+  const named = e.lines.length === 0 ? noteSection(plainName(e.name)) : null;
+  return objectiveLines([...(named?.kind === 'objectives' && !named.sentence && named.rest !== '' ? [named.rest] : []), ...textsOf(e)]);
 }
 
 /**

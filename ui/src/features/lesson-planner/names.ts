@@ -12,7 +12,7 @@ import { readOnce } from './memo';
 import { plainFormula } from './tex';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
-import { isStageName, keyName, ONES, TEENS, untemplated, withoutPlace } from './words';
+import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
 
 export type NameKind =
   | 'stage'
@@ -245,7 +245,9 @@ function readNameOnce(raw: string, value: string): Name {
     if (section.kind === 'total') return name('total');
     return name(section.kind === 'particulars' ? 'particular' : 'aside');
   }
-  if (/objective|outcome/.test(keyName(title))) return name('objectives');
+  // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
+  // does what with them does not ("Teacher reads out the objectives").
+  if (/objective|outcome/.test(keyName(title)) && !WHO_DOES.test(title)) return name('objectives');
   if (ABOUT_THE_NOTE.test(title)) return name('about');
   if (ABOUT.test(title)) return name(minutes !== null || firstLineMinutes(value)?.rest === '' ? 'stage' : 'about');
   // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.

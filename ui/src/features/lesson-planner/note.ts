@@ -15,7 +15,7 @@ import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, writeLine, type Entry } from './outline';
-import { inCapitals, isStageName, titleLike, WHO_DOES, withoutPlace, worded } from './words';
+import { inCapitals, isStageName, readsAsFormula, titleLike, WHO_DOES, withoutPlace, worded } from './words';
 
 
 /**
@@ -75,7 +75,8 @@ const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|
 
 /** Whether a name can stand as a label: short, in words, not a sentence (the stop after a label of its place aside, "B."). */
 const labelLike = (name: string) =>
-  name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test((withoutPlace(name) || name).replace(/\.{3,}/g, ' '));
+  name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test((withoutPlace(name) || name).replace(/\.{3,}/g, ' ')) &&
+  !readsAsFormula(name);
 
 /** Whether what follows a label says what happens, as a sentence: who does what, or words that end with a stop. */
 const says = (rest: string) => WHO_ACTS.test(rest) || /^\p{Lu}.*[.!?]["”’)]*$/u.test(rest.split('\n')[0].trim());
@@ -555,6 +556,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     const afterBlank = now.blank;
     if (line.kind !== 'said') now.blank = false;
     if (line.kind === 'said') {
+      // What is said over a part that names the objectives ("Objectives: By the end of this lesson you will…") gives
+      // them, and the part goes on.
+      const named = objectivesSeen ? null : noteSection(line.text);
+      if (named?.kind === 'objectives' && !named.sentence && named.rest !== '') {
+        objectivesSeen = true;
+        parts.push(entry('Objectives', [named.rest], [], { at: [line.at ?? -1], nameAt: line.at ?? -1 }));
+        continue;
+      }
       const over = line.source !== undefined && firstOf.has(line.source) ? firstOf.get(line.source) ?? null : here;
       if (over) {
         (over.said ??= []).push(line.text);

@@ -331,6 +331,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   let length: Minutes | null = null;
   let lengthText = '';
   let lengthAt: number | undefined;
+  const titleMore: number[] = [];
   // The texts that say what happens: the key each stands under, the text, and the ids of its lines.
   const texts: [string, string, number[]][] = [];
   const parts: Entry[] = [];
@@ -351,6 +352,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
           place ||= named;
           placeAt ??= own[0];
         } else [title, titleAt] = [named, own[0]];
+        // A title written over several lines is one.
+        titleMore.push(...own.slice(1));
       }
       continue;
     }
@@ -426,7 +429,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? own;
   // The line that named it: its title, else the place that names it.
   const nameAt = title !== null ? titleAt : name === place && place !== '' ? placeAt : undefined;
-  const dressAt = placeAt !== undefined && placeAt !== nameAt ? [placeAt] : undefined;
+  const dressAt = [...(placeAt !== undefined && placeAt !== nameAt ? [placeAt] : []), ...titleMore];
   return entry(name, lines, parts, {
     length,
     lengthText,
@@ -435,7 +438,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     value: record,
     at,
     ...(nameAt !== undefined ? { nameAt } : {}),
-    ...(dressAt ? { dressAt } : {}),
+    ...(dressAt.length > 0 ? { dressAt } : {}),
     ...(lengthAt !== undefined ? { lengthAt } : {}),
   });
 }

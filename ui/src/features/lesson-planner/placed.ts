@@ -12,13 +12,13 @@ import { dressLine } from './markdown';
 import { firstLineMinutes, onlyMinutes } from './minutes';
 import { isParticularValue, noteSection, withoutMark } from './sections';
 import type { Origins } from './origin';
-import { unbracketed } from './words';
+import { unbracketed, withoutPlace } from './words';
 
 /** Where a line of the answer is: in a row (its title, minutes or text), or elsewhere. */
 export type Place =
   | { kind: 'title' | 'minutes' | 'text'; row: number }
   | { kind: 'objectives' | 'aside' | 'presentation' }
-  /** A part's name said again over another of its steps: the title of the row it stands in. */
+  /** A part's name said again (over another of its steps, in a list of the stages' names), or its place alone. */
   | { kind: 'title again' };
 
 /** A row before its text is shown, with the lines it holds. */
@@ -30,15 +30,16 @@ const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;
 /**
  * Whether a line is a section that has no field on the screen, whole on its line: the lesson's minutes ("Duration:
  * 40 minutes"), a section's name with what it holds ("Materials: chalk", "Class: JSS1"), or the note's particulars
- * without their names, one of them at least a class, a term, a date or minutes.
+ * without their names, one of them at least a class, a term, a date or minutes, the others particulars the answer
+ * gives elsewhere (`particulars`: its subject, its topic).
  */
-function asideLine(line: string): boolean {
+function asideLine(line: string, particulars: Set<string>): boolean {
   if (firstLineMinutes(unbracketed(line))?.rest === '') return true;
   const section = noteSection(withoutMark(line));
   if (section !== null) return !section.sentence && section.kind !== 'objectives';
-  const pieces = line.split(PARTICULARS).filter((piece) => piece.trim() !== '');
+  const pieces = line.split(PARTICULARS).map((piece) => piece.trim()).filter((piece) => piece !== '');
   const particular = (piece: string) => isParticularValue(piece) || onlyMinutes(piece) !== null;
-  return pieces.length > 1 && pieces.every(particular);
+  return pieces.length > 1 && pieces.some(particular) && pieces.every((piece) => particular(piece) || particulars.has(piece.toLowerCase()));
 }
 
 /** How a line of the answer is shown: as written, its dress taken off, after the key it stands under when `label`. */
@@ -73,7 +74,11 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
     else if (line.placed === 'title') put([id], { kind: 'title again' });
   });
   // A line read into no place goes into the row of the line written before it, unless it is a section that has no
-  // field on the screen, whole on its line ("Class: JSS1", "Duration: 40 minutes").
+  // field on the screen, whole on its line ("Class: JSS1", "Duration: 40 minutes", "Mathematics · Pry 5 · 45
+  // minutes"), or only names a row again (a list of the stages' names beside the stages).
+  const shownOf = (id: number) => origins.lines[id].shown ?? dressLine(origins.lines[id].text);
+  const particulars = new Set([...places].filter(([, place]) => place.kind === 'aside').map(([id]) => shownOf(id).toLowerCase()));
+  const titles = new Set(rows.map((row) => row.title.toLowerCase()));
   let last = 0;
   origins.lines.forEach((line, id) => {
     const place = places.get(id);
@@ -82,7 +87,9 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
       return;
     }
     if (line.text.trim() === '') return;
-    if (asideLine(line.shown ?? dressLine(line.text))) places.set(id, { kind: 'aside' });
+    const shown = shownOf(id);
+    if (asideLine(shown, particulars)) places.set(id, { kind: 'aside' });
+    else if (titles.has(shown.replace(/[.:]$/, '').toLowerCase()) || withoutPlace(shown) === '') places.set(id, { kind: 'title again' });
     else if (rows.length > 0) places.set(id, { kind: 'text', row: last });
   });
   places.forEach((place, id) => {

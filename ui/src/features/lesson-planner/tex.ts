@@ -157,8 +157,9 @@ function edge(node: TexNode, source: string, which: 'start' | 'end'): number | u
 /** The blank that goes between two pieces; `blank` says whether the source has one there. */
 function between(before: Piece, after: Piece, blank: boolean): string {
   // A closing mark after a relation stands on its own: "= ?".
-  if (before.kind === 'open' || (after.kind === 'close' && before.kind !== 'rel') || after.kind === 'punct') return '';
-  if (before.kind === 'bin' || before.kind === 'rel' || after.kind === 'bin' || after.kind === 'rel') return ' ';
+  if (before.kind === 'rel') return ' ';
+  if (before.kind === 'open' || after.kind === 'close' || after.kind === 'punct') return '';
+  if (before.kind === 'bin' || after.kind === 'bin' || after.kind === 'rel') return ' ';
   // A named operator stands apart from what it works on ("sin x", "2 sin x"), but not from its brackets ("sin(x)").
   if (before.kind === 'word' && after.kind !== 'open') return ' ';
   if (after.kind === 'word' && before.kind !== 'sign') return ' ';

@@ -100,8 +100,33 @@ export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim()) || 
 /** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
 export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');
 
-/** Text that is not formula source. */
-export const worded = (value: string) => value !== '' && !FORMULA.test(value);
+// What a formula written in plain text holds: a relation or a reaction's arrow between two terms ("V = IR", "Glucose
+// + Oxygen → Water"); a sign of working between numbers or letters ("345 - 128", "3 × 4"; a fraction, "1/2", and a
+// range, "20-24", are words); a chemical formula ("H2O", "C6H12O6"); a power or an index ("x²", "H₂O").
+const RELATION = /\S\s*(?:=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|->|=>)\s*\S/;
+const WORKING = /[\p{N}\p{L})]\s*(?:[+×÷*^−]|\s-\s)\s*[\p{N}\p{L}(]/u;
+const CHEMICAL = /(?:^|[\s(+])\d*(?=[A-Za-z]*[A-Z][a-z]?\d)(?:[A-Z][a-z]?\d*){2,}(?=$|[\s)+,.])/;
+const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
+// Prose: two words of small letters in a row ("Pupils add 3 + 4"); a time of the lesson ("Step 1 - 5 mins").
+const PROSE = /\p{Ll}{2,}[,;]?\s+\p{Ll}{2,}|\b(?:min(?:ute)?s?|hrs?|hours?)\b/iu;
+
+/**
+ * Whether a text reads as a formula written in plain text, which never names a part of a lesson: "3 + 5 = 8",
+ * "C6H12O6 + 6O2 → 6CO2 + 6H2O", "Glucose + Oxygen → Water", "x² + 1". A sentence about one ("Pupils add 3 + 4") is
+ * none.
+ */
+export function readsAsFormula(value: string): boolean {
+  const text = value.trim();
+  if (text === '' || PROSE.test(text.replace(/\b(?:of|and|or|to)\b/g, ''))) return false;
+  // A class is named as a formula may be written ("JSS1", "SS3").
+  const chemical = CHEMICAL.test(text.replace(/\b(?:J?SS|PRY|P)\s?\d\b/gi, ''));
+  // Numbers and signs alone ("1/2", "3 x 4") are a formula too.
+  const signs = !/\p{L}{2}/u.test(text) && /\d\s*[/×÷*+x-]\s*\d/.test(text);
+  return RELATION.test(text) || WORKING.test(text) || chemical || SCRIPTS.test(text) || signs;
+}
+
+/** Text that is not formula source, nor a formula written in plain text. */
+export const worded = (value: string) => value !== '' && !FORMULA.test(value) && !readsAsFormula(value);
 
 /** A text that can stand as a title as it is: one line, short, with a letter in it, not formula source. */
 export const titleLike = (value: string) =>

@@ -312,22 +312,12 @@ const NOT_A_STAGES: NameKind[] = ['objectives', 'minutes'];
 
 /**
  * The ids of every line an entry holds, its own and its parts', but those of its name, place and length when `own`,
- * and those of the objectives and minutes given apart inside it. A part named by a key of its own that is no list
- * ("teacher_activity", "step_1") has that key, in words, shown before its first line (`labels`).
+ * and those of the objectives and minutes given apart inside it.
  */
-function idsIn(e: Entry, own: boolean, out: number[], labels: Map<number, string>): number[] {
+function idsIn(e: Entry, own: boolean, out: number[] = []): number[] {
   if (!own) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
-  // A part's minutes given under a key of the model's own are shown after it ("Duration: 10 minutes").
-  const key = !own && e.lengthAt !== undefined ? origins()?.lines[e.lengthAt]?.key : undefined;
-  if (key !== undefined && e.lengthAt !== undefined && key !== '' && !/^\d+$/.test(key)) labels.set(e.lengthAt, keyWords(key).trim());
   out.push(...(e.at ?? []), ...(e.saidAt ?? []));
-  for (const p of e.parts) {
-    if (NOT_A_STAGES.includes(kind(p))) continue;
-    const held = idsIn(p, false, [], labels).filter((at) => at >= 0);
-    const named = p.keyed === true && p.name !== '' && kind(p) !== 'list' && kind(p) !== 'wrapper';
-    if (named && held.length > 0) labels.set(Math.min(...held), plainName(p.name));
-    out.push(...held);
-  }
+  for (const p of e.parts) if (!NOT_A_STAGES.includes(kind(p))) idsIn(p, false, out);
   return out;
 }
 
@@ -384,15 +374,13 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   }
   // Minutes that close the stage are its last line.
   if (closing && own.length > 0) minutes.push(own[own.length - 1]);
-  const labels = new Map<number, string>();
   const placed = new Set([...title, ...minutes]);
-  const text = idsIn(e, true, [], labels).filter((id) => id >= 0 && !placed.has(id));
+  const text = idsIn(e, true).filter((id) => id >= 0 && !placed.has(id));
   return {
     title: title.filter((id) => id >= 0),
     minutes: minutes.filter((id) => id >= 0 && !title.includes(id)),
     text,
     cuts: [...cuts].map(([id, rest]) => ({ at: id, rest })),
-    labels: [...labels],
   };
 }
 
@@ -718,6 +706,12 @@ export interface Apart {
   aside: number[];
   /** Headings over the stages that only say that stages follow ("Activities", "Lesson procedure"). */
   presentation: number[];
+  /**
+   * Lines shown after the key of the model's own they stand under, in words: the first line of what one side does or
+   * of a step named by such a key, when it is no stage of the plan ("teacher_activity": "Shows an orange.", "step_1":
+   * {…}), and minutes a part gives under one ("time": "2 minutes").
+   */
+  labels: Map<number, string>;
 }
 
 /** The ids of every line an entry holds, its names and lengths included; what is said over it when `said`. */
@@ -743,7 +737,7 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
   const chosen = new Set<Entry>(stages);
   const holding = new Set<Entry>(stages);
   for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
-  const found: Apart = { objectives: [], aside: [], presentation: [] };
+  const found: Apart = { objectives: [], aside: [], presentation: [], labels: labelsOf(order, chosen) };
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
@@ -769,12 +763,31 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
     queue.push(...(chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts));
   }
   for (const e of order) found.presentation.push(...(e.layoutAt ?? []));
-  for (const list of Object.values(found)) {
-    const kept = list.filter((at: number) => at >= 0);
+  for (const list of [found.objectives, found.aside, found.presentation]) {
+    const kept = list.filter((at) => at >= 0);
     list.length = 0;
     list.push(...kept);
   }
   return found;
+}
+
+/** The labels of the lines that stand under keys of the model's own (see `Apart`). */
+function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
+  const labels = new Map<number, string>();
+  const keyOf = (at: number) => origins()?.lines[at]?.key ?? '';
+  for (const e of entries) {
+    if (stages.has(e)) continue;
+    const key = e.lengthAt !== undefined ? keyOf(e.lengthAt) : '';
+    if (key !== '' && !/^\d+$/.test(key)) labels.set(e.lengthAt as number, keyWords(key).trim());
+    // What one side does and a step named by its key ("teacher_activity", "step_1"); a note about the lesson or a
+    // section keeps its text as written alone.
+    if (e.keyed !== true || e.name === '' || !['side', 'stage'].includes(kind(e))) continue;
+    const ids: number[] = [];
+    allIds(e, true, ids);
+    const first = ids.filter((at) => at >= 0).sort((a, b) => a - b)[0];
+    if (first !== undefined && !labels.has(first)) labels.set(first, plainName(e.name));
+  }
+  return labels;
 }
 
 // ---- The objectives ----

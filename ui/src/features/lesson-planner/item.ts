@@ -41,8 +41,6 @@ export interface RowLines {
   text: number[];
   /** Lines that name or time it and say more: what of each is shown in its text, where the line stands. */
   cuts?: { at: number; rest: string[] }[];
-  /** Lines shown after a key of the model's own, in words ("Teacher activity"). */
-  labels?: [number, string][];
 }
 
 // A text's head is what stands before the first separator of its first line, within this many characters.

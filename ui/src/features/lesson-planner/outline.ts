@@ -363,8 +363,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
     const several = (said: string) => said.split(/[,;\n]/).filter((piece) => fieldMinutes(piece) !== null).length > 1;
     const told = (said: string) => said.split('\n').some((line) => /\p{L}{2}/u.test(line) && fieldMinutes(line) === null);
     if (k !== '' && ownLengthKey(key) && (typeof value === 'number' || (typeof value === 'string' && !several(value) && !told(value)))) {
+      // A field of minutes that gives none ("9:40 - 9:40", 0) still only says how long the stage is.
       const given = fieldMinutes(value);
       if (given && length === null) [length, lengthText, lengthAt] = [given, minutesText(value), ids[0]];
+      else if (length === null && lengthAt === undefined) lengthAt = ids[0];
       continue;
     }
     if (SHORT_TITLE_KEYS.has(k) || PLAIN_KEYS.has(k)) {

@@ -102,7 +102,7 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
       return place !== undefined && 'row' in place && place.row === i;
     };
     const cuts = new Map((row.lines?.cuts ?? []).filter(({ at }) => own(at)).map(({ at, rest }) => [at, rest]));
-    const labels = new Map(row.lines?.labels ?? []);
+    const labels = apart.labels;
     const text = [...new Set([...held[i], ...cuts.keys()])]
       .sort((a, b) => a - b)
       .flatMap((id) => cuts.get(id) ?? [shownLine(origins, id, labels.get(id))])

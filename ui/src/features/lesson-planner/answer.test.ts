@@ -368,7 +368,7 @@ describe('a plan in the model\'s own words', () => {
       evaluation: ['What is half of 8?', 'Which part is bigger?'],
     }, [
       ['Introduction', '5', 'Teacher activity: Shows an orange.\nPupils activity: Name the parts.'],
-      ['Presentation', '30', 'Teacher activity: Cuts the orange in two.\nPupils activity: Fold paper; Shade one half.'],
+      ['Presentation', '30', 'Teacher activity: Cuts the orange in two.\nPupils activity: Fold paper.\nShade one half.'],
       ['Evaluation', '10', 'What is half of 8?\nWhich part is bigger?'],
     ]],
     ['numbered steps, each a record or a text', {
@@ -409,10 +409,10 @@ describe('a plan in the model\'s own words', () => {
       assignment: 'Exercise 3, page 20.',
     }, [
       ['Set induction', '5', 'Shares an orange.'],
-      ['Presentation', '20', 'Teacher activity: Explains a fraction. (10 minutes)\nPupils activity: Listen.\nTeacher activity: Cuts cardboard into quarters. (10 minutes)\n' +
-        'Pupils activity: Count the parts.'],
+      ['Presentation', '20', 'Teacher activity: Explains a fraction.\nPupils activity: Listen.\nDuration: 10 minutes\nTeacher activity: Cuts cardboard into quarters.\n' +
+        'Pupils activity: Count the parts.\nDuration: 10 minutes'],
       ['Evaluation', '5', 'What is a fraction? (3 minutes)\nShade 1/4 of a shape (2 minutes)'],
-      ['Conclusion', '5', 'Step 1 (2 minutes): Pupils say the rule\nStep 2 (3 minutes): Recap'],
+      ['Conclusion', '5', 'Step 1: Pupils say the rule\nTime: 2 minutes\nStep 2: Recap\nTime: 3 minutes'],
       ['Summary', '10', 'The teacher sums up the lesson.'],
     ]],
     ['steps numbered in roman numerals', {
@@ -488,7 +488,7 @@ describe('a plan in the model\'s own words', () => {
       notes: { tips: 'Keep it practical.' },
     }, [
       ['Lesson development', '45',
-        'Warm-up (10 minutes): Mental sums with halves.\nGuided practice (25 minutes): Pairs add fractions with paper strips.\nExit ticket (10 minutes): Three quick questions.'],
+        'Warm-up\nMental sums with halves.\nGuided practice\nPairs add fractions with paper strips.\nExit ticket\nThree quick questions.'],
       ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
   ])('chooses %s', (_, answer, rowsShown) => {
@@ -621,12 +621,12 @@ describe('a lesson of the teaching assistant', () => {
   // A formula is written as a teacher writes it on the board ("1/2"), in a write step too.
   it('makes each whiteboard section an activity titled by its heading, described by what it writes then says, timed in proportion', () => {
     expect(rows(BOARD)).toEqual([
-      ['Adding Fractions', '3', '1/2+1/4=?\nHow do we add a half and a quarter?'],
+      ['Adding Fractions', '3', '1/2 + 1/4 =?\nHow do we add a half and a quarter?'],
       ['What is a fraction?', '10',
-        'A fraction is a part of a whole\n1/2\nFirst, what is a fraction?\nOne slice of an orange is a fraction of it.\nOne half is one of two equal parts.'],
+        'First, what is a fraction?\nA fraction is a part of a whole\nOne slice of an orange is a fraction of it.\n1/2\nOne half is one of two equal parts.'],
       ['Adding fractions', '14',
-        '2/4+1/4=3/4\nSame bottom numbers first\nNow let us add.\nTwo quarters and one quarter make three quarters.\nMake the denominators the same first.'],
-      ['Practice', '18', 'Three strips of paper\nTry these.\nFold the strips into thirds and sixths.'],
+        'Now let us add.\n2/4 + 1/4 = 3/4\nTwo quarters and one quarter make three quarters.\nSame bottom numbers first\nMake the denominators the same first.'],
+      ['Practice', '18', 'Try these.\nThree strips of paper\nFold the strips into thirds and sixths.'],
     ]);
   });
 
@@ -642,7 +642,7 @@ describe('a lesson of the teaching assistant', () => {
     ['the lesson\'s title for a board without headings', { title: 'Squares', steps: [
       { action: 'equation', content: 'x^2', narration: 'x squared.', duration: 5000 },
       { action: 'write', content: 'A square number', narration: 'Times itself.', duration: 5000 },
-    ] }, [['Squares', '45', 'x²\nA square number\nx squared.\nTimes itself.']]],
+    ] }, [['Squares', '45', 'x²\nx squared.\nA square number\nTimes itself.']]],
     ['a worded step cut short when the title is formula or missing', { title: '$x^2$', steps: [
       { action: 'equation', content: 'x^2' },
       { action: 'write', content: '$3^2 = 9$' },
@@ -652,16 +652,17 @@ describe('a lesson of the teaching assistant', () => {
     ['the first sentence of a worded step', { steps: [{ action: 'write', content: 'Squares grow fast. Watch this.\nx_{1}' }] },
       // Formula source without a plain form is written as it stands.
       [['Squares grow fast', '45', 'Squares grow fast. Watch this.\nx_{1}']]],
-    ['a worded step after a heading that is formula source', { title: 'Squares', steps: [
+    // A heading in formula source is written plain, and names its section as words do.
+    ['a heading of formula source written plain', { title: 'Squares', steps: [
       { action: 'heading', content: '\\textbf{Squares}', duration: 4000 },
       { action: 'equation', content: 'a_{n} = n^2', narration: 'Each term is a square.', duration: 4000 },
       { action: 'highlight', content: 'Squares of whole numbers', duration: 4000 },
-    ] }, [['Squares of whole numbers', '45', 'a_{n} = n^2\nEach term is a square.']]],
+    ] }, [['Squares', '45', 'aₙ = n²\nEach term is a square.\nSquares of whole numbers']]],
     ['a formula with a thin space before its unit', { title: 'Floor Area', steps: [
       { action: 'equation', content: 'A = 5 \\times 2 = 10\\,\\text{m}^2', narration: 'Ten square metres.', duration: 5000 },
     ] }, [['Floor Area', '45', 'A = 5 × 2 = 10 m²\nTen square metres.']]],
     ['the narration when no step is worded', { steps: [{ action: 'equation', content: '\\sqrt{16}=4', narration: 'The square root of sixteen is four. Check it.' }] },
-      [['The square root of sixteen is four', '45', '√16=4\nThe square root of sixteen is four. Check it.']]],
+      [['The square root of sixteen is four', '45', '√16 = 4\nThe square root of sixteen is four. Check it.']]],
     ['a formula whose thin space meets a unit in words', { title: 'Speed', steps: [
       { action: 'heading', content: 'Speed', duration: 4000 },
       { action: 'equation', content: 'v = 100\\,\\text{m} \\div 20\\,\\text{s} = 5\\,\\text{m/s}', narration: 'Distance over time.', duration: 4000 },
@@ -731,11 +732,11 @@ describe('a lesson of the teaching assistant', () => {
       ],
     };
     expect(rows(JSON.stringify(lesson))).toEqual([
-      ['What is a fraction?', '2', 'A part of a whole.\nA fraction is part of a whole.'],
-      // What titles the slide does not describe it again; its formula does, written plain.
-      ['One half', '28', 'Two equal parts\n1/2'],
-      // A slide with nothing in words is no activity: what it shows goes with the one before it.
-      ['Four equal parts', '15', '1/4\nOne of them\n1/8'],
+      ['What is a fraction?', '1', 'A part of a whole.\nA fraction is part of a whole.'],
+      // A formula names no slide: what titles it in words is not shown again; its formulas are, written plain.
+      ['One half', '21', '1/2\nTwo equal parts\n1/2'],
+      // A slide with nothing in words is no activity: what it shows goes with the one before it, and so do its minutes.
+      ['Four equal parts', '23', '1/4\nOne of them\n1/8'],
     ]);
   });
 
@@ -751,9 +752,10 @@ describe('a lesson of the teaching assistant', () => {
     };
     expect(rows(JSON.stringify(lesson))).toEqual([
       ['Equal parts make fractions', '11', 'A pizza cut into eight equal slices\nHere is a pizza in eight slices.'],
-      // What a segment shows stays with it, also when its narration titles it.
-      ['Three of the eight slices are eaten', '23', 'The pizza with 3/8 shaded\nThree of the eight slices are eaten.'],
-      ['Fair shares', '11', 'Fair shares. Everyone gets the same.\nChildren sharing bread\nShare it fairly.\n1/2'],
+      // A visual written in words titles its segment, its formula written plain.
+      ['The pizza with 3/8 shaded', '23', 'Three of the eight slices are eaten.'],
+      // A key point titles the segment by its first sentence, and is shown where it stands.
+      ['Fair shares', '11', 'Children sharing bread\nShare it fairly.\n1/2\nFair shares. Everyone gets the same.'],
     ]);
   });
 
@@ -762,7 +764,7 @@ describe('a lesson of the teaching assistant', () => {
     // What the lesson says is kept, in the activity it stands before.
     expect(rows(JSON.stringify({ Steps: [step], activities: [{ title: 'Own', duration: 5, description: '' }] }))).toEqual([['Own', '5', 'Said']]);
     expect(rows(JSON.stringify({ activities: [{}], slides: [{ notes: 'x' }], SEGMENTS: [{ visual: 'Map', duration: 8000 }] })))
-      .toEqual([['Map', '45', '']]);
+      .toEqual([['Map', '45', 'x']]);
   });
 });
 
@@ -787,9 +789,9 @@ describe('a plan on the board', () => {
       write('Three quick sums.', '', 'highlight'),
     ), objectives, [
       // What is said over the objectives is no objective: it is shown with the first activity.
-      ['Introduction', '5', 'Here is what we will learn.\nShare an orange into four equal parts.\nLet us begin.\nEach piece is one quarter.'],
-      // Formula source describes nothing: its narration says it in words.
-      ['Guided practice', '25', '1/4 + 2/4 = 3/4\nOne quarter and two quarters make three quarters.'],
+      ['Introduction', '5', 'Here is what we will learn.\nLet us begin.\nShare an orange into four equal parts.\nEach piece is one quarter.'],
+      // Each formula written is shown where it stands, in its plain form.
+      ['Guided practice', '25', '1/4 + 2/4 = 3/4\nOne quarter and two quarters make three quarters.\n1/4 + 2/4 = 3/4'],
       ['Exit ticket', '10', 'Three quick sums.'],
     ]],
     ['headings with minutes in brackets, after a dash, in words and after a step label; the objectives further down', board(
@@ -804,7 +806,7 @@ describe('a plan on the board', () => {
       write('Pupils say what a fraction is.'),
       heading('Total: 45 minutes'),
     ), '1. name the parts of a fraction\n2. compare two fractions', [
-      ['Introduction', '5', 'Count the oranges in the basket.\nGood morning, class.'],
+      ['Introduction', '5', 'Good morning, class.\nCount the oranges in the basket.'],
       ['Group work', '10', 'Pupils fold paper strips.'],
       ['Objects around us', '15', ''],
       // The one heading without minutes has what the others leave of the 45.
@@ -834,7 +836,7 @@ describe('a plan on the board', () => {
       write('Compare two fractions'),
       write('ACTIVITY: Pair work | 30 minutes', 'Find a partner.'),
       write('Pupils fold strips.'),
-    ), objectives, [['Warm-up', '10', 'Count in halves.\nStand up, everyone.'], ['Pair work', '30', 'Pupils fold strips.\nFind a partner.']]],
+    ), objectives, [['Warm-up', '10', 'Count in halves.\nStand up, everyone.'], ['Pair work', '30', 'Find a partner.\nPupils fold strips.']]],
     ['slides titled by activity lines, the objectives in a slide\'s bullets', { title: 'Fractions', mode: 'slideshow', slides: [
       { title: 'Fractions', body: 'Mathematics · Pry 5', narration: 'Welcome.' },
       { title: 'Lesson objectives', body: 'By the end of the lesson, pupils should be able to:',
@@ -910,7 +912,7 @@ describe('a plan on the board', () => {
     // A lesson that gives its objectives is a note: its untimed stages share the chosen duration as any note's do,
     // not by the milliseconds the board shows them for. Each is described by what is written, then said.
     expect(rows(lesson)).toEqual([
-      ['What is a fraction?', '23', 'By the end of this lesson you will add fractions.\nPart of a whole\nA fraction is part of a whole.\nOne slice of an orange.'],
+      ['What is a fraction?', '23', 'By the end of this lesson you will add fractions.\nA fraction is part of a whole.\nPart of a whole\nOne slice of an orange.'],
       ['Practice', '22', 'Try these.'],
     ]);
     // Objectives and no activity: the screen says that the activities could not be read.
@@ -1028,7 +1030,7 @@ describe('a plan on the board', () => {
       ['Pair work (5 minutes)', 'equation'],
       ['Timeline of a day (5 minutes)', 'diagram'],
     ])('makes no plan of an ordinary lesson that writes %j', (content, action = 'write') => {
-      expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', `${content}\nLet us solve.\nTry it.`], ['Practice', '11', 'Your turn.']]);
+      expect(rows(ordinary(content, action))).toEqual([['Solving equations', '34', `Let us solve.\n${content}\nTry it.`], ['Practice', '11', 'Your turn.']]);
     });
 
     it('reads a title with its minutes below a step\'s first line as it reads it in a note written as one text', () => {
@@ -1079,10 +1081,10 @@ describe('a lesson note on the board', () => {
     );
     // Objectives said as one sentence are cut as a run-on list is, their lead-in left out.
     expect(readAnswer(note, 40, NOW).objectives).toBe('1. define perimeter\n2. find the perimeter of a rectangle');
-    // Each stage's own minutes, 40 in all; what is written first, then what is said.
+    // Each stage's own minutes, 40 in all; what is written and said, in the order it was.
     expect(rows(note, 40)).toEqual([
       ['Introduction', '5', 'Teacher walks round the edge of the classroom.\nWatch me walk round the room.'],
-      ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nThe distance round a shape is its perimeter.\n' +
+      ['Presentation', '20', 'Perimeter is the distance round a shape.\nThe distance round a shape is its perimeter.\nP = 2(l + b)\n' +
         'Add the length and the breadth, then double.'],
       ['Evaluation', '10', 'Find the perimeter of a rectangle 6 cm by 4 cm.\nWork alone.'],
       ['Conclusion', '5', 'Pupils say the rule in their own words.'],
@@ -1224,7 +1226,7 @@ describe('a lesson note on the board', () => {
       heading('Practice'), ...practice.map((content) => write(content)),
     );
     expect(rows(answer)).toEqual([
-      ['Introduction', '5', 'Teacher walks round the room.\nWatch me.'],
+      ['Introduction', '5', 'Watch me.\nTeacher walks round the room.'],
       ['Practice', '35', 'Pupils measure their desks.'],
     ]);
   });
@@ -1263,7 +1265,7 @@ describe('a lesson note on the board', () => {
     ['particulars among other writing', 'Kingdom: Animalia\nPhylum: Chordata\nClass: Mammalia'],
   ])('keeps as writing, and makes no plan of, %s', (_, content) => {
     const answer = board(heading('Our example', 'Look at the board.'), write(content), heading('Practice', 'Your turn.'));
-    expect(rows(answer)).toEqual([['Our example', '34', `${content}\nLook at the board.`], ['Practice', '11', 'Your turn.']]);
+    expect(rows(answer)).toEqual([['Our example', '34', `Look at the board.\n${content}`], ['Practice', '11', 'Your turn.']]);
   });
 });
 
@@ -1376,7 +1378,9 @@ describe('a lesson note written as one text in the JSON', () => {
       '**Conclusion:** Teacher sums up.',
     ], objectives, [
       ['Introduction', '5', 'Teacher shows an orange.'],
-      ['Presentation', '25', 'Step 1 (10 mins): Teacher\'s activity: Cuts the orange into halves\nStep 2 (15 mins): Teacher\'s activity: Names each part'],
+      // Its steps are shown as the table was written.
+      ['Presentation', '25', '| Step | Teacher\'s activity | Time |\n|---|---|---|\n| Step 1 | Cuts the orange into halves | 10 mins |\n' +
+        '| Step 2 | Names each part | 15 mins |'],
       ['Conclusion', '15', 'Teacher sums up.'],
     ]],
     ['a table under a stage\'s label whose rows name stages of their own', [
@@ -1454,9 +1458,9 @@ describe('a model that repeats itself', () => {
     ['a heading of names of the objectives', { mode: 'whiteboard', steps: [
       heading('Warm-up (10 minutes)'), heading(objectivesAgain), heading('Pair work (30 minutes)'),
     ] }, [['Warm-up', '10', ''], ['Pair work', '30', '']]],
-    // The heads are dress; what follows them goes with the activity after it.
+    // The heads name nothing: the line is shown as written with the activity after it.
     ['an activity of heads that name nothing', { activities: [`${'5 mins: '.repeat(7500)}Pair work`, 'Warm-up (10 minutes)'] },
-      [['Warm-up', '10', 'Pair work']]],
+      [['Warm-up', '10', `${'5 mins: '.repeat(7500)}Pair work`]]],
   ])('reads %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
   });

@@ -8,7 +8,7 @@
 // text) time the stages by name; they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
-import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, type Entry } from './outline';
 import { origins } from './origin';
@@ -707,9 +707,9 @@ export interface Apart {
   /** Headings over the stages that only say that stages follow ("Activities", "Lesson procedure"). */
   presentation: number[];
   /**
-   * Lines shown after the key of the model's own they stand under, in words: the first line of what one side does or
-   * of a step named by such a key, when it is no stage of the plan ("teacher_activity": "Shows an orange.", "step_1":
-   * {…}), and minutes a part gives under one ("time": "2 minutes").
+   * Lines shown after the key of the model's own they stand under, in words: the first line of a part of a stage named
+   * by such a key ("teacher_activity": "Shows an orange.", "step_1": {…}), or of what one side does beside the stages,
+   * and minutes a part gives under one ("time": "2 minutes").
    */
   labels: Map<number, string>;
 }
@@ -762,7 +762,8 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
     // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
     queue.push(...(chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts));
   }
-  for (const e of order) found.presentation.push(...(e.layoutAt ?? []));
+  // The header of a table whose rows are the stages only lays them out: each cell is shown after its column's name.
+  for (const e of stages) found.presentation.push(...(e.layoutAt ?? []));
   for (const list of [found.objectives, found.aside, found.presentation]) {
     const kept = list.filter((at) => at >= 0);
     list.length = 0;
@@ -775,13 +776,24 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
 function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
   const labels = new Map<number, string>();
   const keyOf = (at: number) => origins()?.lines[at]?.key ?? '';
+  // What the stages hold.
+  const inStages = new Set<Entry>();
+  for (const stage of stages) {
+    const held = [...stage.parts];
+    for (let i = 0; i < held.length; i++) {
+      inStages.add(held[i]);
+      held.push(...held[i].parts);
+    }
+  }
   for (const e of entries) {
     if (stages.has(e)) continue;
-    const key = e.lengthAt !== undefined ? keyOf(e.lengthAt) : '';
-    if (key !== '' && !/^\d+$/.test(key)) labels.set(e.lengthAt as number, keyWords(key).trim());
-    // What one side does and a step named by its key ("teacher_activity", "step_1"); a note about the lesson or a
-    // section keeps its text as written alone.
-    if (e.keyed !== true || e.name === '' || !['side', 'stage'].includes(kind(e))) continue;
+    // Minutes under a key of their own ("time": "2 minutes"), a text of one line.
+    const key = e.lengthAt !== undefined && origins()?.lines[e.lengthAt]?.single ? keyOf(e.lengthAt) : '';
+    if (key !== '' && isMinutesKey(key)) labels.set(e.lengthAt as number, keyWords(key).trim());
+    // Inside a stage, each of its parts named by a key ("teacher_activity", "step_1", "materials"); elsewhere, what
+    // one side does.
+    const named = inStages.has(e) ? !['list', 'wrapper'].includes(kind(e)) : kind(e) === 'side';
+    if (e.keyed !== true || e.name === '' || !named) continue;
     const ids: number[] = [];
     allIds(e, true, ids);
     const first = ids.filter((at) => at >= 0).sort((a, b) => a - b)[0];

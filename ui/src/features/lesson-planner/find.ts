@@ -335,7 +335,10 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   if (timedBy !== undefined) minutes.push(timedBy);
   const cuts = new Map<number, string[]>();
   const own = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
-  if (head !== null && headFrom !== undefined && headFrom.length > 0) {
+  // A table's row names the stage and holds its text: each of its cells is shown after its column's name.
+  const tableRow = e.row === true && e.nameAt !== undefined && e.lines.length > 0 && own.every((id) => id === e.nameAt);
+  if (tableRow) cuts.set(e.nameAt as number, [...e.lines]);
+  else if (head !== null && headFrom !== undefined && headFrom.length > 0) {
     // The head was cut from the front of its lines: a line taken whole is the title's, or minutes alone, and any other
     // line is text all the same (a section's name keeps no text of its own: "Memory Verse" over "Students say Luke
     // 10:27 together."); a line that lost its head shows what is left of it.
@@ -355,7 +358,7 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
       title.push(headFrom[0]);
       cuts.set(headFrom[0], read.described.slice(0, extra + 1));
     }
-  } else if (read.minutesFrom !== undefined) {
+  } else if (read.minutesFrom !== undefined && read.minutesFrom !== e.nameAt) {
     // Minutes that open its first line time it, and are not shown again.
     minutes.push(read.minutesFrom);
     cuts.set(read.minutesFrom, read.described.slice(0, 1));
@@ -366,11 +369,10 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   const saidOnIt = (e.said ?? []).filter((_, i) => e.saidAt?.[i] === at);
   const readInHead = head !== null && headFrom?.includes(at ?? -1) === true;
   if (at !== undefined && !cuts.has(at) && !readInHead && (own.includes(at) || saidOnIt.length > 0)) {
-    const written = own.flatMap((id, i) => (id !== at ? [] : i > 0 || read.minutesFrom === at ? [e.lines[i]] : [read.described[0] ?? e.lines[0]]));
-    const allOnIt = own.length > 1 && own.every((id) => id === at);
-    // Its first line may be minutes alone, which time it ("**Introduction:** 5 mins"); a table's row times it by a cell.
+    const written = own.flatMap((id, i) => (id !== at ? [] : i > 0 ? [e.lines[i]] : [read.described[0] ?? e.lines[0]]));
+    // Its first line may be minutes alone, which time it ("**Introduction:** 5 mins").
     const timedAlone = read.minutesAt === at && e.lengthAt !== at;
-    cuts.set(at, [...(allOnIt ? e.lines : timedAlone ? [] : written), ...saidOnIt]);
+    cuts.set(at, [...(timedAlone ? [] : written), ...saidOnIt]);
   }
   // Minutes that close the stage are its last line.
   if (closing && own.length > 0) minutes.push(own[own.length - 1]);
@@ -762,8 +764,10 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
     // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
     queue.push(...(chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts));
   }
-  // The header of a table whose rows are the stages only lays them out: each cell is shown after its column's name.
-  for (const e of stages) found.presentation.push(...(e.layoutAt ?? []));
+  // The header of a table whose rows are the note's stages and sections only lays them out: each cell is shown after
+  // its column's name. A table of a stage's steps is shown as it was written.
+  const held = heldByStages(chosen);
+  for (const e of order) if (!held.has(e)) found.presentation.push(...(e.layoutAt ?? []));
   for (const list of [found.objectives, found.aside, found.presentation]) {
     const kept = list.filter((at) => at >= 0);
     list.length = 0;
@@ -772,19 +776,24 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
   return found;
 }
 
+/** What the stages hold, however deep. */
+function heldByStages(stages: Set<Entry>): Set<Entry> {
+  const held = new Set<Entry>();
+  for (const stage of stages) {
+    const queue = [...stage.parts];
+    for (let i = 0; i < queue.length; i++) {
+      held.add(queue[i]);
+      queue.push(...queue[i].parts);
+    }
+  }
+  return held;
+}
+
 /** The labels of the lines that stand under keys of the model's own (see `Apart`). */
 function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
   const labels = new Map<number, string>();
   const keyOf = (at: number) => origins()?.lines[at]?.key ?? '';
-  // What the stages hold.
-  const inStages = new Set<Entry>();
-  for (const stage of stages) {
-    const held = [...stage.parts];
-    for (let i = 0; i < held.length; i++) {
-      inStages.add(held[i]);
-      held.push(...held[i].parts);
-    }
-  }
+  const inStages = heldByStages(stages);
   for (const e of entries) {
     if (stages.has(e)) continue;
     // Minutes under a key of their own ("time": "2 minutes"), a text of one line.

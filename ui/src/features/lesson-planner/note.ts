@@ -140,7 +140,7 @@ function tableEntries(header: string[], rows: string[][], rowIds: number[]): { r
       .map((i) => (header?.[i] && !SAYS.test(header[i]) ? `${header[i]}: ${row[i]}` : row[i]));
     const cell = row[time] ?? '';
     const length = cell === '' ? null : /^\d+(?:\.\d+)?$/.test(cell) ? fieldMinutes(Number(cell)) : fieldMinutes(cell);
-    const ids = { nameAt: id, at: lines.map(() => id) };
+    const ids = { nameAt: id, at: lines.map(() => id), row: true };
     return entry(name, lines, [], length ? { length, lengthText: /^\d+(?:\.\d+)?$/.test(cell) ? `${cell} minutes` : cell, lengthAt: id, ...ids } : ids);
   });
   return { rows: read, timed: time >= 0 };

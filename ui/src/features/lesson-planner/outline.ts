@@ -66,6 +66,8 @@ export interface Entry {
   keyed?: boolean;
   /** The ids of lines that only dress its name: a field that gives its place ("step": "Step 1") beside its title. */
   dressAt?: number[];
+  /** A row of a table. */
+  row?: boolean;
   /** The ids of lines that only lay it out: the header and the delimiter row of the table whose first row it is. */
   layoutAt?: number[];
 }

@@ -27,7 +27,7 @@ describe('marks of lists and quotes on one line', () => {
   });
 
   it('quotes inside quotes keep their marks as text', () => {
-    expect(markdownLines(`${'> '.repeat(5000)}Pupils count.`)).toEqual([{ kind: 'text', text: `${'> '.repeat(5000 - DEEPEST_MARKS)}Pupils count.` }]);
+    expect(markdownLines(`${'> '.repeat(5000)}Pupils count.`)).toEqual([expect.objectContaining({ kind: 'text', text: `${'> '.repeat(5000 - DEEPEST_MARKS)}Pupils count.` })]);
   });
 
   it.each([

@@ -54,6 +54,8 @@ function shownOf(token: Token): string {
       return 'tokens' in token && token.tokens ? token.tokens.map(shownOf).join('') : token.raw;
     case 'br':
       return '\n';
+    case 'escape':
+      return token.text;
     case 'html':
       return /^<br\s*\/?>$/i.test(token.raw.trim()) ? '\n' : token.raw;
     default:

@@ -8,7 +8,7 @@
 // The reading that accounts for the note best is kept (see `consistency`).
 
 import { headAndRest, textItem, writtenMinutes } from './item';
-import { markdownLines, undecorated, type MarkdownLine } from './markdown';
+import { markdownLines, type MarkdownLine } from './markdown';
 import { noteShown } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
@@ -338,7 +338,7 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       case 'bold': {
         const name = line.label.replace(/\s*:$/, '').trim();
         const rest = line.rest.replace(/^(?::\s*|[-–—]\s+)/, '').trim();
-        const whole = undecorated(line.shown ?? `${line.label} ${line.rest}`);
+        const whole = `${line.label} ${line.rest}`.trim();
         const level = line.depth === undefined ? 0 : line.depth + 1;
         if (ACTIVITY_LABEL.test(whole)) return label('', whole, whole, 'activity', 0);
         if (barredLine(whole)) return label('', whole, whole, 'bold', level);
@@ -385,7 +385,7 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
 }
 
 /** The first line of a numbered item with its number as it was written ("3) Pupils read."). */
-const numberedText = (line: Extract<MarkdownLine, { kind: 'item' }>) => (line.shown !== undefined ? undecorated(line.shown) : `${line.number}. ${line.text}`);
+const numberedText = (line: Extract<MarkdownLine, { kind: 'item' }>) => `${/^\d+[.)]/.exec(line.shown ?? '')?.[0] ?? `${line.number}.`} ${line.text}`;
 
 // ---- Reading the lines one way ----
 
@@ -594,13 +594,20 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
         // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
         Object.assign(now, { here: null, closed: true });
         write(null, line.text, line);
+      } else if (here && (kind === 'particular' || kind === 'total') && here.form === 'bold' && here.written !== undefined) {
+        // A particular given in bold with its value on its label's line ("**Time:** 1 mins") holds no line after it:
+        // what follows stands where the note wrote it, in no part the reading knows.
+        Object.assign(now, { here: null, closed: false });
+        write(null, line.text, line);
       } else write(here, line.text, line);
       continue;
     }
     if (line.kind === 'table') {
       // A table without a column of minutes is what the stage or the section it stands in writes, every row as written
-      // (a table of values, a times table); standing in none, it sets out the note's stages.
-      if (!line.timed && (inStage || (here !== null && isList))) {
+      // (a table of values, a times table), unless each of its rows names a section of the note ("| Class | JSS1 |");
+      // standing in none, it sets out the note's stages.
+      const sections = line.rows.length > 0 && line.rows.every((row) => SECTIONS.includes(kindOf(row)));
+      if (!line.timed && !sections && (inStage || (here !== null && isList))) {
         for (const { text, at } of line.written) write(here, text, { ...line, at });
         continue;
       }
@@ -822,7 +829,7 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
   // A weak label with a line of writing under it is set out as a stage is.
   const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
   const noteLines = set ? given : given.map((line, i): Line =>
-    line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source } : line);
+    line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source, at: line.at } : line);
   const marks = stageMarks(noteLines);
   if (marks.length === 0) return readWith(noteLines, [], -1);
   let best: Reading | null = null;

@@ -150,10 +150,15 @@ describe('minutes said over a stage\'s heading, slide or segment', () => {
   const slides = (said: string[]) => ({ title: 'Fractions', mode: 'slideshow', slides: names.map((title, i) => ({ title, body: texts[i], narration: said[i] })) });
   const segments = (said: string[]) => ({ title: 'Fractions', mode: 'narrated', segments: names.map((title, i) => ({ title, visual: texts[i], narration: said[i] })) });
   const carriers = [['board headings', board], ['slides', slides], ['segments', segments]] as const;
-  /** The rows' titles and minutes, and whether each shows what was said over it, as it was said. */
+  /**
+   * The rows' titles and minutes, and whether each shows what was said over it, as it was said, where it was said: over
+   * a board's heading, before what is written under it; over a slide or a segment, after what it shows.
+   */
   const timed = (answer: unknown, said: string[]) => {
     const read = rows(answer, 40);
-    read.forEach(([, , description], i) => expect(description).toBe([texts[i], said[i]].filter((t) => t !== '').join('\n')));
+    const saidFirst = (answer as { mode: string }).mode === 'whiteboard';
+    read.forEach(([, , description], i) =>
+      expect(description).toBe((saidFirst ? [said[i], texts[i]] : [texts[i], said[i]]).filter((t) => t !== '').join('\n')));
     return read.map(([title, minutes]) => [title, minutes]);
   };
 

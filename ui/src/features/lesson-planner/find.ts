@@ -57,7 +57,8 @@ function readingOf(e: Entry): Reading {
   // A section about the lesson with minutes of its own, or listed among the activities, is one of its stages
   // ({"title": "Vocabulary", "duration": 10, …}).
   const noted = named.kind === 'about' && aboutTheLesson(named.title) && (e.length !== null || e.listed === true);
-  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : timing || noted ? { ...named, kind: 'stage', times: undefined } : named;
+  const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
+    : timing || noted ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {

@@ -31,7 +31,7 @@ export type MarkdownLine = (
   | { kind: 'table'; header: string[]; rows: string[][]; headerLine: number; delimiterLine: number; rowLines: number[]; written: string[] }
   /** Any other line. */
   | { kind: 'text'; text: string }
-  /** An empty line between blocks, or a rule that only parts them. */
+  /** An empty line between blocks; with its `line`, a line that only sets them out (a rule, a code block's fence). */
   | { kind: 'blank' }
 ) & {
   /** The line of the text it came from (a table's: its header's). */
@@ -238,6 +238,8 @@ export function markdownLines(written: string): MarkdownLine[] {
         }
         const shown = undecorated(shownText(heading.tokens).replace(/\s*\n\s*/g, ' '));
         push({ kind: 'heading', text: shown, level: heading.depth, shown }, start);
+        // The rule under a heading so written ("Introduction\n====") only sets it.
+        if (lines.length > 1) push({ kind: 'blank' }, start + lines.length - 1);
         return;
       }
       case 'paragraph':
@@ -251,11 +253,15 @@ export function markdownLines(written: string): MarkdownLine[] {
           const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
           // A sign of working before a number ("- 128", "+ 1.75") is written, not a list's mark.
           const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
-          if (!list.ordered && WORKING.test(firstLine) && child.tokens.length <= 1) {
-            for (let k = 0; k <= breaks(child.raw.replace(/\n+$/, '')); k++) {
+          const [lead] = child.tokens;
+          if (!list.ordered && WORKING.test(firstLine) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph')) {
+            // Its first block is written as it stands; what the item holds after it is read as usual.
+            const leadLines = breaks(lead.raw.replace(/\n+$/, ''));
+            for (let k = 0; k <= leadLines; k++) {
               const line = asWritten(at + k);
               if (line) out.push(line);
             }
+            blocks(child.tokens.slice(1), at + breaks(lead.raw), null);
           } else {
             depth += 1;
             blocks(child.tokens, at, { number });
@@ -293,17 +299,20 @@ export function markdownLines(written: string): MarkdownLine[] {
           return;
         }
         const closed = lines.length > 1 && /^\s*(?:`{3,}|~{3,})\s*$/.test(lines[lines.length - 1]);
+        push({ kind: 'blank' }, start);
         for (let i = 1; i < lines.length - (closed ? 1 : 0); i++) {
           const line = asWritten(start + i);
           if (line) out.push(line);
         }
+        if (closed) push({ kind: 'blank' }, start + lines.length - 1);
         return;
       }
       case 'hr': {
         // A rule right under a line of working adds it up: it is written. Any other rule only parts blocks.
         const above = origin(start) > 0 ? source[origin(start) - 1] : '';
         const line = NUMBERS.test(above) ? asWritten(start) : null;
-        out.push(line ?? { kind: 'blank' });
+        if (line) out.push(line);
+        else push({ kind: 'blank' }, start);
         return;
       }
       case 'html': {
@@ -341,10 +350,12 @@ export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
 export const dressLine = readOnce((line: string): string => {
   const text = line.trim();
   if (!mayBeDressed(text)) return text;
-  return markdownLines(text)
+  const shown = markdownLines(text)
     .map((read) => read.shown ?? (read.kind === 'table' ? text : ''))
-    .filter((shown) => shown !== '')
+    .filter((piece) => piece !== '')
     .join('\n');
+  // A line that is all dress on its own (a rule, "-----") is written: it sets nothing out by itself.
+  return shown === '' ? text : shown;
 });
 
 /**

@@ -9,7 +9,7 @@
 
 import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
-import { noteShown } from './origin';
+import { markPresentation, noteShown } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
@@ -323,7 +323,9 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
   const read = lines.map((line, i): Line => {
     switch (line.kind) {
       case 'blank':
-        return line;
+        // A line that only sets the blocks out (a rule between them, a fence) says how the note looks.
+        if (line.line !== undefined && whole) markPresentation([idOf(line.line)]);
+        return { kind: 'blank' };
       case 'table': {
         const { rows, timed } = tableEntries(line.header, line.rows, line.rowLines.map(idOf));
         const written = [line.headerLine, line.delimiterLine, ...line.rowLines].map((at, r) => ({ text: line.written[r], at: idOf(at) }));

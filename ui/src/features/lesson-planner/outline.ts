@@ -8,7 +8,7 @@
 import { lessonKind, lessonLines, type LessonKind } from './lower';
 import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
-import { readName, WRITING_IN_A_STAGE } from './names';
+import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
 import { entriesOf, noteEntries, type Form } from './note';
 import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
 import { idsOf, linesOf, presentationText } from './origin';
@@ -68,6 +68,8 @@ export interface Entry {
   dressAt?: number[];
   /** A row of a table. */
   row?: boolean;
+  /** A whole lesson note under a key of the model's own, which holds the lesson as "lesson_note" does. */
+  note?: boolean;
   /** The ids of lines that only lay it out: the header and the delimiter row of the table whose first row it is. */
   layoutAt?: number[];
 }
@@ -198,9 +200,18 @@ function fromText(value: string, name: string, chosen: number, given: number[]):
   if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value, at: [ids[0] ?? -1] });
   const read = noteEntries(text, chosen, ids);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
+  // A whole lesson note under a key of the model's own ("response", "output": "# Lesson Note …") holds the lesson,
+  // as one under "lesson_note" does: it has sections of a note beside its parts.
+  const sections = read.parts.filter((p) => p.topic === true || NOTE_SECTIONS.includes(readName(p.name, p.lines[0] ?? '').kind));
+  if (name !== '' && readName(name).kind === 'stage' && !isStageName(name) && read.parts.length >= 2 && sections.length > 0) {
+    return entry(name, read.lines, read.parts, { text: true, value, at: read.at, said: read.said, saidAt: read.saidAt, note: true });
+  }
   const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;
   return entry(name, lines, parts, { text: parts.length > 0, value, at, said: read.said, saidAt: read.saidAt });
 }
+
+// The sections of a lesson note beside its stages.
+const NOTE_SECTIONS: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'wrapper'];
 
 /** An entry's name and first line as they stood together on the line that opened it, else as `joined`. */
 export const asWritten = (e: Entry, joined: string) => (e.written !== undefined && e.lines.length > 0 ? e.written : joined);

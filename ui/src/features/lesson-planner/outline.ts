@@ -202,8 +202,11 @@ function fromText(value: string, name: string, chosen: number, given: number[]):
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
   // A whole lesson note under a key of the model's own ("response", "output": "# Lesson Note …") holds the lesson,
   // as one under "lesson_note" does: it has sections of a note beside its parts.
-  const sections = read.parts.filter((p) => p.topic === true || NOTE_SECTIONS.includes(readName(p.name, p.lines[0] ?? '').kind));
-  if (name !== '' && readName(name).kind === 'stage' && !isStageName(name) && read.parts.length >= 2 && sections.length > 0) {
+  const kinds = read.parts.map((p) => (p.topic === true ? 'wrapper' : readName(p.name, p.lines[0] ?? '')));
+  const sections = kinds.filter((k) => k === 'wrapper' || NOTE_SECTIONS.includes(k.kind)).length;
+  const stages = kinds.filter((k) => k !== 'wrapper' && k.kind === 'stage' && k.stageLike).length;
+  const key = readName(name);
+  if (name !== '' && key.kind === 'stage' && !key.stageLike && stages >= 2 && sections > 0) {
     return entry(name, read.lines, read.parts, { text: true, value, at: read.at, said: read.said, saidAt: read.saidAt, note: true });
   }
   const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;

@@ -58,6 +58,25 @@ describe('withoutOwnNumber', () => {
     ['**12** pupils share 36 oranges. How many each?', '**12** pupils share 36 oranges. How many each?'],
     ['**Q3**', '**Q3**'],
     ['**Q3**:', '**Q3**:'],
+    // A number the question is about: a sign, a digit or a sentence about it follows, in every subject.
+    ['(2) + (3) = ?', '(2) + (3) = ?'],
+    ['(5) × (4) = ?', '(5) × (4) = ?'],
+    ['(3) - (1) = ?', '(3) - (1) = ?'],
+    ['10: 2 simplified is?', '10: 2 simplified is?'],
+    ['6: 3 is a ratio of?', '6: 3 is a ratio of?'],
+    ['No. 10 is even. True or false?', 'No. 10 is even. True or false?'],
+    ['2. is the only even prime. True or false?', '2. is the only even prime. True or false?'],
+    ['1) mole of water weighs how many grams?', '1) mole of water weighs how many grams?'],
+    ['Q.5 + 2?', 'Q.5 + 2?'],
+    ['Q.5 × 2 = ?', 'Q.5 × 2 = ?'],
+    ['(4) = ?', '(4) = ?'],
+    // The question starts after the number with a capital, a letter alone, a bracket or, after a named
+    // number, a digit.
+    ['1. x + 2 = 5. Find x.', 'x + 2 = 5. Find x.'],
+    ['3) (a) Name a noun.', '(a) Name a noun.'],
+    ['Question 2: 25 pupils share 50 oranges. How many each?', '25 pupils share 50 oranges. How many each?'],
+    ['No. 4) Which is odd?', 'Which is odd?'],
+    ['1. Ọ̀rẹ́ mi ni Ade. Kí ni “ọ̀rẹ́”?', 'Ọ̀rẹ́ mi ni Ade. Kí ni “ọ̀rẹ́”?'],
     // Nothing after the number: the question stays as written.
     ['1.', '1.'],
     ['Q1: ', 'Q1: '],

@@ -15,10 +15,28 @@ const OWN_NUMBER = new RegExp(
   'iu',
 );
 
-/** The question without a number of its own before it; a question that is nothing but a number stays as it is. */
+
+// What follows a number that belongs to the question rather than numbering it: a sign ("(2) + (3) = ?",
+// "Q.5 + 2?"), a digit after a bare number ("10: 2 simplified is?"), or a word in small letters that goes
+// on a sentence about the number ("No. 10 is even."). A question starts otherwise: with a capital, a
+// digit after a named number ("Q1. 100 kobo make…"), a letter alone ("1. x + 2 = 5"), a bracket or a blank.
+const SIGN_AFTER = /^\s*[+\-\u2212\u2013\u2014\u00D7\u00F7*/=<>^%\u2264\u2265\u2260]/;
+const DIGIT_AFTER = /^\s*\p{N}/u;
+const WORD_GOING_ON = /^\s*\p{Ll}\p{L}/u;
+const NAMED = /^\s*[*_]*(?:q|qn|question|no)(?!\p{L})/iu;
+
+/** Whether the text after a number starts the question, the number being named ("Q1", "No. 3") or bare. */
+function startsQuestion(rest: string, named: boolean): boolean {
+  return !SIGN_AFTER.test(rest) && !WORD_GOING_ON.test(rest) && (named || !DIGIT_AFTER.test(rest));
+}
+
+/**
+ * The question without a number of its own before it. A question that is nothing but a number stays as
+ * it is, and so does a number that the question is about (see startsQuestion).
+ */
 export function withoutOwnNumber(question: string): string {
   const found = OWN_NUMBER.exec(question);
   if (!found) return question;
   const rest = question.slice(found[0].length);
-  return rest.trim() ? rest : question;
+  return rest.trim() && startsQuestion(rest, NAMED.test(found[0])) ? rest : question;
 }

@@ -35,6 +35,45 @@ const cardQuestion = (window) =>
   window.execute(`return [...document.querySelectorAll('p')].find((p) => p.textContent === 'Nyela asks the class')
     .nextElementSibling.textContent;`);
 
+// Checks the student's answer on the card and gives the request Nyela was asked to judge.
+async function check(window, model, answer, verdict) {
+  await window.type(await window.find('input[placeholder^="Type or speak"]'), answer);
+  await window.click(await button(window, 'Check'));
+  await shown(window, verdict.feedback);
+  return model.chats.at(-1).messages.at(-1).content;
+}
+
+// Goes on to the last segment, checks its card shows the question given, and finishes the lesson.
+async function finishOn(window, question) {
+  await window.click(await button(window, 'Continue lesson'));
+  await shown(window, question);
+  assert.equal(await cardQuestion(window), question);
+  await window.click(await button(window, 'Finish lesson'));
+  await shown(window, 'Lesson complete');
+}
+
+// The done view's "Questions Nyela asked", screenshotted as `name`.
+async function doneViewQuestions(window, name) {
+  const asked = await window.execute(`
+    const list = [...document.querySelectorAll('h3, p, span')].find((e) => e.textContent === 'Questions Nyela asked')
+      .parentElement.querySelector('ul');
+    return [...list.querySelectorAll('li')].map((li) => li.innerText.trim());`);
+  await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
+  await saveScreenshot(window, name);
+  return asked;
+}
+
+// Saves the class summary of the topic and gives its text, and its three lines from "QUESTIONS NYELA ASKED:".
+async function savedSummary(window, home, topic) {
+  await window.click(await button(window, 'Save summary'));
+  const saved = [join(home.root, 'Downloads'), home.root].map((dir) => join(dir, `class-summary-${topic}.txt`));
+  await waitUntil(() => saved.some(existsSync), { what: 'the saved summary' });
+  const summary = await readFile(saved.find(existsSync), 'utf8');
+  const lines = summary.split('\n');
+  const from = lines.indexOf('QUESTIONS NYELA ASKED:');
+  return { summary, asked: lines.slice(from, from + 3) };
+}
+
 describe('a check question the model numbered itself', () => {
   let home;
   let window;
@@ -56,36 +95,16 @@ describe('a check question the model numbered itself', () => {
     assert.equal(await window.execute(`return document.body.innerText.includes('**') || document.body.innerText.includes('Q1');`), false);
     await saveScreenshot(window, 'window-classroom-check-question');
 
-    await window.type(await window.find('input[placeholder^="Type or speak"]'), 'one naira');
-    await window.click(await button(window, 'Check'));
-    await shown(window, VERDICT.feedback);
-    const evaluation = model.chats.at(-1).messages.at(-1).content;
+    const evaluation = await check(window, model, 'one naira', VERDICT);
     assert.match(evaluation, /\nQuestion you asked: 100 kobo make how many naira\?\nStudent's answer: one naira/);
     await saveScreenshot(window, 'window-classroom-check-question-judged');
-
-    await window.click(await button(window, 'Continue lesson'));
-    await shown(window, ASKED[1]);
-    assert.equal(await cardQuestion(window), ASKED[1]);
-    await window.click(await button(window, 'Finish lesson'));
-    await shown(window, 'Lesson complete');
+    await finishOn(window, ASKED[1]);
   });
 
   it('lists the questions bare in the done view, and saves them bare in the summary', async () => {
-    const asked = await window.execute(`
-      const list = [...document.querySelectorAll('h3, p, span')].find((e) => e.textContent === 'Questions Nyela asked')
-        .parentElement.querySelector('ul');
-      return [...list.querySelectorAll('li')].map((li) => li.innerText.trim());`);
-    assert.deepEqual(asked, ASKED);
-    await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
-    await saveScreenshot(window, 'window-classroom-check-question-done');
-
-    await window.click(await button(window, 'Save summary'));
-    const saved = [join(home.root, 'Downloads'), home.root].map((dir) => join(dir, 'class-summary-money.txt'));
-    await waitUntil(() => saved.some(existsSync), { what: 'the saved summary' });
-    const summary = await readFile(saved.find(existsSync), 'utf8');
-    const lines = summary.split('\n');
-    const from = lines.indexOf('QUESTIONS NYELA ASKED:');
-    assert.deepEqual(lines.slice(from, from + 3), [
+    assert.deepEqual(await doneViewQuestions(window, 'window-classroom-check-question-done'), ASKED);
+    const { summary, asked } = await savedSummary(window, home, 'money');
+    assert.deepEqual(asked, [
       'QUESTIONS NYELA ASKED:',
       '  - 100 kobo make how many naira? (answered correctly)',
       '  - What is 50 kobo in naira? (not answered)',
@@ -157,35 +176,15 @@ describe('check questions and a class quiz with lead-ins', () => {
   });
 
   it('asks Nyela to judge the bare question, and lists and saves both questions bare', async () => {
-    await window.type(await window.find('input[placeholder^="Type or speak"]'), 'a question mark');
-    await window.click(await button(window, 'Check'));
-    await shown(window, MARK_VERDICT.feedback);
-    const evaluation = model.chats.at(-1).messages.at(-1).content;
+    const evaluation = await check(window, model, 'a question mark', MARK_VERDICT);
     assert.match(evaluation, /\nQuestion you asked: What mark ends a question\?\nStudent's answer: a question mark/);
+    await finishOn(window, SENTENCES_ASKED[1]);
 
-    await window.click(await button(window, 'Continue lesson'));
-    await shown(window, SENTENCES_ASKED[1]);
-    assert.equal(await cardQuestion(window), SENTENCES_ASKED[1]);
-    await window.click(await button(window, 'Finish lesson'));
-    await shown(window, 'Lesson complete');
-
-    const asked = await window.execute(`
-      const list = [...document.querySelectorAll('h3, p, span')].find((e) => e.textContent === 'Questions Nyela asked')
-        .parentElement.querySelector('ul');
-      return [...list.querySelectorAll('li')].map((li) => li.innerText.trim());`);
-    assert.deepEqual(asked, SENTENCES_ASKED);
-    await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
-    await saveScreenshot(window, 'window-classroom-lead-in-done');
-
-    await window.click(await button(window, 'Save summary'));
-    const saved = [join(home.root, 'Downloads'), home.root].map((dir) => join(dir, 'class-summary-sentences.txt'));
-    await waitUntil(() => saved.some(existsSync), { what: 'the saved summary' });
-    const summary = await readFile(saved.find(existsSync), 'utf8');
+    assert.deepEqual(await doneViewQuestions(window, 'window-classroom-lead-in-done'), SENTENCES_ASKED);
+    const { summary, asked } = await savedSummary(window, home, 'sentences');
     // Kept beside the screenshots, to be read as the teacher would.
     await writeFile(join(ARTIFACTS, 'window-classroom-lead-in-summary.txt'), summary);
-    const lines = summary.split('\n');
-    const from = lines.indexOf('QUESTIONS NYELA ASKED:');
-    assert.deepEqual(lines.slice(from, from + 3), [
+    assert.deepEqual(asked, [
       'QUESTIONS NYELA ASKED:',
       '  - What mark ends a question? (answered correctly)',
       '  - Which word is a naming word: run, boy or blue? (not answered)',

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { closeWithModel, openWithModel, saveScreenshot, sql, waitUntil } from './lib/app.mjs';
-import { button, choose, customQuiz, option, options, question, showing } from './lib/quiz.mjs';
+import { button, generateQuiz, play, showing } from './lib/quiz.mjs';
 
 const ARTICLES = ['the', 'a', 'an', 'no article'];
 const item = (question_text, options, correct_answer, explanation) =>
@@ -47,18 +47,6 @@ const LANGUAGES_QUIZ = {
   ],
 };
 
-// Plays the runner: checks each question and its options as shown, clicks the option given (from 1), and
-// submits after the last. `screenshots` names the screens to save by question.
-async function play(window, shown, picks, screenshots = {}) {
-  for (let i = 0; i < shown.length; i++) {
-    await showing(window, `Q ${i + 1}/${shown.length}`);
-    assert.deepEqual([await question(window), await options(window)], shown[i]);
-    await window.click(await option(window, picks[i]));
-    if (screenshots[i]) await saveScreenshot(window, screenshots[i]);
-    await window.click(await button(window, i < shown.length - 1 ? 'Next' : 'Submit Quiz'));
-  }
-}
-
 const storedAttempts = (home) => sql(home, `SELECT student_id, quiz_type, total_questions, correct_answers, score, questions_data
   FROM quiz_attempts`);
 
@@ -73,11 +61,7 @@ describe('an English quiz on articles', () => {
   after(() => closeWithModel({ window, model, home }));
 
   it('marks each article the model named right, leaves out the letter in two minds, reads the colon without a stop, and stores the score', async () => {
-    await customQuiz(window, 'chiamaka', 'English');
-    await showing(window, 'Reading Comprehension', 'the topics of English');
-    await choose(window, 'Topic', 'Nouns and Pronouns');
-    await window.click(await button(window, 'Generate Quiz'));
-    await showing(window, 'Q 1/7', 'the runner');
+    await generateQuiz(window, 'chiamaka', { subject: 'English', firstTopic: 'Reading Comprehension', topic: 'Nouns and Pronouns', questions: 7 });
 
     // Read aloud, the question that ends in a colon gets no full stop after it.
     await window.execute('window.__spoken = []; SpeechSynthesis.prototype.speak = (utterance) => window.__spoken.push(utterance.text);');
@@ -127,11 +111,7 @@ describe('a quiz on Nigerian languages with tone marks', () => {
   after(() => closeWithModel({ window, model, home }));
 
   it('marks the word whose marks the answer writes in other code points, and leaves out the word offered twice', async () => {
-    await customQuiz(window, 'tunde', 'Social Studies');
-    await showing(window, 'Family', 'the topics of Social Studies');
-    await choose(window, 'Topic', 'Nigerian Culture');
-    await window.click(await button(window, 'Generate Quiz'));
-    await showing(window, 'Q 1/6', 'the runner');
+    await generateQuiz(window, 'tunde', { subject: 'Social Studies', firstTopic: 'Family', topic: 'Nigerian Culture', questions: 6 });
 
     const letters = (list) => list.map((text, i) => `${'ABCD'[i]}\n${text}`);
     const shown = [

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { closeWithModel, openWithModel, saveScreenshot, sql, waitUntil } from './lib/app.mjs';
-import { button, byXPath, choose, customQuiz, option, options, question, showing } from './lib/quiz.mjs';
+import { button, byXPath, choose, customQuiz, generateQuiz, option, options, play, question, showing } from './lib/quiz.mjs';
 
 const customMathsQuiz = (window, userName) => customQuiz(window, userName, 'Mathematics');
 
@@ -479,14 +479,9 @@ describe('an English quiz on capital letters and punctuation', () => {
   after(() => closeWithModel({ window, model, home }));
 
   it('keeps every question whose options differ in case or punctuation, marks each right answer, and stores the score', async () => {
-    await customQuiz(window, 'chiamaka', 'English');
-    await showing(window, 'Reading Comprehension', 'the topics of English');
-    await choose(window, 'Topic', 'Sentence Construction');
-    await window.click(await button(window, 'Generate Quiz'));
-
     // Five of the six questions: none is dropped for offering the same option twice, so the pupil gets
     // the model's English questions and not the built-in algebra bank.
-    await showing(window, 'Q 1/5', 'the runner');
+    await generateQuiz(window, 'chiamaka', { subject: 'English', firstTopic: 'Reading Comprehension', topic: 'Sentence Construction', questions: 5 });
     assert.ok(await window.execute(`return document.body.innerText.includes('English · Sentence Construction');`));
     assert.match(model.chats.at(-1).messages.at(-1).content, /^Generate 10 quiz questions for Pry 5 students\.\nSubject: English\nTopic: Sentence Construction\n/);
 
@@ -502,15 +497,8 @@ describe('an English quiz on capital letters and punctuation', () => {
     ];
     // Right, MONDAY (wrong: Monday is right), right, "B) ate" (right), right.
     const picks = [2, 3, 1, 1, 3];
-    const screenshots = ['window-quiz-capitals', 'window-quiz-capitals-days', 'window-quiz-punctuation',
-      'window-quiz-letters-out-of-order', 'window-quiz-capitals-name'];
-    for (let i = 0; i < 5; i++) {
-      await showing(window, `Q ${i + 1}/5`);
-      assert.deepEqual([await question(window), await options(window)], shown[i]);
-      await window.click(await option(window, picks[i]));
-      await saveScreenshot(window, screenshots[i]);
-      await window.click(await button(window, i < 4 ? 'Next' : 'Submit Quiz'));
-    }
+    await play(window, shown, picks, ['window-quiz-capitals', 'window-quiz-capitals-days', 'window-quiz-punctuation',
+      'window-quiz-letters-out-of-order', 'window-quiz-capitals-name']);
 
     await showing(window, 'Review Wrong Answers', 'the results');
     const results = await window.execute('return document.body.innerText;');

@@ -1,6 +1,7 @@
 // What the real-window quiz tests share: finding buttons and texts, the road from a student's sign-in to
 // the custom quiz form, and the runner's question and options.
-import { signIn } from './app.mjs';
+import assert from 'node:assert/strict';
+import { saveScreenshot, signIn } from './app.mjs';
 
 // The first element an XPath expression finds, as a handle for click() and type().
 export async function byXPath(window, xpath) {
@@ -34,3 +35,25 @@ export const question = (window) => window.execute(`return document.querySelecto
 export const options = (window) =>
   window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
 export const option = (window, n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
+
+// Signs a student in, composes a custom quiz on a topic of the subject and waits for its runner. The form
+// shows the subject's first topic once its topics have come.
+export async function generateQuiz(window, userName, { subject, firstTopic, topic, questions }) {
+  await customQuiz(window, userName, subject);
+  await showing(window, firstTopic, `the topics of ${subject}`);
+  await choose(window, 'Topic', topic);
+  await window.click(await button(window, 'Generate Quiz'));
+  await showing(window, `Q 1/${questions}`, 'the runner');
+}
+
+// Plays the runner: checks each question and its options as shown, clicks the option given (from 1) and
+// submits after the last. `screenshots` names the screens to save, by question from 0.
+export async function play(window, shown, picks, screenshots = {}) {
+  for (let i = 0; i < shown.length; i++) {
+    await showing(window, `Q ${i + 1}/${shown.length}`);
+    assert.deepEqual([await question(window), await options(window)], shown[i]);
+    await window.click(await option(window, picks[i]));
+    if (screenshots[i]) await saveScreenshot(window, screenshots[i]);
+    await window.click(await button(window, i < shown.length - 1 ? 'Next' : 'Submit Quiz'));
+  }
+}

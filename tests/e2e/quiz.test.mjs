@@ -2,29 +2,10 @@
 // the model's answer, answered with real clicks, stored in the database and listed in the history.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, sql, waitUntil } from './lib/app.mjs';
+import { button, byXPath, choose, customQuiz, generateQuiz, option, options, play, question, showing } from './lib/quiz.mjs';
 
-// The first element an XPath expression finds, as a handle for click() and type().
-async function byXPath(window, xpath) {
-  const found = await window.cmd('POST', '/element', { using: 'xpath', value: xpath });
-  return Object.values(found)[0];
-}
-
-const button = (window, text) => byXPath(window, `//button[normalize-space()='${text}']`);
-const showing = (window, text, what = text) =>
-  window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what, timeout: 20000 });
-
-// Signs a student in and opens the custom quiz form with Mathematics chosen.
-async function customMathsQuiz(window, userName) {
-  await signIn(window, userName, 'pupil07465');
-  // The address changes before the router has drawn the student layout: wait for its link.
-  await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
-    { what: 'the student home' });
-  await window.click(await window.find('header nav a[href="/student/quizzes"]'));
-  await showing(window, 'Generate Custom Quiz');
-  await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
-  await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Mathematics']"));
-}
+const customMathsQuiz = (window, userName) => customQuiz(window, userName, 'Mathematics');
 
 // The model writes options with their letters, in two forms, and names the right one in three ways.
 const QUIZ = {
@@ -56,11 +37,6 @@ const QUIZ = {
   ],
 };
 
-// The question shown in the runner, its options' texts (the badge's letter, a line break, the option) and one option.
-const question = (window) => window.execute(`return document.querySelector('p.text-lg').textContent;`);
-const options = (window) =>
-  window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
-const option = (window, n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
 
 describe('a student takes a quiz the model wrote', () => {
   let home;
@@ -166,8 +142,7 @@ describe('a model quiz with unlabelled options answered by letter, played to its
   it('gives a Pry 5 pupil the model’s addition questions and counts the right answers by their letters', async () => {
     await customMathsQuiz(window, 'chiamaka');
     await showing(window, 'Whole Numbers', 'the topics of Mathematics');
-    await window.click(await byXPath(window, "//label[normalize-space()='Topic']/following-sibling::div/button"));
-    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Addition and Subtraction']"));
+    await choose(window, 'Topic', 'Addition and Subtraction');
     await window.click(await button(window, 'Generate Quiz'));
 
     await showing(window, 'Q 1/4', 'the runner');
@@ -504,21 +479,9 @@ describe('an English quiz on capital letters and punctuation', () => {
   after(() => closeWithModel({ window, model, home }));
 
   it('keeps every question whose options differ in case or punctuation, marks each right answer, and stores the score', async () => {
-    await signIn(window, 'chiamaka', 'pupil07465');
-    await window.waitFor(`return location.pathname === '/student' && !!document.querySelector('header nav a[href="/student/quizzes"]');`,
-      { what: 'the student home' });
-    await window.click(await window.find('header nav a[href="/student/quizzes"]'));
-    await showing(window, 'Generate Custom Quiz');
-    await window.click(await byXPath(window, "//label[normalize-space()='Subject']/following-sibling::div/button"));
-    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='English']"));
-    await showing(window, 'Reading Comprehension', 'the topics of English');
-    await window.click(await byXPath(window, "//label[normalize-space()='Topic']/following-sibling::div/button"));
-    await window.click(await byXPath(window, "//button[@role='option'][normalize-space()='Sentence Construction']"));
-    await window.click(await button(window, 'Generate Quiz'));
-
     // Five of the six questions: none is dropped for offering the same option twice, so the pupil gets
     // the model's English questions and not the built-in algebra bank.
-    await showing(window, 'Q 1/5', 'the runner');
+    await generateQuiz(window, 'chiamaka', { subject: 'English', firstTopic: 'Reading Comprehension', topic: 'Sentence Construction', questions: 5 });
     assert.ok(await window.execute(`return document.body.innerText.includes('English · Sentence Construction');`));
     assert.match(model.chats.at(-1).messages.at(-1).content, /^Generate 10 quiz questions for Pry 5 students\.\nSubject: English\nTopic: Sentence Construction\n/);
 
@@ -534,15 +497,8 @@ describe('an English quiz on capital letters and punctuation', () => {
     ];
     // Right, MONDAY (wrong: Monday is right), right, "B) ate" (right), right.
     const picks = [2, 3, 1, 1, 3];
-    const screenshots = ['window-quiz-capitals', 'window-quiz-capitals-days', 'window-quiz-punctuation',
-      'window-quiz-letters-out-of-order', 'window-quiz-capitals-name'];
-    for (let i = 0; i < 5; i++) {
-      await showing(window, `Q ${i + 1}/5`);
-      assert.deepEqual([await question(window), await options(window)], shown[i]);
-      await window.click(await option(window, picks[i]));
-      await saveScreenshot(window, screenshots[i]);
-      await window.click(await button(window, i < 4 ? 'Next' : 'Submit Quiz'));
-    }
+    await play(window, shown, picks, ['window-quiz-capitals', 'window-quiz-capitals-days', 'window-quiz-punctuation',
+      'window-quiz-letters-out-of-order', 'window-quiz-capitals-name']);
 
     await showing(window, 'Review Wrong Answers', 'the results');
     const results = await window.execute('return document.body.innerText;');

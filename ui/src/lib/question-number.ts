@@ -15,10 +15,30 @@ const OWN_NUMBER = new RegExp(
   'iu',
 );
 
-/** The question without a number of its own before it; a question that is nothing but a number stays as it is. */
+
+// What follows a number that belongs to the question rather than numbering it: a sign ("(2) + (3) = ?",
+// "Q.5 + 2?"), a digit after a bare number ("10: 2 simplified is?"), or a word that goes on a sentence
+// about the number ("No. 10 is even.", "2. and 3 are primes"). Any other text starts the question, also
+// in small letters ("1. what is 0 + 0?") or with a digit after a named number ("Q1. 100 kobo make…").
+// An asterisk is a sign only where no emphasised word follows it ("(2) * (3)", not "1. *Which* …").
+const SIGN_AFTER = /^\s*(?:[+\-\u2212\u2013\u2014\u00D7\u00F7/=<>^%\u2264\u2265\u2260]|\*(?![*_\p{L}]))/u;
+const DIGIT_AFTER = /^\s*\p{N}/u;
+const WORD_GOING_ON =
+  /^\s*(?:is|are|was|were|has|have|had|and|or|plus|minus|times|divided|multiplied|equals?|squared|cubed|more|less)(?!\p{L})/u;
+const NAMED = /^\s*[*_]*(?:q|qn|question|no)(?!\p{L})/iu;
+
+/** Whether the text after a number starts the question, the number being named ("Q1", "No. 3") or bare. */
+function startsQuestion(rest: string, named: boolean): boolean {
+  return !SIGN_AFTER.test(rest) && !WORD_GOING_ON.test(rest) && (named || !DIGIT_AFTER.test(rest));
+}
+
+/**
+ * The question without a number of its own before it. A question that is nothing but a number stays as
+ * it is, and so does a number that the question is about (see startsQuestion).
+ */
 export function withoutOwnNumber(question: string): string {
   const found = OWN_NUMBER.exec(question);
   if (!found) return question;
   const rest = question.slice(found[0].length);
-  return rest.trim() ? rest : question;
+  return rest.trim() && startsQuestion(rest, NAMED.test(found[0])) ? rest : question;
 }

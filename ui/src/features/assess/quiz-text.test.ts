@@ -54,6 +54,14 @@ describe('reading a question aloud', () => {
     );
   });
 
+  it.each([
+    ['The missing article is a/an:', 'Question 1. The missing article is a/an: The options are: Option A: a. Option B: an'],
+    ['Complete: Ọ̀rẹ́ mi…', 'Question 1. Complete: Ọ̀rẹ́ mi… The options are: Option A: a. Option B: an'],
+    ['Which word fits in “She is ___ honest girl.”', 'Question 1. Which word fits in “She is ___ honest girl.” The options are: Option A: a. Option B: an'],
+  ])('adds no stop after a question that ends in a closing mark: %j', (asked, spoken) => {
+    expect(readAloudText(question({ question: asked, options: ['a', 'an'] }), 1)).toBe(spoken);
+  });
+
   // The letter is said before each option, so an option's own label that repeats it is left out; a
   // label naming another letter is what the option calls itself, and is read as written.
   it.each([

@@ -59,6 +59,9 @@ describe('lessonReducer', () => {
     ['**Q3**: What is a noun?', 'What is a noun?'],
     ['2. Name a noun.', 'Name a noun.'],
     ['12 pupils share 36 oranges. How many each?', '12 pupils share 36 oranges. How many each?'],
+    ['**Check:** What mark ends a question?', 'What mark ends a question?'],
+    ['Quick check: Which word is a noun?', 'Which word is a noun?'],
+    ['Question: What is the **plural** of child?', 'What is the plural of child?'],
   ])('the check question %j is shown, logged and saved as %j', (asked, shown) => {
     const taught = after([{ type: 'teach', index: 1, segment: segment(asked) }, { type: 'askQuestion' }], inSecondQuestion);
     expect(taught.segment?.check_question).toBe(shown);

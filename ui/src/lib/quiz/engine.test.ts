@@ -176,20 +176,20 @@ describe('matchCorrectOption', () => {
   const PARASITES = ['P. falciparum', 'P. vivax', 'P. malariae', 'P. ovale'];
   it.each([
     // [options, the model's correct_answer, index marked]
-    // Initials are no labels: the letters on these options do not run A, B, C, D each at its place, and
-    // O, N and M are no option's letters, so a text is compared with the whole options. But a letter never
-    // marks an option that begins with another letter of its own, and a letter that begins an option at
-    // another place is in two minds: "A" is neither O. Awolowo nor A. Bello. Past the last option, a letter
-    // names the one option it begins.
+    // Initials are no labels: they are part of the names, so a text is compared with the whole options,
+    // and a letter that is no option's initial names the option at its place, whatever initial that
+    // option has. A letter that begins an option at another place is in two minds: "A" is neither
+    // O. Awolowo nor A. Bello, unless a text chooses. Past the last option, a letter names the one option
+    // it begins.
     [STATESMEN, 'A', -1],
-    [STATESMEN, 'B', -1],
-    [STATESMEN, '(D)', -1],
-    [STATESMEN, 'Option C', -1],
+    [STATESMEN, 'B', 1],
+    [STATESMEN, '(D)', 3],
+    [STATESMEN, 'Option C', 2],
     [STATESMEN, 'Option M', 3],
     [STATESMEN, 'A. Bello', 1],
     [STATESMEN, 'a. bello', 1],
     [STATESMEN, 'Bello', -1],
-    [STATESMEN, 'A) O. Awolowo', -1],
+    [STATESMEN, 'A) O. Awolowo', 0],
     [STATESMEN, 'C) A. Bello', -1],
     [MOSQUITOES, 'A', 0],
     [MOSQUITOES, 'C', 2],
@@ -203,8 +203,10 @@ describe('matchCorrectOption', () => {
     [['S. aureus', 'S. typhi', 'E. coli', 'V. cholerae'], 'S', -1],
     // A letter past the last option names the one option it begins.
     [['S. aureus', 'S. typhi', 'E. coli', 'V. cholerae'], 'E', 2],
+    // Labels that run without a gap from another letter than A label none at A, and the text after a label
+    // is the option's text.
     [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], 'A', -1],
-    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', -1],
+    [['C: 2,4', 'D: 1,3', 'E: 5', 'F: none'], '2,4', 0],
     [['A) 10', '12', 'C) 13', '14'], '13', -1],
     [['A.12', 'B.15', 'C:18', 'D) 20', 'F) 22'], 'F', 4],
     // The same initials running A, B, C, D each at its place are labels.
@@ -234,11 +236,12 @@ describe('matchCorrectOption', () => {
     [SYMBOLS, 'Ω', 2],
     // A letter past the last option is no label: it is a text like any other.
     [['V', 'E', 'Ω', 'W'], 'E', 1],
-    // A letter alone that is a label and another option's whole text is in two minds.
+    // A letter alone that is a label and another option's whole text is in two minds; in another case
+    // than that text, it is the label.
     [SYMBOLS, 'A', -1],
-    [SYMBOLS, 'a.', -1],
+    [SYMBOLS, 'a.', 0],
     [BLOOD_GROUPS, 'A', -1],
-    [BLOOD_GROUPS, 'b', -1],
+    [BLOOD_GROUPS, 'b', 1],
     [BLOOD_GROUPS, 'O', 0],
     [BLOOD_GROUPS, 'AB', 3],
     [['A', 'B', 'AB', 'O'], 'B', 1],
@@ -315,7 +318,7 @@ describe('matchCorrectOption over lettered options, generated', () => {
   ];
   const DOTTED = (l: string) => `${l}.`;
   const letter = fc.integer({ min: 0, max: 5 }).map(optionLetter);
-  const folded = (t: string) => t.replace(/\s+/g, ' ').trim().replace(/\.$/, '').toLowerCase();
+  const folded = (t: string) => t.replace(/\s+/g, ' ').trim().replace(/\.$/, '').trim().toLowerCase();
   const SETTINGS = { seed: 65, numRuns: 3000 };
 
   it('never marks an option whose text differs from the answer\'s text after its label', () => {

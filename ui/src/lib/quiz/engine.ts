@@ -7,7 +7,8 @@ import type { LeadingLabel } from '@/lib/format';
 import { withoutOwnNumber } from '@/lib/question-number';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
-import { leadingLetter, lettersAreLabels, optionLabels, ownLetters } from './labels';
+import { beginsWithInitial, carriesLabels, labelLetter, leadingLetter, optionLabels } from './labels';
+import { loose, spaced } from './text-forms';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -39,33 +40,20 @@ function answerLabel(answer: string): LeadingLabel | undefined {
   return bare ? { letter: bare[1].toUpperCase(), rest: '' } : undefined;
 }
 
-/** A text as compared with another: blanks run together. */
-function spaced(text: string): string {
-  return text.replace(/\s+/g, ' ').trim();
-}
-
-/** A text as compared where no option has it exactly: letter case and a closing full stop aside as well. */
-const folded = (text: string) => spaced(text).replace(/\.$/, '').toLowerCase();
-
-/**
- * Whether two options are one: the same text, blanks aside. Options that differ in letter case or
- * punctuation are two ("Monday" and "monday", "Lagos." and "Lagos", "Co" and "CO"): a question on
- * writing offers just such options.
- */
-function sameOption(a: string, b: string): boolean {
-  return spaced(a) === spaced(b);
+/** The options that have a text in the given form: `texts` holds each option's texts as compared (see readWithLabels). */
+function fitting(texts: readonly string[][], form: (text: string) => string, wanted: string): number[] {
+  const target = form(wanted);
+  return texts.flatMap((own, i) => (own.some((text) => form(text) === target) ? [i] : []));
 }
 
 /**
- * The options whose text is the one wanted: those with exactly that text, blanks aside; only when none has
- * it, those with it once letter case and a closing full stop are set aside ("abuja" or "Abuja." for
- * "Abuja"). `texts` holds each option's texts as compared: the option whole and, where it is read with a
- * label (see readWithLabels), its text after the label.
+ * The options whose text is the one wanted: those with exactly that text (see spaced); only when none
+ * has it, those with it once the differences no teacher marks are set aside (see loose): "abuja",
+ * "Abuja." or "ABUJA" for "Abuja", "boy's" for "boy’s".
  */
 function optionsWithText(texts: readonly string[][], wanted: string): number[] {
-  const fitting = (same: (text: string) => boolean) => texts.flatMap((own, i) => (own.some(same) ? [i] : []));
-  const exact = fitting((text) => spaced(text) === spaced(wanted));
-  return exact.length > 0 ? exact : fitting((text) => folded(text) === folded(wanted));
+  const exact = fitting(texts, spaced, wanted);
+  return exact.length > 0 ? exact : fitting(texts, loose, wanted);
 }
 
 /** Each option as the pupil reads it: after its label where the labels run in place, else whole. */
@@ -76,26 +64,14 @@ function readOptions(options: readonly string[]): string[] {
 
 /**
  * Each option's texts as an answer's text is compared with them: the option whole and, where the options
- * carry the letters A, B, C, … as labels, in place or out of order (see lettersAreLabels), its text after
- * its letter: "ate" for "B) ate" among "A) eated", "C) eaten", "D) eats".
+ * carry labels (see carriesLabels), its text after its letter: "ate" for "B) ate" among "A) eated",
+ * "C) eaten", "D) eats"; "gone" for "B) gone" among "A) go", "B) went", "D) goes".
  */
-function readWithLabels(options: readonly string[], own: readonly (LeadingLabel | undefined)[]): string[][] {
-  const labelled = lettersAreLabels(own);
-  return options.map((option, i) => {
-    const rest = labelled ? own[i]?.rest : undefined;
+function readWithLabels(options: readonly string[], labelled: boolean): string[][] {
+  return options.map((option) => {
+    const rest = labelled ? labelLetter(option)?.rest : undefined;
     return rest === undefined || rest === option || rest.trim() === '' ? [option] : [option, rest];
   });
-}
-
-/**
- * The option a letter names by its place, A the first, or -1: none past the last option, and none
- * where another option is that letter alone (options "B", "A", … are answers, not places).
- */
-function optionAtPlace(options: readonly string[], letter: string): number {
-  const place = letter.charCodeAt(0) - 'A'.charCodeAt(0);
-  if (place >= options.length) return -1;
-  if (options.some((option, i) => i !== place && option.trim().toUpperCase() === letter)) return -1;
-  return place;
 }
 
 /** The options a letter may name, and whether it names them without a doubt. */
@@ -105,91 +81,95 @@ interface Named {
 }
 
 /**
- * The options a letter may name. A letter never names an option that carries another letter of its own
- * (see ownLetters):
- * - a letter that no option at another place begins with names the option at its place, unless that
- *   option carries another letter of its own: "A" over "B) ate", "C) eated", "D) eaten", "E) eats" names
- *   none; "A" over "P. falciparum", "P. vivax", … names the first, whose P is none's own;
- * - a letter that one option at another place begins with names that option where the letter names no
- *   place (past the last option) or the options carry the letters A, B, C, … as labels out of order
- *   ("B" over "B) ate", "A) eated", "C) eaten", "D) eats" names the first). Else it is in two minds
- *   between that option and the one at its place, and names either only with a text that chooses: "A"
- *   over "C) 10", "12", "A) 13", "14", or over "O. Awolowo", "A. Bello", "N. Azikiwe", "M. Okpara";
- * - a letter that several options at other places begin with names none.
+ * The options a letter may name.
+ * - Where the options carry labels (see carriesLabels), the options it labels: "B" over "B) ate",
+ *   "A) eated", … names the first; "A" over "A) an", "B) a", … names "A) an"; "C" over "A) go", "B) went",
+ *   "D) gone" names none.
+ * - Over options without labels, the option at its place, A the first. It is in two minds between that
+ *   option and another where the other is, case aside, the letter's text ("A" over "the", "a", "an") or
+ *   begins with the letter as its own initial or label ("A" over "O. Awolowo", "A. Bello", …, or over
+ *   "C) 10", "12", "A) 13", "14"). An initial on the option at the letter's place does not stand in the
+ *   way ("B" over "A. Bello", "N. Azikiwe", … names N. Azikiwe), but a label of another letter does ("A"
+ *   over "B) ate", "eated", … names none). A letter past the last option names the one option that
+ *   begins with it ("E" over "S. aureus", "S. typhi", "E. coli", "V. cholerae"); a letter that several
+ *   options begin with names none.
  */
-function optionsNamedBy(options: readonly string[], own: readonly (LeadingLabel | undefined)[], letter: string): Named {
-  const place = optionAtPlace(options, letter);
-  const atPlace = place >= 0 && !(own[place] && own[place].letter !== letter) ? [place] : [];
-  const begun = options.flatMap((option, i) => (i !== place && leadingLetter(option)?.letter === letter ? [i] : []));
-  if (begun.length === 0) return { options: atPlace, sure: true };
-  if (begun.length > 1) return { options: [], sure: true };
-  if (place < 0 || lettersAreLabels(own)) return { options: begun, sure: true };
-  return { options: [...atPlace, ...begun], sure: false };
+function optionsNamedBy(options: readonly string[], labelled: boolean, letter: string): Named {
+  if (labelled) {
+    const labels = options.flatMap((option, i) => (labelLetter(option)?.letter === letter ? [i] : []));
+    return { options: labels, sure: labels.length === 1 };
+  }
+  const index = letter.charCodeAt(0) - 'A'.charCodeAt(0);
+  const place = index < options.length ? index : -1;
+  const others = options.flatMap((option, i) =>
+    i !== place && (leadingLetter(option)?.letter === letter || loose(option) === letter.toLowerCase()) ? [i] : []);
+  if (others.length > 1) return { options: [], sure: true };
+  if (place < 0) return { options: others, sure: true };
+  const own = labelLetter(options[place]);
+  const atPlace = own && own.letter !== letter && !beginsWithInitial(options[place]) ? [] : [place];
+  return others.length === 0 ? { options: atPlace, sure: true } : { options: [...atPlace, ...others], sure: false };
 }
 
 /**
  * The option an answer names by its leading letter (see optionsNamedBy), -1 when it names none that way,
- * or null when its letter and its text name two options. The letter is a label only when what follows it
- * agrees: nothing ("B", "(B)", "Option B"), or the text of an option the letter names ("B) 15" or "b. 15"
- * for "B) 15"), which also chooses where the letter alone is in two minds ("A) O. Awolowo" over
- * "O. Awolowo", "A. Bello", …). A letter followed by a text no option has is no label: "C. Achebe" over
+ * or null when it is in two minds, which leaves the question out. The letter is a label only when what
+ * follows it agrees: nothing ("B", "(B)", "Option B"), or the text of an option the letter names ("B) 15"
+ * or "b. 15" for "B) 15"), which also chooses where the letter alone is in two minds ("A) the" over
+ * "the", "a", "an"). A letter followed by a text no option has is no label: "C. Achebe" over
  * "C) Chimamanda Adichie" names no option by its letter. A letter followed by another option's text is
- * in two minds: "B) ade lives in lagos." over "A) ade lives in lagos.", "B) Ade lives in Lagos." names
- * none, whatever else fits.
+ * in two minds: "B) ade lives in lagos." over "A) ade lives in lagos.", "B) Ade lives in Lagos.".
  */
-function optionByLetter(
-  options: readonly string[],
-  own: readonly (LeadingLabel | undefined)[],
-  texts: readonly string[][],
-  answer: string,
-): number | null {
+function optionByLetter(options: readonly string[], labelled: boolean, texts: readonly string[][], answer: string): number | null {
   const label = answerLabel(answer);
   if (!label) return -1;
-  const named = optionsNamedBy(options, own, label.letter);
+  const named = optionsNamedBy(options, labelled, label.letter);
+  if (label.rest.trim() === '') {
+    if (named.options.length === 0) return -1;
+    return named.sure ? named.options[0] : null;
+  }
   if (named.options.length === 0) return -1;
-  if (label.rest.trim() === '') return named.sure && named.options.length === 1 ? named.options[0] : -1;
   const fits = optionsWithText(texts, label.rest);
   if (fits.length > 0 && !fits.some((i) => named.options.includes(i))) return null;
   return fits.length === 1 ? fits[0] : -1;
 }
 
 /**
- * The index of the option the model meant by its answer, or -1 when none fits, so that the question
- * is left out rather than marked at a guess:
- * - the option equal to the answer;
- * - the option the answer's leading letter names, where what follows the letter agrees (see
- *   optionByLetter), unless the whole answer is another option's text: "A" over "A) O", "B) A" is in
- *   two minds and names none;
- * - else the one option whose text is the whole answer, whatever letter it begins with ("A. gambiae"
- *   for "D) A. gambiae", "B.Sc" for "C) B.Sc.").
- * An answer whose letter and text disagree ("C) 15" over "B) 15", "C) 18"; "C. Achebe" over
- * "B) Chinua Achebe", "C) Chimamanda Adichie"; "B) ade lives in lagos." over "A) ade lives in lagos.",
- * "B) Ade lives in Lagos.") names none. Texts are compared as in optionsWithText:
- * exactly first, and with case and a closing stop aside only when no option has the text exactly; each
- * option's whole and, where the options carry the letters A, B, C, … as labels, also without its letter
- * (see readWithLabels): "ate" names "B) ate" among "A) eated", "C) eaten", "D) eats".
+ * The index of the option the model meant by its answer, or -1 when none fits, so that the question is
+ * left out rather than marked at a guess. The first of these that names exactly one option marks it:
+ * 1. the answer is exactly one option's text (see spaced), whole or after its label where the options
+ *    carry labels, whatever letters they carry: "gone" over "A) go", "B) went", "B) gone", "D) goes";
+ * 2. the answer's letter, alone or before a text that agrees (see optionByLetter): "B", "(B)", "A.",
+ *    "Option B", "B) 15";
+ * 3. the answer's text once the differences no teacher marks are set aside (see loose), where exactly
+ *    one option then fits: "Where" for "Where?", "it's" for "\"it's\"", "x=5" for "x = 5".
+ * An answer in two minds names none: a letter alone that labels one option and is another's exact text
+ * ("A" over "A) V", "B) A"), a letter over unlabelled options that is, case aside, another option's text
+ * ("A" over "the", "a", "an"), or a letter whose text is another option's ("C) 15" over "B) 15", "C) 18").
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
-  const exact = options.indexOf(answer);
-  if (exact >= 0) return exact;
-  const own = ownLetters(options);
-  const texts = readWithLabels(options, own);
-  const whole = optionsWithText(texts, answer);
-  const byLetter = optionByLetter(options, own, texts, answer);
-  if (byLetter === null) return -1;
-  if (byLetter >= 0) return whole.length === 1 && whole[0] !== byLetter ? -1 : byLetter;
-  return whole.length === 1 ? whole[0] : -1;
+  const exactly = options.indexOf(answer);
+  if (exactly >= 0) return exactly;
+  const labelled = carriesLabels(options);
+  const texts = readWithLabels(options, labelled);
+  const exact = fitting(texts, spaced, answer);
+  const byLetter = optionByLetter(options, labelled, texts, answer);
+  if (exact.length === 1) return byLetter !== null && byLetter >= 0 && byLetter !== exact[0] ? -1 : exact[0];
+  if (exact.length > 1 || byLetter === null) return -1;
+  if (byLetter >= 0) return byLetter;
+  const near = fitting(texts, loose, answer);
+  return near.length === 1 ? near[0] : -1;
 }
 
 /**
- * Whether a question's options can be offered: none empty and no two the same (see sameOption), as the
+ * Whether a question's options can be offered: none empty and no two the same text (see spaced), as the
  * pupil reads them, after their labels where labels run in place. "C." among "A. 5", "B. 6" is empty;
- * "A) Lagos" and "B) Lagos" are the same option twice; "A) Lagos" and "B) lagos" are two.
+ * "A) Lagos" and "B) Lagos" are the same option twice, and so are "ọ̀rẹ́" written in one code point a
+ * letter and in several; "A) Lagos" and "B) lagos" are two.
  */
 function soundOptions(options: readonly string[]): boolean {
-  const read = readOptions(options);
-  if (read.some((text) => text.trim() === '')) return false;
-  return read.every((text, i) => read.every((other, j) => j <= i || !sameOption(text, other)));
+  const read = readOptions(options).map(spaced);
+  if (read.some((text) => text === '')) return false;
+  return new Set(read).size === read.length;
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {

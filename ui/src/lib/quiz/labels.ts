@@ -3,8 +3,8 @@
 // "P. falciparum", "C: 2,4"). One reading serves everywhere an option is matched, shown, read aloud,
 // reviewed or told to the tutor: the leading letters are labels only when every option of the
 // question has one and they run A, B, C, … each at its own place. Otherwise no option has a label and
-// each is what it says, whole. Only the marking of an answer also reads letters out of order (ownLetters,
-// lettersAreLabels): an answer's letter never marks an option that carries another letter of its own.
+// each is what it says, whole. Only the marking of an answer also reads letters out of order, doubled
+// or skipped (carriesLabels): an answer's letter names the option it labels.
 
 import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
 
@@ -31,27 +31,37 @@ export function optionLabels(options: readonly string[]): (LeadingLabel | undefi
   return labels.every((label, i) => label?.letter === optionLetter(i)) ? labels : options.map(() => undefined);
 }
 
-/**
- * Each option's own letter, one entry per option: its label where the labels run in place (see
- * optionLabels); else the letter it begins with as a label when no other option begins with that letter
- * ("B) ate" among "A) eated", "C) eaten", "D) eats", or the initial of "A. Bello" among "O. Awolowo",
- * "N. Azikiwe"). A letter that several options begin with is no option's own: "P." on "P. falciparum",
- * "P. vivax".
- */
-export function ownLetters(options: readonly string[]): (LeadingLabel | undefined)[] {
-  const inPlace = optionLabels(options);
-  if (inPlace.some((label) => label !== undefined)) return inPlace;
-  const leading = options.map(leadingLetter);
-  return leading.map((label) => (label && leading.filter((other) => other?.letter === label.letter).length === 1 ? label : undefined));
+// A letter with a full stop and a letter straight after it begins an abbreviation, not a label: "B.Sc", "D.N.A".
+const DOTTED = /^\s*[A-Za-z]\.\p{L}/u;
+// An initial before a name: a capital letter, a full stop, a blank and a word ("A. Bello", "P. falciparum").
+const INITIAL = /^\s*\p{Lu}\.\s+\p{L}/u;
+
+/** The letter an option begins with as a label, unless it begins an abbreviation ("B.Sc."). */
+export function labelLetter(option: string): LeadingLabel | undefined {
+  return DOTTED.test(option) ? undefined : leadingLetter(option);
+}
+
+/** Whether an option begins with an initial before a name rather than a label: "N. Azikiwe". */
+export function beginsWithInitial(option: string): boolean {
+  return INITIAL.test(option);
 }
 
 /**
- * Whether the options carry the letters A, B, C, … as labels, each its own, in place or out of order
- * ("B) ate", "A) eated", "C) eaten", "D) eats"). Initials are other letters: "O. Awolowo", "A. Bello",
- * "N. Azikiwe", "M. Okpara" carry O, N and M over four options.
+ * Whether the options carry their letters as labels, as an answer's letter is read against them: the
+ * letters run in place (see optionLabels), or every option begins with a letter of its own however the
+ * letters run: out of order, doubled or skipped ("B) ate", "A) eated", …; "A) go", "B) went", "B) gone",
+ * "D) goes"). Initials before names are part of the names ("A. Bello", "N. Azikiwe", "O. Awolowo",
+ * "T. Balewa"), unless their letters run without a gap, as labels do ("B. ate", "C. eated", "D. eaten",
+ * "E. eats").
  */
-export function lettersAreLabels(own: readonly (LeadingLabel | undefined)[]): boolean {
-  return own.every((label) => label !== undefined && label.letter.charCodeAt(0) - 'A'.charCodeAt(0) < own.length);
+export function carriesLabels(options: readonly string[]): boolean {
+  if (options.length === 0) return false;
+  if (optionLabels(options).every((label) => label !== undefined)) return true;
+  const letters = options.map(labelLetter);
+  if (letters.some((label) => label === undefined)) return false;
+  if (!options.every(beginsWithInitial)) return true;
+  const codes = [...new Set(letters.map((label) => label!.letter.charCodeAt(0)))].sort((a, b) => a - b);
+  return codes.length === options.length && codes[codes.length - 1] - codes[0] === codes.length - 1;
 }
 
 /**

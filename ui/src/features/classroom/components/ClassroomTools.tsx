@@ -8,9 +8,9 @@ import { cn } from '@/lib/cn';
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
 import { useShown } from '@/lib/late-replies';
-import { withoutOwnNumber } from '@/lib/question-number';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { ClassQuiz, LessonNote } from '@/lib/types';
+import { bareQuestion } from '../check-question';
 import { answerWithoutWord } from '../class-quiz';
 import { formatLessonNote, lessonNoteFileName } from '../lesson-note';
 import { TOOLS, answerLine } from '../texts';
@@ -69,12 +69,12 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
     return () => window.removeEventListener('keydown', onKeyDown);
   }, []);
 
-  // Each question is read as the dialog shows it, without a number of its own.
+  // Each question is read as the dialog shows it, bare of its own number, lead-in and emphasis marks.
   const readQuiz = async (questions: readonly { question: string }[]) => {
     const mine = ++reading.current;
     for (const { question } of questions) {
       if (reading.current !== mine) return;
-      if ((await speakAloud(withoutOwnNumber(question))) === 'cancelled') return;
+      if ((await speakAloud(bareQuestion(question))) === 'cancelled') return;
     }
   };
 
@@ -278,13 +278,13 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
           <li key={i} className="rounded-xl border border-border p-4">
             <div className="flex items-start justify-between gap-3">
               <p className={cn('whitespace-pre-line text-text-primary', projector ? 'text-2xl' : 'text-base')}>
-                {`${i + 1}. ${withoutOwnNumber(q.question)}`}
+                {`${i + 1}. ${bareQuestion(q.question)}`}
               </p>
               <button
                 type="button"
                 title={TOOLS.readQuestion}
                 aria-label={TOOLS.readQuestion}
-                onClick={() => onSay(withoutOwnNumber(q.question))}
+                onClick={() => onSay(bareQuestion(q.question))}
                 className="flex size-8 shrink-0 items-center justify-center rounded-full text-primary hover:bg-primary/10"
               >
                 <Volume2 size={18} />

@@ -12,9 +12,9 @@
 import { findObjectives, findPlan, placesApart } from './find';
 import { timedRows, type Row } from './item';
 import { lessonRows } from './lesson';
-import { Origins, withOrigins } from './origin';
+import { Origins, withOrigins, type AnswerLine } from './origin';
 import { entry, fromJson, type Entry } from './outline';
-import { placeLines, type HeldRow } from './placed';
+import { placeLines, type HeldRow, type Place } from './placed';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 import { firstLineMinutes } from './minutes';
@@ -30,6 +30,8 @@ export interface AnswerPlan {
 interface Found {
   objectives: string | null;
   rows: Row[];
+  /** The answer's lines and the place each was given, for an answer read as JSON. */
+  placed?: Placed;
   /** Whether an "ACTIVITY:" line of a labelled answer opened no activity. */
   bent?: boolean;
 }
@@ -39,8 +41,25 @@ interface Found {
  * duration: the parts of a lesson, and activities given without any minutes, share it.
  */
 export function readAnswer(reply: unknown, minutes: number, nowMs = Date.now()): AnswerPlan {
+  return planOf(readReply(reply, minutes), nowMs);
+}
+
+const planOf = (found: Found, nowMs: number): AnswerPlan =>
+  ({ objectives: found.objectives, activities: found.rows.map((row, i) => ({ id: `${nowMs}${i}`, ...row })) });
+
+/** The lines of an answer read as JSON, and the one place each was given. */
+export interface Placed {
+  lines: AnswerLine[];
+  places: Map<number, Place>;
+}
+
+/**
+ * `readAnswer`, with the answer's lines and the place the reading gave each; `placed` is null for an answer read by
+ * its labelled lines, which keeps the prompt's own form.
+ */
+export function readPlaced(reply: unknown, minutes: number, nowMs = 0): { plan: AnswerPlan; placed: Placed | null } {
   const found = readReply(reply, minutes);
-  return { objectives: found.objectives, activities: found.rows.map((row, i) => ({ id: `${nowMs}${i}`, ...row })) };
+  return { plan: planOf(found, nowMs), placed: found.placed ?? null };
 }
 
 function readReply(reply: unknown, minutes: number): Found {
@@ -124,11 +143,12 @@ function readJson(value: unknown, minutes: number): Found {
     const objectives = found?.objectives ?? null;
     const held: HeldRow[] = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);
     const apart = placesApart(outline, plan?.stages ?? []);
-    const { rows } = placeLines(held, { ...apart, objectives: [...(found?.ids ?? []), ...apart.objectives] }, origins);
+    const { rows, places } = placeLines(held, { ...apart, objectives: [...(found?.ids ?? []), ...apart.objectives] }, origins);
+    const placed = { lines: origins.lines, places };
     // A note taken for one stage though it says nothing of what happens holds only lines that say no more than
     // minutes: its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
-    if (plan?.unwritten && rows.every((row) => row.description.split('\n').every(onlyMinutesLine))) return { objectives, rows: [] };
-    return { objectives, rows };
+    if (plan?.unwritten && rows.every((row) => row.description.split('\n').every(onlyMinutesLine))) return { objectives, rows: [], placed };
+    return { objectives, rows, placed };
   });
 }
 

@@ -12,13 +12,7 @@ import { THIRD_CORPUS } from './third/notes';
 
 const NOW = 1_700_000_000_000;
 
-// Notes left out, each with why.
-const LEFT_OUT: Record<string, string> = {
-  'Food and Nutrition, JSS3, methods of cooking: titled segments whose visuals open with an emoji, "🍳 A pan of plantain frying in oil"':
-    'its truth keeps the emoji before each visual, which the Markdown reader takes off as dress (every word is shown)',
-};
-
-const cases = (notes: CorpusNote[]) => notes.filter((n) => !(n.name in LEFT_OUT)).map((n) => [n.name, n] as const);
+const cases = (notes: CorpusNote[]) => notes.map((n) => [n.name, n] as const);
 
 describe.each([
   ['the first corpus', CORPUS],

@@ -1,0 +1,10 @@
+// Every note of the planner's corpora (src/testdata/lesson-planner/corpus), for its measuring scripts.
+
+import type { CorpusNote } from '../src/testdata/lesson-planner/corpus/kit';
+import { CORPUS } from '../src/testdata/lesson-planner/corpus/notes';
+import { SECOND_CORPUS } from '../src/testdata/lesson-planner/corpus/second/notes';
+import { THIRD_CORPUS } from '../src/testdata/lesson-planner/corpus/third/notes';
+import { FOURTH_CORPUS } from '../src/testdata/lesson-planner/corpus/fourth/notes';
+import { FIFTH_CORPUS } from '../src/testdata/lesson-planner/corpus/fifth/notes';
+
+export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS];

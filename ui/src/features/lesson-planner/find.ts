@@ -397,8 +397,12 @@ const titled = (e: Entry) => {
 
 /** Whether an entry is a stage with something in it. */
 const isStage = (e: Entry) =>
-  kind(e) === 'stage' && !e.lesson && !(e.list && e.name === '') && !sectionsOnly(e) &&
+  kind(e) === 'stage' && !e.lesson && !(e.list && e.name === '') && !sectionsOnly(e) && !formulaOnly(e) &&
   (e.lines.length > 0 || e.parts.length > 0 || e.length !== null || e.name !== '');
+
+/** Whether an entry is a formula written alone ("s = d/t" among a list's activities): no stage, but the one before's text. */
+const formulaOnly = (e: Entry) =>
+  e.name === '' && e.parts.length === 0 && e.length === null && e.lines.length > 0 && e.lines.every((line) => !worded(line));
 
 const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
 

@@ -11,8 +11,8 @@ import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
 import { BOARD_ACTIONS, idsOf, markPlace, markPresentation, noteShown } from './origin';
-import { plainFormula } from './tex';
-import { inCapitals, isRecord, isStageName, keyName, text, titleLike, unbracketed, withoutPlace } from './words';
+import { plainFormula, plainLine } from './tex';
+import { inCapitals, isRecord, isStageName, keyName, readsAsFormula, text, titleLike, unbracketed, withoutPlace, worded } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -151,10 +151,28 @@ function timedBySaying(lines: Line[], narration: string): Line[] {
   return minutes === null || first?.kind !== 'label' ? lines : [{ ...first, narrated: minutes }, ...rest];
 }
 
+/** A line written plain ("s = d/t", "C₆H₁₂O₆ + 6O₂ → 6CO₂ + 6H₂O"), or formula source, that reads as a formula. */
+const formulaLine = (line: string) => {
+  const plain = plainLine(line.trim());
+  return readsAsFormula(plain) || !worded(plain);
+};
+
+/** Whether texts hold formulas and nothing else. */
+const onlyFormulas = (texts: string[]) => {
+  const lines = texts.flatMap((t) => t.split('\n')).filter((line) => line.trim() !== '');
+  return lines.length > 0 && lines.every(formulaLine);
+};
+
+/** A formula as it is shown: its plain form, or, where it is no formula whole ("$10^3$ g = 1 kg"), the line's. */
+const plainOf = (text: string) => {
+  const plain = plainFormula(text);
+  return plain === text.trim() ? plainLine(text.trim()) : plain;
+};
+
 /** A formula's line: its plain form, which is how it is shown. */
 function formula(value: Said): Line[] {
   if (value.text === '') return [];
-  const plain = plainFormula(value.text);
+  const plain = plainOf(value.text);
   const at = value.ids[0] ?? -1;
   if (at >= 0) noteShown(at, plain);
   return [{ kind: 'written', text: plain, at }];
@@ -164,7 +182,9 @@ function formula(value: Said): Line[] {
 function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = false, timed = false): Line[] {
   const contents = textsIn(step, keyOf(step, 'content'));
   const content: Said = contents.length === 1 ? contents[0] : { text: contents.map((c) => c.text).join('\n'), ids: contents.flatMap((c) => c.ids) };
-  const kind = action(step);
+  // A heading that holds only a formula names no part: it is written in the part before it.
+  const given = action(step);
+  const kind = given === 'heading' && onlyFormulas([content.text]) ? 'write' : given;
   // A diagram's content says what is drawn: it heads nothing.
   const drawn = (): Line[] =>
     content.text.split('\n').flatMap((line, i): Line[] => (line.trim() === '' ? [] : [{ kind: 'written', text: line.trim(), at: content.ids[i] ?? -1 }]));
@@ -262,9 +282,11 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
   const equation = textField(slide, 'equation');
   const narration = textField(slide, 'narration');
   const minutes = readName(name.text).minutes === null ? ownMinutes(slide) : [];
-  const onlyFormula = name.text === '' && body.length === 0 && bullets.length === 0 && minutes.length === 0 && equation.text !== '';
+  // A slide that holds only a formula, in its title, body or equation, names no part: it is written in the one before.
+  const shows = [name.text, ...body.map((b) => b.text), ...bullets.map((b) => b.text), equation.text];
+  const onlyFormula = minutes.length === 0 && narration.text === '' && onlyFormulas(shows);
   return [
-    ...(onlyFormula ? [] : timedBySaying(headingLines(name, lessonTitle), narration.text)),
+    ...(onlyFormula ? written(name) : timedBySaying(headingLines(name, lessonTitle), narration.text)),
     ...minutes,
     ...body.flatMap(written),
     ...bullets.flatMap(written),
@@ -312,6 +334,10 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   const timing = points.filter((point) => firstLineMinutes(point.text)?.rest === '');
   const minutes = readName(head.text).minutes === null ? ownMinutes(segment) : [];
   const timed = minutes.length === 0 && timing.length === 1;
+  // A segment that shows only a formula, in its title or its key points, names no part: it is shown in the one before.
+  if (minutes.length === 0 && narration.text === '' && onlyFormulas([own.text, given.text, ...givenPoints.map((p) => p.text)])) {
+    return [...written(own), ...written(given), ...givenPoints.flatMap(written)];
+  }
   return [
     ...timedBySaying(headingLines(head, lessonTitle), told.text),
     ...(timed ? [{ kind: 'written' as const, text: timing[0].text, at: timing[0].ids[0] ?? -1 }] : minutes),
@@ -335,7 +361,7 @@ export function lessonFormulas(kind: LessonKind, items: unknown[]): Set<string> 
   for (const item of items) {
     if (!isRecord(item)) continue;
     const source = kind === 'steps' ? (action(item) === 'equation' ? field(item, 'content') : undefined) : kind === 'slides' ? field(item, 'equation') : undefined;
-    if (text(source) !== '') found.add(plainFormula(text(source)));
+    if (text(source) !== '') found.add(plainOf(text(source)));
   }
   return found;
 }

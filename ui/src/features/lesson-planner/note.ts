@@ -243,6 +243,8 @@ function lineOf(line: string, level: number): Line {
   if (barredLine(text)) return step();
   // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
   // a stage and nothing else ("Step 2: Presentation (20 minutes)").
+  // A number alone ("345", "4.25") is working written, not a label of a place.
+  if (/^\d{2,}$|^\d+[.,]\d+$/.test(text)) return { kind: 'written', text };
   const afterPlace = withoutPlace(text);
   if (afterPlace === '' && /\p{L}/u.test(text)) return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
   if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
@@ -252,7 +254,10 @@ function lineOf(line: string, level: number): Line {
   const [head, rest] = headAndRest(text);
   if (afterPlace !== text || (rest !== '' && bareName(head) === '')) return step();
   const name = text.endsWith(':') ? text.slice(0, -1).trim() : '';
-  if (name !== '' && labelLike(name) && !name.includes(':')) return sideOrLabel(name, '', text, form(name), level);
+  // A sentence of who does what that leads into what follows ("Teacher greets the class and reads out the objectives:")
+  // is writing; a short one stays a label ("Teacher asks:").
+  const leadIn = WHO_DOES.test(name) && name.split(/\s+/).length > 3;
+  if (name !== '' && labelLike(name) && !name.includes(':') && !leadIn) return sideOrLabel(name, '', text, form(name), level);
   if (labelLike(text) && inCapitals(text)) return label(text, '', text, 'caps', level);
   // A line that only names a section of the note heads it ("Objectives", "Instructional materials"), and so does
   // a line that only names a stage ("Introduction", its minutes perhaps on the line after it).

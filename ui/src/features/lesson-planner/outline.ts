@@ -9,7 +9,7 @@ import { lessonKind, lessonLines, type LessonKind } from './lower';
 import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
-import { entriesOf, noteEntries, type Form } from './note';
+import { entriesOf, noteEntries, type Form, type TextOutline } from './note';
 import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
 import { idsOf, linesOf, presentationText } from './origin';
 
@@ -201,20 +201,27 @@ function fromText(value: string, name: string, chosen: number, given: number[]):
   const read = noteEntries(text, chosen, ids);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
   // A whole lesson note under a key of the model's own ("response", "output": "# Lesson Note …") holds the lesson,
-  // as one under "lesson_note" does: it has sections of a note beside its parts.
-  const kinds = read.parts.map((p) => (p.topic === true ? 'wrapper' : readName(p.name, p.lines[0] ?? '')));
-  const sections = kinds.filter((k) => k === 'wrapper' || NOTE_SECTIONS.includes(k.kind)).length;
-  const stages = kinds.filter((k) => k !== 'wrapper' && k.kind === 'stage' && k.stageLike).length;
+  // as one under "lesson_note" does.
   const key = readName(name);
-  if (name !== '' && key.kind === 'stage' && !key.stageLike && stages >= 2 && sections > 0) {
-    return entry(name, read.lines, read.parts, { text: true, value, at: read.at, said: read.said, saidAt: read.saidAt, note: true });
-  }
+  if (name !== '' && key.kind === 'stage' && !key.stageLike && wholeNote(read)) return noteEntry(name, read, value);
   const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;
   return entry(name, lines, parts, { text: parts.length > 0, value, at, said: read.said, saidAt: read.saidAt });
 }
 
 // The sections of a lesson note beside its stages.
 const NOTE_SECTIONS: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'wrapper'];
+
+/** Whether a text read as a note is a whole lesson note: sections of a note beside two stages or more. */
+function wholeNote(read: TextOutline): boolean {
+  const kinds = read.parts.map((p) => (p.topic === true ? 'wrapper' : readName(p.name, p.lines[0] ?? '')));
+  const sections = kinds.filter((k) => k === 'wrapper' || NOTE_SECTIONS.includes(k.kind)).length;
+  const stages = kinds.filter((k) => k !== 'wrapper' && k.kind === 'stage' && k.stageLike).length;
+  return stages >= 2 && sections > 0;
+}
+
+/** A whole lesson note under `name`: it holds the lesson, as a note under "lesson_note" does. */
+const noteEntry = (name: string, read: TextOutline, value: unknown): Entry =>
+  entry(name, read.lines, read.parts, { text: true, value, at: read.at, said: read.said, saidAt: read.saidAt, note: true });
 
 /** An entry's name and first line as they stood together on the line that opened it, else as `joined`. */
 export const asWritten = (e: Entry, joined: string) => (e.written !== undefined && e.lines.length > 0 ? e.written : joined);
@@ -432,8 +439,13 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
   const lines: string[] = [];
   const at: number[] = [];
-  for (const [, said, own] of texts) {
+  for (const [k, said, own] of texts) {
     const note = said.includes('\n') ? noteEntries(said, chosen, own) : null;
+    // A whole lesson note under "content", "text" or "body" is the lesson's, as it is under any other key.
+    if (note !== null && wholeNote(note)) {
+      parts.push(noteEntry(keyWords(k), note, said));
+      continue;
+    }
     const read = note ? stageText(note) : { lines: [said], at: [own[0] ?? -1], parts: [] };
     lines.push(...read.lines);
     at.push(...read.at);

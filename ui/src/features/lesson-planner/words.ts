@@ -117,7 +117,8 @@ const PROSE = /\p{Ll}{2,}[,;]?\s+\p{Ll}{2,}|\b(?:min(?:ute)?s?|hrs?|hours?)\b/iu
  */
 export function readsAsFormula(value: string): boolean {
   const text = value.trim();
-  if (text === '' || PROSE.test(text.replace(/\b(?:of|and|or|to)\b/g, ''))) return false;
+  // A time of day ("9:00 - 9:10") is no formula either.
+  if (text === '' || PROSE.test(text.replace(/\b(?:of|and|or|to)\b/g, '')) || /\d:\d\d/.test(text)) return false;
   // A class is named as a formula may be written ("JSS1", "SS3").
   const chemical = CHEMICAL.test(text.replace(/\b(?:J?SS|PRY|P)\s?\d\b/gi, ''));
   // Numbers and signs alone ("1/2", "3 x 4") are a formula too.

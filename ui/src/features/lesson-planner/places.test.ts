@@ -91,7 +91,7 @@ const lesson: fc.Arbitrary<Lesson> = fc.record({
   objectives: fc.uniqueArray(fc.constantFrom(...OBJECTIVES), { maxLength: 2 }),
   asides: fc.array(fc.tuple(fc.constantFrom(...ASIDES), fc.constantFrom(...THINGS)), { maxLength: 2 }),
   looks: fc.nat({ max: 3 }),
-  shape: fc.nat({ max: 3 }),
+  shape: fc.nat({ max: 4 }),
 }).filter((l) => {
   // Each line once in the lesson, so that "once" means once.
   const all = l.stages.flatMap((s) => [...s.blocks.flat(), ...(s.said === null ? [] : [s.said])]);
@@ -174,7 +174,8 @@ function record(l: Lesson): [unknown, Expected] {
 
 /** A lesson note in Markdown: its title, the objectives, the asides, then each stage under its heading, its blocks apart. */
 function markdown(l: Lesson): string {
-  const heading = [(s: Stage) => `## ${label(s)}`, (s: Stage) => `**${label(s)}**`, (s: Stage) => `### ${label(s)}`, (s: Stage) => `**${label(s)}:**`][l.shape];
+  const heading = [(s: Stage) => `## ${label(s)}`, (s: Stage) => `**${label(s)}**`, (s: Stage) => `### ${label(s)}`, (s: Stage) => `**${label(s)}:**`,
+    (s: Stage) => label(s).toUpperCase()][l.shape];
   return [
     '# Lesson Note: Our lesson',
     ...(l.objectives.length === 0 ? [] : [['**Objectives:**', ...l.objectives.map((o, i) => `${i + 1}. ${o}`)].join('\n')]),
@@ -186,7 +187,8 @@ function markdown(l: Lesson): string {
 const NOTE_KEYS = ['content', 'text', 'response', 'answer', 'markdown', 'output', 'body', 'lesson_note', 'lessonPlan', 'plan', 'notes'];
 
 const noteExpected = (l: Lesson): Expected => ({
-  rows: l.stages.map((s) => ({ title: s.name, minutes: s.minutes, lines: [...linesOf(s), ...(s.said === null ? [] : [s.said])] })),
+  // A note of names in capitals keeps them so.
+  rows: l.stages.map((s) => ({ title: l.shape === 4 ? s.name.toUpperCase() : s.name, minutes: s.minutes, lines: [...linesOf(s), ...(s.said === null ? [] : [s.said])] })),
   objectives: l.objectives,
   hidden: ['Lesson Note: Our lesson', ...asidesHidden(l)],
 });

@@ -5,7 +5,7 @@
 // lesson whose new words are a stage of their own; answers without activities that can be read say so.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, waitUntil } from './lib/app.mjs';
+import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
 import { plannerIn } from './lib/planner.mjs';
 
 // A whiteboard lesson whose write steps hold "- " 4,000 times: alone (a thematic break), and before a sentence
@@ -64,10 +64,10 @@ const FRESH_NOTES = [
     },
     objectives: '',
     rows: [
-      ['Warm-up', '5', 'Pupils name flowers they know\nA hibiscus flower from the school garden\nWho has seen this flower before?'],
-      ['The parts', '15', 'Petals attract insects\nThe stamen makes pollen\nThe pistil holds the ovary\nA labelled drawing of a hibiscus\nEach part has a job.'],
-      ['Dissection', '15', 'Pairs cut a flower open and find each part\nPupils in pairs with a flower and a razor blade\nCut gently along the middle.'],
-      ['Summary', '5', 'Pupils label a blank drawing\nThe labelled drawing again\nLabel your own drawing.'],
+      ['Warm-up', '5', 'A hibiscus flower from the school garden\nPupils name flowers they know\nWho has seen this flower before?'],
+      ['The parts', '15', 'A labelled drawing of a hibiscus\nPetals attract insects\nThe stamen makes pollen\nThe pistil holds the ovary\nEach part has a job.'],
+      ['Dissection', '15', 'Pupils in pairs with a flower and a razor blade\nPairs cut a flower open and find each part\nCut gently along the middle.'],
+      ['Summary', '5', 'The labelled drawing again\nPupils label a blank drawing\nLabel your own drawing.'],
     ],
   },
   {
@@ -188,6 +188,64 @@ const NEW_WORDS = {
   rows: [['Introduction', '5'], ['New Words', '10'], ['Reading', '15'], ['Conclusion', '10']],
 };
 
+// A maths lesson on the board: a table of values under a stage's heading, column working whose lines open with a
+// sign or are a rule, and a line of working that opens with a minus sign. Each is text of its stage, as written.
+const TABLES_AND_WORKING = {
+  topic: 'Tables of Values and Adding Money', subject: 'Mathematics', classLevel: 'JSS1',
+  answer: {
+    title: 'Tables of Values and Adding Money', subject: 'Mathematics', classLevel: 'JSS1', mode: 'whiteboard',
+    steps: [
+      { action: 'heading', content: 'Introduction (5 mins)', narration: 'Good morning, class. Today we use tables and add money.', duration: 4000 },
+      { action: 'write', content: 'A table of values pairs each x with its y.', narration: '', duration: 4000 },
+      { action: 'heading', content: 'ACTIVITY: Table of Values | 15 minutes', narration: 'We fill a table for y = 2x + 1.', duration: 4000 },
+      { action: 'write', content: '| x | 0 | 1 | 2 | 3 |\n|---|---|---|---|---|\n| y | 1 | 3 | 5 | 7 |', narration: 'Substitute each x.', duration: 8000 },
+      { action: 'equation', content: 'y = 2x + 1', narration: '', duration: 4000 },
+      { action: 'heading', content: 'Column Working (15 mins)', narration: 'Now we add and take away in columns.', duration: 4000 },
+      { action: 'write', content: '  ₦2.50\n+ ₦1.75\n= ₦4.25', narration: 'Add the kobo first, then the naira.', duration: 6000 },
+      { action: 'write', content: '  345\n- 128\n-----\n  217', narration: 'Borrow one ten when the top digit is smaller.', duration: 6000 },
+      { action: 'heading', content: 'Evaluation (5 mins)', narration: '', duration: 4000 },
+      { action: 'write', content: '- 3 + 5 = 2\nPupils check each answer on their slates.', narration: '', duration: 4000 },
+    ],
+  },
+  objectives: '',
+  rows: [
+    ['Introduction', '5', 'Good morning, class. Today we use tables and add money.\nA table of values pairs each x with its y.'],
+    ['Table of Values', '15', 'We fill a table for y = 2x + 1.\n| x | 0 | 1 | 2 | 3 |\n|---|---|---|---|---|\n| y | 1 | 3 | 5 | 7 |\nSubstitute each x.\ny = 2x + 1'],
+    ['Column Working', '15', 'Now we add and take away in columns.\n₦2.50\n+ ₦1.75\n= ₦4.25\nAdd the kobo first, then the naira.\n345\n- 128\n-----\n217\n' +
+      'Borrow one ten when the top digit is smaller.'],
+    ['Evaluation', '5', '- 3 + 5 = 2\nPupils check each answer on their slates.'],
+  ],
+};
+
+// A chemistry lesson on the board: its objectives in a heading step, equations in LaTeX as the whiteboard's prompt
+// asks for them, and lines that mix "$…$" with bare LaTeX. Each formula is shown once, in its plain form.
+const EQUATIONS = {
+  topic: 'Chemical Equations', subject: 'Chemistry', classLevel: 'SS1',
+  answer: {
+    title: 'Chemical Equations', subject: 'Chemistry', classLevel: 'SS1', mode: 'whiteboard',
+    steps: [
+      { action: 'heading', content: 'OBJECTIVES: 1. Balance a chemical equation 2. Write a formula in symbols', narration: '', duration: 4000 },
+      { action: 'heading', content: 'Introduction (5 mins)', narration: 'What happens when hydrogen burns?', duration: 4000 },
+      { action: 'equation', content: '2H_2 + O_2 \\rightarrow 2H_2O', narration: 'Hydrogen and oxygen give water.', duration: 6000 },
+      { action: 'heading', content: 'Photosynthesis (15 mins)', narration: '', duration: 4000 },
+      { action: 'equation', content: '6CO_2 + 6H_2O \\rightarrow C_6H_{12}O_6 + 6O_2', narration: '', duration: 6000 },
+      { action: 'write', content: 'Plants take in carbon dioxide and give out oxygen: $\\Delta H > 0$.', narration: '', duration: 6000 },
+      { action: 'heading', content: 'Density (15 mins)', narration: '', duration: 4000 },
+      { action: 'equation', content: '\\rho = \\frac{m}{V}', narration: 'Density is mass over volume.', duration: 6000 },
+      { action: 'write', content: 'Half the mass is \\frac{1}{2}m, written $\\frac{m}{2}$ here.', narration: '', duration: 6000 },
+      { action: 'heading', content: 'Evaluation (5 mins)', narration: '', duration: 4000 },
+      { action: 'write', content: 'Balance: $Na + Cl_2 \\rightarrow NaCl$', narration: '', duration: 4000 },
+    ],
+  },
+  objectives: '1. Balance a chemical equation\n2. Write a formula in symbols',
+  rows: [
+    ['Introduction', '5', 'What happens when hydrogen burns?\n2H₂ + O₂ → 2H₂O\nHydrogen and oxygen give water.'],
+    ['Photosynthesis', '15', '6CO₂ + 6H₂O → C₆H₁₂O₆ + 6O₂\nPlants take in carbon dioxide and give out oxygen: ΔH > 0.'],
+    ['Density', '15', 'ρ = m/V\nDensity is mass over volume.\nHalf the mass is 1/2m, written m/2 here.'],
+    ['Evaluation', '5', 'Balance: Na + Cl₂ → NaCl'],
+  ],
+};
+
 // Answers that give no plan, or objectives alone: the page says so in its own words, the objectives kept.
 const NO_PLAN = [
   {
@@ -268,7 +326,7 @@ describe('the planner reading answers in the real window', () => {
     const { rows, alert } = await form();
     assert.deepEqual(rows.map(([title, minutes]) => [title, minutes]), [['Introduction', '5'], ['Practice', '10']]);
     // Every word is kept, the marks that could not be lists with them.
-    assert.match(rows[0][2], /^(- ){3000,}Pupils count in twos\.\nLet us count\.$/);
+    assert.match(rows[0][2], /^Let us count\.\n(- ){3000,}Pupils count in twos\.$/);
     assert.equal(rows[1][2], 'Pupils count bottle tops.\nCount with me.');
     assert.equal(alert, null);
 
@@ -341,6 +399,23 @@ describe('the planner reading answers in the real window', () => {
     assert.equal(text.split('2*3').length - 1, 1, 'the text shows 2*3 once');
     assert.equal(text.split('H_2O').length - 1, 1, 'the text shows H_2O once');
   });
+
+  for (const [what, lesson, shot] of [
+    ['a maths lesson with a table of values and column working on the board', TABLES_AND_WORKING, 'window-planner-tables-working'],
+    ['a chemistry lesson with LaTeX equations on the board', EQUATIONS, 'window-planner-equations'],
+  ]) {
+    it(`${what} shows each line once, as written, and is saved so`, async () => {
+      const { objectives, rows, alert } = await readLesson(lesson);
+      assert.deepEqual({ objectives, rows, alert }, { objectives: lesson.objectives, rows: lesson.rows, alert: null });
+      await screenshotsWhole(shot);
+      await window.click(await button('Save Lesson Plan'));
+      await window.waitFor(`return location.pathname === '/prepare';`, { what: 'the return to Prepare' });
+      const saved = sql(home, `SELECT lesson_data FROM ai_lessons WHERE teacher_command = 'Lesson Plan: ${lesson.topic}'`);
+      assert.equal(saved.length, 1);
+      const data = JSON.parse(saved[0].lesson_data);
+      assert.deepEqual([data.objectives, data.activities.map((a) => [a.title, a.duration, a.description])], [lesson.objectives, lesson.rows]);
+    });
+  }
 
   it('a lesson with a timed "New Words" stage shows it as a row with its minutes and its words', async () => {
     const { rows, alert } = await readLesson(NEW_WORDS);

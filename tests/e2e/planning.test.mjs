@@ -483,8 +483,7 @@ describe('planning in the real window', () => {
     await saveScreenshot(window, 'window-planner-wrapped-plan');
 
     // The assistant's own lesson: its sections, titled by their headings, share the chosen hour; each is described
-    // by what is written (a formula as a teacher writes it, formula source without a plain form left out), then what
-    // is said.
+    // by what is written (a formula as a teacher writes it) and what is said, in the order it was.
     await window.execute(`scrollTo({ top: 0, behavior: 'instant' });`);
     await window.click(await window.find('#planner-duration'));
     await window.click(await button('60 minutes'));
@@ -492,9 +491,9 @@ describe('planning in the real window', () => {
     await window.click(await button('Auto-generate with AI'));
     await window.waitFor(`return ${has('Total: 60 minutes')};`, { what: 'the plan read from the whiteboard lesson' });
     assert.deepEqual((await form()).rows, [
-      ['What is an equation?', '18', 'An equation is a balance\nx/2 + 3 = 7\nToday we solve equations.\n' +
-        'Both sides of an equation weigh the same.\nHere, x over two, plus three, makes seven.'],
-      ['Undo each step', '22', 'x/2 = 4\nx = 8\nWe undo each step in turn.\nTake three from both sides.\nMultiply both sides by two: x is eight.'],
+      ['What is an equation?', '18', 'Today we solve equations.\nAn equation is a balance\nBoth sides of an equation weigh the same.\n' +
+        'x/2 + 3 = 7\nHere, x over two, plus three, makes seven.'],
+      ['Undo each step', '22', 'We undo each step in turn.\nx/2 = 4\nTake three from both sides.\nx = 8\nMultiply both sides by two: x is eight.'],
       ['Your turn', '20', 'Now try one yourselves.\nSolve y/3 - 1 = 5\nSolve y over three, minus one, equals five.'],
     ]);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
@@ -538,10 +537,10 @@ describe('planning in the real window', () => {
       objectives: '1. Solve equations of the form ax + b = c\n2. Check a solution by substitution',
       rows: [
         // What is said over the objectives is no objective: it is shown with the first activity.
-        ['Balance warm-up', '5', 'Here is what we will learn today.\nTwo things to master.\nTwo bags of tops and 5 loose tops balance 15 tops.\n' +
-          'Look at the balance.\nWhat keeps it level?'],
-        // The board's formulas are written as a teacher writes them, then what is said over them.
-        ['Undo each step', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
+        ['Balance warm-up', '5', 'Here is what we will learn today.\nTwo things to master.\nLook at the balance.\n' +
+          'Two bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
+        // The board's formulas are written as a teacher writes them, each beside what is said over it.
+        ['Undo each step', '20', '2x + 5 = 15\nTake five from both sides.\n2x/2 = 10/2\nShare both sides by two: x is five.'],
         // The one heading without minutes has what the others leave of the 40, whatever its steps' milliseconds.
         ['Check by substitution', '5', 'Put 5 back into 2x + 5.'],
         ['Exit ticket', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
@@ -567,7 +566,7 @@ describe('planning in the real window', () => {
         // Minutes on the first line under a heading are the stage's own, and no part of its description; the greeting
         // over the note's title opens the first stage.
         ['Introduction', '5', 'Good morning, JSS2.\nBy the end of today you can do these.\nTwo bags of tops and 5 loose tops balance 15 tops.\nWhat keeps it level?'],
-        ['Presentation', '20', '2x + 5 = 15\n2x/2 = 10/2\nTake five from both sides.\nShare both sides by two: x is five.'],
+        ['Presentation', '20', '2x + 5 = 15\nTake five from both sides.\n2x/2 = 10/2\nShare both sides by two: x is five.'],
         ['Evaluation', '10', 'Solve 3x - 4 = 11 and check it.\nWork alone.'],
         ['Conclusion', '5', 'Pupils say the rule in their own words.'],
       ],

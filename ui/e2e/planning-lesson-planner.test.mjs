@@ -526,10 +526,10 @@ describe('the lesson planner', () => {
     await firstTitle(page, 'Area of a Rectangle');
     await page.getByText('Total: 45 minutes').waitFor();
     assert.deepEqual(await activityRows(page), [
-      ['Area of a Rectangle', '4', 'How much floor does a mat cover?'],
-      // A formula is written as a teacher writes it on the board.
-      ['What is area?', '14', 'Area = 4 × 3\nArea is the space a shape covers.\nCount the squares: four rows of three.'],
-      ['The formula', '27', 'A = l × b = 12 cm²\nNow the quick way.\nLength times breadth gives twelve square centimetres.'],
+      // A formula is written as a teacher writes it on the board, and what is said stays beside what it is said over.
+      ['Area of a Rectangle', '4', 'A = l × b\nHow much floor does a mat cover?'],
+      ['What is area?', '14', 'Area is the space a shape covers.\nArea = 4 × 3\nCount the squares: four rows of three.'],
+      ['The formula', '27', 'Now the quick way.\nA = l × b = 12 cm²\nLength times breadth gives twelve square centimetres.'],
     ]);
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '');
     assert.equal(await page.getByRole('alert').count(), 0);
@@ -585,7 +585,7 @@ describe('the lesson planner', () => {
       '1. Find the area of a rectangle by counting squares\n2. Use length times breadth');
     assert.deepEqual(await activityRows(page), [
       // What is said over the objectives is no objective: it is shown with the first activity.
-      ['Introduction', '5', 'Here is what we will learn today.\nCount the tiles under a mat.\nLook at the floor tiles.'],
+      ['Introduction', '5', 'Here is what we will learn today.\nLook at the floor tiles.\nCount the tiles under a mat.'],
       ['Counting squares', '15', 'Area = 4 × 3\nFour rows of three squares.'],
       ['Measure the desk', '10', 'Pairs measure a desk and work out its area.'],
       // The one heading without minutes has what the others leave of the 45.
@@ -604,11 +604,11 @@ describe('the lesson planner', () => {
     // The default rows add up to 45 minutes: 40 is the note's.
     await page.getByText('Total: 40 minutes').waitFor();
     assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. define perimeter\n2. find the perimeter of a rectangle');
-    // Each stage with its own minutes, described by what is written, then what is said; the greeting over the
-    // note's title opens the first.
+    // Each stage with its own minutes, described by what is written and said in the order it was; the greeting over
+    // the note's title opens the first.
     assert.deepEqual(await activityRows(page), [
       ['Introduction', '5', 'Good morning, class.\nHere is what we will learn.\nTeacher walks round the edge of the classroom.\nWatch me walk round the room.'],
-      ['Presentation', '20', 'Perimeter is the distance round a shape.\nP = 2(l + b)\nAdd up all four sides.\nTwo lengths and two breadths.'],
+      ['Presentation', '20', 'Perimeter is the distance round a shape.\nAdd up all four sides.\nP = 2(l + b)\nTwo lengths and two breadths.'],
       ['Evaluation', '10', 'Find the perimeter of a rectangle 6 cm by 4 cm.\nWork alone.'],
       ['Conclusion', '5', 'Pupils say the rule in their own words.'],
     ]);

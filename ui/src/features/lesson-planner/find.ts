@@ -10,7 +10,7 @@
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
-import { asWritten, entry, lineAt, type Entry } from './outline';
+import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
 import { noteSection, numbered, objectiveLines, timedThing } from './sections';
 import { isRecord, isStageName, keyName, keyWords, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
@@ -312,17 +312,6 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
 const NOT_A_STAGES: NameKind[] = ['objectives', 'minutes'];
 
 /**
- * The ids of every line an entry holds, its own and its parts', but those of its name, place and length when `own`,
- * and those of the objectives and minutes given apart inside it.
- */
-function idsIn(e: Entry, own: boolean, out: number[] = []): number[] {
-  if (!own) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
-  out.push(...(e.at ?? []), ...(e.saidAt ?? []));
-  for (const p of e.parts) if (!NOT_A_STAGES.includes(kind(p))) idsIn(p, false, out);
-  return out;
-}
-
-/**
  * The lines of the answer a stage's row holds, each in its place: the lines that name it (its label, its title
  * field, the label of its place), the line that times it apart from its name (a field of minutes, a line of minutes
  * alone), and every other line it holds, which is its text. Where a line that names or times it says more
@@ -378,7 +367,8 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   // Minutes that close the stage are its last line.
   if (closing && own.length > 0) minutes.push(own[own.length - 1]);
   const placed = new Set([...title, ...minutes]);
-  const text = idsIn(e, true).filter((id) => id >= 0 && !placed.has(id));
+  // Every other line it holds but the objectives and minutes given apart inside it.
+  const text = lineIds(e, { named: false, skip: (p) => NOT_A_STAGES.includes(kind(p)) }).filter((id) => id >= 0 && !placed.has(id));
   return {
     title: title.filter((id) => id >= 0),
     minutes: minutes.filter((id) => id >= 0 && !title.includes(id)),
@@ -721,16 +711,6 @@ export interface Apart {
   labels: Map<number, string>;
 }
 
-/** The ids of every line an entry holds, its names and lengths included; what is said over it when `said`. */
-function allIds(e: Entry, said: boolean, out: number[]): void {
-  const all: Entry[] = [e];
-  for (let j = 0; j < all.length; j++) {
-    const held = all[j];
-    out.push(held.nameAt ?? -1, ...(held.dressAt ?? []), held.lengthAt ?? -1, ...(held.at ?? []), ...(said ? held.saidAt ?? [] : []));
-    all.push(...held.parts);
-  }
-}
-
 /**
  * The lines the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
  * one that holds the stages, as "notes" may) or under the objectives, and the names of what holds the stages (the
@@ -756,8 +736,8 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
         queue.push(...e.parts);
         continue;
       }
-      if (kind(e) === 'objectives') allIds(e, false, found.objectives);
-      else allIds(e, true, found.aside);
+      if (kind(e) === 'objectives') lineIds(e, { said: false }, found.objectives);
+      else lineIds(e, {}, found.aside);
       continue;
     }
     // The length of what is no stage is the lesson's, one of its particulars ("duration": "40 minutes").
@@ -808,9 +788,7 @@ function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
     // one side does.
     const named = inStages.has(e) ? !['list', 'wrapper'].includes(kind(e)) : kind(e) === 'side';
     if (e.keyed !== true || e.name === '' || !named) continue;
-    const ids: number[] = [];
-    allIds(e, true, ids);
-    const first = ids.filter((at) => at >= 0).sort((a, b) => a - b)[0];
+    const first = lineIds(e).filter((at) => at >= 0).sort((a, b) => a - b)[0];
     if (first !== undefined && !labels.has(first)) labels.set(first, plainName(e.name));
   }
   return labels;
@@ -862,7 +840,7 @@ export function findObjectives(root: Entry, held: Set<Entry>): { objectives: str
     if (lines.length > 0) {
       // Their lines, but what is said over them.
       const ids: number[] = [];
-      for (const p of beside) allIds(p, false, ids);
+      for (const p of beside) lineIds(p, { said: false }, ids);
       return { objectives: numbered(lines) ?? '', ids: ids.filter((at) => at >= 0) };
     }
     for (const p of e.parts) if (!held.has(p) && kind(p) !== 'objectives') queue.push(p);

@@ -9,7 +9,7 @@ import type { Row, RowLines } from './item';
 import { field, lessonFormulas, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
-import { lineAt, type Entry } from './outline';
+import { lineAt, lineIds, type Entry } from './outline';
 import { isRecord, titleOf, worded } from './words';
 
 /** One section before it is timed: the parts of the lesson it came from, and the ids of the lines it holds. */
@@ -46,14 +46,6 @@ function writtenIn(e: Entry, out: { lines: string[]; at: number[] } = { lines: [
   return out;
 }
 
-/** The ids of every line an entry holds, and of its name's line unless `named`. */
-function idsIn(e: Entry, named: boolean, out: number[] = []): number[] {
-  if (!named) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
-  out.push(...(e.at ?? []), ...(e.saidAt ?? []));
-  for (const p of e.parts) idsIn(p, false, out);
-  return out;
-}
-
 /**
  * What describes a part of a lesson titled `title`: what it writes or shows first, then what it says. A first
  * line that is all of the title, which titled it, does not describe it again.
@@ -76,7 +68,7 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
     section.written.push(...lines);
     section.writtenAt.push(...at);
     section.said.push(...(part.said ?? []));
-    section.ids.push(...idsIn(part, named));
+    lineIds(part, { named: !named }, section.ids);
     section.sources.push(...(part.sources ?? []));
   };
   // What stands before the first heading is a section when something is written or said there.

@@ -10,7 +10,7 @@ import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
-import { BOARD_ACTIONS, idsOf, markPlace, markPresentation, noteShown } from './origin';
+import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
 import { plainFormula, plainLine } from './tex';
 import { inCapitals, isRecord, isStageName, keyName, readsAsFormula, text, titleLike, unbracketed, withoutPlace, worded } from './words';
 
@@ -40,8 +40,7 @@ function saidAt(holder: object, slot: string | number, value: unknown): Said {
   if (typeof value !== 'string') return NOTHING;
   const trimmed = value.trim();
   if (trimmed === '') return NOTHING;
-  const skipped = value.slice(0, value.length - value.trimStart().length).split('\n').length - 1;
-  return { text: trimmed, ids: idsOf(holder, slot).slice(skipped) };
+  return { text: trimmed, ids: idsFromFirstWritten(value, idsOf(holder, slot)) };
 }
 
 /** The text of a record's field `name`; nothing when it is no text. */

@@ -7,6 +7,7 @@ import type { Token, Tokens } from 'marked';
 import { bounded } from './bounded';
 import { markdownLexer } from './lexer';
 import { readOnce } from './memo';
+import { lineBreaks } from './origin';
 import { plainLine } from './tex';
 import { untemplated } from './words';
 
@@ -86,7 +87,7 @@ function inlineLines(tokens: Token[]): InlineLine[] {
   const newLine = () => lines.push({ tokens: [], at });
   for (const token of tokens) {
     if (token.type === 'br') {
-      at += (token.raw.match(/\n/g) ?? []).length;
+      at += lineBreaks(token.raw);
       newLine();
     } else if ((token.type === 'text' || token.type === 'escape') && !('tokens' in token && token.tokens) && token.raw.includes('\n')) {
       token.raw.split('\n').forEach((piece: string, i: number) => {
@@ -98,7 +99,7 @@ function inlineLines(tokens: Token[]): InlineLine[] {
       });
     } else {
       lines[lines.length - 1].tokens.push(token);
-      at += (token.raw.match(/\n/g) ?? []).length;
+      at += lineBreaks(token.raw);
     }
   }
   return lines;
@@ -167,13 +168,6 @@ function endTables(lines: string[]): { lines: string[]; from: number[] } {
 // lines indented under it go on with that item.
 const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 
-/** How many line breaks a text holds. */
-const breaks = (text: string) => {
-  let count = 0;
-  for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) count += 1;
-  return count;
-};
-
 // A line of working in numbers alone, under which a rule adds up ("  345", "- 128", "= 4.25"): a heading made of
 // such lines by a rule under them ("345\n-----") is working, not a heading.
 const NUMBERS = /^[\s\d.,+\-−×÷*/=()%₦$£€:]*\d[\s\d.,+\-−×÷*/=()%₦$£€:]*$/;
@@ -207,17 +201,19 @@ export function markdownLines(written: string): MarkdownLine[] {
       else push(line, start + at);
     });
   };
-  // A line of the text as it was written, trimmed, shown as it stands.
-  const asWritten = (at: number): MarkdownLine | null => {
-    const from = origin(at);
-    const text = from < 0 ? '' : source[from].trim();
-    return text === '' ? null : { kind: 'text', text, shown: text, line: from };
+  // `count` lines of the text from `at`, each as it was written, trimmed, shown as it stands.
+  const asWritten = (at: number, count = 1) => {
+    for (let i = at; i < at + count; i++) {
+      const from = origin(i);
+      const text = from < 0 ? '' : source[from].trim();
+      if (text !== '') out.push({ kind: 'text', text, shown: text, line: from });
+    }
   };
   const blocks = (tokens: Token[], start: number, item: { number: number | null } | null) => {
     let at = start;
     tokens.forEach((token, j) => {
       block(token, at, j === 0 ? item : null);
-      at += breaks(token.raw);
+      at += lineBreaks(token.raw);
     });
   };
   const block = (token: Token, start: number, item: { number: number | null } | null) => {
@@ -230,10 +226,7 @@ export function markdownLines(written: string): MarkdownLine[] {
         // A heading under a rule made of lines of working is those lines, and the rule under them.
         const lines = heading.raw.replace(/\n+$/, '').split('\n');
         if (lines.length > 1 && lines.slice(0, -1).every((line) => NUMBERS.test(line))) {
-          lines.forEach((_, i) => {
-            const line = asWritten(start + i);
-            if (line) out.push(line);
-          });
+          asWritten(start, lines.length);
           return;
         }
         const shown = undecorated(shownText(heading.tokens).replace(/\s*\n\s*/g, ' '));
@@ -256,12 +249,8 @@ export function markdownLines(written: string): MarkdownLine[] {
           const [lead] = child.tokens;
           if (!list.ordered && WORKING.test(firstLine) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph')) {
             // Its first block is written as it stands; what the item holds after it is read as usual.
-            const leadLines = breaks(lead.raw.replace(/\n+$/, ''));
-            for (let k = 0; k <= leadLines; k++) {
-              const line = asWritten(at + k);
-              if (line) out.push(line);
-            }
-            blocks(child.tokens.slice(1), at + breaks(lead.raw), null);
+            asWritten(at, lineBreaks(lead.raw.replace(/\n+$/, '')) + 1);
+            blocks(child.tokens.slice(1), at + lineBreaks(lead.raw), null);
           } else {
             depth += 1;
             blocks(child.tokens, at, { number });
@@ -274,7 +263,7 @@ export function markdownLines(written: string): MarkdownLine[] {
             }
           }
           if (/\n[^\S\n]*\n\s*$/.test(child.raw)) out.push({ kind: 'blank' });
-          at += breaks(child.raw);
+          at += lineBreaks(child.raw);
         });
         return;
       }
@@ -300,29 +289,20 @@ export function markdownLines(written: string): MarkdownLine[] {
         }
         const closed = lines.length > 1 && /^\s*(?:`{3,}|~{3,})\s*$/.test(lines[lines.length - 1]);
         push({ kind: 'blank' }, start);
-        for (let i = 1; i < lines.length - (closed ? 1 : 0); i++) {
-          const line = asWritten(start + i);
-          if (line) out.push(line);
-        }
+        asWritten(start + 1, lines.length - (closed ? 2 : 1));
         if (closed) push({ kind: 'blank' }, start + lines.length - 1);
         return;
       }
       case 'hr': {
         // A rule right under a line of working adds it up: it is written. Any other rule only parts blocks.
         const above = origin(start) > 0 ? source[origin(start) - 1] : '';
-        const line = NUMBERS.test(above) ? asWritten(start) : null;
-        if (line) out.push(line);
+        if (NUMBERS.test(above)) asWritten(start);
         else push({ kind: 'blank' }, start);
         return;
       }
-      case 'html': {
-        const lines = token.raw.replace(/\n+$/, '').split('\n');
-        lines.forEach((_, i) => {
-          const line = asWritten(start + i);
-          if (line) out.push(line);
-        });
+      case 'html':
+        asWritten(start, lineBreaks(token.raw.replace(/\n+$/, '')) + 1);
         return;
-      }
       default:
         if ('tokens' in token && token.tokens) blocks(token.tokens, start, null);
     }

@@ -14,7 +14,7 @@ import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, typ
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
-import { entry, writeLine, type Entry } from './outline';
+import { entry, sayLine, writeLine, type Entry } from './outline';
 import { inCapitals, isStageName, readsAsFormula, titleLike, WHO_DOES, withoutPlace, worded } from './words';
 
 
@@ -573,8 +573,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       }
       const over = line.source !== undefined && firstOf.has(line.source) ? firstOf.get(line.source) ?? null : here;
       if (over) {
-        (over.said ??= []).push(line.text);
-        (over.saidAt ??= []).push(line.at ?? -1);
+        sayLine(over, line.text, line.at);
       } else {
         said.push(line.text);
         saidAt.push(line.at ?? -1);
@@ -593,10 +592,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       }
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
-      if (line.visual && here && isList && kind !== 'minutes') {
-        (here.said ??= []).push(line.text);
-        (here.saidAt ??= []).push(line.at ?? -1);
-      } else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
+      if (line.visual && here && isList && kind !== 'minutes') sayLine(here, line.text, line.at);
+      else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
         ENDS_ON_ITS_LINE.includes(kind as NameKind) && line.source !== undefined && here.sources?.[0] !== line.source) {
         // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
         Object.assign(now, { here: null, closed: true });

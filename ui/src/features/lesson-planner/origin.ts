@@ -48,6 +48,16 @@ export function presentationText(key: string, value: string): boolean {
 /** The lines of a text: split at its line breaks. */
 export const linesOf = (text: string) => text.replace(/\r\n?/g, '\n').split('\n');
 
+/** How many line breaks a text holds. */
+export function lineBreaks(text: string): number {
+  let count = 0;
+  for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) count += 1;
+  return count;
+}
+
+/** The ids of a text's lines from its first written one: those of the blank lines before it left out. */
+export const idsFromFirstWritten = (text: string, ids: number[]) => ids.slice(lineBreaks(text.slice(0, text.length - text.trimStart().length)));
+
 export class Origins {
   readonly lines: AnswerLine[] = [];
   // The id of the first line of each text, by what holds it (a record or a list) and its key or index there.

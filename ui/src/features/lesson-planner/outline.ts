@@ -11,7 +11,7 @@ import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
 import { entriesOf, noteEntries, type Form, type TextOutline } from './note';
 import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
-import { idsOf, linesOf, presentationText } from './origin';
+import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -77,12 +77,46 @@ export interface Entry {
 /** The id of an entry's line `i`, or -1. */
 export const lineAt = (e: Entry, i: number) => e.at?.[i] ?? -1;
 
+/** Which of an entry's lines `lineIds` gives. */
+interface Held {
+  /** Its own name's, place's and length's lines (its parts' are always given). */
+  named?: boolean;
+  /** What is said over it and its parts. */
+  said?: boolean;
+  /** Parts left out, with all they hold. */
+  skip?: (part: Entry) => boolean;
+}
+
+/** The ids of the lines an entry holds, its parts' however deep, as `held` says; -1 for a line the reading made. */
+export function lineIds(e: Entry, held: Held = {}, out: number[] = []): number[] {
+  const { named = true, said = true, skip } = held;
+  if (named) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
+  out.push(...(e.at ?? []), ...(said ? e.saidAt ?? [] : []));
+  for (const p of e.parts) if (!skip?.(p)) lineIds(p, { said, skip }, out);
+  return out;
+}
+
 /** Writes a line under an entry, with the id of the line of the answer it is. */
 export function writeLine(e: Entry, text: string, id = -1): void {
   const at = e.at ?? (e.at = e.lines.map(() => -1));
   while (at.length < e.lines.length) at.push(-1);
   e.lines.push(text);
   at.push(id);
+}
+
+/** Notes what is said over an entry, with the id of the line of the answer it is. */
+export function sayLine(e: Entry, text: string, id = -1): void {
+  (e.said ??= []).push(text);
+  (e.saidAt ??= []).push(id);
+}
+
+/** Adds each written line of a text, trimmed, with its id in the answer (`ids`, one for each line of the text). */
+function addLines(text: string, ids: number[], to: { lines: string[]; at: number[] }): void {
+  linesOf(text).forEach((line, i) => {
+    if (line.trim() === '') return;
+    to.lines.push(line.trim());
+    to.at.push(ids[i] ?? -1);
+  });
 }
 
 /** A lesson of the teaching assistant: what kind its parts are, the parts, and its title. */
@@ -119,24 +153,18 @@ const DEEPEST = 64;
 
 /** Every line of every text a value holds, in order, with its id, found without recursion. */
 function flatTexts(value: unknown): { lines: string[]; at: number[] } {
-  const lines: string[] = [];
-  const at: number[] = [];
+  const found = { lines: [] as string[], at: [] as number[] };
   const stack: [unknown, number[]][] = [[value, []]];
   while (stack.length > 0) {
     const [next, ids] = stack.pop() as [unknown, number[]];
-    if (typeof next === 'string') {
-      linesOf(next).forEach((line, i) => {
-        if (line.trim() === '') return;
-        lines.push(line.trim());
-        at.push(ids[i] ?? -1);
-      });
-    } else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], idsOf(next, i)]);
+    if (typeof next === 'string') addLines(next, ids, found);
+    else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], idsOf(next, i)]);
     else if (isRecord(next)) {
       const keys = Object.keys(next);
       for (let i = keys.length - 1; i >= 0; i--) stack.push([next[keys[i]], idsOf(next, keys[i])]);
     }
   }
-  return { lines, at };
+  return found;
 }
 
 /**
@@ -178,14 +206,7 @@ function lessonEntry(lesson: Lesson, name: string, chosen: number): Entry {
 }
 
 /** A text trimmed of its blank lines and blanks at each end, with the ids of the lines left. */
-function trimmed(value: string, ids: number[]): { text: string; ids: number[] } {
-  const text = untemplated(value).trim();
-  const lead = value.length - value.trimStart().length;
-  const skipped = breaksIn(value.slice(0, lead));
-  return { text, ids: ids.slice(skipped) };
-}
-
-const breaksIn = (text: string) => text.split('\n').length - 1;
+const trimmed = (value: string, ids: number[]) => ({ text: untemplated(value).trim(), ids: idsFromFirstWritten(value, ids) });
 
 /**
  * A text: one line is written under the name; several are read as a note is, by their labels, steps and rows.
@@ -277,14 +298,7 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   const lengthMore = length ? { length, lengthText: minutesText(rest[timing]), lengthAt: idsOf(list, timing + 1)[0] } : {};
   const lines: string[] = [];
   const at: number[] = [];
-  for (const { value, at: slot } of said) {
-    const ids = idsOf(list, slot);
-    linesOf(untemplated(value)).forEach((line, i) => {
-      if (line.trim() === '') return;
-      lines.push(line.trim());
-      at.push(ids[i] ?? -1);
-    });
-  }
+  for (const { value, at: slot } of said) addLines(untemplated(value), idsOf(list, slot), { lines, at });
   const nameAt = idsOf(list, 0)[0];
   if (held !== null) {
     return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], { ...lengthMore, nameAt, at: [...at, ...(held.at ?? held.lines.map(() => -1))] });

@@ -76,7 +76,7 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
   // A line read into no place goes into the row of the line written before it, unless it is a section that has no
   // field on the screen, whole on its line ("Class: JSS1", "Duration: 40 minutes", "Mathematics · Pry 5 · 45
   // minutes"), or only names a row again (a list of the stages' names beside the stages).
-  const shownOf = (id: number) => origins.lines[id].shown ?? dressLine(origins.lines[id].text);
+  const shownOf = (id: number) => shownLine(origins, id);
   const particulars = new Set([...places].filter(([, place]) => place.kind === 'aside').map(([id]) => shownOf(id).toLowerCase()));
   const titles = new Set(rows.map((row) => row.title.toLowerCase()));
   let last = 0;
@@ -102,10 +102,9 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
       return place !== undefined && 'row' in place && place.row === i;
     };
     const cuts = new Map((row.lines?.cuts ?? []).filter(({ at }) => own(at)).map(({ at, rest }) => [at, rest]));
-    const labels = apart.labels;
     const text = [...new Set([...held[i], ...cuts.keys()])]
       .sort((a, b) => a - b)
-      .flatMap((id) => cuts.get(id) ?? [shownLine(origins, id, labels.get(id))])
+      .flatMap((id) => cuts.get(id) ?? [shownLine(origins, id, apart.labels.get(id))])
       .flatMap((line) => line.split('\n'))
       .map((line) => line.trim())
       .filter((line) => line !== '');

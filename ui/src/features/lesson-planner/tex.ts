@@ -134,6 +134,9 @@ function script(text: string, raised: boolean): string {
   return chars.length === 1 ? `${mark}${chars[0]}` : `${mark}(${text})`;
 }
 
+/** The nodes a node holds in its body. */
+const bodyOf = (node: TexNode): TexNode[] => [node.body ?? []].flat();
+
 /**
  * Whether the source holds a blank between two nodes, where the parser lets us see their places. A command's place
  * takes in the blanks after its name; `named` counts those too.
@@ -148,7 +151,7 @@ function blankBetween(before: TexNode, after: TexNode, source: string, named = f
 /** The first or last place in the source that a node or anything in it was read from. */
 function edge(node: TexNode, source: string, which: 'start' | 'end'): number | undefined {
   if (node.loc && node.loc.lexer?.input === source) return node.loc[which];
-  const inside = [node.base, node.sub, node.sup, node.index, node.numer, node.denom, ...[node.body ?? []].flat()];
+  const inside = [node.base, node.sub, node.sup, node.index, node.numer, node.denom, ...bodyOf(node)];
   const found = inside.flatMap((child) => (child ? [edge(child, source, which)] : [])).filter((at) => at !== undefined);
   if (found.length === 0) return undefined;
   return which === 'start' ? Math.min(...found) : Math.max(...found);
@@ -192,9 +195,6 @@ function written(nodes: TexNode[], source: string): string {
   }
   return text;
 }
-
-/** The nodes a node holds in its body. */
-const bodyOf = (node: TexNode): TexNode[] => [node.body ?? []].flat();
 
 /** A node of the tree in plain text, with how it stands with its neighbours. */
 function pieceOf(node: TexNode, source: string): Piece {
@@ -285,8 +285,8 @@ function plain(source: string): string | undefined {
 
 /** A formula in plain text where it has one, else its source as written. */
 export function plainFormula(source: string): string {
-  const written = source.trim();
-  return plain(undelimited(written).trim()) ?? written;
+  const trimmed = source.trim();
+  return plain(undelimited(trimmed).trim()) ?? trimmed;
 }
 
 // A line of text is shown with its formulas in their plain form and nothing else changed: each formula between
@@ -318,22 +318,16 @@ interface Span {
 function* delimited(line: string): Generator<Span> {
   const dollars = [...line.matchAll(/(?<!\\)\$/g)].map((found) => found.index);
   let next = 0;
-  // The next place of each closer from where it was last looked for; -1 once there is none.
-  const closers = new Map<string, number>();
-  const closing = (closer: string, from: number) => {
-    const known = closers.get(closer);
-    if (known === -1 || (known !== undefined && known >= from)) return known;
-    const at = line.indexOf(closer, from);
-    closers.set(closer, at);
-    return at;
-  };
+  // Closers not found past an opener, so none is looked for again: a line of openers alone stays one pass.
+  const missing = new Set<string>();
   let i = 0;
   while (i < line.length) {
     const pair = line.slice(i, i + 2);
     const closer = pair === '\\(' ? '\\)' : pair === '\\[' ? '\\]' : pair === '$$' ? '$$' : undefined;
     if (closer !== undefined) {
-      const end = closing(closer, i + 2);
-      if (end >= 0) {
+      const end = missing.has(closer) ? -1 : line.indexOf(closer, i + 2);
+      if (end < 0) missing.add(closer);
+      else {
         yield { start: i, end: end + 2, inside: line.slice(i + 2, end) };
         i = end + 2;
         continue;

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { closeWithModel, openWithModel, saveScreenshot, sql, waitUntil } from './lib/app.mjs';
-import { button, byXPath, choose, customQuiz, generateQuiz, option, options, play, question, showing } from './lib/quiz.mjs';
+import { button, byXPath, customQuiz, generateQuiz, option, options, play, question, showing } from './lib/quiz.mjs';
 
 const customMathsQuiz = (window, userName) => customQuiz(window, userName, 'Mathematics');
 
@@ -36,7 +36,6 @@ const QUIZ = {
     },
   ],
 };
-
 
 describe('a student takes a quiz the model wrote', () => {
   let home;
@@ -140,12 +139,7 @@ describe('a model quiz with unlabelled options answered by letter, played to its
   after(() => closeWithModel({ window, model, home }));
 
   it('gives a Pry 5 pupil the model’s addition questions and counts the right answers by their letters', async () => {
-    await customMathsQuiz(window, 'chiamaka');
-    await showing(window, 'Whole Numbers', 'the topics of Mathematics');
-    await choose(window, 'Topic', 'Addition and Subtraction');
-    await window.click(await button(window, 'Generate Quiz'));
-
-    await showing(window, 'Q 1/4', 'the runner');
+    await generateQuiz(window, 'chiamaka', { subject: 'Mathematics', firstTopic: 'Whole Numbers', topic: 'Addition and Subtraction', questions: 4 });
     assert.match(model.chats.at(-1).messages.at(-1).content, /^Generate 10 quiz questions for Pry 5 students\.\nSubject: Mathematics\nTopic: Addition and Subtraction\n/);
     assert.equal(model.chats.at(-1).format, 'json');
 

@@ -15,7 +15,6 @@ const OWN_NUMBER = new RegExp(
   'iu',
 );
 
-
 // What follows a number that belongs to the question rather than numbering it: a sign ("(2) + (3) = ?",
 // "Q.5 + 2?"), a digit after a bare number ("10: 2 simplified is?"), or a word that goes on a sentence
 // about the number ("No. 10 is even.", "2. and 3 are primes"). Any other text starts the question, also

@@ -17,18 +17,14 @@ const EMPHASIS = /(^|[\s([{“‘"'])(\*\*|__|\*|_)(?=[^\s*_])(.+?)(?<=[^\s*_])\
 // Asterisks left alone at either end: "What ends a question?**", "** Which is a noun?".
 const STRAY = /^\s*\*{1,3}\s*|\s*\*{1,3}\s*$/g;
 
-/** The question after its lead-in, or null when there is nothing after it. */
-function afterLeadIn(question: string): string | null {
+/** The question after its lead-in, where it has one. */
+function afterLeadIn(question: string): string {
   const found = LEAD_IN.exec(question);
-  if (!found) return question;
-  const rest = question.slice(found[0].length);
-  return rest.trim() ? rest : null;
+  return found ? question.slice(found[0].length) : question;
 }
 
 /** A question to the class without its number, lead-in and emphasis marks; a question that is nothing else stays as written. */
 export function bareQuestion(question: string): string {
-  const asked = afterLeadIn(withoutOwnNumber(question));
-  if (asked === null) return question;
-  const bare = withoutOwnNumber(asked).replace(EMPHASIS, '$1$3').replace(STRAY, '');
+  const bare = withoutOwnNumber(afterLeadIn(withoutOwnNumber(question))).replace(EMPHASIS, '$1$3').replace(STRAY, '');
   return bare.trim() ? bare : question;
 }

@@ -69,12 +69,12 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
     return () => window.removeEventListener('keydown', onKeyDown);
   }, []);
 
-  // Each question is read as the dialog shows it, bare of its own number, lead-in and emphasis marks.
+  // Each question is read as the dialog shows it.
   const readQuiz = async (questions: readonly { question: string }[]) => {
     const mine = ++reading.current;
     for (const { question } of questions) {
       if (reading.current !== mine) return;
-      if ((await speakAloud(bareQuestion(question))) === 'cancelled') return;
+      if ((await speakAloud(question)) === 'cancelled') return;
     }
   };
 
@@ -93,8 +93,10 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
       if (tool === 'quiz') {
         const reply = record(await classroomClassQuiz(lesson));
         if (!shown()) return;
-        setQuiz(reply);
-        void readQuiz(Array.isArray(reply?.questions) ? reply.questions : []);
+        // Its questions are shown and read aloud bare of their own number, lead-in and emphasis marks.
+        const questions = (Array.isArray(reply.questions) ? reply.questions : []).map((q) => ({ ...q, question: bareQuestion(q.question) }));
+        setQuiz({ ...reply, questions });
+        void readQuiz(questions);
       } else if (tool === 'note') {
         const reply = record(await classroomLessonNote(lesson));
         if (!shown()) return;
@@ -269,7 +271,7 @@ const list = (items: unknown): string[] => (Array.isArray(items) ? items.map(Str
 function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
   quiz: ClassQuiz; projector: boolean; answersShown: boolean; onSay: (text: string) => void; onToggleAnswers: () => void;
 }) {
-  const questions = Array.isArray(quiz.questions) ? quiz.questions : [];
+  const { questions } = quiz;
   return (
     <div>
       <h3 className={cn('mb-4 font-bold text-text-primary', projector ? 'text-3xl' : 'text-xl')}>{quiz.title}</h3>
@@ -278,13 +280,13 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
           <li key={i} className="rounded-xl border border-border p-4">
             <div className="flex items-start justify-between gap-3">
               <p className={cn('whitespace-pre-line text-text-primary', projector ? 'text-2xl' : 'text-base')}>
-                {`${i + 1}. ${bareQuestion(q.question)}`}
+                {`${i + 1}. ${q.question}`}
               </p>
               <button
                 type="button"
                 title={TOOLS.readQuestion}
                 aria-label={TOOLS.readQuestion}
-                onClick={() => onSay(bareQuestion(q.question))}
+                onClick={() => onSay(q.question)}
                 className="flex size-8 shrink-0 items-center justify-center rounded-full text-primary hover:bg-primary/10"
               >
                 <Volume2 size={18} />

@@ -13,7 +13,8 @@ import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, t
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
 import { noteSection, numbered, objectiveLines, timedThing } from './sections';
-import { isRecord, isStageName, keyName, keyWords, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
+import { titleOf, worded } from './kinds';
+import { isRecord, isStageName, keyName, keyWords, text, WHO_DOES, withoutPlace } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {

@@ -10,7 +10,8 @@ import { field, lessonFormulas, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
 import { lineAt, lineIds, type Entry } from './outline';
-import { isRecord, titleOf, worded } from './words';
+import { titleOf, worded } from './kinds';
+import { isRecord } from './words';
 
 /** One section before it is timed: the parts of the lesson it came from, and the ids of the lines it holds. */
 interface Section {

@@ -12,7 +12,8 @@ import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
 import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
 import { plainFormula, plainLine } from './tex';
-import { inCapitals, isRecord, isStageName, keyName, readsAsFormula, text, titleLike, unbracketed, withoutPlace, worded } from './words';
+import { isWorking, titleLike, worded } from './kinds';
+import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutPlace } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -150,16 +151,10 @@ function timedBySaying(lines: Line[], narration: string): Line[] {
   return minutes === null || first?.kind !== 'label' ? lines : [{ ...first, narrated: minutes }, ...rest];
 }
 
-/** A line written plain ("s = d/t", "C₆H₁₂O₆ + 6O₂ → 6CO₂ + 6H₂O"), or formula source, that reads as a formula. */
-const formulaLine = (line: string) => {
-  const plain = plainLine(line.trim());
-  return readsAsFormula(plain) || !worded(plain);
-};
-
-/** Whether texts hold formulas and nothing else. */
+/** Whether texts hold working and nothing else, each of their lines. */
 const onlyFormulas = (texts: string[]) => {
   const lines = texts.flatMap((t) => t.split('\n')).filter((line) => line.trim() !== '');
-  return lines.length > 0 && lines.every(formulaLine);
+  return lines.length > 0 && lines.every(isWorking);
 };
 
 /** A formula as it is shown: its plain form, or, where it is no formula whole ("$10^3$ g = 1 kg"), the line's. */

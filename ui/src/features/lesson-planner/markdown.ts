@@ -5,6 +5,7 @@
 
 import type { Token, Tokens } from 'marked';
 import { bounded } from './bounded';
+import { kindsOf, signOpens } from './kinds';
 import { markdownLexer } from './lexer';
 import { readOnce } from './memo';
 import { lineBreaks } from './origin';
@@ -105,9 +106,6 @@ function inlineLines(tokens: Token[]): InlineLine[] {
   return lines;
 }
 
-// A number or a sign of working after a list's mark: "- 128", "+ 1.75", "- 3 + 5 = 2". Such a mark is a sign.
-const WORKING = /^[-+]\s+(?=[\d.(₦$£€])[^\p{L}]*(?:\p{L}{1,2}(?!\p{L})[^\p{L}]*)*$/u;
-
 /** One line of inline tokens: a bold label with what follows it, a line wholly in bold, or plain text. */
 function inlineLine(tokens: Token[]): MarkdownLine {
   // Pictographs before the first mark are dress, as a bullet is.
@@ -168,19 +166,17 @@ function endTables(lines: string[]): { lines: string[]; from: number[] } {
 // lines indented under it go on with that item.
 const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 
-// A line of working in numbers alone, under which a rule adds up ("  345", "- 128", "= 4.25"): a heading made of
-// such lines by a rule under them ("345\n-----") is working, not a heading.
-const NUMBERS = /^[\s\d.,+\-−×÷*/=()%₦$£€:]*\d[\s\d.,+\-−×÷*/=()%₦$£€:]*$/;
-
 /**
  * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a
  * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
  * stood alone, and so is an indented block, which models write by mistake. Each line keeps the line of the text
- * it came from (`line`) and how it is shown (`shown`); a line of working keeps its sign and its rule ("- 128",
- * "-----"), which Markdown would take for a list's mark and a thematic break.
+ * it came from (`line`) and how it is shown (`shown`). What each line is was decided before (see kinds.ts): a line of
+ * working keeps its sign and a rule under working is written ("- 128", "-----"), which Markdown would take for a
+ * list's mark, a thematic break or a heading's underline.
  */
 export function markdownLines(written: string): MarkdownLine[] {
   const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));
+  const kinds = kindsOf(source.join('\n'));
   const ended = endTables(source.map((line) => line.replace(OTHER_BULLET, '$1- ')));
   const parsed = bounded(ended.lines.join('\n'));
   const out: MarkdownLine[] = [];
@@ -223,9 +219,9 @@ export function markdownLines(written: string): MarkdownLine[] {
         return;
       case 'heading': {
         const heading = token as Tokens.Heading;
-        // A heading under a rule made of lines of working is those lines, and the rule under them.
+        // Lines of working over a rule are those lines, and the rule under them: no heading.
         const lines = heading.raw.replace(/\n+$/, '').split('\n');
-        if (lines.length > 1 && lines.slice(0, -1).every((line) => NUMBERS.test(line))) {
+        if (lines.length > 1 && kinds[origin(start + lines.length - 1)] === 'rule') {
           asWritten(start, lines.length);
           return;
         }
@@ -244,10 +240,12 @@ export function markdownLines(written: string): MarkdownLine[] {
         let at = start;
         list.items.forEach((child, i) => {
           const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
-          // A sign of working before a number ("- 128", "+ 1.75") is written, not a list's mark.
+          // A sign of working before a number ("- 128", "+ 1.75") and a rule under working ("- -----") are written, not
+          // a list's mark.
           const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
           const [lead] = child.tokens;
-          if (!list.ordered && WORKING.test(firstLine) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph')) {
+          const working = signOpens(firstLine) || kinds[origin(at)] === 'rule';
+          if (!list.ordered && working && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
             // Its first block is written as it stands; what the item holds after it is read as usual.
             asWritten(at, lineBreaks(lead.raw.replace(/\n+$/, '')) + 1);
             blocks(child.tokens.slice(1), at + lineBreaks(lead.raw), null);
@@ -294,9 +292,8 @@ export function markdownLines(written: string): MarkdownLine[] {
         return;
       }
       case 'hr': {
-        // A rule right under a line of working adds it up: it is written. Any other rule only parts blocks.
-        const above = origin(start) > 0 ? source[origin(start) - 1] : '';
-        if (NUMBERS.test(above)) asWritten(start);
+        // A rule under or between lines of working is written. Any other rule only parts blocks.
+        if (kinds[origin(start)] === 'rule') asWritten(start);
         else push({ kind: 'blank' }, start);
         return;
       }

@@ -15,7 +15,8 @@ import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
-import { inCapitals, isStageName, readsAsFormula, titleLike, WHO_DOES, withoutPlace, worded } from './words';
+import { isWorking, titleLike, worded } from './kinds';
+import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
 /**
@@ -76,7 +77,7 @@ const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|
 /** Whether a name can stand as a label: short, in words, not a sentence (the stop after a label of its place aside, "B."). */
 const labelLike = (name: string) =>
   name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test((withoutPlace(name) || name).replace(/\.{3,}/g, ' ')) &&
-  !readsAsFormula(name);
+  !isWorking(name);
 
 /** Whether what follows a label says what happens, as a sentence: who does what, or words that end with a stop. */
 const says = (rest: string) => WHO_ACTS.test(rest) || /^\p{Lu}.*[.!?]["”’)]*$/u.test(rest.split('\n')[0].trim());
@@ -243,8 +244,8 @@ function lineOf(line: string, level: number): Line {
   if (barredLine(text)) return step();
   // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
   // a stage and nothing else ("Step 2: Presentation (20 minutes)").
-  // A number alone ("345", "4.25") is working written, not a label of a place.
-  if (/^\d{2,}$|^\d+[.,]\d+$/.test(text)) return { kind: 'written', text };
+  // Working ("345", "4.25", "2x + y = 500") is written, never a label of a place or a name.
+  if (isWorking(text)) return { kind: 'written', text };
   const afterPlace = withoutPlace(text);
   if (afterPlace === '' && /\p{L}/u.test(text)) return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
   if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {

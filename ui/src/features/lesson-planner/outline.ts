@@ -10,7 +10,8 @@ import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
 import { entriesOf, noteEntries, type Form, type TextOutline } from './note';
-import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
+import { titleLike } from './kinds';
+import { inCapitals, isRecord, isStageName, keyName, keyWords, text, untemplated } from './words';
 import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
 
 export interface Entry {

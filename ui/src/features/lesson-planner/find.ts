@@ -303,8 +303,9 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
   const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? []), ...beside].filter(
     (line, i, all) => i === 0 || line !== all[i - 1],
   );
-  // A name in formula source titles nothing: the first words of what it says do.
-  const shown = worded(title) ? title : titleOf('', description);
+  // A name that is working alone titles nothing: the first words of what it says do. One that says it names a stage, by
+  // its minutes, its place or a stage's name, is the name whole, signs and all ("Fraction × Fraction (15 minutes)").
+  const shown = worded(title) || (title !== '' && nameOf(e).stageLike) ? title : titleOf('', description);
   const lines = rowLines(e, read, closing !== undefined);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place, lines };
 }

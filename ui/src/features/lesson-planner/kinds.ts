@@ -155,9 +155,9 @@ const TIME_HEADER = /time|duration|min/i;
  * does. Its cells are lengths of time a lesson's stages take: minutes, a range of them, or a slot between two times of
  * day, under a header of time, or with their unit; bare numbers count under a header of time alone. Years, dates,
  * seconds and clock times that are no slots are what the table says, and a schedule of slots that adds up to far more
- * than the lesson (a school's timetable) is too: `chosen` is the lesson's length in minutes.
+ * than the lesson (a school's timetable) is too: `chosen` is the lesson's length in minutes, when it is known.
  */
-export function minutesColumn(header: string[] | undefined, rows: string[][], chosen: number): number {
+export function minutesColumn(header: string[] | undefined, rows: string[][], chosen = Infinity): number {
   const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
   const cells = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const length = (cell: string, headed: boolean): Minutes | null =>

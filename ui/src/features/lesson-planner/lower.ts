@@ -290,15 +290,16 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
 }
 
 /**
- * Whether a text shown with a segment heads a part of a plan: a stage with minutes or a lesson's stage by name, a
- * section of the note, or a label set as one (in bold, as a heading, with a closing colon, the prompt's "ACTIVITY:").
+ * Whether a text shown with a segment heads a part of a plan: a stage with minutes, a lesson's stage by name or by its
+ * place ("Stage 2: Perimeter of a Square"), a section of the note, or a label set as one (in bold, as a heading, with a
+ * closing colon, the prompt's "ACTIVITY:").
  */
 function headsPart(value: string): boolean {
   const name = readName(value);
   const [line] = markdownLines(value);
   const text = line?.kind === 'item' || line?.kind === 'text' ? line.text : value.trim();
   const set = line?.kind === 'heading' || /:\s*$/.test(text) || /^activity\s*:/i.test(text) || inCapitals(text);
-  return set || name.minutes !== null || isStageName(name.title) || (name.kind !== 'stage' && name.kind !== 'side');
+  return set || name.stageLike || (name.kind !== 'stage' && name.kind !== 'side');
 }
 
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */

@@ -253,6 +253,8 @@ function readNameOnce(raw: string, value: string): Name {
   // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
   if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');
+  // A timeline with minutes or a place of its own is a stage of a lesson on one ("Timeline (20 mins)"), no schedule of it.
+  if (/^time\s*line$/i.test(title) && stageLike) return name('stage');
   if (LIST.test(title) || isListHeading(title)) return name('list');
   if (WRAPPER.test(title)) return name('wrapper');
   return name('stage');

@@ -15,7 +15,7 @@ import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
-import { isWorking, titleLike, worded } from './kinds';
+import { isWorking, minutesColumn, titleLike, worded } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
@@ -45,7 +45,7 @@ export interface Mark {
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
-  | { kind: 'table'; rows: Entry[]; timed: boolean; written: Piece[] }
+  | { kind: 'table'; rows: Entry[]; timed: boolean; written: Piece[]; header: string[]; cells: string[][] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
   | { kind: 'blank' }
@@ -63,8 +63,6 @@ type Label = Extract<Line, { kind: 'label' }>;
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
 // A line between banners of equals signs.
 const BANNERED = /^={2,}\s*(\S.*?)\s*={2,}$/;
-// A table's column of minutes.
-const TIME_COLUMN = /time|duration|min/i;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
 const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|remark|assessment\s+strateg/i;
 // A column that only says what happens, whose cells need no name before them: "Description", "Activities".
@@ -109,20 +107,16 @@ const placeCell = (cell: string) => {
 };
 
 /**
- * A table's rows as entries. The columns are known by their headers and their cells, in any order: the time
- * column (a header of time, or cells of minutes only) times each row; a column of places ("1", "Step 1") gives
- * its place; the stage column (the first other column whose cells name something) names it; the other cells
- * describe it, each after its column's name. A row with a total in any cell is a total.
+ * A table's rows as entries. The columns are known by their headers and their cells, in any order: the column of
+ * minutes (see `minutesColumn`) times each row; a column of places ("1", "Step 1") gives its place; the stage column
+ * (the first other column whose cells name something) names it; the other cells describe it, each after its column's
+ * name. A row with a total in any cell is a total.
  */
 function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
   const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
-  // Without a header of time, a column of minutes says so itself: bare numbers only count the rows.
-  const timeAt =
-    (header ? header.findIndex((name) => TIME_COLUMN.test(name)) : -1) + 1 ||
-    columns.findIndex((i) => column(i).length > 0 && column(i).every((cell) => onlyMinutes(cell) !== null)) + 1;
-  const time = timeAt - 1;
+  const time = minutesColumn(header, rows);
   const placeAt = columns.find((i) => i !== time && column(i).length > 0 && column(i).every(placeCell)) ?? -1;
   const free = columns.filter((i) => i !== time && i !== placeAt);
   const stageAt =
@@ -335,7 +329,7 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       case 'table': {
         const { rows, timed } = tableEntries(line.header, line.rows, line.rowLines.map(idOf));
         const written = [line.headerLine, line.delimiterLine, ...line.rowLines].map((at, r) => ({ text: line.written[r], at: idOf(at) }));
-        return { kind: 'table', rows, timed, written };
+        return { kind: 'table', rows, timed, written, header: line.header, cells: line.rows };
       }
       case 'heading': {
         const level = line.strong ? (line.depth === undefined ? 0 : line.depth + 1) : line.level;
@@ -827,8 +821,12 @@ function stageMarks(noteLines: Line[]): string[] {
  * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
  */
 export function entriesOf(lines: Line[], chosen: number): TextOutline {
-  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today.").
-  const given = lines.map((line) => (line.kind === 'label' && line.narrated && line.narrated.to >= chosen ? { ...line, narrated: undefined } : line));
+  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today."); a table
+  // of slots that add up to far more than the lesson is a timetable, no schedule of it.
+  const given = lines.map((line): Line => {
+    if (line.kind === 'label' && line.narrated && line.narrated.to >= chosen) return { ...line, narrated: undefined };
+    return line.kind === 'table' && line.timed && minutesColumn(line.header, line.cells, chosen) < 0 ? { ...line, timed: false } : line;
+  });
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too: on its own it is a word and what it means.
   // A weak label with a line of writing under it is set out as a stage is.

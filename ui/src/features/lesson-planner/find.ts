@@ -12,7 +12,7 @@ import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes
 import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
-import { noteSection, numbered, objectiveLines, timedThing } from './sections';
+import { noteSection, numbered, objectiveLines, objectivesGiven, timedThing } from './sections';
 import { titleOf, worded } from './kinds';
 import { isRecord, isStageName, keyName, keyWords, text, WHO_DOES, withoutPlace } from './words';
 
@@ -824,8 +824,8 @@ function objectiveTexts(value: unknown): string[] {
 function objectivesIn(e: Entry): string[] {
   if (e.value !== undefined) return objectiveLines(objectiveTexts(e.value));
   // A heading that holds them after its name ("OBJECTIVES: 1. Draw a circuit 2. Use V = IR").
-  const named = e.lines.length === 0 ? noteSection(plainName(e.name)) : null;
-  return objectiveLines([...(named?.kind === 'objectives' && !named.sentence && named.rest !== '' ? [named.rest] : []), ...textsOf(e)]);
+  const given = objectivesGiven(plainName(e.name));
+  return objectiveLines([...(given === '' ? [] : [given]), ...textsOf(e)]);
 }
 
 /**

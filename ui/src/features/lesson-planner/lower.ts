@@ -11,6 +11,7 @@ import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
 import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
+import { objectivesGiven } from './sections';
 import { plainFormula, plainLine } from './tex';
 import { isWorking, titleLike, worded } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutPlace } from './words';
@@ -136,7 +137,8 @@ function headingLines(value: Said, lessonTitle: string): Line[] {
   // A label of its place before a name alone ("Slide 1: Channels of Distribution") names what the name does.
   const unplaced = withoutPlace(first);
   const named = label.name !== '' ? label.name : unplaced !== first && titleLike(unplaced) && !/[.!?:]/.test(unplaced) ? unplaced : '';
-  const topic = named !== '' && namesTopic(named, lessonTitle) && readName(named).minutes === null;
+  // The objectives are never the lesson's title, whatever words of its topic they hold.
+  const topic = named !== '' && namesTopic(named, lessonTitle) && readName(named).minutes === null && readName(named).kind !== 'objectives';
   return [{ ...label, topic, at: id }, ...rest];
 }
 
@@ -309,7 +311,8 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
   // of…", "Objectives: A chart of…"): the label heads the part.
   // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
-  const labelled = own.text === '' && !given.text.includes('\n') ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
+  // A visual that gives the objectives ("Objectives: state the causes of fire; …") is the objectives whole.
+  const labelled = own.text === '' && !given.text.includes('\n') && objectivesGiven(given.text) === '' ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
   const visual: Said = opens ? { text: labelled[2], ids: given.ids, part: true } : given;
@@ -337,8 +340,9 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
     ...timedBySaying(headingLines(head, lessonTitle), told.text),
     ...(timed ? [{ kind: 'written' as const, text: timing[0].text, at: timing[0].ids[0] ?? -1 }] : minutes),
     ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
-    // What a segment shows is its writing, but never one of the note's lists (its objectives).
-    ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
+    // What a segment shows is its writing, but never one of the note's lists (its objectives), unless it gives them whole.
+    ...(head === visual ? [] : objectivesGiven(visual.text) !== '' ? [{ kind: 'written' as const, text: visual.text, at: visual.ids[0] ?? -1, visual: true }]
+      : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
     ...said(told),
   ];
 }

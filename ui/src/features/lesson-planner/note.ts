@@ -9,11 +9,11 @@
 
 import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
-import { markPresentation, noteShown } from './origin';
+import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
-import { carriedOn, minutesOnly, readName, type NameKind } from './names';
-import { noteSection } from './sections';
+import { carriedOn, minutesOnly, plainName, readName, type NameKind } from './names';
+import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
 import { isWorking, minutesColumn, titleLike, worded } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
@@ -557,15 +557,16 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     const afterBlank = now.blank;
     if (line.kind !== 'said') now.blank = false;
+    // What is said over a part, or what a segment shows, that names the objectives and gives them ("Objectives: By the
+    // end of this lesson you will…", "Objectives: state the causes of fire; use an extinguisher") is the objectives, and
+    // the part goes on.
+    const given = objectivesSeen || (line.kind !== 'said' && !(line.kind === 'written' && line.visual)) ? '' : objectivesGiven(line.text);
+    if (given !== '') {
+      objectivesSeen = true;
+      parts.push(entry('Objectives', [given], [], { at: [line.at ?? -1], nameAt: line.at ?? -1 }));
+      continue;
+    }
     if (line.kind === 'said') {
-      // What is said over a part that names the objectives ("Objectives: By the end of this lesson you will…") gives
-      // them, and the part goes on.
-      const named = objectivesSeen ? null : noteSection(line.text);
-      if (named?.kind === 'objectives' && !named.sentence && named.rest !== '') {
-        objectivesSeen = true;
-        parts.push(entry('Objectives', [named.rest], [], { at: [line.at ?? -1], nameAt: line.at ?? -1 }));
-        continue;
-      }
       const over = line.source !== undefined && firstOf.has(line.source) ? firstOf.get(line.source) ?? null : here;
       if (over) {
         sayLine(over, line.text, line.at);
@@ -588,9 +589,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') sayLine(here, line.text, line.at);
-      else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
-        ENDS_ON_ITS_LINE.includes(kind as NameKind) && line.source !== undefined && here.sources?.[0] !== line.source) {
-        // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
+      else if (here && line.source !== undefined && here.sources?.[0] !== line.source && ((!here.alone && (here.form === 'plain' || here.form === 'item') &&
+        here.lines.length > 0 && ENDS_ON_ITS_LINE.includes(kind as NameKind)) || (kind === 'objectives' && here.lines.length === 0 && objectivesGiven(here.name) !== ''))) {
+        // A section written on one line ("Materials: chalk", a heading step "Objectives: (i) … (ii) …") holds nothing
+        // another part of the lesson writes.
         Object.assign(now, { here: null, closed: true });
         write(null, line.text, line);
       } else if (here && (kind === 'particular' || kind === 'total') && here.form === 'bold' && here.written !== undefined) {
@@ -719,6 +721,63 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   return { lines, at, parts, said, saidAt, sources, lost };
 }
 
+// ---- What the lowered lines are, from their neighbours ----
+
+// A label of a place in words before an item's text ("1. Step 2: …", "- Stage 1 …").
+const PLACED_ITEM = /^(?:\d+[.)]\s+)?(?:step|stage|phase|part|activity|section|segment|period)\b/i;
+
+/** Whether an item of a list names a stage, by its minutes, a stage's name or its place in words. */
+function itemNamesStage(line: Label): boolean {
+  const text = line.name !== '' ? line.name : headAndRest(line.rest)[0].replace(/^\d+[.)]\s+/, '');
+  const read = readName(text);
+  return read.minutes !== null || isStageName(read.title) || PLACED_ITEM.test(line.name || line.rest);
+}
+
+/**
+ * The lowered lines with the items of a list under the objectives' label (or a sentence that leads into them, "By the
+ * end of the lesson, pupils should be able to:") read as objectives, whatever they look like: "1. Solve 2x - 3 = 7",
+ * "1. Define the following terms:" with "a. Noun" under it. The list is the items right under the label; it ends at a
+ * label that is no item, at an item that names a stage ("1. Introduction (5 mins): …"), and at an empty line before
+ * anything but the next number of the list.
+ */
+function objectivesUnder(lines: Line[]): Line[] {
+  let open = false;
+  let blank = false;
+  // The number of the last item of the list, or null for a list of bullets or none yet.
+  let last: number | null = null;
+  let items = 0;
+  const numberOf = (line: Line) => {
+    const text = (line.at === undefined ? undefined : origins()?.lines[line.at]?.shown) ?? line.text;
+    return { text, number: /^\s*(\d+)[.)]/.exec(text)?.[1] };
+  };
+  return lines.map((line): Line => {
+    if (line.kind === 'blank' || line.kind === 'said') {
+      blank ||= line.kind === 'blank';
+      return line;
+    }
+    const afterBlank = blank;
+    blank = false;
+    const leads = line.kind === 'label' ? kindOfLabel(line) === 'objectives' : line.kind === 'written' && noteSection(line.text)?.kind === 'objectives';
+    if (leads) {
+      open = line.kind === 'written' || objectivesGiven(line.name === '' ? line.text : [line.name, line.rest].join(': ')) === '';
+      [last, items] = [null, 0];
+      return line;
+    }
+    if (!open) return line;
+    const item = line.kind === 'label' && line.mark.form === 'item' ? line : null;
+    // Lines under an item go on with it; what is no item, right under the label, is a list of another kind.
+    if (line.kind === 'written' && items > 0 && !afterBlank) return line;
+    const { text, number } = numberOf(line);
+    const goesOn = !afterBlank || (last !== null && number !== undefined && Number(number) === last + 1);
+    if (item === null || itemNamesStage(item) || !goesOn) {
+      open = false;
+      return line;
+    }
+    [last, items] = [number === undefined ? null : Number(number), items + 1];
+    return { kind: 'written', text, ...(line.source !== undefined ? { source: line.source } : {}), ...(line.at !== undefined ? { at: line.at } : {}) };
+  });
+}
+
 // ---- How well a reading accounts for the note ----
 
 /**
@@ -833,12 +892,13 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
   const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
   const noteLines = set ? given : given.map((line, i): Line =>
     line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source, at: line.at } : line);
-  const marks = stageMarks(noteLines);
-  if (marks.length === 0) return readWith(noteLines, [], -1);
+  const read = objectivesUnder(noteLines);
+  const marks = stageMarks(read);
+  if (marks.length === 0) return readWith(read, [], -1);
   let best: Reading | null = null;
   let bestScore = -Infinity;
   for (let k = 0; k < marks.length; k++) {
-    const reading = readWith(noteLines, marks, k);
+    const reading = readWith(read, marks, k);
     const score = consistency(reading.parts, chosen);
     if (best === null || reading.lost < best.lost || (reading.lost === best.lost && score > bestScore + 1e-9)) [best, bestScore] = [reading, score];
   }

@@ -6,7 +6,7 @@ import {
   activityMinutes, firstLineMinutes, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
 } from './minutes';
 import { plainMarkdown } from './markdown';
-import { isMinus, titleLike, titleOf } from './kinds';
+import { isMinus, isSentence, titleLike, titleOf } from './kinds';
 import { inCapitals, isStageName, startsWithStep, untemplated, withoutPlace } from './words';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
@@ -213,7 +213,9 @@ function barredItem(value: string): Item | null {
  * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
  */
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
-  if (!whole.startsWith(head) || /^[^\S\n]*\n/.test(whole.slice(head.length)) || whole.trim() === head) return true;
+  // A text that is one sentence says what happens: it names nothing ("Teacher explains the present perfect.").
+  if (whole.trim() === head) return !isSentence(head);
+  if (!whole.startsWith(head) || /^[^\S\n]*\n/.test(whole.slice(head.length))) return true;
   const named = inHead?.title ?? head;
   const minutesAfter = inHead !== null && inHead.title !== '' && head.startsWith(inHead.title);
   return minutesAfter || isStageName(named) || inCapitals(named);

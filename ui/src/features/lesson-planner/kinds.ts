@@ -102,6 +102,17 @@ export function isMinus(line: string, at: number): boolean {
   return !(/^\d/.test(after[1]) && fieldMinutes(`${after[1]}${after[2].split(/[,:;|]/)[0]}`) !== null && /^\s*(?:-\s*)?(?:min|hour|hr)/i.test(after[2]));
 }
 
+// ---- Prose ----
+
+/**
+ * Whether a text is a sentence that says what happens rather than a name: words enough that end with a stop ("Build the
+ * table of deviations.", "Teacher explains the present perfect."). "Evaluation." is a name.
+ */
+export const isSentence = (text: string) => {
+  const trimmed = text.trim();
+  return /[.!?]["”’)]*$/.test(trimmed) && trimmed.split(/\s+/).length >= 3;
+};
+
 // ---- Rules ----
 
 // A rule: a run of dashes, low lines or equals signs, perhaps after a sign ("-----", "____", "====", "- ---------").

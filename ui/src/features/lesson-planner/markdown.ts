@@ -45,8 +45,9 @@ export type MarkdownLine = (
 // ---- How a line is shown ----
 
 /**
- * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, and
- * everything else as written (code with its backticks, a mark inside a word, a sign, a link).
+ * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, tags that
+ * dress words without them, and everything else as written (code with its backticks, a mark inside a word, a sign, a
+ * link).
  */
 function shownOf(token: Token): string {
   switch (token.type) {
@@ -59,11 +60,14 @@ function shownOf(token: Token): string {
     case 'escape':
       return token.text;
     case 'html':
-      return /^<br\s*\/?>$/i.test(token.raw.trim()) ? '\n' : token.raw;
+      return /^<br\s*\/?>$/i.test(token.raw.trim()) ? '\n' : DRESS_TAG.test(token.raw.trim()) ? '' : token.raw;
     default:
       return token.raw;
   }
 }
+
+// Tags that only dress the words between them, as emphasis marks do: "<b>Introduction</b>", "<em>", "<span …>".
+const DRESS_TAG = /^<\/?(?:b|strong|i|em|u|s|strike|del|ins|mark|span|font|small|big)(?:\s[^<>]*)?>$/i;
 
 /** What inline tokens show, their lines trimmed. */
 const shownText = (tokens: Token[]) =>

@@ -9,7 +9,6 @@
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
-import { plainFormula } from './tex';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
@@ -71,10 +70,6 @@ export const plainName = (name: string) =>
     .replace(SET_APART, ' - ')
     .replace(PICTOGRAPHS, '')
     .replace(/^\s*-\s+|\s+-\s*$/g, '')
-    .replace(/\$([^$\n]+)\$/g, (whole, formula: string) => {
-      const plain = plainFormula(formula);
-      return plain === formula.trim() && /\\/.test(formula) ? whole : plain;
-    })
     .replace(ACTIVITY_LABEL, '')
     .replace(/\s*:-?\s*$/, '')
     .trim();

@@ -9,7 +9,7 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
+import { aboutTheLesson, minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
 import { noteSection, numbered, objectiveLines, objectivesGiven, timedThing } from './sections';
@@ -58,8 +58,10 @@ function readingOf(e: Entry): Reading {
   // A section about the lesson with minutes of its own, or listed among the activities, is one of its stages
   // ({"title": "Vocabulary", "duration": 10, …}).
   const noted = named.kind === 'about' && aboutTheLesson(named.title) && (e.length !== null || e.listed === true);
+  // So is a timeline with minutes of its own, or what is written under it (a table of years): no schedule of the lesson.
+  const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
-    : timing || noted ? { ...named, kind: 'stage', times: undefined } : named;
+    : timing || noted || timeline ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -304,8 +306,9 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
     (line, i, all) => i === 0 || line !== all[i - 1],
   );
   // A name that is working alone titles nothing: the first words of what it says do. One that says it names a stage, by
-  // its minutes, its place or a stage's name, is the name whole, signs and all ("Fraction × Fraction (15 minutes)").
-  const shown = worded(title) || (title !== '' && nameOf(e).stageLike) ? title : titleOf('', description);
+  // its minutes (in it or a field of its own), its place or a stage's name, is the name whole, signs and all ("Fraction ×
+  // Fraction (15 minutes)").
+  const shown = worded(title) || (title !== '' && (nameOf(e).stageLike || e.length !== null)) ? title : titleOf('', description);
   const lines = rowLines(e, read, closing !== undefined);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place, lines };
 }

@@ -70,9 +70,11 @@ const TITLE_LENGTH = 60;
 // A title made from a longer text is its first sentence, cut at a word to at most this many characters.
 const SHORT_TITLE = 50;
 
-/** A text that can stand as a title as it is: one line, short, with a letter in it, no working. */
-export const titleLike = (value: string) =>
-  worded(value) && !value.includes('\n') && value.length <= TITLE_LENGTH && /\p{L}/u.test(value);
+/** A text that can stand where a name stands: one line, short, with a letter in it, signs and all. */
+export const nameLike = (value: string) => value !== '' && !value.includes('\n') && value.length <= TITLE_LENGTH && /\p{L}/u.test(value);
+
+/** A text that can stand as a title as it is, wherever it stands: a name that is no working. */
+export const titleLike = (value: string) => nameLike(value) && worded(value);
 
 /** A longer text as a title: its first sentence, without its closing stop, cut at a word when long. */
 function shortTitle(value: string): string {

@@ -137,6 +137,8 @@ const ABOUT = new RegExp(
 // French "Déroulement de la leçon", "Étapes".
 const LIST =
   /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;
+// A timeline: a list of the stages, or a stage of a lesson on one.
+export const TIMELINE = /^time\s*line$/i;
 // Minutes given apart from the stages: "Time allocation", "Timing", "Time breakdown".
 const MINUTES_APART = /^(?:time|timing|timings|duration|minutes)(?:\s+(?:allocation|allotment|breakdown|distribution|plan|table|guide|per\s+stage))?$/i;
 // Words before "time" that name no stage: "Lesson time", "Allotted time", "Total duration".
@@ -249,7 +251,7 @@ function readNameOnce(raw: string, value: string): Name {
   if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');
   // A timeline with minutes or a place of its own is a stage of a lesson on one ("Timeline (20 mins)"), no schedule of it.
-  if (/^time\s*line$/i.test(title) && stageLike) return name('stage');
+  if (TIMELINE.test(title) && stageLike) return name('stage');
   if (LIST.test(title) || isListHeading(title)) return name('list');
   if (WRAPPER.test(title)) return name('wrapper');
   return name('stage');

@@ -10,7 +10,7 @@ import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
 import { entriesOf, noteEntries, type Form, type TextOutline } from './note';
-import { titleLike } from './kinds';
+import { nameLike, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, keyWords, text, untemplated } from './words';
 import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
 
@@ -445,7 +445,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // a label ("stage": "**ACTIVITY: Introduction**"). A sentence ("activity": "Pupils fold paper strips.") names nothing.
   if (title === null) {
     const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
-    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
+    // A record timed by a field of its own is a stage, and its naming text the name whole, signs and all ("Fraction ×
+    // Fraction").
+    const named = (v: string) => (length !== null ? nameLike(v) : titleLike(v));
+    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && named(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
     if (naming) {
       [title, titleAt] = [naming[1], naming[2][0]];
       texts.splice(texts.indexOf(naming), 1);

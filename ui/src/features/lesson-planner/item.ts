@@ -213,9 +213,10 @@ function barredItem(value: string): Item | null {
  * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
  */
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
-  // A text that is one sentence says what happens: it names nothing ("Teacher explains the present perfect.").
-  if (whole.trim() === head) return !isSentence(head);
-  if (!whole.startsWith(head) || /^[^\S\n]*\n/.test(whole.slice(head.length))) return true;
+  // A text, or a first line, that is one sentence says what happens: it names nothing ("Teacher explains the present
+  // perfect.").
+  if (whole.trim() === head || /^[^\S\n]*\n/.test(whole.slice(head.length))) return !isSentence(head);
+  if (!whole.startsWith(head)) return true;
   const named = inHead?.title ?? head;
   const minutesAfter = inHead !== null && inHead.title !== '' && head.startsWith(inHead.title);
   return minutesAfter || isStageName(named) || inCapitals(named);

@@ -15,7 +15,7 @@ import { readOnce } from './memo';
 import { carriedOn, minutesOnly, plainName, readName, type NameKind } from './names';
 import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
-import { isWorking, minutesColumn, titleLike, worded } from './kinds';
+import { isWorking, minutesColumn, nameLike, titleLike, worded } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
@@ -120,7 +120,7 @@ function tableEntries(header: string[], rows: string[][], rowIds: number[]): { r
   const placeAt = columns.find((i) => i !== time && column(i).length > 0 && column(i).every(placeCell)) ?? -1;
   const free = columns.filter((i) => i !== time && i !== placeAt);
   const stageAt =
-    free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => titleLike(cell) && !placeCell(cell))) ??
+    free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => nameLike(cell) && !placeCell(cell))) ??
     (placeAt < 0 ? free[0] : undefined) ??
     -1;
   const read = rows.map((row, r) => {
@@ -144,7 +144,8 @@ function tableEntries(header: string[], rows: string[][], rowIds: number[]): { r
 /**
  * Whether the rows of places after a stage's row ("| Step 1 | | … |") are its steps rather than stages of their
  * own: the row only names the stage, or the stage's row and its steps' rows time it one way: the stage's row
- * alone, its steps' rows alone, or both alike (the steps' minutes adding up to the stage's).
+ * alone, its steps' rows alone, or both alike (the minutes of two steps or more adding up to the stage's; one row
+ * with minutes of its own that are the stage's is a stage of its own).
  */
 function rowTakesSteps(row: Entry, after: Entry[]): boolean {
   const run: Entry[] = [];
@@ -157,7 +158,7 @@ function rowTakesSteps(row: Entry, after: Entry[]): boolean {
   if (row.length === null) return timed.length === run.length;
   if (timed.length === 0) return true;
   const sum = timed.reduce((total, step) => total + (step.length?.to ?? 0), 0);
-  return timed.length === run.length && sum === row.length.to;
+  return timed.length === run.length && run.length > 1 && sum === row.length.to;
 }
 
 // ---- Each line, and how it is marked ----
@@ -304,13 +305,16 @@ const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section
 
 /**
  * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning of
- * a noun", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher tells a story".
+ * a noun", "Stage 1: Costs: $5 and $10", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher
+ * tells a story", whose name says what happens after it.
  */
 function placedName(text: string): boolean {
   const name = withoutPlace(text).replace(/\s*:$/, '');
   const [head, rest] = headAndRest(name);
-  return PLACE_IN_WORDS.test(text.trim()) && name !== '' && name !== text.trim() && rest === '' && head === name && labelLike(name) &&
-    !sentence(name) && worded(name);
+  const whole = rest === '' ? head === name : !says(rest) && firstLineMinutes(rest) === null;
+  // Signs and all: the place says that a name follows ("Stage 2: Fraction × Fraction").
+  return PLACE_IN_WORDS.test(text.trim()) && name !== '' && name !== text.trim() && whole && nameLike(name) && !/[.!?](?:\s|$)/.test(name) &&
+    !WHO_DOES.test(name);
 }
 
 /**

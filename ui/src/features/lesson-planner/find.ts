@@ -12,7 +12,7 @@ import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes
 import { aboutTheLesson, minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
-import { noteSection, numbered, objectiveLines, objectivesGiven, timedThing } from './sections';
+import { numbered, objectiveLines, objectivesGiven, timedThing, type Objective } from './sections';
 import { titleOf, worded } from './kinds';
 import { isRecord, isStageName, keyName, keyWords, text, WHO_DOES, withoutPlace } from './words';
 
@@ -824,7 +824,7 @@ function objectiveTexts(value: unknown): string[] {
 }
 
 /** The objectives an entry gives, one to a line: from its JSON value, else from what is written under it. */
-function objectivesIn(e: Entry): string[] {
+function objectivesIn(e: Entry): Objective[] {
   if (e.value !== undefined) return objectiveLines(objectiveTexts(e.value));
   // A heading that holds them after its name ("OBJECTIVES: 1. Draw a circuit 2. Use V = IR").
   const given = objectivesGiven(plainName(e.name));

@@ -121,7 +121,7 @@ export const isSentence = (text: string) => {
 const RULE = /^\s*(?:[-+]\s+)?(?:-{3,}|_{3,}|={3,}|~{3,})\s*$/;
 
 /** Whether a line is a rule alone: dashes, low lines or equals signs. */
-export const isRuleLine = (line: string) => RULE.test(line);
+const isRuleLine = (line: string) => RULE.test(line);
 
 // ---- A text's lines, with their neighbours ----
 
@@ -151,9 +151,6 @@ export const kindsOf = readOnce((text: string): LineKind[] => {
   });
   return kinds;
 });
-
-/** What one line is, read alone. */
-export const kindOf = (line: string): LineKind => kindsOf(line)[0];
 
 /** Whether a line opens with a sign of working before a number ("- 128", "+ 1.75", "- 3 + 5 = 2"), not a list's mark. */
 export const signOpens = (line: string) => /^\s*[-+]\s+[\d.(₦$£€]/.test(line) && isWorking(line);

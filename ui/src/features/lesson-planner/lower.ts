@@ -13,7 +13,7 @@ import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes
 import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
 import { objectivesGiven } from './sections';
 import { plainFormula, plainLine } from './tex';
-import { isWorking, titleLike, worded } from './kinds';
+import { isWorking, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutPlace } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
@@ -240,9 +240,6 @@ const NAME_KEYS = ['title', 'heading', 'stage', 'phase', 'section', 'name'];
 // Keys of the model's own that name a slide or a segment: "segmentTitle", "slide_heading", "stageName".
 const NAMING_KEY = /(?:title|name|heading)$/;
 
-/** Whether a key (as `keyName` gives it) names a step, a slide or a segment: "title", "stage", "segmentTitle". */
-export const namingKey = (name: string) => NAME_KEYS.includes(name) || NAMING_KEY.test(name);
-
 /** What names a slide or a segment: the text of its first key that names it, else of a key of the model's own that does. */
 const ownName = (item: Record<string, unknown>): Said =>
   NAME_KEYS.map((key) => textField(item, key)).find((name) => name.text !== '') ??
@@ -352,15 +349,4 @@ export function lessonLines(kind: LessonKind, items: unknown[], lessonTitle: str
   const lower = kind === 'slides' ? slideLines : segmentLines;
   const parts = kind === 'steps' ? stepsLines(items, lessonTitle) : items.map((item) => (isRecord(item) ? lower(item, lessonTitle) : []));
   return parts.flatMap((lines, i) => lines.map((line) => ({ ...line, source: i })));
-}
-
-/** The formulas of a lesson in their plain form, which say what is shown but never name a part of it. */
-export function lessonFormulas(kind: LessonKind, items: unknown[]): Set<string> {
-  const found = new Set<string>();
-  for (const item of items) {
-    if (!isRecord(item)) continue;
-    const source = kind === 'steps' ? (action(item) === 'equation' ? field(item, 'content') : undefined) : kind === 'slides' ? field(item, 'equation') : undefined;
-    if (text(source) !== '') found.add(plainOf(text(source)));
-  }
-  return found;
 }

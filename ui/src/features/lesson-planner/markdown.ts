@@ -5,7 +5,7 @@
 
 import type { Token, Tokens } from 'marked';
 import { bounded } from './bounded';
-import { kindsOf, signOpens } from './kinds';
+import { kindsOf, signOpens, type LineKind } from './kinds';
 import { markdownLexer } from './lexer';
 import { readOnce } from './memo';
 import { lineBreaks } from './origin';
@@ -136,29 +136,20 @@ function tableCells(row: Tokens.TableCell[]): string[] {
   return row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
 }
 
-// A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
-const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
-
 /**
- * The text with each table ended at its first line without a bar. GFM goes on with a table's rows up to an empty
- * line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row of one cell,
- * and so would every line and table after it up to an empty line. Models mean such a line as a line of its own:
- * an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line of
- * what is parsed, the line it was, or -1 for a line put in).
+ * The text with each table ended at its first line that is no row of it (see kinds.ts). GFM goes on with a table's
+ * rows up to an empty line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row
+ * of one cell, and so would every line and table after it up to an empty line. Models mean such a line as a line of
+ * its own: an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line
+ * of what is parsed, the line it was, or -1 for a line put in).
  */
-function endTables(lines: string[]): { lines: string[]; from: number[] } {
+function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from: number[] } {
   const out: string[] = [];
   const from: number[] = [];
-  let inTable = false;
   lines.forEach((line, i) => {
-    const barred = line.includes('|');
-    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
-    else if (!barred) {
-      inTable = false;
-      if (line.trim() !== '') {
-        out.push('');
-        from.push(-1);
-      }
+    if (kinds[i - 1] === 'row' && kinds[i] !== 'row' && kinds[i] !== 'blank') {
+      out.push('');
+      from.push(-1);
     }
     out.push(line);
     from.push(i);
@@ -181,7 +172,7 @@ const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 export function markdownLines(written: string): MarkdownLine[] {
   const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));
   const kinds = kindsOf(source.join('\n'));
-  const ended = endTables(source.map((line) => line.replace(OTHER_BULLET, '$1- ')));
+  const ended = endTables(source.map((line) => line.replace(OTHER_BULLET, '$1- ')), kinds);
   const parsed = bounded(ended.lines.join('\n'));
   const out: MarkdownLine[] = [];
   // Where a line of what is parsed came from: its line of the text, or -1.

@@ -162,9 +162,6 @@ export function carriedOn(name: string): string | null {
   return bare !== plain && bare !== '' ? bare : null;
 }
 
-/** Whether a name only says that a part carries a stage on: "cont'd", "(continued)". */
-export const onlyCarriedOn = (text: string) => text.trim() !== '' && text.replace(CARRIED_ON, '').trim() === '';
-
 /** Whether every line of minutes given apart gives minutes: one that gives none says what happens in a stage. */
 export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinutes(line) !== null);
 

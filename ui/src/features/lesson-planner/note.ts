@@ -12,10 +12,10 @@ import { markdownLines, type MarkdownLine } from './markdown';
 import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
-import { carriedOn, minutesOnly, plainName, readName, type NameKind } from './names';
+import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
-import { isWorking, minutesColumn, nameLike, titleLike, worded } from './kinds';
+import { isWorking, minutesColumn, nameLike, worded } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
@@ -750,13 +750,14 @@ function objectivesUnder(lines: Line[]): Line[] {
   // The number of the last item of the list, or null for a list of bullets or none yet.
   let last: number | null = null;
   let items = 0;
-  const numberOf = (line: Line) => {
+  const numberOf = (line: Label) => {
     const text = (line.at === undefined ? undefined : origins()?.lines[line.at]?.shown) ?? line.text;
     return { text, number: /^\s*(\d+)[.)]/.exec(text)?.[1] };
   };
   return lines.map((line): Line => {
-    if (line.kind === 'blank' || line.kind === 'said') {
+    if (line.kind === 'blank' || line.kind === 'said' || line.kind === 'table') {
       blank ||= line.kind === 'blank';
+      open &&= line.kind !== 'table';
       return line;
     }
     const afterBlank = blank;
@@ -768,12 +769,12 @@ function objectivesUnder(lines: Line[]): Line[] {
       return line;
     }
     if (!open) return line;
-    const item = line.kind === 'label' && line.mark.form === 'item' ? line : null;
     // Lines under an item go on with it; what is no item, right under the label, is a list of another kind.
     if (line.kind === 'written' && items > 0 && !afterBlank) return line;
-    const { text, number } = numberOf(line);
+    const item = line.kind === 'label' && line.mark.form === 'item' && !itemNamesStage(line) ? line : null;
+    const { text, number } = item === null ? { text: '', number: undefined } : numberOf(item);
     const goesOn = !afterBlank || (last !== null && number !== undefined && Number(number) === last + 1);
-    if (item === null || itemNamesStage(item) || !goesOn) {
+    if (item === null || !goesOn) {
       open = false;
       return line;
     }

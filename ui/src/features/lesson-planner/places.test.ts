@@ -84,7 +84,7 @@ interface Objective {
   items: string[];
 }
 const OBJECTIVES: Objective[] = ['draw a simple circuit', 'use the formula for speed', 'complete a table of values', 'add sums of money', 'balance an equation',
-  'solve 2x - 3 = 7', 'find 10 - 2', 'solve simple equations'].map((text) => ({ text, items: [] }))
+  'solve 2x - 3 = 7', 'find 10 - 2', 'solve simple equations'].map((text): Objective => ({ text, items: [] }))
   .concat([{ text: 'define the following terms:', items: ['a. numerator', 'b. denominator'] }]);
 const TOPICS = ['Our lesson', 'Simple Equations', 'Circuits'];
 // Sections that have no field on the screen, as a note labels them.

@@ -212,6 +212,19 @@ describe('a table of years, clock times or seconds inside a stage', () => {
       expect(read(answer).rows).toEqual(rowsOf(stages(name, table)));
     });
 
+  // A stage named "Timeline" with no minutes of its own holds its table of years as its text too.
+  const YEARS = '| Year | Event |\n|---|---|\n| 1923 | NNDP formed |\n| 1960 | Independence |';
+  const UNTIMED: Row[] = [['Introduction', '14', 'Teacher asks what the class knows.'], ['Timeline', '13', YEARS], ['Evaluation', '13', 'Pupils answer.']];
+  it.each([
+    ['a Markdown note', { lesson_note: `## Introduction\nTeacher asks what the class knows.\n\n## Timeline\n${YEARS}\n\n## Evaluation\nPupils answer.` }],
+    ['the whiteboard\'s steps', board(heading('Introduction'), write('Teacher asks what the class knows.'), heading('Timeline'), write(YEARS),
+      heading('Evaluation'), write('Pupils answer.'))],
+    ['slides', slides({ title: 'Introduction', body: 'Teacher asks what the class knows.' }, { title: 'Timeline', body: YEARS },
+      { title: 'Evaluation', body: 'Pupils answer.' })],
+  ])('under a stage named "Timeline" without minutes is its text: %s', (_, answer) => {
+    expect(read(answer).rows).toEqual(UNTIMED);
+  });
+
   // A table of the stages with a column of minutes, or of slots of the lesson, is the stages all the same.
   it.each([
     ['minutes', '| Stage | Time | Activity |\n|---|---|---|\n| Introduction | 10 mins | Teacher greets. |\n| Practice | 30 mins | Pupils work. |'],

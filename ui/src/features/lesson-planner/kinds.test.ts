@@ -2,7 +2,7 @@
 // prose; a dash that is a minus; a column of a table that gives minutes.
 
 import { describe, expect, it } from 'vitest';
-import { isMinus, isWorking, kindsOf, minutesColumn } from './kinds';
+import { datedTable, isMinus, isWorking, kindsOf, minutesColumn } from './kinds';
 
 describe('a line of working', () => {
   it.each([
@@ -63,3 +63,18 @@ describe('a column of minutes in a table', () => {
     expect(minutesColumn(header, rows, 40)).toBe(column);
   });
 });
+
+describe('a table of when', () => {
+  it.each<[string, string[][], boolean]>([
+    ['years', [['1923', 'NNDP formed'], ['1960', 'Independence']], true],
+    ['ranges of years', [['1914–1918', 'The First World War'], ['1939–1945', 'The Second World War']], true],
+    ['dates', [['1 October 1960', 'Independence'], ['29 May 1999', 'Return to civil rule']], true],
+    ['seconds', [['Ada', '12 secs'], ['Bola', '13.5 s']], true],
+    ['times of day', [['8:00', 'Assembly'], ['8.40 am', 'English']], true],
+    ['stages and minutes', [['Introduction', '5 mins'], ['Practice', '35 mins']], false],
+    ['values', [['x', '1', '2'], ['y', '3', '5']], false],
+  ])('%s', (_, rows, dated) => {
+    expect(datedTable(rows)).toBe(dated);
+  });
+});
+

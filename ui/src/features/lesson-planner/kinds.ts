@@ -184,3 +184,24 @@ export function minutesColumn(header: string[] | undefined, rows: string[][], ch
   const columns = Array.from({ length: width }, (_, i) => i);
   return columns.find((i) => TIME_HEADER.test(header?.[i] ?? '') && timed(i, true)) ?? columns.find((i) => timed(i, false)) ?? -1;
 }
+
+// Cells that say when, not how long: years ("1923", "1914–1918", "c. 1500", "300 BC"), dates ("1 October 1960",
+// "October 1960"), times of day ("8:00", "9.30 am") and seconds ("12 secs").
+const WHEN = new RegExp(
+  '^(?:(?:c\\.\\s*)?\\d{3,4}(?:\\s*[-–]\\s*\\d{2,4})?(?:\\s*(?:BC|AD|BCE|CE))?|' +
+    '(?:\\d{1,2}(?:st|nd|rd|th)?\\s+)?(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\.?,?\\s+\\d{4}|' +
+    '\\d{1,2}[:.]\\d{2}\\s*(?:[ap]\\.?m\\.?)?|\\d+(?:\\.\\d+)?\\s*(?:s|secs?|seconds))$',
+  'i',
+);
+
+/**
+ * Whether a table says what happened when or how fast rather than setting out the lesson: a column of its cells are
+ * all years, dates, times of day or seconds (a timeline, a race's results). Such a table is what its stage says,
+ * wherever it stands.
+ */
+export function datedTable(rows: string[][]): boolean {
+  const width = Math.max(0, ...rows.map((row) => row.length));
+  return Array.from({ length: width }, (_, i) => rows.map((row) => (row[i] ?? '').trim()).filter((cell) => cell !== ''))
+    .some((cells) => cells.length > 0 && cells.every((cell) => WHEN.test(cell)));
+}
+

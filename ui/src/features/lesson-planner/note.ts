@@ -15,7 +15,7 @@ import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
-import { isWorking, minutesColumn, nameLike, worded } from './kinds';
+import { datedTable, isWorking, minutesColumn, nameLike, worded } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
@@ -45,7 +45,7 @@ export interface Mark {
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
-  | { kind: 'table'; rows: Entry[]; timed: boolean; written: Piece[]; header: string[]; cells: string[][] }
+  | { kind: 'table'; rows: Entry[]; timed: boolean; dated: boolean; written: Piece[]; header: string[]; cells: string[][] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
   | { kind: 'blank' }
@@ -333,7 +333,7 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       case 'table': {
         const { rows, timed } = tableEntries(line.header, line.rows, line.rowLines.map(idOf));
         const written = [line.headerLine, line.delimiterLine, ...line.rowLines].map((at, r) => ({ text: line.written[r], at: idOf(at) }));
-        return { kind: 'table', rows, timed, written, header: line.header, cells: line.rows };
+        return { kind: 'table', rows, timed, dated: !timed && datedTable(line.rows), written, header: line.header, cells: line.rows };
       }
       case 'heading': {
         const level = line.strong ? (line.depth === undefined ? 0 : line.depth + 1) : line.level;
@@ -610,9 +610,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (line.kind === 'table') {
       // A table without a column of minutes is what the stage or the section it stands in writes, every row as written
       // (a table of values, a times table), unless each of its rows names a section of the note ("| Class | JSS1 |");
-      // standing in none, it sets out the note's stages.
+      // standing in none, it sets out the note's stages, but for a table of years, dates or seconds, which is what the
+      // part it stands under says (a timeline under "Timeline").
       const sections = line.rows.length > 0 && line.rows.every((row) => SECTIONS.includes(kindOf(row)));
-      if (!line.timed && !sections && (inStage || (here !== null && isList))) {
+      if (!line.timed && !sections && (inStage || (here !== null && isList) || line.dated)) {
         for (const { text, at } of line.written) write(here, text, { ...line, at });
         continue;
       }

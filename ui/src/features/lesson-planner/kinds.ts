@@ -23,15 +23,24 @@ const SOURCE = /\\[A-Za-z([]|\^|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
 const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->|=>';
 const JOINS = new RegExp(`\\s*(?:${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|(?<=\\d\\s*)[xX](?=\\s*\\d))\\s*`, 'u');
 const JOINS_ALL = new RegExp(JOINS.source, 'gu');
-// Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00".
-const NUMBERS = /^[\s\d.,+\-−×÷*/=()%₦$£€:xX<>≤≥]*\d[\s\d.,+\-−×÷*/=()%₦$£€:xX<>≤≥]*$/;
+// Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00". (One class
+// and a digit sought apart: a pattern with a digit between two runs of the class takes time in the square of a long
+// line's length.)
+const NUMBERS_ONLY = /^[\s\d.,+\-−×÷*/=()%₦$£€:xX<>≤≥]*$/;
+const numbersAlone = (line: string) => NUMBERS_ONLY.test(line) && /\d/.test(line);
 // A chemical formula: "H2O", "C6H12O6", "CH₃COOH", "NaCl".
 // It has a digit; a class is named as one may be written ("JSS1", "SS3", "Pry 5").
-const CHEMICAL = /^(?!(?:J?SS|JS|PRY|Pry|P)\s?\d{1,2}$)\d*(?=\S*[\d₀-₉])(?:[A-Z][a-z]?[\d₀-₉]*|\((?:[A-Z][a-z]?[\d₀-₉]*)+\)[\d₀-₉]*){2,}$/;
+const CHEMICAL = /^(?!(?:J?SS|JS|PRY|Pry|P)\s?\d{1,2}$)(?=\S*[\d₀-₉])\d*(?:[A-Z][a-z]?[\d₀-₉]*|\((?:[A-Z][a-z]?[\d₀-₉]*)+\)[\d₀-₉]*){2,}$/;
 const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
 // The names of functions and the units a term may carry: "log ab", "sin θ", "20 cm", "5 kg".
 const FUNCTIONS = /^(?:log|ln|sin|cos|tan|sec|cot|cosec|csc|lim|max|min|exp|det|mod|gcd|lcm|hcf|sqrt)$/i;
 const UNIT = /^(?:mm|cm|km|kg|mg|ml|cl|dl|m|g|l|s|h|ha|kwh|kw|w|v|a|j|n|pa|hz|°c|°f|k|mol|km\/h|m\/s)$/i;
+
+/** Whether a text holds two words of three letters or more side by side. */
+function twoWords(text: string): boolean {
+  const words = text.split(/\s+/);
+  return words.some((word, i) => i > 0 && /^\p{L}{3,}$/u.test(word) && /^\p{L}{3,}$/u.test(words[i - 1]));
+}
 
 /** Whether one side of a sign of working is a term of maths: numbers, letters for numbers, a function, a unit, one word. */
 function isTerm(operand: string): boolean {
@@ -51,9 +60,9 @@ function isTerm(operand: string): boolean {
 export const isWorking = readOnce((line: string): boolean => {
   const plain = SOURCE.test(line) ? plainLine(line.trim()) : line.trim();
   if (plain === '' || /\d:\d\d/.test(plain)) return false;
-  // Formula source the parser cannot read is working however it is spelled.
-  if (SOURCE.test(plain) && !/\p{L}{3,}\s+\p{L}{3,}/u.test(plain.replace(/\\[A-Za-z]+/g, ''))) return true;
-  if (NUMBERS.test(plain)) return true;
+  // Formula source the parser cannot read is working however it is spelled, unless it holds two words in a row.
+  if (SOURCE.test(plain) && !twoWords(plain.replace(/\\[A-Za-z]+/g, ' '))) return true;
+  if (numbersAlone(plain)) return true;
   const operands = plain.split(JOINS_ALL);
   if (operands.length < 2) return CHEMICAL.test(plain) || (SCRIPTS.test(plain) && isTerm(plain));
   if (!operands.every(isTerm) || !operands.some((o) => /[\p{L}\p{N}]/u.test(o))) return false;

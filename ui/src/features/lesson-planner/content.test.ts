@@ -296,6 +296,16 @@ describe('an objective with a colon', () => {
     expect(read(answer)).toEqual({ objectives: SHOWN, rows: rowsOf(STAGES) });
   });
 
+  // The list ends at an item that names a stage of its own, by its minutes or a name before what happens.
+  it('ends at an item that names a stage', () => {
+    const note = 'Objectives:\n1. Define the following terms:\n   a. Noun\n   b. Verb\n2. Sharing oranges: Teacher shows an orange.\n' +
+      '3. Evaluation (10 mins): Pupils answer.';
+    expect(read({ lesson_note: note })).toEqual({
+      objectives: '1. Define the following terms:\n   a. Noun\n   b. Verb',
+      rows: [['Sharing oranges', '30', 'Teacher shows an orange.'], ['Evaluation', '10', 'Pupils answer.']],
+    });
+  });
+
   const SOLFA = "Pupils should be able to sing the sol-fa scale: do re mi fa sol la ti do'";
   const SONG: Stage[] = [
     { name: 'Warm-up', minutes: 10, lines: ['Pupils hum the scale.'] },

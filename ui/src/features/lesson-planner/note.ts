@@ -731,11 +731,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
 // A label of a place in words before an item's text ("1. Step 2: …", "- Stage 1 …").
 const PLACED_ITEM = /^(?:\d+[.)]\s+)?(?:step|stage|phase|part|activity|section|segment|period)\b/i;
 
-/** Whether an item of a list names a stage, by its minutes, a stage's name or its place in words. */
+/**
+ * Whether an item of a list names a stage: by its minutes, a stage's name or its place in words, or by a name of its own
+ * before what happens ("3. Sharing oranges: Teacher shows an orange.").
+ */
 function itemNamesStage(line: Label): boolean {
   const text = line.name !== '' ? line.name : headAndRest(line.rest)[0].replace(/^\d+[.)]\s+/, '');
   const read = readName(text);
-  return read.minutes !== null || isStageName(read.title) || PLACED_ITEM.test(line.name || line.rest);
+  return read.minutes !== null || isStageName(read.title) || PLACED_ITEM.test(line.name || line.rest) || (line.name !== '' && says(line.rest));
 }
 
 /**

@@ -239,6 +239,9 @@ describe('readings that agree, and readings that do not', () => {
     ['a possessive in single quotes: "boys" or "boys\'"', POSSESSIVES, "'boys'", null],
     ['a possessive in double quotes', POSSESSIVES, '"boys\'"', 1],
     ['a possessive as written', POSSESSIVES, "boys'", 1],
+    ['a possessive in single quotes of its own', POSSESSIVES, "'boys''", 1],
+    ['a closing stop after the quotes', ['Lagos', 'Kano', 'Abuja'], "'Kano'.", 1],
+    ['a closing stop inside the quotes', ['Lagos', 'Kano', 'Abuja'], '"Abuja."', 2],
     ['a Hausa word in single quotes, one reading an option', HAUSA, "'yaro'", 1],
     ['a Hausa word with a straight apostrophe', HAUSA, "'ya'ya", 0],
     // One closing mark is set aside before letter case.

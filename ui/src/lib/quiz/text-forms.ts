@@ -59,9 +59,13 @@ function unquoted(text: string): string[] {
   return [inner, text.slice(1).trim(), text.slice(0, -1).trim()];
 }
 
-/** The ways a text reads with one closing mark and the quotes around it set aside as well (step 3 above). */
+/**
+ * The ways a text reads with one closing mark and the quotes around it set aside as well (step 3 above):
+ * the mark inside the quotes ("'Lagos.'") or after them ("'Lagos'.").
+ */
 export function unmarked(text: string): string[] {
-  const readings = unquoted(seen(text)).flatMap((t) => unquoted(t.replace(CLOSING_MARK, '').trim()));
+  const plain = seen(text);
+  const readings = [...unquoted(plain).map((t) => t.replace(CLOSING_MARK, '').trim()), ...unquoted(plain.replace(CLOSING_MARK, '').trim())];
   return [...new Set(readings.filter((t) => t !== ''))];
 }
 

@@ -10,7 +10,7 @@ import { useLatestLoad } from '@/lib/late-replies';
 import { withoutOwnNumber } from '@/lib/question-number';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
-import { exactPercent, optionsOf } from './questions';
+import { exactPercent, keyedQuestions, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { PRACTICE_TEXT } from './texts';
 
@@ -30,7 +30,7 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
     setLoading(true);
     getQuestions(topicId, 10)
       .then(
-        (list) => latest() && setQuestions(asList<Question>(list).filter(Boolean)),
+        (list) => latest() && setQuestions(keyedQuestions(asList<Question>(list).filter(Boolean))),
         (error) => console.error(PRACTICE_TEXT.loadFailed, error),
       )
       .finally(() => latest() && setLoading(false));

@@ -10,7 +10,7 @@ import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
-import { answerAsShown, countCorrect, exactPercent, optionsOf } from './questions';
+import { answerAsShown, countCorrect, exactPercent, keyedQuestions, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { QUIZ_TEXT } from './texts';
 
@@ -97,7 +97,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     if (starting) return;
     setStarting(true);
     try {
-      const list = asList<Question>(await getQuestions(topicId, count)).filter(Boolean);
+      const list = keyedQuestions(asList<Question>(await getQuestions(topicId, count)).filter(Boolean));
       if (list.length === 0) return;
       const blank: Answer[] = list.map(() => null);
       quizRef.current = { questions: list, answers: blank, startedAt: Date.now() };

@@ -61,7 +61,10 @@ describe('lessonReducer', () => {
     ['12 pupils share 36 oranges. How many each?', '12 pupils share 36 oranges. How many each?'],
     ['**Check:** What mark ends a question?', 'What mark ends a question?'],
     ['Quick check: Which word is a noun?', 'Which word is a noun?'],
-    ['Question: What is the **plural** of child?', 'What is the plural of child?'],
+    ["**Let's check:** Which word is a verb: run or boy?", 'Which word is a verb: run or boy?'],
+    ['Think: Why do we boil water?', 'Why do we boil water?'],
+    ['Question: What is the **plural** of child?', 'What is the **plural** of child?'],
+    ['**Q3.** What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The **tall** boy ran.'],
   ])('the check question %j is shown, logged and saved as %j', (asked, shown) => {
     const taught = after([{ type: 'teach', index: 1, segment: segment(asked) }, { type: 'askQuestion' }], inSecondQuestion);
     expect(taught.segment?.check_question).toBe(shown);

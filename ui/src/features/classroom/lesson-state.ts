@@ -6,8 +6,8 @@
 // The fields are not cut per phase on purpose: a lesson's plan, question log, note and clock outlive a failed
 // segment until the next start, and a reply to a check still lands when the class has moved on.
 
+import { shownQuestion } from '@/lib/question-text';
 import type { AnswerEvaluation, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
-import { bareQuestion } from './check-question';
 import type { QuestionLogEntry } from './summary';
 import { BAKE } from './texts';
 
@@ -182,11 +182,11 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
       };
     case 'teach':
       // A check that came back, or failed, while the segment was on its way stays on the card it was made on.
-      // The check question is shown, checked, logged and saved bare: without a number or lead-in of its own
-      // ("**Q2:** …", "**Check:** …") and without emphasis marks.
+      // The check question is shown, checked, logged and saved without a number or lead-in of its own ("**Q2:** …",
+      // "**Check:** …"); emphasis on a word inside it stays, as the question may point at that word.
       return {
         ...state,
-        segment: { ...event.segment, check_question: bareQuestion(event.segment.check_question) },
+        segment: { ...event.segment, check_question: shownQuestion(event.segment.check_question) },
         segmentIndex: event.index,
         playing: true,
         phase: 'teaching',

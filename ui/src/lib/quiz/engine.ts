@@ -4,7 +4,7 @@
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
 import type { LeadingLabel } from '@/lib/format';
-import { withoutOwnNumber } from '@/lib/question-number';
+import { shownQuestion } from '@/lib/question-text';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
 import { beginsWithInitial, carriesLabels, labelLetter, leadingLetter, optionLabels } from './labels';
@@ -220,7 +220,7 @@ function difficultyOf(item: Record<string, unknown>): string {
  */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
-  const question = withoutOwnNumber(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
+  const question = shownQuestion(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
@@ -267,7 +267,7 @@ export function fromStoredQuestion(question: Question): QuizQuestion {
   const correct = options.indexOf(question.correct_answer);
   return {
     id: question.id,
-    question: withoutOwnNumber(question.question_text),
+    question: shownQuestion(question.question_text),
     options,
     correctAnswer: correct >= 0 ? correct : 0,
     explanation: question.explanation ?? '',

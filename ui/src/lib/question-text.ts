@@ -41,21 +41,35 @@ const SIGNS = /(?<=\p{N}[^\S\n]*)(?<!\*)\*(?!\*)(?=[^\S\n]*\p{N})/gu;
 const masked = (text: string) => (text.includes('*') ? text.replace(SIGNS, '+') : text);
 
 /**
- * A tokenizer that keeps a sign as text. marked looks for the marks that close emphasis in the masked text, but
- * opens it from the text itself; the masked text says where a sign stands.
+ * A tokenizer of emphasis alone, which keeps a sign as text. marked looks for the marks that close emphasis in the
+ * masked text, but opens it from the text itself; the masked text says where a sign stands.
+ *
+ * Bare links and line breaks are read as text: a question shows them as written either way. Their rules, and the
+ * rule that opens emphasis, would otherwise be tried at each place of the text, and WebKit's engine tries such a
+ * rule all through the rest of the text when it does not match at its start: a question of 64 kB with bold words
+ * and links took 20 s to read in the window.
  */
-class Signs extends Tokenizer {
+class EmphasisOnly extends Tokenizer {
   emStrong(src: string, maskedSrc: string, prevChar = '') {
-    if (src.startsWith('*') && maskedSrc[maskedSrc.length - src.length] === '+') {
+    if (src[0] !== '*' && src[0] !== '_') return undefined;
+    if (src[0] === '*' && maskedSrc[maskedSrc.length - src.length] === '+') {
       return { type: 'text', raw: '*', text: '*' } as unknown as Tokens.Em;
     }
     return super.emStrong(src, maskedSrc, prevChar);
+  }
+
+  url() {
+    return undefined;
+  }
+
+  br() {
+    return undefined;
   }
 }
 
 /** The inline tokens of a text; their raw texts, in order, make up the text. */
 function inlineTokens(text: string): Token[] {
-  const lexer = new Lexer({ gfm: true, tokenizer: new Signs(), hooks: Object.assign(new Hooks(), { emStrongMask: masked }) });
+  const lexer = new Lexer({ gfm: true, tokenizer: new EmphasisOnly(), hooks: Object.assign(new Hooks(), { emStrongMask: masked }) });
   return lexer.inlineTokens(text);
 }
 

@@ -55,6 +55,14 @@ describe('reading a question aloud', () => {
   });
 
   it.each([
+    ['What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The tall boy ran.'],
+    ['Which word is in italics: She *quickly* ran home?', 'Which word is in italics: She quickly ran home?'],
+    ['Evaluate 2 *3* 4', 'Evaluate 2 *3* 4.'],
+  ])('reads a question that points at a word without the marks, and a sign as written: %j', (asked, spoken) => {
+    expect(readAloudText(question({ question: asked, options: ['a', 'an'] }), 1)).toBe(`Question 1. ${spoken} The options are: Option A: a. Option B: an`);
+  });
+
+  it.each([
     ['The missing article is a/an:', 'Question 1. The missing article is a/an: The options are: Option A: a. Option B: an'],
     ['Complete: Ọ̀rẹ́ mi…', 'Question 1. Complete: Ọ̀rẹ́ mi… The options are: Option A: a. Option B: an'],
     ['Which word fits in “She is ___ honest girl.”', 'Question 1. Which word fits in “She is ___ honest girl.” The options are: Option A: a. Option B: an'],

@@ -3,7 +3,7 @@
 // quiz's topics (get_questions), then the built-in bank, which cannot fail.
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
-import { withoutOwnNumber } from '@/lib/question-number';
+import { shownQuestion } from '@/lib/question-text';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
 import { keyedOption, matchCorrectOption, soundOptions } from './marking';
@@ -72,7 +72,7 @@ function difficultyOf(item: Record<string, unknown>): string {
  */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
-  const question = withoutOwnNumber(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
+  const question = shownQuestion(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
@@ -114,7 +114,7 @@ export function questionsFromModel(reply: unknown): QuizQuestion[] {
 const STORED_DIFFICULTY: Record<number, string> = { 1: 'easy', 2: 'medium', 3: 'hard' };
 
 /**
- * A stored question as the runner shows it, without a number of its own, or null when it cannot be asked:
+ * A stored question as the runner shows it (see shownQuestion), or null when it cannot be asked:
  * it has no options, or its answer keys none (see keyedOption). Throws when its options are not JSON.
  */
 export function fromStoredQuestion(question: Question): QuizQuestion | null {
@@ -123,7 +123,7 @@ export function fromStoredQuestion(question: Question): QuizQuestion | null {
   if (correct < 0) return null;
   return {
     id: question.id,
-    question: withoutOwnNumber(question.question_text),
+    question: shownQuestion(question.question_text),
     options,
     correctAnswer: correct,
     explanation: question.explanation ?? '',

@@ -96,16 +96,15 @@ const better = (labelled: Found, note: Found) => (note.rows.length > labelled.ro
 
 /**
  * A JSON text, the whole answer or the one text of a record, read by its labelled lines (`labelled`) where it is the
- * prompt's labelled form, as the same answer written plainly is, whatever its key and its first activity are called.
- * Otherwise it is a lesson note (`asNote`): where an "ACTIVITY:" line of it opens no block, or none does, the
- * reading that found more activities is kept, the labelled one when they tie; where its blocks are dressed as a
- * note's labels ("### ACTIVITY: Song | 5 minutes", "1. ACTIVITY: …"), the note's reading, which reads that dress,
- * unless it found fewer.
+ * prompt's labelled form, as the same answer written plainly is, whatever its key and its first activity are called,
+ * and also as a lesson note (`asNote`). Where it is that form, where an "ACTIVITY:" line of it opens no block, or
+ * where none does, the reading that found more activities is kept, the labelled one when they tie (a Markdown note
+ * with one "ACTIVITY:" line among its headings is a note). Where its blocks are dressed as a note's labels ("###
+ * ACTIVITY: Song | 5 minutes", "1. ACTIVITY: …"), the note's reading, which reads that dress, unless it found fewer.
  */
 function readOneText(labelled: Found & { own: boolean }, asNote: () => Found): Found {
-  if (labelled.own) return labelled;
   const note = asNote();
-  if (labelled.bent || labelled.rows.length === 0) return better(labelled, note);
+  if (labelled.own || labelled.bent || labelled.rows.length === 0) return better(labelled, note);
   return note.rows.length >= labelled.rows.length ? note : labelled;
 }
 

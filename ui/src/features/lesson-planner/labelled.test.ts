@@ -112,6 +112,16 @@ describe('the labelled form wherever the answer carries it', () => {
       expect(read(carry(PLAN(first)))).toEqual(EXPECTED(first));
     });
 
+  it('reads a Markdown note with one activity line among its headings as a note, under a key and as a JSON text', () => {
+    const note = [
+      '## Introduction (5 mins)', 'Teacher greets the class.', '', 'ACTIVITY: Group work | 10 minutes', 'Pupils sort leaves in groups.', '',
+      '## Evaluation (5 mins)', 'Pupils answer questions.',
+    ].join('\n');
+    const rows = [['Introduction', '5', 'Teacher greets the class.'], ['Group work', '10', 'Pupils sort leaves in groups.'], ['Evaluation', '5', 'Pupils answer questions.']];
+    expect(read(JSON.stringify({ lesson_note: note })).rows).toEqual(rows);
+    expect(read(JSON.stringify(note)).rows).toEqual(rows);
+  });
+
   // Labels dressed as a note's ("### ACTIVITY: …", "1. ACTIVITY: …") are a lesson note's: its reading takes the dress
   // off, where it finds the stages.
   it.each([

@@ -102,6 +102,8 @@ describe('a formula in its plain form', () => {
     ['\\sqrt{2}(x+1)', '√2(x + 1)'],
     ['2\\sqrt{3}', '2√3'],
     ['\\frac{1}{2} \\times \\frac{3}{4}', '1/2 × 3/4'],
+    // A fraction inside groups nested deep is still one: each group is read once.
+    [`${'{'.repeat(200)}\\frac{1}{2}${'}'.repeat(200)}x`, '1/2 · x'],
   ])('with terms side by side: %s', (source, plain) => {
     expect(plainFormula(source)).toBe(plain);
   });

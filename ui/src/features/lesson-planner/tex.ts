@@ -269,12 +269,12 @@ function pieceOf(node: TexNode, source: string): Piece {
     case 'styling':
     case 'sizing':
     case 'color': {
-      // A group of one fraction or root is that fraction or root to what stands beside it.
+      // A group of one fraction or root is that fraction or root to what stands beside it. (Its one node is read
+      // once: a group read twice would read a group inside it four times, and so on down.)
       const body = bodyOf(node);
-      const text = written(body, source);
-      if (body.length !== 1) return ord(text);
-      const { fraction, root } = pieceOf(body[0], source);
-      return { ...ord(text), fraction, root };
+      if (body.length !== 1) return ord(written(body, source));
+      const only = pieceOf(body[0], source);
+      return { ...ord(only.kind === 'blank' ? ' ' : only.text), fraction: only.fraction, root: only.root };
     }
     case 'font': {
       const [inside] = bodyOf(node);

@@ -108,7 +108,7 @@ const WORKING = /[\p{N}\p{L})]\s*(?:[+×÷*^−]|\s-\s)\s*[\p{N}\p{L}(]/u;
 const CHEMICAL = /(?:^|[\s(+])\d*(?=[A-Za-z]*[A-Z][a-z]?\d)(?:[A-Z][a-z]?\d*){2,}(?=$|[\s)+,.])/;
 const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
 // Prose: two words of small letters in a row ("Pupils add 3 + 4"); a time of the lesson ("Step 1 - 5 mins").
-const PROSE = /\p{Ll}{2,}[,;]?\s+\p{Ll}{2,}|\b(?:min(?:ute)?s?|hrs?|hours?)\b/iu;
+const PROSE = /\p{Ll}{2}[,;]?\s+\p{Ll}{2}|\b(?:min(?:ute)?s?|hrs?|hours?)\b/iu;
 
 /**
  * Whether a text reads as a formula written in plain text, which never names a part of a lesson: "3 + 5 = 8",

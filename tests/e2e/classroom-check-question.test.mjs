@@ -4,12 +4,13 @@
 // bare, with no mark or colon of the number or lead-in left; so do the class quiz's questions, shown and
 // read aloud.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { readFile, writeFile } from 'node:fs/promises';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { ARTIFACTS, closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
-import { element, speakingSpdSay, startClass, step } from './lib/classroom.mjs';
+import {
+  button, cardQuestion, check, doneViewQuestions, element, savedSummary, shown, speakingSpdSay, startClass, step,
+} from './lib/classroom.mjs';
 
 const PLAN = { title: 'Money', segment_titles: ['Kobo and naira', 'Counting change'] };
 const SEGMENTS = [
@@ -25,24 +26,6 @@ const SEGMENTS = [
 const ASKED = ['100 kobo make how many naira?', 'What is 50 kobo in naira?'];
 const VERDICT = { is_correct: true, feedback: 'Yes! One naira.', remediation: '' };
 
-const button = (window, label) =>
-  element(window, `return [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(label)});`,
-    { timeout: 15000 });
-const shown = (window, text, timeout = 20000) =>
-  window.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)});`, { what: `"${text}"`, timeout });
-// The question card's question, as the class reads it.
-const cardQuestion = (window) =>
-  window.execute(`return [...document.querySelectorAll('p')].find((p) => p.textContent === 'Nyela asks the class')
-    .nextElementSibling.textContent;`);
-
-// Checks the student's answer on the card and gives the request Nyela was asked to judge.
-async function check(window, model, answer, verdict) {
-  await window.type(await window.find('input[placeholder^="Type or speak"]'), answer);
-  await window.click(await button(window, 'Check'));
-  await shown(window, verdict.feedback);
-  return model.chats.at(-1).messages.at(-1).content;
-}
-
 // Goes on to the last segment, checks its card shows the question given, and finishes the lesson.
 async function finishOn(window, question) {
   await window.click(await button(window, 'Continue lesson'));
@@ -50,28 +33,6 @@ async function finishOn(window, question) {
   assert.equal(await cardQuestion(window), question);
   await window.click(await button(window, 'Finish lesson'));
   await shown(window, 'Lesson complete');
-}
-
-// The done view's "Questions Nyela asked", screenshotted as `name`.
-async function doneViewQuestions(window, name) {
-  const asked = await window.execute(`
-    const list = [...document.querySelectorAll('h3, p, span')].find((e) => e.textContent === 'Questions Nyela asked')
-      .parentElement.querySelector('ul');
-    return [...list.querySelectorAll('li')].map((li) => li.innerText.trim());`);
-  await window.execute(`[...document.querySelectorAll('h2')].find((h) => h.textContent.startsWith('Lesson complete')).scrollIntoView();`);
-  await saveScreenshot(window, name);
-  return asked;
-}
-
-// Saves the class summary of the topic and gives its text, and its three lines from "QUESTIONS NYELA ASKED:".
-async function savedSummary(window, home, topic) {
-  await window.click(await button(window, 'Save summary'));
-  const saved = [join(home.root, 'Downloads'), home.root].map((dir) => join(dir, `class-summary-${topic}.txt`));
-  await waitUntil(() => saved.some(existsSync), { what: 'the saved summary' });
-  const summary = await readFile(saved.find(existsSync), 'utf8');
-  const lines = summary.split('\n');
-  const from = lines.indexOf('QUESTIONS NYELA ASKED:');
-  return { summary, asked: lines.slice(from, from + 3) };
 }
 
 describe('a check question the model numbered itself', () => {
@@ -117,7 +78,8 @@ describe('a check question the model numbered itself', () => {
 });
 
 // Check questions and class-quiz questions with the lead-in a model puts before them ("**Check:**",
-// "Quick check:", "Question:") and emphasis marks: shown, judged, read aloud, listed and saved without them.
+// "Quick check:", "Question:"): shown, judged, read aloud, listed and saved without it. Emphasis on a word inside
+// a question stays as written, and is read aloud without its marks.
 const SENTENCES_PLAN = { title: 'Sentences', segment_titles: ['Ending a question', 'Naming words'] };
 const SENTENCES_SEGMENTS = [
   {
@@ -129,7 +91,7 @@ const SENTENCES_SEGMENTS = [
     check_question: 'Quick check: Which word is a *naming* word: run, boy or blue?',
   },
 ];
-const SENTENCES_ASKED = ['What mark ends a question?', 'Which word is a naming word: run, boy or blue?'];
+const SENTENCES_ASKED = ['What mark ends a question?', 'Which word is a *naming* word: run, boy or blue?'];
 const CLASS_QUIZ = {
   title: 'Sentences quiz',
   questions: [
@@ -187,9 +149,9 @@ describe('check questions and a class quiz with lead-ins', () => {
     assert.deepEqual(asked, [
       'QUESTIONS NYELA ASKED:',
       '  - What mark ends a question? (answered correctly)',
-      '  - Which word is a naming word: run, boy or blue? (not answered)',
+      '  - Which word is a *naming* word: run, boy or blue? (not answered)',
     ]);
-    assert.doesNotMatch(summary, /\*|Check:|Quick check/);
+    assert.doesNotMatch(summary, /\*\*|Check:|Quick check/);
     assert.equal((await spoken()).some((text) => /\*|Check:|Question:/.test(text)), false);
   });
 });

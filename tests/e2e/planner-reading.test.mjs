@@ -243,7 +243,7 @@ const EQUATIONS = {
   rows: [
     ['Introduction', '5', 'What happens when hydrogen burns?\n2H₂ + O₂ → 2H₂O\nHydrogen and oxygen give water.'],
     ['Photosynthesis', '15', '6CO₂ + 6H₂O → C₆H₁₂O₆ + 6O₂\nPlants take in carbon dioxide and give out oxygen: ΔH > 0.'],
-    ['Density', '15', 'ρ = m/V\nDensity is mass over volume.\nHalf the mass is 1/2m, written m/2 here.'],
+    ['Density', '15', 'ρ = m/V\nDensity is mass over volume.\nHalf the mass is 1/2 · m, written m/2 here.'],
     ['Evaluation', '5', 'Balance: Na + Cl₂ → NaCl'],
   ],
 };

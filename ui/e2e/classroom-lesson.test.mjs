@@ -268,7 +268,7 @@ describe('one check at a time', () => {
 });
 
 describe('checks that outlive their moment', () => {
-  it('a check pending when the teacher moves on leaves the next Check free, and is logged but neither shown nor spoken', async () => {
+  it('a check pending when the teacher moves on leaves the next Check free, and is neither shown, spoken nor counted', async () => {
     const bridge = {
       ...SIGN_IN,
       get_generated_lesson: { resolve: STORED_LESSON },
@@ -305,11 +305,12 @@ describe('checks that outlive their moment', () => {
     assert.deepEqual(await spoken(calls), spokenBefore);
     assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), false);
 
-    // The first question still counts as answered wrong.
+    // The class never saw the first question's verdict: it counts as not answered, as the second does.
     await page.getByRole('button', { name: 'Finish lesson' }).click();
     await page.getByText('Lesson complete 🎉').waitFor();
     assert.equal(await page.getByText('Late feedback.').count(), 0);
-    assert.equal(await page.getByLabel('needs revision').count(), 1);
+    assert.equal(await page.getByLabel('needs revision').count(), 0);
+    assert.equal(await page.getByLabel('not answered').count(), 2);
     assert.deepEqual(problems, []);
   });
 
@@ -459,6 +460,10 @@ describe('Continue while the next segment is on its way', () => {
     assert.deepEqual(turn, ['1s', 'linear', 'infinite']);
     // The question stays on screen, and a second press finds the button disabled.
     assert.equal(await page.getByText('What is 1/5 + 2/5?').count(), 1);
+    // The card takes no more checks: its answer box and Check wait with it.
+    const answerField = page.getByPlaceholder("Type or speak (Space) a student's answer…");
+    assert.equal(await answerField.isDisabled(), true);
+    assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), true);
     const box = await waiting.boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     await settled(page);

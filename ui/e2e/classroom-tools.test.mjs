@@ -173,10 +173,11 @@ describe('the tools row', () => {
       ['**6.** Which of these is a fraction?', '6. Which of these is a fraction?', 'Which of these is a fraction?', '3/4', 'Answer: 3/4'],
       ['1.What is half of 8?', '7. What is half of 8?', 'What is half of 8?', 'Answer: It is 4', 'Answer: It is 4'],
       ['1 - What is 1/3 of 9?', '8. What is 1/3 of 9?', 'What is 1/3 of 9?', '3', 'Answer: 3'],
-      // A lead-in and emphasis marks come off as the number does.
+      // A lead-in comes off as the number does; emphasis on a word stays, and is read without its marks.
       ['4. Check: Which word is a verb?', '9. Which word is a verb?', 'Which word is a verb?', 'run', 'Answer: run'],
       ['**Quick check:** What is 1/2 of 10?', '10. What is 1/2 of 10?', 'What is 1/2 of 10?', '5', 'Answer: 5'],
-      ['Question: Which is *not* a fraction?', '11. Which is not a fraction?', 'Which is not a fraction?', '7', 'Answer: 7'],
+      ['Question: Which is *not* a fraction?', '11. Which is *not* a fraction?', 'Which is not a fraction?', '7', 'Answer: 7'],
+      ["Let's check: Which word is in bold: The **tall** boy?", '12. Which word is in bold: The **tall** boy?', 'Which word is in bold: The tall boy?', 'tall', 'Answer: tall'],
     ];
     const quiz = { title: 'Numbered by the model', questions: questions.map(([question, , , answer]) => ({ question, answer })) };
     const { page, calls, problems } = await teachStoredLesson({ classroom_class_quiz: { resolve: quiz } });

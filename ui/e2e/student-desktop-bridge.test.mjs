@@ -364,9 +364,10 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.equal(await page.locator('main ol > li').first().getByRole('button', { name: 'Ask Nyela to explain' }).count(), 0);
   });
 
-  it('a quiz on a question with missing fields still runs to its results', async () => {
-    const bare = { id: 'q1', options: '["Yes", "No"]' };
-    const { page, problems } = await openAs({ get_questions: { resolve: [bare, null] }, save_quiz_attempt: { resolve: null }, update_student_progress: { resolve: null } }, FRACTIONS);
+  it('a quiz on a question with missing fields still runs to its results; one without an answer is left out', async () => {
+    const bare = { id: 'q1', options: '["Yes", "No"]', correct_answer: 'No' };
+    const unanswered = { id: 'q2', options: '["Yes", "No"]' };
+    const { page, problems } = await openAs({ get_questions: { resolve: [unanswered, bare, null] }, save_quiz_attempt: { resolve: null }, update_student_progress: { resolve: null } }, FRACTIONS);
     await page.getByRole('tab', { name: 'Quiz' }).click();
     await page.getByRole('button', { name: 'Start Quiz' }).click();
     await page.locator('main button.border-2').filter({ hasText: 'Yes' }).click();

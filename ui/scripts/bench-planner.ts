@@ -3,6 +3,9 @@
 // thousands of keyed stages, and one text of thousands of labelled stages with their tables. Then answers of
 // 64 kB that a stuck model can write, which once froze the page (marks of lists one inside another, emphasis
 // that closes nothing), and the first reading in a fresh process, where nothing is compiled or kept yet.
+// The prompt's labelled form is timed at 4, 16 and 64 kB, plain and under a key: a plan grown to size, and a stuck
+// model's label followed by one letter or by blanks; its last column is the time for each kB, which stays level
+// where the reading grows in step with the answer.
 // Run: cd ui && npx vite-node scripts/bench-planner.ts
 
 import { spawnSync } from 'node:child_process';
@@ -131,9 +134,41 @@ measure('a write step of "> " and a sentence', board(filled('> ', 'Pupils count.
 measure('a write step of "**_* "', board(filled('**_* ')));
 measure('a write step of "*a_"', board(filled('*a_')));
 measure('a write step of "*a_" lines', board(filled('*a_\n')));
+
+/** A plan in the prompt's labelled form, its activities repeated until it is about `kb` kB long. */
+function labelledPlan(kb: number): string {
+  const lines = ['OBJECTIVES:', '1. Greet one another in Yoruba', '2. Count from one to ten', '', 'ACTIVITIES:'];
+  const activity = (i: number) => [
+    `ACTIVITY: Greetings and counting, part ${i} | 5 minutes`,
+    `Pupils greet one another ("E kaaro") and count bottle tops from ookan to eewa in pairs; the teacher writes the numbers ${i} to ${i + 9} on the board.`,
+    '',
+  ];
+  for (let i = 1; lines.join('\n').length < kb * 1024; i++) lines.push(...activity(i));
+  return lines.join('\n');
+}
+const LABELLED: [string, (kb: number) => string][] = [
+  ['a labelled plan', labelledPlan],
+  ['"ACTIVITY: " and one letter', (kb) => `OBJECTIVES: x\nACTIVITY: ${'a'.repeat(kb * 1024)}`],
+  ['"ACTIVITY: a", blanks and a letter', (kb) => `OBJECTIVES: x\nACTIVITY: a${' '.repeat(kb * 1024)}b`],
+];
+const perKb: [string, string, string, string][] = [];
+for (const [what, make] of LABELLED) {
+  for (const [how, carry] of [['plain', (t: string) => t], ['under "response"', (t: string) => JSON.stringify({ response: t })]] as const) {
+    for (const kb of [4, 16, 64]) {
+      const reply = carry(make(kb));
+      const took = best(reply);
+      const ms = Number.parseFloat(took);
+      perKb.push([`${what}, ${how}`, `${(reply.length / 1024).toFixed(1)} KB`, took, Number.isFinite(ms) ? `${(ms / (reply.length / 1024)).toFixed(2)} ms/KB` : '']);
+    }
+  }
+}
+
 for (const what of Object.keys(FIRST) as First[]) {
   rows.push([`first reading in a fresh process: ${what}`, `${(JSON.stringify(FIRST[what]).length / 1024).toFixed(1)} KB`, bestFirst(what)]);
 }
 
 const width = (i: number) => Math.max(...rows.map((row) => row[i].length));
 for (const row of rows) console.log(`${row[0].padEnd(width(0))}  ${row[1].padStart(width(1))}  ${row[2].padStart(width(2))}`);
+console.log('');
+const kbWidth = (i: number) => Math.max(...perKb.map((row) => row[i].length));
+for (const row of perKb) console.log(row.map((cell, i) => (i === 0 ? cell.padEnd(kbWidth(i)) : cell.padStart(kbWidth(i)))).join('  '));

@@ -1,29 +1,277 @@
 // Counts, line by line, where the lesson planner puts what Nyela wrote, over every note of the corpora
-// (src/testdata/lesson-planner/corpus) and over the maths and science lessons of the planner's tests: each line of
-// each text of an answer read as JSON, with the place the reading gave it (a row's title, minutes or text, the
-// objectives, a section with no field on the screen, a field of how a step looks). A line placed in a row's text is
-// looked for in the rows as the planner's dress shows it (`dressLine`):
-// - as written: a line of a row is exactly that;
-// - changed: no line is, but one holds its words (its marks, case or spacing changed);
-// - doubled: it is shown more often than the answer writes it;
-// - lost: nothing shown holds its words.
-// A line set aside (a section, a field of how a step looks, minutes) is counted as shown if a row shows it whole.
-// Run: cd ui && npx vite-node scripts/planner-lines.ts [--against FILE]
+// (src/testdata/lesson-planner/corpus): each line of each text of an answer read as JSON, with the place the reading
+// gave it (a row's title, minutes or text, the objectives, a section with no field on the screen, a field of how a
+// step looks), each checked against the source line as the planner's dress shows it (`dressLine`), not against the
+// reading's own idea of the line:
+// - a line of a row's text is looked for in the rows: as written (a line of a row is exactly that); changed (no
+//   line is, but one holds its words, its marks, case or spacing changed); doubled (shown more often than the answer
+//   writes it); lost (nothing shown holds its words);
+// - a line set aside must stand in a named section that has no field on the screen (materials, references, previous
+//   knowledge, assignment, particulars, totals), under its key or its heading in the text, or be such a heading;
+// - a line of how a step looks must be such a field (its action or type, id, colour, image, voice, effect, words to
+//   highlight, a length in milliseconds), or only lay the note out: a rule under a heading of words, the header of a
+//   table whose rows are the stages, a heading over the list of stages;
+// - a line of the objectives must be shown whole in the objectives, or be their heading or lead-in;
+// - a line of a row's title must be that title, its minutes and the labels of its place aside, and what it says
+//   more must be in the row's text.
+// Each line that breaks its check is listed with its note, its place and the reason, for use as an oracle.
+// Run: cd ui && npx vite-node scripts/planner-lines.ts [--against FILE] [--notes FILE] [words of a note's name]
 // With --against, the rows of an earlier reader (a JSON file of {name: {objectives, activities}}, as
-// scripts/planner-dump.ts writes it) are measured against the same places.
+// scripts/planner-dump.ts writes it) are measured against the same places. With --notes, the notes checked are those
+// of a JSON file of [{name, reply, chosen}] (scripts/planner-examples.json holds answers that once read wrong), not
+// the corpora; words after the options check only the notes whose names hold them.
 
 import { readFileSync } from 'node:fs';
 import { readPlaced } from '../src/features/lesson-planner/answer';
 import { dressLine } from '../src/features/lesson-planner/markdown';
-import type { AnswerPlan } from '../src/features/lesson-planner/answer';
+import type { AnswerPlan, Placed } from '../src/features/lesson-planner/answer';
 import { NOTES } from './planner-notes';
 
 const args = process.argv.slice(2);
-const againstAt = args.indexOf('--against');
-const earlier: Record<string, AnswerPlan> | null = againstAt < 0 ? null : JSON.parse(readFileSync(args[againstAt + 1], 'utf8'));
+/** The value given after an option, and the arguments left without the two. */
+function option(name: string): string | null {
+  const at = args.indexOf(name);
+  if (at < 0) return null;
+  const [value] = args.splice(at, 2).slice(1);
+  return value ?? null;
+}
+const againstFile = option('--against');
+const notesFile = option('--notes');
+const earlier: Record<string, AnswerPlan> | null = againstFile === null ? null : JSON.parse(readFileSync(againstFile, 'utf8'));
+const notes: { name: string; reply: unknown; chosen: number }[] = notesFile === null ? NOTES : JSON.parse(readFileSync(notesFile, 'utf8'));
+const only = args.join(' ').toLowerCase();
 
 /** A line's words, as lines are compared loosely. */
 const words = (text: string) => text.normalize('NFKC').toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+/** A key as it is compared: in small letters, without blanks, "_" and "-". */
+const keyName = (key: string) => key.toLowerCase().replace(/[\s_-]+/g, '');
+
+// ---- Where each line stands in the answer, found apart from the reading ----
+
+/** One line of the answer, with the keys of the JSON that hold it (an item of a list as "#"). */
+interface Source {
+  text: string;
+  path: string[];
+  /** Its text's number in the answer, and its line in that text. */
+  string: number;
+  line: number;
+  /** Whether its text is one line. */
+  single: boolean;
+  /** The record that holds its text, if one does. */
+  holder?: Record<string, unknown>;
+}
+
+/** The lines of an answer in the order the reading numbers them: each text's lines, the texts as written. */
+function sources(reply: unknown): Source[] {
+  let value = reply;
+  if (typeof reply === 'string') {
+    try {
+      value = JSON.parse(reply);
+    } catch {
+      return [];
+    }
+  }
+  // A JSON text read as a note is read as the note of a record.
+  if (typeof value === 'string') value = { lesson_note: value };
+  const found: Source[] = [];
+  let strings = 0;
+  const walk = (v: unknown, path: string[], holder?: Record<string, unknown>) => {
+    if (typeof v === 'string') {
+      const string = strings++;
+      const lines = v.replace(/\r\n?/g, '\n').split('\n');
+      lines.forEach((text, line) => found.push({ text, path, string, line, single: lines.length === 1, holder }));
+    } else if (Array.isArray(v)) v.forEach((item) => walk(item, [...path, '#']));
+    else if (typeof v === 'object' && v !== null) {
+      for (const [key, item] of Object.entries(v)) walk(item, [...path, key], v as Record<string, unknown>);
+    }
+  };
+  walk(value, []);
+  return found;
+}
+
+// ---- Sections that have no field on the screen ----
+
+const ASIDE_NAME = new RegExp(
+  `^(?:${[
+    // Materials.
+    '(?:teaching|learning|instructional|teaching and learning|teaching/learning)?\\s*(?:materials?|resources?|aids?)',
+    'apparatus|equipment|ingredients|things needed|what you need|requirements',
+    // References.
+    'references?|sources?|bibliography|textbooks?|reference books?|further reading|reading list|(?:bible|scripture|quran|qur.an)\\s*(?:passages?|references?|readings?|texts?)',
+    // What pupils know before.
+    '(?:previous|prior|relevant|pre-?requisite|entry)\\s*(?:knowledge|behaviou?rs?|skills?)|entry behaviou?r|prerequisites?|assumed knowledge|rpk|set induction materials',
+    // The assignment.
+    'assignments?|home\\s*work|take[- ]home(?: assignment)?|further practice',
+    // Totals.
+    'total(?: time| duration| minutes)?',
+  ].join('|')})$`,
+  'i',
+);
+// The particulars of a lesson note.
+const PARTICULAR_NAME =
+  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|mode)$/i;
+const asideName = (name: string) => ASIDE_NAME.test(name.trim());
+const particularName = (name: string) => PARTICULAR_NAME.test(name.trim());
+
+/** A section's name from a heading or a label: without its marks, number, pictographs and closing colon. */
+const sectionName = (label: string) =>
+  label
+    .replace(/\d\uFE0F?\u20E3|[\p{Extended_Pictographic}\uFE0F➤►▶▸→]/gu, '')
+    .replace(/^[\s#*_>•=-]*(?:\(?(?:\d+|[a-h]|[ivx]+)[.)]\s+)?(?:slide\s+\d+\s*[:.\-–—]\s*)?/i, '')
+    .replace(/[*_]+/g, '')
+    .replace(/[\s=]*:*[\s=]*$/, '')
+    .trim();
+
+/** The label of a line and what follows it on the line: "Materials: chalk" gives ["Materials", "chalk"]. */
+function labelOf(shown: string): [string, string] | null {
+  const found = /^([^:]{1,50}?)\s*:\s*(.*)$/.exec(shown);
+  if (found === null || /\d:\d/.test(shown.slice(0, found[1].length + 3))) return null;
+  return [sectionName(found[1]), found[2].trim()];
+}
+
+/** Whether a line of a text is a heading: marked as one, wholly bold, or a short label standing alone. */
+function headingLine(raw: string, shown: string): boolean {
+  const text = raw.trim();
+  if (/^#{1,6}\s/.test(text) || /^(\*\*|__)[^*_]+\1\s*:?\s*$/.test(text)) return true;
+  const label = labelOf(shown);
+  if (label !== null && label[1] === '' && label[0].split(/\s+/).length <= 6) return true;
+  return shown.length <= 40 && /\p{Lu}{2}/u.test(shown) && !/\p{Ll}/u.test(shown);
+}
+
+// Keys whose one line names what follows: a slide's or a segment's title, a record's name.
+const NAMING_KEY = /^(?:title|heading|name|stage|label|visual|activity|step|section)$/;
+
+/** Whether a line of the answer is a heading: in the text's own dress, or as a step, slide or record gives one. */
+function isHeading(source: Source): boolean {
+  const shown = dressLine(source.text);
+  if (headingLine(source.text, shown)) return true;
+  if (!source.single) return false;
+  const key = keyName(source.path[source.path.length - 1] ?? '');
+  const action = String(source.holder?.action ?? source.holder?.type ?? '').toLowerCase();
+  return NAMING_KEY.test(key) || (['content', 'text'].includes(key) && ['heading', 'title'].includes(action));
+}
+
+// A value of the particulars that names itself: a class, a term, a week, a date, a length of time.
+const PARTICULAR_VALUE =
+  /^(?:(?:j\.?s\.?s|s\.?s|pry|primary|basic|p|jss|ss|nursery|kg)\s*\.?\s*\d|(?:first|second|third|1st|2nd|3rd)\s+term|term\s*\d|week\s*\d|\d{1,2}(?:st|nd|rd|th)?\s+\p{L}+,?\s+\d{4}|\d{1,2}[/.-]\d{1,2}[/.-]\d{2,4}|\d+\s*(?:mins?|minutes?|hours?|hrs?)\.?$|\p{L}+day\b)/iu;
+
+// ---- Fields of how a step looks ----
+
+const LOOK_KEY =
+  /^(?:action|type|kind|mode|format|layout|style|id|uuid|\w*id|colou?rs?|\w*colou?r|images?|img|picture|photo|icon|url|src|filename|voice|speaker|language|lang|locale|effects?|animation|transition|audio|sound|highlightterms?|highlights?|size|fontsize|font|width|height|[xyz]|left|top|position|align(?:ment)?|opacity|zindex|layer|start|end|timestamps?|(?:start|end)(?:time|at))$/;
+/** Whether a text under `key` gives a length in milliseconds ("duration": "4000"). */
+const milliseconds = (key: string, text: string) => /^duration(?:ms)?$/.test(keyName(key)) && /^\s*(?:\d{3,}|\d+\s*ms)\s*$/.test(text);
+
+// A line that only sets blocks out: a rule of dashes, equals signs, underscores, stars or tildes.
+const RULE = /^\s*(?:[-=_*~]\s*){3,}$/;
+// A line of working: numbers or letters joined by signs.
+const WORKING = /[\p{N}\p{L})]\s*(?:[-+=×÷*/<>≤≥→]|\s[x]\s)\s*[\p{N}\p{L}(]|^\s*[-+×x÷*]?\s*\d[\d\s,.]*$/u;
+const TABLE_ROW = /^\s*\|.*\|\s*$/;
+const DELIMITER_ROW = /^\s*\|?\s*:?-{2,}:?\s*(?:\|\s*:?-{2,}:?\s*)*\|?\s*$/;
+// A heading over the list of the stages.
+const STAGES_HEADING = /^(?:lesson\s+|teaching\s+|learning\s+)?(?:steps?|procedures?|activities|agenda|plan|steps of the lesson|lesson notes?)$/i;
+
+// ---- The objectives ----
+
+const OBJECTIVES_HEADING = /^(?:(?:specific|behaviou?ral|learning|instructional|lesson|performance|general|the|today'?s)\s+)*(?:objectives?|objectifs?|outcomes?|aims?|goals?)$|^what we will learn(?: today)?$/i;
+/** Whether a line only names the objectives: "🎯 Learning Objectives", "OBJECTIVES:", "Àwọn Àfojúsùn (Objectives)". */
+const objectivesHeading = (shown: string) => {
+  const name = sectionName(shown);
+  return OBJECTIVES_HEADING.test(name) || OBJECTIVES_HEADING.test(/\(([^)]*)\)\s*$/.exec(name)?.[1] ?? '');
+};
+const LEAD_IN =
+  /^(?:at the end of|by the end of)\s+(?:the|this)\s+(?:lesson|period|class|topic)\s*,?\s*|^(?:the\s+)?(?:pupils|students|learners|children|you|they|each pupil|each student)\s+(?:should|will|must|would|shall)\s+(?:be\s+able\s+to|have|know)\s*:?\s*/i;
+// The mark of an item, at the line's start or inside a run-on line: "1.", "(ii)", "b)", "-", "•".
+const ITEM_MARK = /(?:^|[\s,;:])\(?(?:\d{1,2}|[ivx]{1,4}|[a-h])[.)](?=\s)|^\s*[-•*▪]\s/gi;
+
+/** A line of the objectives in its pieces: without its heading, lead-in and marks, cut at the marks of run-on items. */
+function objectivePieces(shown: string): string[] {
+  let text = shown.trim();
+  const label = labelOf(text);
+  if (label !== null && OBJECTIVES_HEADING.test(label[0])) text = label[1];
+  for (let before = ''; before !== text; ) {
+    before = text;
+    text = text.replace(LEAD_IN, '').trim();
+  }
+  return text
+    .split(ITEM_MARK)
+    .flatMap((piece) => piece.split(/\s*;\s*/))
+    .map((piece) => words(piece).replace(/(?:^|\s)and$/, '').trim())
+    .filter((piece) => piece !== '');
+}
+
+/** Whether every word of `piece` stands in `whole` in the same order ("and" and the items' numbers aside). */
+function inOrder(piece: string, whole: string[]): boolean {
+  const wanted = piece.split(' ').filter((w) => w !== 'and');
+  let at = 0;
+  for (const word of whole) if (at < wanted.length && word === wanted[at]) at++;
+  return at === wanted.length;
+}
+
+// ---- A row's title ----
+
+// An item of a list: "1. …", "2) …", "- …", "• …".
+const ITEM = /^\s*(?:\(?\d{1,2}[.)]|[-*•])\s+\S/;
+
+const NUMBER_WORDS = 'one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|twenty|twenty-five|thirty|forty|forty-five|fifty|sixty|first|second|third|fourth|fifth|sixth';
+const COUNT = `(?:\\d+|${NUMBER_WORDS})`;
+// Minutes as they are written by a name: "(5 mins)", "[10 minutes]", "(Time: 5 mins)", "| 10 minutes", "- 5 mins",
+// "• 15 min", "(approx. 10 mins)", "(~5 min)", "(Fifteen minutes)", "(minti 15)", "10 min |" before the name.
+const LENGTH = `(?:(?:time|duration|approx\\.?|about|~)\\s*[:=-]?\\s*)?${COUNT}(?:\\s*(?:-|–|to)\\s*${COUNT})?\\s*(?:mins?|minutes?|hrs?|hours?)\\b\\.?|minti\\s*\\d+`;
+const MINUTES = new RegExp(`\\s*(?:[([]\\s*(?:${LENGTH})\\s*[)\\]]|(?:[-–—|:,•·]|\\s|^)\\s*(?:${LENGTH})\\s*(?:[|:]\\s*)?)`, 'gi');
+// A label of place before a name: "Step 2:", "Stage One –", "Step 1 of 4 —", "Lesson Phase 1:", "ACTIVITY:", "1.",
+// "(ii)", "B.", "1️⃣", "===".
+const PLACE = new RegExp(
+  `^(?:=+\\s*|(?:lesson\\s+)?(?:activity|step|stage|phase|part|segment|slide|section|[ée]tape|mataki)\\b\\s*(?:(?:\\d+|[ivxlc]+\\b|[a-h]\\b|(?:${NUMBER_WORDS})\\b)(?:\\s*(?:of|/)\\s*\\d+)?\\s*[:.\\-–—]?|[:\\-–—])\\s*|\\(?(?:\\d+|[ivxlc]+|[a-h])[.)]\\s+)`,
+  'i',
+);
+const SEPARATOR = /^\s*(?::|-|–|—|→|\.|\|)\s*/;
+
+/** A title line as the name it gives: its pictographs, minutes, labels of place and closing marks taken off. */
+function asName(shown: string): string {
+  let name = shown.replace(/\d\uFE0F?\u20E3|[\p{Extended_Pictographic}\uFE0F➤►▶▸→•]/gu, '').replace(MINUTES, ' ').replace(/\s+/g, ' ').trim();
+  for (let before = ''; before !== name; ) {
+    before = name;
+    name = name.replace(PLACE, '').trim();
+  }
+  return name.replace(/\s*[:|\-–—•=]+\s*$/, '').replace(/^\s*[:|\-–—•=]+\s*/, '').trim();
+}
+
+/** Why a title line is not its row's title as written, or null when it is. */
+function titleProblem(raw: string, shown: string, title: string, text: string[]): string | null {
+  if (title.trim() === '') return 'the row has no title';
+  const same = (a: string) => a.replace(/\s+/g, ' ').toLowerCase() === title.replace(/\s+/g, ' ').toLowerCase();
+  const all = words(text.join('\n'));
+  const inText = (said: string) => words(said) === '' || all.includes(words(said));
+  // A row of a table of the stages: one cell is the title; the others are minutes, a number, or in the row's text.
+  if (TABLE_ROW.test(raw)) {
+    const cells = raw.trim().replace(/^\||\|$/g, '').split('|').map((cell) => dressLine(cell.replace(/<br\s*\/?>/gi, ' ').trim()));
+    const at = cells.findIndex((cell) => same(asName(cell)));
+    if (at < 0) return `titled ${JSON.stringify(title)}, no cell of its row`;
+    // A bare number is a cell of minutes, where it could be the minutes of a stage (a year, 1923, could not).
+    const minutes = (cell: string) => /^\d+$/.test(cell.trim()) && Number(cell) >= 1 && Number(cell) <= 120;
+    const unshown = cells.filter((cell, k) => k !== at && asName(cell) !== '' && !minutes(cell) && !inText(cell));
+    return unshown.length === 0 ? null : `titled ${JSON.stringify(title)}; not in its text: ${JSON.stringify(unshown.join(' | '))}`;
+  }
+  const name = asName(shown);
+  if (same(name)) return null;
+  // Only a label of place: it dresses the name the row has from elsewhere.
+  if (name === '') return null;
+  // A label of place is no name where the line gives one ("ACTIVITY" of "ACTIVITY: Solving 2x + 3 = 11").
+  if (asName(title) === '') return `titled ${JSON.stringify(title)}, its label of place`;
+  // A line that names the row and says more: the rest, after a separator, is in the row's text. A dash between two
+  // terms of working is a minus, no separator ("Solve 2x - 3 = 7").
+  for (const head of [name, shown.trim()]) {
+    if (!head.toLowerCase().startsWith(title.toLowerCase())) continue;
+    const rest = head.slice(title.length);
+    const said = asName(rest.replace(SEPARATOR, ''));
+    const minus = /^\s*[-–−]\s*(?:\d|[a-z]\b)/i.test(rest) && /(?:\d|\b[a-z])\s*$/i.test(title);
+    if ((SEPARATOR.test(rest) || /^\s*[([]/.test(rest)) && said !== '' && !minus && inText(said)) return null;
+  }
+  return `titled ${JSON.stringify(title)}`;
+}
+
+// ---- The count ----
 
 interface Count {
   checked: number;
@@ -32,19 +280,133 @@ interface Count {
   changed: number;
   doubled: number;
   lost: number;
-  shownApart: number;
+  /** Lines checked and broken, for each check of a place set apart or a title. */
+  held: Record<string, [checked: number, broken: number]>;
+  /** Rows shown, and those whose title no line gives. */
+  rows: number;
+  unnamed: number;
 }
 
-const count = (): Count => ({ checked: 0, placed: {}, asWritten: 0, changed: 0, doubled: 0, lost: 0, shownApart: 0 });
+const count = (): Count => ({ checked: 0, placed: {}, asWritten: 0, changed: 0, doubled: 0, lost: 0, held: {}, rows: 0, unnamed: 0 });
 const now = count();
 const before = count();
 const lostNow: string[] = [];
+const changedNow: string[] = [];
 const doubledNow: string[] = [];
+const brokenNow: string[] = [];
 
-for (const { name, reply, chosen } of NOTES) {
+/** Checks of the places set apart and the titles, one line each: the reason a line breaks its place, or null. */
+function placeProblem(kind: string, id: number, placed: Placed, at: Source[], read: AnswerPlan, row: number | undefined): string | null {
+  const line = placed.lines[id];
+  const source = at[id];
+  const shown = dressLine(line.text);
+  const path = source?.path.filter((key) => key !== '#') ?? [line.key];
+  const own = path[path.length - 1] ?? '';
+  // The other lines of the same text, before this one.
+  const earlierLines = at.filter((s) => source !== undefined && s.string === source.string && s.line < source.line);
+  switch (kind) {
+    case 'aside': {
+      // Under a key that names such a section, or a particular of the note's head (no list above it).
+      const unkeyed = (key: string) => key.replace(/[_-]+/g, ' ').replace(/([a-z])([A-Z])/g, '$1 $2');
+      if (path.some((key) => asideName(unkeyed(key)))) return null;
+      const listed = source?.path.includes('#') ?? false;
+      if (!listed && particularName(unkeyed(own))) return null;
+      // Its own label, or its own heading.
+      const label = labelOf(shown);
+      if (label !== null && (asideName(label[0]) || particularName(label[0]))) return null;
+      const heading = source !== undefined ? isHeading(source) : headingLine(line.text, shown);
+      if (heading && (asideName(sectionName(shown)) || particularName(sectionName(shown)))) return null;
+      // The lesson's own title: a heading, or a short line that ends no sentence, at the note's head, before any
+      // stage or objective; or its topic said again.
+      const head = [...placed.places].every(([k, place]) => k >= id || !['title', 'objectives', 'text'].includes(place.kind));
+      const objectivesNamed = OBJECTIVES_HEADING.test(sectionName(label?.[0] ?? shown).split(/\s*[:(]/)[0]);
+      const timed = new RegExp(LENGTH, 'i').test(shown);
+      const placeLabel = PLACE.test(sectionName(shown)) && asName(shown) !== sectionName(shown);
+      if (head && !objectivesNamed && !timed && !placeLabel && (heading || (shown.split(/\s+/).length <= 12 && !/[.!?]$/.test(shown)))) return null;
+      const topics = at.filter((s) => s.path.length === 1 && /^(?:title|topic|lessontitle|subject)$/.test(keyName(s.path[0]))).map((s) => words(s.text)).filter((t) => t !== '');
+      if (topics.some((topic) => words(shown).includes(topic))) return null;
+      // The nearest heading above it.
+      for (let k = id - 1; k >= 0; k--) {
+        const above = at[k];
+        if (above === undefined || above.text.trim() === '' || LOOK_KEY.test(keyName(above.path[above.path.length - 1] ?? ''))) continue;
+        const aboveShown = dressLine(above.text);
+        const aboveLabel = labelOf(aboveShown);
+        if (isHeading(above) || (aboveLabel !== null && aboveLabel[0].split(/\s+/).length <= 4)) {
+          const name = aboveLabel?.[0] ?? sectionName(aboveShown);
+          if (asideName(name) || (particularName(name) && (aboveLabel === null || aboveLabel[1] === ''))) return null;
+          break;
+        }
+      }
+      // The particulars written without their names ("Mathematics · JSS1 · Second Term").
+      const pieces = shown.split(/\s*(?:[|,•·–—]|\s-\s)\s*/u).filter((piece) => piece.trim() !== '');
+      if (pieces.length > 1 && pieces.some((piece) => PARTICULAR_VALUE.test(piece.trim()))) return null;
+      return 'stands under no section set aside';
+    }
+    case 'presentation': {
+      if (LOOK_KEY.test(keyName(own)) || milliseconds(own, line.text)) return null;
+      const next = at.find((s) => source !== undefined && s.string === source.string && s.line > source.line && s.text.trim() !== '');
+      const previous = [...earlierLines].reverse().find((s) => s.text.trim() !== '');
+      // A rule under a heading of words, or between sections; never under or over working.
+      if (RULE.test(line.text)) {
+        const working = [previous, next].some((s) => s !== undefined && WORKING.test(dressLine(s.text)) && !RULE.test(s.text));
+        return working ? 'is a rule in working' : null;
+      }
+      // The header and delimiter of a table whose rows are the stages' titles.
+      if (TABLE_ROW.test(line.text) || DELIMITER_ROW.test(line.text)) {
+        const table = at.map((s, k) => ({ s, k })).filter(({ s }) => source !== undefined && s.string === source.string && s.line >= source.line && TABLE_ROW.test(s.text));
+        const first = (() => {
+          const rows: number[] = [];
+          for (const { s, k } of table) {
+            if (rows.length > 0 && s.line !== at[rows[rows.length - 1]].line + 1) break;
+            rows.push(k);
+          }
+          return rows;
+        })();
+        const header = source !== undefined && (DELIMITER_ROW.test(line.text) || DELIMITER_ROW.test(at[id + 1]?.text ?? ''));
+        if (header && first.some((k) => placed.places.get(k)?.kind === 'title')) return null;
+        return 'is a table row';
+      }
+      if (STAGES_HEADING.test(sectionName(shown))) return null;
+      return `is under "${own}", no field of how a step looks`;
+    }
+    case 'objectives': {
+      if (objectivesHeading(shown)) return null;
+      // What a segment shows while the objectives are said: a picture of them.
+      if (keyName(own) === 'visual' && /\bobjectives?\b/i.test(shown)) return null;
+      const pieces = objectivePieces(shown);
+      if (pieces.length === 0) return null;
+      const shownWords = words((read.objectives ?? '').replace(/^\s*\d+\.\s*/gm, '')).split(' ');
+      const missing = pieces.filter((piece) => !inOrder(piece, shownWords));
+      return missing.length === 0 ? null : `is not in the objectives whole: ${JSON.stringify(missing.join(' / '))}`;
+    }
+    case 'title': {
+      const r = row === undefined ? undefined : read.activities[row];
+      if (r === undefined) return 'names no row';
+      // An item of a list under the objectives' heading is an objective, unless it gives a stage's minutes.
+      if (ITEM.test(line.text) && !new RegExp(LENGTH, 'i').test(shown)) {
+        for (let k = id - 1; k >= 0; k--) {
+          const above = at[k];
+          if (above === undefined || above.text.trim() === '' || ITEM.test(above.text) || /^\s{2,}\S/.test(above.text)) continue;
+          if (LOOK_KEY.test(keyName(above.path[above.path.length - 1] ?? ''))) continue;
+          if (objectivesHeading(dressLine(above.text))) return 'is an item of the objectives';
+          break;
+        }
+      }
+      return titleProblem(line.text, shown, r.title, r.description.split('\n'));
+    }
+    default:
+      return null;
+  }
+}
+
+for (const { name, reply, chosen } of notes) {
+  if (!name.toLowerCase().includes(only)) continue;
   const { plan, placed } = readPlaced(reply, chosen);
   if (placed === null) continue;
-  const measure = (into: Count, read: AnswerPlan, log: string[] | null, doubledLog: string[] | null = null) => {
+  const found = sources(reply);
+  // The reading numbers the lines as they are written; a line it numbered otherwise is checked by its own key.
+  const at = found.length === placed.lines.length && found.every((s, i) => s.text === placed.lines[i].text) ? found : [];
+  const measure = (into: Count, read: AnswerPlan, logs: { lost: string[]; changed: string[]; doubled: string[]; broken: string[] } | null) => {
     const shown = read.activities.flatMap((row) => row.description.split('\n')).filter((line) => line !== '');
     const titles = read.activities.map((row) => row.title);
     const loose = shown.map(words);
@@ -61,34 +423,75 @@ for (const { name, reply, chosen } of NOTES) {
       const text = dressLine(line.text);
       if (place === undefined) return;
       if (place.kind !== 'text') {
-        if (['aside', 'presentation'].includes(place.kind) && shown.includes(text)) into.shownApart += 1;
+        if (!['aside', 'presentation', 'objectives', 'title'].includes(place.kind)) return;
+        const held = (into.held[place.kind] ??= [0, 0]);
+        held[0] += 1;
+        const problem = placeProblem(place.kind, id, placed, at, read, 'row' in place ? place.row : undefined);
+        if (problem !== null) {
+          held[1] += 1;
+          logs?.broken.push(`${name}: [${place.kind}] ${JSON.stringify(text)} ${problem}`);
+        }
         return;
       }
       // A line shown after its key, or with its row's title, counts as written where a shown line ends with it.
       const exact = shown.filter((l) => l === text || l.endsWith(`: ${text}`)).length;
       const near = loose.filter((l) => words(text) !== '' && l.includes(words(text))).length;
       if (exact > 0) into.asWritten += 1;
-      else if (near > 0 || titles.some((t) => words(t) === words(text))) into.changed += 1;
+      else if (near > 0 || titles.some((t) => words(t) === words(text))) {
+        into.changed += 1;
+        logs?.changed.push(`${name}: ${JSON.stringify(text)}`);
+      }
       else {
         into.lost += 1;
-        log?.push(`${name}: ${JSON.stringify(text)}`);
+        logs?.lost.push(`${name}: ${JSON.stringify(text)}`);
       }
       if (exact > (written.get(text) ?? 1)) {
         into.doubled += 1;
-        doubledLog?.push(`${name}: ${JSON.stringify(text)} ${exact}/${near}`);
+        logs?.doubled.push(`${name}: ${JSON.stringify(text)} ${exact}/${near}`);
       }
     });
   };
-  measure(now, plan, lostNow, doubledNow);
+  measure(now, plan, { lost: lostNow, changed: changedNow, doubled: doubledNow, broken: brokenNow });
+  // A row whose title no line of the answer gives, nor a key of it: the reading made it up, or took it from a line
+  // placed elsewhere.
+  const keys = new Set<string>();
+  const walkKeys = (v: unknown) => {
+    if (Array.isArray(v)) v.forEach(walkKeys);
+    else if (typeof v === 'object' && v !== null) {
+      for (const [key, item] of Object.entries(v)) {
+        keys.add(asName(dressLine(key.replace(/_+/g, ' '))).toLowerCase());
+        walkKeys(item);
+      }
+    }
+  };
+  try {
+    walkKeys(typeof reply === 'string' ? JSON.parse(reply) : reply);
+  } catch {
+    // A plain answer has no keys.
+  }
+  plan.activities.forEach((row, i) => {
+    now.rows += 1;
+    const named = keys.has(row.title.toLowerCase()) ||
+      [...placed.places].some(([, place]) => place.kind === 'title' && 'row' in place && place.row === i);
+    if (!named) {
+      now.unnamed += 1;
+      brokenNow.push(`${name}: row ${i + 1} ${JSON.stringify(row.title)} is named by no line`);
+    }
+  });
   const old = earlier?.[name];
   if (old) measure(before, old, null);
 }
 
+const PLACES: Record<string, string> = { aside: 'set aside', presentation: 'of how a step looks', objectives: 'in the objectives', title: 'titles' };
 const line = (label: string, c: Count) =>
   `${label}: ${c.checked} lines checked; placed: ${Object.entries(c.placed).map(([k, n]) => `${k} ${n}`).join(', ')}; ` +
   `of the lines placed in a row's text: ${c.asWritten} as written, ${c.changed} changed, ${c.doubled} doubled, ${c.lost} lost; ` +
-  `${c.shownApart} set-aside lines shown`;
+  `of the lines placed elsewhere, breaking their place: ` +
+  Object.entries(PLACES).map(([kind, what]) => `${what} ${c.held[kind]?.[1] ?? 0} of ${c.held[kind]?.[0] ?? 0}`).join(', ') +
+  (c.rows > 0 ? `; rows named by no line: ${c.unnamed} of ${c.rows}` : '');
 console.log(line('This reader', now));
 if (earlier) console.log(line('The earlier reader', before));
 if (lostNow.length > 0) console.log(['Lost now:', ...lostNow].join('\n  '));
+if (changedNow.length > 0) console.log(['Changed now:', ...changedNow].join('\n  '));
 if (doubledNow.length > 0) console.log(['Shown more often than written now:', ...doubledNow].join('\n  '));
+if (brokenNow.length > 0) console.log(['Placed where they do not stand now:', ...brokenNow].join('\n  '));

@@ -55,6 +55,14 @@ describe('reading a question aloud', () => {
   });
 
   it.each([
+    ['What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The tall boy ran.'],
+    ['Which word is in italics: She *quickly* ran home?', 'Which word is in italics: She quickly ran home?'],
+    ['Evaluate 2 *3* 4', 'Evaluate 2 *3* 4.'],
+  ])('reads a question that points at a word without the marks, and a sign as written: %j', (asked, spoken) => {
+    expect(readAloudText(question({ question: asked, options: ['a', 'an'] }), 1)).toBe(`Question 1. ${spoken} The options are: Option A: a. Option B: an`);
+  });
+
+  it.each([
     ['The missing article is a/an:', 'Question 1. The missing article is a/an: The options are: Option A: a. Option B: an'],
     ['Complete: Ọ̀rẹ́ mi…', 'Question 1. Complete: Ọ̀rẹ́ mi… The options are: Option A: a. Option B: an'],
     ['Which word fits in “She is ___ honest girl.”', 'Question 1. Which word fits in “She is ___ honest girl.” The options are: Option A: a. Option B: an'],
@@ -116,6 +124,17 @@ describe('one reading of the labels on the buttons, aloud, in the review and for
     [['A. gambiae', 'B. funestus', 'C. aegypti', 'D. arabiensis'], 0, ['gambiae', 'funestus', 'aegypti', 'arabiensis'],
       'Option A: gambiae. Option B: funestus. Option C: aegypti. Option D: arabiensis', 'gambiae', 'gambiae'],
     [['A.12', 'B.15', 'C:18', 'D) 20'], 1, ['12', '15', '18', '20'], 'Option A: 12. Option B: 15. Option C: 18. Option D: 20', '15', '15'],
+    // Numbers that run 1, 2, 3, … each at its place are labels too: the badge says the letter.
+    [['1. an', '2. a', '3. the', '4. no article'], 1, ['an', 'a', 'the', 'no article'],
+      'Option A: an. Option B: a. Option C: the. Option D: no article', 'a', 'a'],
+    [['(1) oxygen', '2) hydrogen', '3. nitrogen', '(4) neon'], 3, ['oxygen', 'hydrogen', 'nitrogen', 'neon'],
+      'Option A: oxygen. Option B: hydrogen. Option C: nitrogen. Option D: neon', 'neon', 'neon'],
+    // Numbers out of order, or that leave the same text, are part of the options.
+    [['1. an', '3. a', '2. the', '4. no article'], 0, ['1. an', '3. a', '2. the', '4. no article'],
+      'Option A: 1. an. Option B: 3. a. Option C: 2. the. Option D: 4. no article', '1. an', '1. an'],
+    [['(1) only', '(2) only', '(1) and (2)', '(3) only'], 2, ['(1) only', '(2) only', '(1) and (2)', '(3) only'],
+      'Option A: (1) only. Option B: (2) only. Option C: (1) and (2). Option D: (3) only', '(1) and (2)', '(1) and (2)'],
+    [['1.5', '2.5', '3.5', '4.5'], 0, ['1.5', '2.5', '3.5', '4.5'], 'Option A: 1.5. Option B: 2.5. Option C: 3.5. Option D: 4.5', '1.5', '1.5'],
     // The fifth option has no badge, so its label stays on the button; aloud and for the tutor its letter is said.
     [['A) 2', 'B) 4', 'C) 6', 'D) 8', 'E) 10'], 4, ['2', '4', '6', '8', 'E) 10'],
       'Option A: 2. Option B: 4. Option C: 6. Option D: 8. Option E: 10', 'E) 10', '10'],

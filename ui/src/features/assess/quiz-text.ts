@@ -1,6 +1,7 @@
 // Small computations of the quiz screen: the clock, the hint and the text read aloud.
 
 import { optionLetter } from '@/lib/format';
+import { spokenQuestion } from '@/lib/question-text';
 import { optionTexts } from '@/lib/quiz/labels';
 import { endSentence } from '@/lib/sentence';
 import type { QuizQuestion } from '@/lib/quiz/types';
@@ -46,5 +47,5 @@ export function shownOption(question: QuizQuestion, index: number): string {
 export function readAloudText(question: QuizQuestion, number: number): string {
   const options = optionTexts(question.options).map((option, i) => `Option ${optionLetter(i)}: ${option}`);
   const spoken = options.map((option, i) => (i < options.length - 1 ? endSentence(option) : option)).join(' ');
-  return `Question ${number}. ${endSentence(question.question)} The options are: ${spoken}`;
+  return `Question ${number}. ${endSentence(spokenQuestion(question.question))} The options are: ${spoken}`;
 }

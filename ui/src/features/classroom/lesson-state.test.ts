@@ -61,7 +61,10 @@ describe('lessonReducer', () => {
     ['12 pupils share 36 oranges. How many each?', '12 pupils share 36 oranges. How many each?'],
     ['**Check:** What mark ends a question?', 'What mark ends a question?'],
     ['Quick check: Which word is a noun?', 'Which word is a noun?'],
-    ['Question: What is the **plural** of child?', 'What is the plural of child?'],
+    ["**Let's check:** Which word is a verb: run or boy?", 'Which word is a verb: run or boy?'],
+    ['Think: Why do we boil water?', 'Why do we boil water?'],
+    ['Question: What is the **plural** of child?', 'What is the **plural** of child?'],
+    ['**Q3.** What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The **tall** boy ran.'],
   ])('the check question %j is shown, logged and saved as %j', (asked, shown) => {
     const taught = after([{ type: 'teach', index: 1, segment: segment(asked) }, { type: 'askQuestion' }], inSecondQuestion);
     expect(taught.segment?.check_question).toBe(shown);
@@ -74,14 +77,13 @@ describe('lessonReducer', () => {
     expect(summary).toContain(`\n  - ${shown} (not answered)\n`);
   });
 
-  it('a check that comes back late is logged for the segment it asked about', () => {
+  it('a check that comes back after the class moved on is neither shown nor logged: the summary keeps what the class saw', () => {
     const late = after([{ type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(true) }], inSecondQuestion);
-    expect(late.questionLog).toEqual([{ question: 'Q1', correct: true }]);
-    expect(late.segmentIndex).toBe(1);
-    // The second question's card shows no verdict on the first one's answer.
-    expect(late.evaluation).toBeNull();
+    expect(late).toBe(inSecondQuestion);
+    expect(late.questionLog).toEqual([{ question: 'Q1', correct: false }]);
     const onTime = after([{ type: 'evaluated', index: 1, question: 'Q2', evaluation: evaluation(true) }], inSecondQuestion);
     expect(onTime.evaluation).toEqual(evaluation(true));
+    expect(onTime.questionLog[1]).toEqual({ question: 'Q2', correct: true });
   });
 
   it('a check made or still pending when the lesson is finished shows its result in the done view', () => {
@@ -97,33 +99,33 @@ describe('lessonReducer', () => {
     }
   });
 
-  it('continuing while a check is pending leaves the next question free to check; the late result stays with its own', () => {
-    const movedOn: [string, LessonEvent[]][] = [
-      // The next segment is at hand: taught at once.
-      ['at once', [{ type: 'goToSegment', fetching: false }, { type: 'teach', index: 1, segment: segment('Q2') }]],
-      // The next segment is still on its way: the first card stays until it comes, and the late result lands on it.
+  it('continuing while a check is pending leaves the next question free to check; a result the class never saw counts for nothing', () => {
+    const movedOn: [string, LessonEvent[], LessonState['questionLog']][] = [
+      // The next segment is at hand: taught at once, before the result comes.
+      ['at once', [{ type: 'goToSegment', fetching: false }, { type: 'teach', index: 1, segment: segment('Q2') }], [{ question: 'Q1', correct: null }]],
+      // The next segment is still on its way: the first card stays until it comes, and the result lands on it.
       ['after a wait', [
-        { type: 'goToSegment', fetching: false },
+        { type: 'goToSegment', fetching: false, onItsWay: true },
         { type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(false) },
         { type: 'teach', index: 1, segment: segment('Q2') },
-      ]],
+      ], [{ question: 'Q1', correct: false }]],
     ];
-    for (const [how, events] of movedOn) {
+    for (const [how, events, log] of movedOn) {
       const second = after([...events, { type: 'askQuestion' }], inFirstQuestion);
       expect(second, how).toMatchObject({ phase: 'question', segmentIndex: 1, checking: false, evaluation: null });
 
-      // The teacher checks the second question; the first one's check then comes back, and ends.
+      // The teacher checks the second question; a check of the first one then comes back, and ends.
       const late = after(
         [
           { type: 'edit', change: { answer: 'three quarters' } },
           { type: 'checkBegun', id: 2 },
-          { type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(false) },
+          { type: 'evaluated', index: 0, question: 'Q1', evaluation: evaluation(true) },
           { type: 'checkEnded', id: 1 },
         ],
         second,
       );
       expect(late, how).toMatchObject({ checking: true, evaluation: null });
-      expect(late.questionLog, how).toEqual([{ question: 'Q1', correct: false }]);
+      expect(late.questionLog, how).toEqual(log);
       const judged = after(
         [{ type: 'evaluated', index: 1, question: 'Q2', evaluation: evaluation(true) }, { type: 'checkEnded', id: 2 }],
         late,
@@ -153,6 +155,15 @@ describe('lessonReducer', () => {
     // The new question's own failure still shows.
     const own = after([goOn, teachNext, ask, { type: 'checkFailed', index: 1, error: 'Nyela could not evaluate the answer.' }], inFirstQuestion);
     expect(own.error).toBe('Nyela could not evaluate the answer.');
+  });
+
+  it('while the next segment is on its way the card takes no dictation, and the next question starts empty', () => {
+    const waiting = after([{ type: 'goToSegment', fetching: false, onItsWay: true }], inFirstQuestion);
+    const dictated = after([{ type: 'transcript', text: 'four fifths' }], waiting);
+    expect(dictated.answer).toBe('');
+    // Whatever stood in the box, the next question's starts empty.
+    const typed = after([{ type: 'edit', change: { answer: '4/5' } }, { type: 'teach', index: 1, segment: segment('Q2') }], waiting);
+    expect(typed.answer).toBe('');
   });
 
   it('knows while the next segment is on its way after Continue lesson, and only then', () => {

@@ -4,10 +4,15 @@
 // arrives here as one event.
 //
 // The fields are not cut per phase on purpose: a lesson's plan, question log, note and clock outlive a failed
-// segment until the next start, and a reply to a check still lands when the class has moved on.
+// segment until the next start.
+//
+// A check's verdict counts only where the class sees it: on the card of its own question, which stays on screen
+// after Continue lesson until the next segment is there, and above the summary once the lesson is done. A verdict
+// that comes back later is neither shown nor logged, so the summary says of each question what the class was
+// shown. Once Continue lesson is pressed, the card takes no more checks.
 
+import { shownQuestion } from '@/lib/question-text';
 import type { AnswerEvaluation, LessonNote, LessonPlan, TeachingSegment } from '@/lib/types';
-import { bareQuestion } from './check-question';
 import type { QuestionLogEntry } from './summary';
 import { BAKE } from './texts';
 
@@ -36,7 +41,7 @@ export interface LessonState {
   checking: boolean;
   /**
    * Continue lesson was pressed and the next segment, asked for ahead of time, is still on its way: the
-   * question stays on screen, and the lesson cannot be continued a second time, until it comes.
+   * question stays on screen until it comes, and neither takes a check nor can be continued a second time.
    */
   preparingNext: boolean;
   /** The check `checking` waits for; the end of one the class has moved on from leaves it alone. */
@@ -85,7 +90,7 @@ export type Edit = Partial<Pick<LessonState, 'subject' | 'classLevel' | 'topic' 
 
 export type LessonEvent =
   | { type: 'edit'; change: Edit }
-  /** A transcript from the voice widget, added to what was typed. */
+  /** A transcript from the voice widget, added to what was typed while the card takes checks. */
   | { type: 'transcript'; text: string }
   /** A failure that leaves the phase as it is: a refused start or pre-generation. */
   | { type: 'error'; error: string }
@@ -108,7 +113,7 @@ export type LessonEvent =
   | { type: 'pause' }
   /** A check, numbered by the hook, of the question on screen. */
   | { type: 'checkBegun'; id: number }
-  /** The check of segment `index`'s question came back, whatever segment is current by now. */
+  /** The check of segment `index`'s question came back; it counts only while that question's card is on screen. */
   | { type: 'evaluated'; index: number; question: string; evaluation: AnswerEvaluation }
   /** The check of segment `index`'s question failed, whatever segment is current by now. */
   | { type: 'checkFailed'; index: number; error: string }
@@ -152,6 +157,7 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
     case 'edit':
       return { ...state, ...event.change };
     case 'transcript':
+      if (state.preparingNext) return state;
       return { ...state, answer: state.answer ? `${state.answer} ${event.text}` : event.text };
     case 'error':
       return { ...state, error: event.error };
@@ -181,15 +187,16 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
         preparingNext: event.onItsWay === true,
       };
     case 'teach':
-      // A check that came back, or failed, while the segment was on its way stays on the card it was made on.
-      // The check question is shown, checked, logged and saved bare: without a number or lead-in of its own
-      // ("**Q2:** …", "**Check:** …") and without emphasis marks.
+      // Every question's answer box starts empty. A check that came back, or failed, while the segment was on its
+      // way stayed on the card it was made on. The check question is shown, checked, logged and saved without a number or lead-in of its own ("**Q2:** …",
+      // "**Check:** …"); emphasis on a word inside it stays, as the question may point at that word.
       return {
         ...state,
-        segment: { ...event.segment, check_question: bareQuestion(event.segment.check_question) },
+        segment: { ...event.segment, check_question: shownQuestion(event.segment.check_question) },
         segmentIndex: event.index,
         playing: true,
         phase: 'teaching',
+        answer: '',
         evaluation: null,
         error: '',
         preparingNext: false,
@@ -205,10 +212,11 @@ export function lessonReducer(state: LessonState, event: LessonEvent): LessonSta
     case 'checkBegun':
       return { ...state, checking: true, checkId: event.id, evaluation: null };
     case 'evaluated':
+      // A check that comes back after the lesson moved on is shown on no card, and the class never saw it.
+      if (questionOnScreen(state) !== event.index) return state;
       return {
         ...state,
-        // A check that comes back after the lesson moved on is logged, not shown on another question's card.
-        evaluation: questionOnScreen(state) === event.index ? event.evaluation : state.evaluation,
+        evaluation: event.evaluation,
         questionLog: withEntry(state.questionLog, event.index, {
           question: event.question,
           correct: event.evaluation.is_correct === true,

@@ -250,8 +250,9 @@ export function useLesson() {
 
   const check = async () => {
     const studentAnswer = state.answer.trim();
-    // One check at a time: while one is out, Enter in the answer field does nothing, as the button does.
-    if (!segment || !studentAnswer || state.checking) return;
+    // One check at a time: while one is out, Enter in the answer field does nothing, as the button does; and none
+    // once the lesson goes on to the next segment.
+    if (!segment || !studentAnswer || state.checking || state.preparingNext) return;
     const mine = run.current;
     const index = segmentIndex;
     const question = segment.check_question;

@@ -1285,8 +1285,9 @@ describe('a copy of the template, a total and a short list', () => {
       { title: '[Warm-up]', duration: '[10] minutes', description: '[Count in halves.]' },
       { title: '[Pair work]', duration: '[30]', description: 'Pupils fold strips.' },
     ] }, objectives],
+    // The prompt's own form under a key reads as the same answer written plainly: its objectives as written.
     ['a labelled text under a key', { lesson_plan: 'OBJECTIVES:\n- [Name the parts of a fraction]\nACTIVITIES:\n' +
-      'ACTIVITY: [Warm-up] | [10] minutes\nCount in halves.\nACTIVITY: Pair work | [30] minutes\nPupils fold strips.' }, '1. Name the parts of a fraction'],
+      'ACTIVITY: [Warm-up] | [10] minutes\nCount in halves.\nACTIVITY: Pair work | [30] minutes\nPupils fold strips.' }, '- Name the parts of a fraction'],
     ['headings on the board', { mode: 'whiteboard', steps: [
       { action: 'heading', content: 'OBJECTIVES:', narration: '' },
       { action: 'write', content: '1. [Name the parts of a fraction]\n2. [Compare two fractions]', narration: '' },

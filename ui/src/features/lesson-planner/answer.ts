@@ -3,22 +3,23 @@
 // lesson note written as one text inside it. Every carrier comes down to one outline of entries (outline.ts): a
 // lesson is lowered to the lines of one document (lower.ts), and a text is read every way it could mark its stages,
 // keeping the reading that accounts for it best (note.ts). The plan is then found in the outline one way (find.ts).
-// A plain answer is read by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes"), also as a copy of the
-// prompt's template with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"); a JSON text without such lines is a
-// lesson note written as one text, and is read as one. A section of a lesson note that is no
+// A plain answer is read by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes", see labelled.ts), also as
+// a copy of the prompt's template with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"); so is a JSON text in that
+// form, the whole answer or the one text of a record under any key ({"response": "OBJECTIVES: …"}). A JSON text
+// without such lines is a lesson note written as one text, and is read as one. A section of a lesson note that is no
 // stage of the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts
 // are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { findObjectives, findPlan, placesApart } from './find';
 import { timedRows, type Row } from './item';
 import { lessonRows } from './lesson';
-import { Origins, withOrigins, type AnswerLine } from './origin';
+import { Origins, presentationText, withOrigins, type AnswerLine } from './origin';
 import { entry, fromJson, type Entry } from './outline';
 import { placeLines, type HeldRow, type Place } from './placed';
 import type { PlannerActivity } from './plan';
-import { isStage } from './sections';
 import { firstLineMinutes } from './minutes';
-import { unbracketed, untemplated } from './words';
+import { readLabelled } from './labelled';
+import { isRecord, unbracketed } from './words';
 
 export interface AnswerPlan {
   /** The objectives text, or null when the answer has none. */
@@ -63,70 +64,69 @@ export function readPlaced(reply: unknown, minutes: number, nowMs = 0): { plan: 
 }
 
 function readReply(reply: unknown, minutes: number): Found {
-  if (typeof reply !== 'string') return readJson(reply, minutes);
-  let value: unknown;
-  try {
-    value = JSON.parse(reply);
-  } catch {
-    return readText(reply, minutes, false);
+  let value = reply;
+  if (typeof reply === 'string') {
+    try {
+      value = JSON.parse(reply);
+    } catch {
+      return readText(reply, minutes, false);
+    }
   }
-  return typeof value === 'string' ? readText(value, minutes, true) : readJson(value, minutes);
+  if (typeof value === 'string') return readText(value, minutes, true);
+  const wrapped = onlyText(value);
+  return wrapped === null ? readJson(value, minutes) : readWrapped(wrapped, value, minutes);
 }
 
 /**
- * A plain answer, or one in quotation marks (`jsonText`), is read by its labelled lines first. It is also read as a
- * lesson note written as one text, as a record that holds it as its lesson note is (the whole text is the note,
- * never one stage's own text), where the model wrote an "ACTIVITY:" line otherwise than the template's ("ACTIVITY:
- * Guided writing (20 minutes)"), and a JSON text also where it has no activity block. Of the two readings, the one
- * that found more activities is kept; the labelled one when they tie.
+ * A plain answer is read by its labelled lines. It is also read as a lesson note written as one text, as a record
+ * that holds it as its lesson note is (the whole text is the note, never one stage's own text), where the model wrote
+ * an "ACTIVITY:" line otherwise than the template's ("ACTIVITY: Guided writing (20 minutes)"); of the two readings,
+ * the one that found more activities is kept, the labelled one when they tie. An answer in quotation marks
+ * (`jsonText`) is read as one text of a record is (see `readOneText`).
  */
 function readText(text: string, minutes: number, jsonText: boolean): Found {
-  const labelled = readLabelledLines(text);
-  if (!labelled.bent && !(jsonText && labelled.rows.length === 0)) return labelled;
-  const note = readJson({ lesson_note: text }, minutes);
-  return note.rows.length > labelled.rows.length ? note : labelled;
+  const labelled = readLabelled(text);
+  const asNote = () => readJson({ lesson_note: text }, minutes);
+  if (jsonText) return readOneText(labelled, asNote);
+  return labelled.bent ? better(labelled, asNote()) : labelled;
 }
 
-// ---- The labelled plain-text form ----
+/** Of a labelled reading and a note's, the one that found more activities; the labelled one when they tie. */
+const better = (labelled: Found, note: Found) => (note.rows.length > labelled.rows.length ? note : labelled);
 
-const OBJECTIVES = /OBJECTIVES:\s*([\s\S]*?)(?=ACTIVITIES:|$)/i;
-// "ACTIVITY: title | 10 minutes", a line break, then the description up to the next activity or the end.
-// The title is the shortest text on its line after which a "|", a number of minutes and the line's end follow;
-// it starts and ends with a letter or mark, not a blank, so that a long run of blanks is crossed once, and it
-// runs past no further "ACTIVITY:", which begins a block of its own, so that a line of many labels is too.
-const ACTIVITY = /ACTIVITY:\s*(\S(?:(?:(?!ACTIVITY:).)*?\S)?)\s*\|\s*(\d+)\s*minutes?[^\S\n]*\n\s*([\s\S]*?)(?=ACTIVITY:|$)/gi;
+/**
+ * A JSON text, the whole answer or the one text of a record, read by its labelled lines (`labelled`) where it is the
+ * prompt's labelled form, as the same answer written plainly is, whatever its key and its first activity are called,
+ * and also as a lesson note (`asNote`). Where it is that form, where an "ACTIVITY:" line of it opens no block, or
+ * where none does, the reading that found more activities is kept, the labelled one when they tie (a Markdown note
+ * with one "ACTIVITY:" line among its headings is a note). Where its blocks are dressed as a note's labels ("###
+ * ACTIVITY: Song | 5 minutes", "1. ACTIVITY: …"), the note's reading, which reads that dress, unless it found fewer.
+ */
+function readOneText(labelled: Found & { own: boolean }, asNote: () => Found): Found {
+  const note = asNote();
+  if (labelled.own || labelled.bent || labelled.rows.length === 0) return better(labelled, note);
+  return note.rows.length >= labelled.rows.length ? note : labelled;
+}
 
-// A line that opens with "ACTIVITY:", where one may open no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY:
-// Drill | fifteen minutes"); "Teacher's activity:" inside a line is no such label.
-const ACTIVITY_LABEL = /^[^\S\n]*ACTIVITY:/im;
-// The prompt's own template line, its blanks unfilled ("ACTIVITY: [title] | [duration in minutes] minutes").
-const UNFILLED = /^[^\S\n]*ACTIVITY:.*\[(?:title|duration in minutes)\]/i;
+/**
+ * The one text of a record that holds nothing else, however deep ({"response": "…"}, {"data": {"answer": "…"}}),
+ * besides fields that only say how it looks or what it is ({"type": "lesson_plan"}); null for any other value.
+ */
+function onlyText(value: unknown): string | null {
+  let inner = value;
+  while (isRecord(inner)) {
+    const held = Object.entries(inner).filter(([key, v]) => !presentationText(key, typeof v === 'string' ? v : ''));
+    if (held.length !== 1) return null;
+    inner = held[0][1];
+  }
+  return typeof inner === 'string' ? inner : null;
+}
 
-/** Whether a text has a line that opens with "ACTIVITY:" and is more than the template's unfilled line. */
-const activityWrittenOtherwise = (text: string) => text.split('\n').some((line) => ACTIVITY_LABEL.test(line) && !UNFILLED.test(line));
-
-// A copied template's brackets are read as if they were absent, and a section that is no stage is no activity.
-// An "ACTIVITY:" line written otherwise than the template's, between blocks or before the first, opens no row, but
-// what it says is shown, as it was written, in the row of the block before it (before the first, in the first).
-function readLabelledLines(text: string): Found {
-  const answer = untemplated(text);
-  const objectives = OBJECTIVES.exec(answer);
-  const blocks = [...answer.matchAll(ACTIVITY)];
-  // What follows a block up to the next is its description, also past an "ACTIVITY:" that opens no block.
-  const described = blocks.map((m, i) => answer.slice((m.index ?? 0) + m[0].length - m[3].length, blocks[i + 1]?.index ?? answer.length).trim());
-  // Past a line that opens with "ACTIVITY:" and opens no block, the model wrote an activity otherwise.
-  const unread = blocks.some((m, i) => activityWrittenOtherwise(described[i].slice(m[3].trimEnd().length)));
-  const first = blocks.length === 0 ? -1 : answer.search(ACTIVITY_LABEL);
-  const before = first >= 0 && first < (blocks[0].index ?? 0) ? answer.slice(first, blocks[0].index).trim() : '';
-  const rows = blocks
-    .map((m, i) => ({
-      title: m[1].trim(),
-      duration: m[2],
-      description: [i === 0 ? before : '', described[i]].filter((part) => part !== '').join('\n'),
-    }))
-    .filter((row) => isStage(row.title));
-  const bent = unread || before !== '' || (blocks.length === 0 && activityWrittenOtherwise(text));
-  return { objectives: objectives ? objectives[1].trim() : null, rows, bent };
+/** A record's one text (`text`): read as a JSON text is, but as what the record holds where it has no activity block. */
+function readWrapped(text: string, value: unknown, minutes: number): Found {
+  const labelled = readLabelled(text);
+  if (labelled.rows.length === 0) return readJson(value, minutes);
+  return readOneText(labelled, () => readJson(value, minutes));
 }
 
 // ---- JSON ----

@@ -367,6 +367,10 @@ describe('LaTeX in a stage', () => {
     ['a mean with its bar and sum', '\\bar{x} = \\frac{\\sum x}{n}', 'x\u0304 = ∑x/n'],
     ['a sum of fractions', '\\frac{1}{4} + \\frac{1}{4} = \\frac{1}{2}', '1/4 + 1/4 = 1/2'],
     ['a power between "$"s before words', '$10^3$ g = 1 kg', '10³ g = 1 kg'],
+    // Terms side by side keep their boundary: a mixed number, and a product whose terms would run together.
+    ['a mixed number', 'Share 2\\frac{1}{2} oranges among 3\\frac{5}{12} pupils.', 'Share 2½ oranges among 3 5/12 pupils.'],
+    ['two fractions side by side', '\\frac{1}{2}\\frac{3}{4} = \\frac{3}{8}', '1/2 · 3/4 = 3/8'],
+    ['a root before a fraction', '\\sqrt{6}\\frac{18}{y} = \\frac{18\\sqrt{6}}{y}', '√6 · 18/y = 18√6/y'],
     // A formula that cannot be read is shown as written.
     ['a fraction left open', '\\frac{1}{', '\\frac{1}{'],
   ];
@@ -385,6 +389,18 @@ describe('LaTeX in a stage', () => {
     [what, 'a slide\'s equation', slides(slide('Formulas (25 mins)', WRITES, { equation: formula }), slide('Practice (15 mins)', COPY)), shown] as const,
   ]))('is shown in its plain form: %s in %s', (_, __, answer, shown) => {
     expect(read(answer).rows).toEqual(expected(shown));
+  });
+});
+
+describe('LaTeX in a stage\'s name', () => {
+  // A mixed number and fractions side by side in the name keep their boundaries there as in the text.
+  const NAME = 'Adding 2\\frac{1}{2} and \\frac{1}{2}\\frac{3}{4}';
+  const SHOWN = 'Adding 2½ and 1/2 · 3/4';
+  const WORK = 'Pupils add 1\\frac{1}{4} and 2\\frac{1}{2}.';
+  const lesson: Stage[] = [{ name: NAME, minutes: 25, blocks: [WORK] }, { name: 'Practice', minutes: 15, blocks: ['Pupils work in pairs.'] }];
+
+  it.each(carriers('the whiteboard\'s steps', 'a record of activities', 'a Markdown note in a record', 'a JSON text'))('is shown in its plain form in %s', (_, carry) => {
+    expect(read(carry(lesson)).rows).toEqual([[SHOWN, '25', 'Pupils add 1¼ and 2½.'], ['Practice', '15', 'Pupils work in pairs.']]);
   });
 });
 

@@ -280,8 +280,9 @@ export const titleMinutes = readOnce(titleMinutesOnce);
 const SET_APART = /(?<=\S)\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*(?=\S)/g;
 
 // A word of length that labels minutes in their brackets or after a separator: "(Time: 5 mins)", "[Duration - 10
-// minutes]", "Introduction — Duration: 5 mins". It is dress, as the brackets are.
-const LENGTH_LABEL = /(?<=[([]\s*|\s[-–—|]\s*|[:,]\s*)(?:time|duration|dur[ée]e|temps)(?:\s+(?:allowed|allocated|allotted))?\s*(?::-?|=|[-–—])\s*(?=\S)/gi;
+// minutes]", "Introduction — Duration: 5 mins". It is dress, as the brackets are. (What stands before the word is
+// looked at only where such a word starts, so that a long run of blanks is not read back from each of its places.)
+const LENGTH_LABEL = /(?=time|dur|temps)(?<=[([]\s*|\s[-–—|]\s*|[:,]\s*)(?:time|duration|dur[ée]e|temps)(?:\s+(?:allowed|allocated|allotted))?\s*(?::-?|=|[-–—])\s*(?=\S)/gi;
 
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
   const title = digitsOnly(given).replace(SET_APART, ' - ').replace(LENGTH_LABEL, '');

@@ -79,6 +79,35 @@ describe('a formula in its plain form', () => {
     expect(plainFormula(source)).toBe(plain);
   });
 
+  // Terms written one against the other keep their boundary: a whole number before a fraction is a mixed number
+  // (with its fraction's own character where there is one), and a fraction or a root that would run into the number
+  // or letter beside it is multiplied by it with "·". A bracket already ends a fraction or a root.
+  it.each([
+    ['2\\frac{1}{2}', '2½'],
+    ['2 \\frac{1}{2}', '2½'],
+    ['12\\tfrac{3}{4}', '12¾'],
+    ['3\\frac{5}{12}', '3 5/12'],
+    ['-1\\frac{2}{3} + 3\\frac{2}{5} = 1\\frac{11}{15}', '-1⅔ + 3⅖ = 1 11/15'],
+    ['\\frac{2\\frac{1}{2}}{5}', '(2½)/5'],
+    ['\\frac{1}{2}\\frac{3}{4}', '1/2 · 3/4'],
+    ['\\sqrt{6}\\frac{18}{y}', '√6 · 18/y'],
+    ['\\sqrt{6}x', '√6 · x'],
+    ['\\sqrt{2}\\sqrt{8} = 4', '√2 · √8 = 4'],
+    ['KE = \\frac{1}{2}mv^2', 'KE = 1/2 · mv²'],
+    ['x\\frac{1}{2}', 'x · 1/2'],
+    ['2\\frac{x}{3}', '2 · x/3'],
+    ['2.5\\frac{1}{2}', '2.5 · 1/2'],
+    ['\\frac{1}{2}\\text{kg}', '1/2 kg'],
+    ['A = \\frac{1}{2}(a + b)h', 'A = 1/2(a + b)h'],
+    ['\\sqrt{2}(x+1)', '√2(x + 1)'],
+    ['2\\sqrt{3}', '2√3'],
+    ['\\frac{1}{2} \\times \\frac{3}{4}', '1/2 × 3/4'],
+    // A fraction inside groups nested deep is still one: each group is read once.
+    [`${'{'.repeat(200)}\\frac{1}{2}${'}'.repeat(200)}x`, '1/2 · x'],
+  ])('with terms side by side: %s', (source, plain) => {
+    expect(plainFormula(source)).toBe(plain);
+  });
+
   // One blank round an operator or relation; a sign has none after it; none inside brackets; elsewhere a blank where
   // the source has one.
   it.each([
@@ -135,6 +164,7 @@ describe('a line with its formulas in their plain form', () => {
     ['Water is $H_2O$ and $$CO_2$$, \\(x^2\\) and \\[y_1\\].', 'Water is H₂O and CO₂, x² and y₁.'],
     ['$$ x^2 $$', 'x²'],
     ['Pay \\$5 now', 'Pay $5 now'],
+    ['Share 2\\frac{1}{2} oranges between \\frac{1}{2}\\frac{3}{4} of the class.', 'Share 2½ oranges between 1/2 · 3/4 of the class.'],
   ])('%s', (line, plain) => {
     expect(plainLine(line)).toBe(plain);
   });

@@ -85,6 +85,12 @@ type Kind = 'ord' | 'bin' | 'sign' | 'rel' | 'open' | 'close' | 'punct' | 'word'
 interface Piece {
   text: string;
   kind: Kind;
+  /** A fraction written "a/b" without brackets round it: its numerator and denominator. */
+  fraction?: { numer: string; denom: string };
+  /** A root whose radicand is written without brackets ("√6"): what follows it straight on would read as more of it. */
+  root?: boolean;
+  /** Words of text ("\text{kg}"), set apart from a formula by a blank. */
+  words?: boolean;
 }
 const FAMILIES: Record<string, Kind> = { bin: 'bin', rel: 'rel', open: 'open', close: 'close', punct: 'punct' };
 const CLASSES: Record<string, Kind> = { mbin: 'bin', mrel: 'rel', mopen: 'open', mclose: 'close', mpunct: 'punct' };
@@ -117,8 +123,17 @@ function wrapped(text: string): boolean {
   return false;
 }
 
-/** A part of a fraction or root in brackets when it is more than one term: "x + 1" gives "(x + 1)", "1/2" "(1/2)". */
-const term = (text: string) => (/[\s/]/.test(text) && !wrapped(text) ? `(${text})` : text);
+// Fractions with a character of their own, for a mixed number ("2½").
+const VULGAR: Record<string, string> = {
+  '1/2': '½', '1/3': '⅓', '2/3': '⅔', '1/4': '¼', '3/4': '¾', '1/5': '⅕', '2/5': '⅖', '3/5': '⅗', '4/5': '⅘',
+  '1/6': '⅙', '5/6': '⅚', '1/7': '⅐', '1/8': '⅛', '3/8': '⅜', '5/8': '⅝', '7/8': '⅞', '1/9': '⅑', '1/10': '⅒',
+};
+
+/**
+ * A part of a fraction or root in brackets when it is more than one term: "x + 1" gives "(x + 1)", "1/2" "(1/2)",
+ * a mixed number "2½" "(2½)".
+ */
+const term = (text: string) => (/[\s/\u00bd\u00bc\u00be\u2150-\u215e]/.test(text) && !wrapped(text) ? `(${text})` : text);
 
 /**
  * A superscript or subscript: in raised or lowered characters where each has one ("²", "ⁿ⁺¹", "₁₂"), else after
@@ -169,6 +184,33 @@ function between(before: Piece, after: Piece, blank: boolean): string {
   return blank ? ' ' : '';
 }
 
+/**
+ * The fraction part of a mixed number, where a whole number stands before a fraction of whole numbers (with or
+ * without a blank, as both are the same number): "½" of "2\frac{1}{2}", " 5/12" of "3\frac{5}{12}"; undefined where
+ * `before` ends no whole number.
+ */
+function mixedPart(text: string, before: Piece, fraction: { numer: string; denom: string }): string | undefined {
+  if (before.kind !== 'ord' || before.fraction || !/^\d+$/.test(before.text) || !/(?:^|[^\p{L}\p{N}.,′])\d+$/u.test(text)) return undefined;
+  if (!/^\d+$/.test(fraction.numer) || !/^\d+$/.test(fraction.denom)) return undefined;
+  return VULGAR[`${fraction.numer}/${fraction.denom}`] ?? ` ${fraction.numer}/${fraction.denom}`;
+}
+
+/**
+ * What stands between two pieces written one against the other, a formula's way of multiplying: nothing, unless
+ * that would run them together into one number or term. A fraction against a number or letter reads as one
+ * fraction ("1/23/4", "1/2x", "x1/2"), and a root with a number or letter after it as one root ("√618/y", "√6x"):
+ * those are multiplied by "·", as the formula means ("1/2 · 3/4", "√6 · 18/y"). A bracket already ends them
+ * ("1/2(a + b)h", "√2(x + 1)"), a part of more than one term being in brackets of its own. Words of text are set
+ * apart by a blank ("1/2 kg").
+ */
+function side(before: Piece, after: Piece, gap: string): string {
+  if (gap !== '') return gap;
+  const against = ((before.fraction !== undefined || before.root === true) && /^[\p{L}\p{N}√∛∜]/u.test(after.text)) ||
+    (after.fraction !== undefined && /[\p{L}\p{N}\p{M}′°]$/u.test(before.text));
+  if (!against) return gap;
+  return before.words || after.words ? ' ' : ' · ';
+}
+
 /** A list of nodes, one after another, with blanks round its operators and where the source has them. */
 function written(nodes: TexNode[], source: string): string {
   let text = '';
@@ -188,8 +230,13 @@ function written(nodes: TexNode[], source: string): string {
     if (piece.kind === 'bin' && (!last || ['bin', 'sign', 'rel', 'open', 'punct'].includes(last.piece.kind))) {
       piece = { ...piece, kind: 'sign' };
     }
-    if (last) text += between(last.piece, piece, blankBetween(last.node, node, source, opening));
-    text += piece.text;
+    const blank = last ? blankBetween(last.node, node, source, opening) : false;
+    const mixed = last && piece.fraction ? mixedPart(text, last.piece, piece.fraction) : undefined;
+    if (mixed !== undefined) text += mixed;
+    else {
+      if (last) text += side(last.piece, piece, between(last.piece, piece, blank));
+      text += piece.text;
+    }
     opening = !last && piece.kind === 'sign';
     last = { piece, node };
   }
@@ -216,12 +263,19 @@ function pieceOf(node: TexNode, source: string): Piece {
       return node.symbol ? ord(sign(node.name)) : { text: node.name.slice(1), kind: 'word' };
     case 'operatorname':
       return { text: written(bodyOf(node), source), kind: 'word' };
-    case 'ordgroup':
     case 'text':
+      return { ...ord(written(bodyOf(node), source)), words: true };
+    case 'ordgroup':
     case 'styling':
     case 'sizing':
-    case 'color':
-      return ord(written(bodyOf(node), source));
+    case 'color': {
+      // A group of one fraction or root is that fraction or root to what stands beside it. (Its one node is read
+      // once: a group read twice would read a group inside it four times, and so on down.)
+      const body = bodyOf(node);
+      if (body.length !== 1) return ord(written(body, source));
+      const only = pieceOf(body[0], source);
+      return { ...ord(only.kind === 'blank' ? ' ' : only.text), fraction: only.fraction, root: only.root };
+    }
     case 'font': {
       const [inside] = bodyOf(node);
       return inside ? pieceOf(inside, source) : ord('');
@@ -242,13 +296,17 @@ function pieceOf(node: TexNode, source: string): Piece {
       const text = `${node.base?.type === 'genfrac' ? term(base.text) : base.text}${node.sub ? script(of(node.sub), false) : ''}${node.sup ? script(of(node.sup), true) : ''}`;
       return { text, kind: base.kind === 'bin' || base.kind === 'blank' ? 'ord' : base.kind };
     }
-    case 'genfrac':
+    case 'genfrac': {
       if (!node.hasBarLine) throw new Unwritten(node.type);
-      return ord(`${term(of(node.numer))}/${term(of(node.denom))}`);
+      const numer = of(node.numer);
+      const denom = of(node.denom);
+      return { ...ord(`${term(numer)}/${term(denom)}`), fraction: { numer, denom } };
+    }
     case 'sqrt': {
       const index = of(node.index).trim();
       const root = index === '' ? '√' : index === '3' ? '∛' : index === '4' ? '∜' : `${script(index, true)}√`;
-      return ord(`${root}${term(of(node.body as TexNode))}`);
+      const radicand = term(of(node.body as TexNode));
+      return { ...ord(`${root}${radicand}`), root: !wrapped(radicand) };
     }
     case 'accent': {
       const mark = ACCENTS[node.label ?? ''];

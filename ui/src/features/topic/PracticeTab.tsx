@@ -7,10 +7,10 @@ import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
 import { optionTexts } from '@/lib/quiz/labels';
 import { useLatestLoad } from '@/lib/late-replies';
-import { withoutOwnNumber } from '@/lib/question-number';
+import { shownQuestion } from '@/lib/question-text';
 import { asList, asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
-import { exactPercent, optionsOf } from './questions';
+import { exactPercent, keyedQuestions, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { PRACTICE_TEXT } from './texts';
 
@@ -30,7 +30,7 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
     setLoading(true);
     getQuestions(topicId, 10)
       .then(
-        (list) => latest() && setQuestions(asList<Question>(list).filter(Boolean)),
+        (list) => latest() && setQuestions(keyedQuestions(asList<Question>(list).filter(Boolean))),
         (error) => console.error(PRACTICE_TEXT.loadFailed, error),
       )
       .finally(() => latest() && setLoading(false));
@@ -117,7 +117,7 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
         <span>{PRACTICE_TEXT.correctCount(correct)}</span>
       </div>
       <ProgressBar value={(((answered ? current + 1 : current) / total) * 100)} size="sm" />
-      <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{withoutOwnNumber(asText(question.question_text))}</h2>
+      <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{shownQuestion(asText(question.question_text))}</h2>
       {options.length === 0 && <p className="text-text-muted">{PRACTICE_TEXT.noOptions}</p>}
       <div className="space-y-3">
         {options.map((option, i) => {

@@ -5,12 +5,12 @@ import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress }
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
 import { optionTexts } from '@/lib/quiz/labels';
-import { withoutOwnNumber } from '@/lib/question-number';
+import { shownQuestion } from '@/lib/question-text';
 import { asList, asText } from '@/lib/reply';
 import { browserSpeech } from '@/lib/speech';
 import type { Question } from '@/lib/types';
 import { useAuthStore } from '@/stores/auth-store';
-import { answerAsShown, countCorrect, exactPercent, optionsOf } from './questions';
+import { answerAsShown, countCorrect, exactPercent, keyedQuestions, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { QUIZ_TEXT } from './texts';
 
@@ -97,7 +97,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     if (starting) return;
     setStarting(true);
     try {
-      const list = asList<Question>(await getQuestions(topicId, count)).filter(Boolean);
+      const list = keyedQuestions(asList<Question>(await getQuestions(topicId, count)).filter(Boolean));
       if (list.length === 0) return;
       const blank: Answer[] = list.map(() => null);
       quizRef.current = { questions: list, answers: blank, startedAt: Date.now() };
@@ -128,7 +128,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     setExplaining(id);
     let text: string;
     try {
-      const request = QUIZ_TEXT.explainRequest(topicName, withoutOwnNumber(asText(question.question_text)), given, asText(question.correct_answer));
+      const request = QUIZ_TEXT.explainRequest(topicName, shownQuestion(asText(question.question_text)), given, asText(question.correct_answer));
       text = asText(await askStudentTutor({ messages: [['user', request]], subject: subjectName, topic: topicName, classLevel }));
     } catch {
       text = QUIZ_TEXT.explainFailed;
@@ -197,7 +197,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
             />
           ))}
         </div>
-        <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{withoutOwnNumber(asText(question.question_text))}</h2>
+        <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{shownQuestion(asText(question.question_text))}</h2>
         {options.length === 0 && <p className="text-text-muted">{QUIZ_TEXT.noOptions}</p>}
         <div className="space-y-3">
           {options.map((option, i) => (
@@ -255,7 +255,7 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
               <div className="flex items-start gap-2">
                 {right ? <CircleCheck size={20} className="mt-0.5 shrink-0 text-green-600" /> : <CircleX size={20} className="mt-0.5 shrink-0 text-red-600" />}
                 <div className="min-w-0 flex-1">
-                  <p className="font-medium whitespace-pre-wrap">{withoutOwnNumber(asText(q.question_text))}</p>
+                  <p className="font-medium whitespace-pre-wrap">{shownQuestion(asText(q.question_text))}</p>
                   {!right && (
                     <p className="mt-1 text-sm">
                       {QUIZ_TEXT.yourAnswer}

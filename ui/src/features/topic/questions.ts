@@ -1,6 +1,8 @@
 // Scoring and reading of the practice and quiz questions.
 
 import { optionTexts } from '@/lib/quiz/labels';
+import { keyedOption } from '@/lib/quiz/marking';
+import { asText } from '@/lib/reply';
 import type { Question } from '@/lib/types';
 
 export type ScoreBand = 'high' | 'mid' | 'low';
@@ -38,6 +40,21 @@ export function optionsOf(question: Pick<Question, 'options'>): string[] {
   } catch {
     return [];
   }
+}
+
+/**
+ * The questions as the practice and the quiz ask them, each keyed as every quiz is (see keyedOption):
+ * its `correct_answer` becomes the option it names, written as the option is. A question whose answer
+ * names no one option, or that offers an option twice, is left out; one without options is kept as it
+ * is, to be passed over.
+ */
+export function keyedQuestions(questions: readonly Question[]): Question[] {
+  return questions.flatMap((question) => {
+    const options = optionsOf(question);
+    if (options.length === 0) return [question];
+    const key = keyedOption(options, asText(question.correct_answer));
+    return key < 0 ? [] : [{ ...question, correct_answer: options[key] }];
+  });
 }
 
 /**

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Question, TopicVideo } from '@/lib/types';
 import { conversationIdFor } from './conversation';
-import { answerAsShown, exactPercent, optionsOf, scoreBand } from './questions';
+import { answerAsShown, exactPercent, keyedQuestions, optionsOf, scoreBand } from './questions';
 import { QUIZ_TEXT } from './texts';
 import { filterCards, formatDuration, searchUrl, videoCards } from './videos';
 
@@ -59,6 +59,7 @@ describe('scores', () => {
     [['A) 1/4', 'B) 1/2', 'C) 3/4', 'D) 1', 'E) 2'], 'E) 2', '2'],
     [['Option A: 5 cm', 'option b. 10 cm', 'C - 15 cm', '(d) 20 cm'], 'option b. 10 cm', '10 cm'],
     [['a - go', 'b - goes', 'c - went', 'd - gone'], 'c - went', 'went'],
+    [['1. an', '2. a', '3. the', '4. no article'], '2. a', 'a'],
     [['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4'], 'A) 1/4', 'A) 1/4'],
     [['A) 1/4', 'A) 1/2', 'C) 3/4', '3/4'], 'C) 3/4', 'C) 3/4'],
     [['O. Awolowo', 'A. Bello', 'N. Azikiwe', 'M. Okpara'], 'A. Bello', 'A. Bello'],
@@ -67,6 +68,29 @@ describe('scores', () => {
     [['A) 1/4', 'B) 1/2'], 'C) 3/4', 'C) 3/4'],
   ])('among %j reviews the answer %j as %j', (options, answer, shown) => {
     expect(answerAsShown(options, answer)).toBe(shown);
+  });
+
+  // The practice and the quiz key a stored question as the quiz runner keys a model's: the option its
+  // answer names, or none, and then the question is left out.
+  it.each([
+    // [options, the stored answer, the option marked right, or null when the question is left out]
+    [['x = 3', 'x = 5', 'x = 7'], 'x = 5', 'x = 5'],
+    [['A) 12', 'B) 15', 'C) 18'], 'B) 15', 'B) 15'],
+    [['A) 12', 'B) 15', 'C) 18'], '15', 'B) 15'],
+    [['1. an', '2. a', '3. the', '4. no article'], 'the', '3. the'],
+    [['1. an', '2. a', '3. the', '4. no article'], 'a', null],
+    [['B', 'C', 'E', 'D'], 'E', 'E'],
+    [['B', 'C', 'E', 'D'], 'C', null],
+    [['Lagos', 'Lagos\u200b', 'Kano'], 'Kano', null],
+    [['3/4', '2/6', '1/6'], 'seven', null],
+  ])('among %j the answer %j keys %j', (options, answer, keyed) => {
+    const question = { id: 'q1', options: JSON.stringify(options), correct_answer: answer } as Question;
+    expect(keyedQuestions([question]).map((q) => q.correct_answer)).toEqual(keyed === null ? [] : [keyed]);
+  });
+
+  it('keeps a question without options as it is, to be passed over', () => {
+    const question = { id: 'q9', options: null, correct_answer: null } as unknown as Question;
+    expect(keyedQuestions([question])).toEqual([question]);
   });
 
   it('asks Nyela with the fixed request, "I skipped it" for no answer', () => {

@@ -51,15 +51,15 @@ describe('options that differ in case or punctuation are kept apart', () => {
     [WRITTEN, 'ade lives in lagos.', 0],
     // Its letter names one option and its text another: in two minds.
     [WRITTEN, 'B) ade lives in lagos.', null],
-    // No option has that text exactly, and all four have it with case and the stop aside.
-    [WRITTEN, 'Ade lives in Lagos', null],
+    // No option has that text exactly; with the stop aside it is one option's, and only with case aside all four's.
+    [WRITTEN, 'Ade lives in Lagos', 1],
     [DAYS, 'B', 1],
     [DAYS, '(b)', 1],
     [DAYS, 'Monday', 1],
     [DAYS, 'B) Monday', 1],
     [DAYS, 'MONDAY', 2],
     [DAYS, ' mONDAY ', 3],
-    [DAYS, 'monday.', null],
+    [DAYS, 'monday.', 0],
     [['monday', 'Monday', 'MONDAY', 'mONDAY'], 'B', 1],
     [['monday', 'Monday', 'MONDAY', 'mONDAY'], 'b) Monday', 1],
     [PUNCTUATED, 'Where are you going?', 0],

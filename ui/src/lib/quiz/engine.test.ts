@@ -12,8 +12,8 @@ vi.mock('@/lib/bridge/commands', () => ({
 }));
 
 const commands = await import('@/lib/bridge/commands');
-const { buildQuiz, findQuizTopics, fromStoredQuestion, matchCorrectOption, questionsFromModel, shuffleQuestions } =
-  await import('./engine');
+const { buildQuiz, findQuizTopics, fromStoredQuestion, questionsFromModel, shuffleQuestions } = await import('./engine');
+const { matchCorrectOption } = await import('./marking');
 const { builtInQuestions } = await import('./bank');
 const { optionLabels } = await import('./labels');
 
@@ -114,8 +114,8 @@ describe('matchCorrectOption', () => {
     [['C) 10', '12', 'A) 13', '14'], 'A', -1],
     [['C) 10', '12', 'A) 13', '14'], 'C', -1],
     [['C) 10', '12', 'A) 13', '14'], 'B', 1],
-    // Options that are letters themselves are named by their text; a letter that could be either names none.
-    [['B', 'A', 'C', 'D'], 'A', 1],
+    // Options that are letters themselves: a letter that is one option's text and another's place names none.
+    [['B', 'A', 'C', 'D'], 'A', -1],
     [['B', 'A', 'C', 'D'], '(A)', -1],
     [['A', 'B', 'C', 'D'], 'b', 1],
     // A dash between single letters is algebra or sets, not a label: "A" names the first of these by its place.
@@ -236,12 +236,11 @@ describe('matchCorrectOption', () => {
     [SYMBOLS, 'Ω', 2],
     // A letter past the last option is no label: it is a text like any other.
     [['V', 'E', 'Ω', 'W'], 'E', 1],
-    // A letter alone that is a label and another option's whole text is in two minds; in another case
-    // than that text, it is the label.
+    // A letter alone that is a label and another option's whole text is in two minds, in either case.
     [SYMBOLS, 'A', -1],
-    [SYMBOLS, 'a.', 0],
+    [SYMBOLS, 'a.', -1],
     [BLOOD_GROUPS, 'A', -1],
-    [BLOOD_GROUPS, 'b', 1],
+    [BLOOD_GROUPS, 'b', -1],
     [BLOOD_GROUPS, 'O', 0],
     [BLOOD_GROUPS, 'AB', 3],
     [['A', 'B', 'AB', 'O'], 'B', 1],
@@ -294,8 +293,8 @@ describe('matchCorrectOption', () => {
     },
   );
 
-  it('prefers the exact option over a letter', () => {
-    expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(1);
+  it('leaves out a letter that is one option\'s text and names another by its place', () => {
+    expect(matchCorrectOption(['B', 'A', 'C'], 'A')).toBe(-1);
   });
 });
 
@@ -507,11 +506,11 @@ describe('fromStoredQuestion', () => {
     [3, 'hard'],
     [4, 'medium'],
   ])('difficulty %i reads %s', (difficulty, text) => {
-    expect(fromStoredQuestion(stored({ difficulty })).difficulty).toBe(text);
+    expect(fromStoredQuestion(stored({ difficulty }))?.difficulty).toBe(text);
   });
 
   it('takes off the number stored before a question', () => {
-    expect(fromStoredQuestion(stored({ question_text: 'Q4. Round 6,847 to the nearest hundred.' })).question).toBe(
+    expect(fromStoredQuestion(stored({ question_text: 'Q4. Round 6,847 to the nearest hundred.' }))?.question).toBe(
       'Round 6,847 to the nearest hundred.',
     );
   });
@@ -528,11 +527,12 @@ describe('fromStoredQuestion', () => {
   });
 
   it.each([
-    ['options of null', { options: null }, [], 0],
-    ['an answer that is no option', { correct_answer: 'seven thousand' }, ['6,800', '6,850', '6,900', '7,000'], 0],
-  ])('%s gives correctAnswer 0', (_, over, options, correct) => {
-    const q = fromStoredQuestion(stored(over));
-    expect([q.options, q.correctAnswer]).toEqual([options, correct]);
+    ['options of null', { options: null }],
+    ['an answer that is no option', { correct_answer: 'seven thousand' }],
+    ['an option offered twice', { options: '["6,800", "6,900", "6,900", "7,000"]' }],
+    ['a letter that is one option\'s text and names another by its place', { options: '["B", "C", "E", "D"]', correct_answer: 'C' }],
+  ])('leaves out a question with %s', (_, over) => {
+    expect(fromStoredQuestion(stored(over))).toBeNull();
   });
 
   it('refuses options that are not JSON', () => {
@@ -688,6 +688,15 @@ describe('buildQuiz', () => {
     expect(questions).toHaveLength(drawn);
     expect(new Set(questions.map((q) => q.id)).size).toBe(drawn);
     for (const q of questions) expect(pool).toContainEqual(q);
+  });
+
+  it('leaves out the stored questions whose answer keys no one option, and answers from the bank when none is left', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    generateQuizAi.mockRejectedValue('down');
+    getQuestions.mockResolvedValue([stored({ id: 'q-1' }), stored({ id: 'q-2', correct_answer: 'seven thousand' })]);
+    expect((await buildQuiz(5, undefined, 'Mathematics', 'Whole Numbers')).map((q) => q.id)).toEqual(['q-1']);
+    getQuestions.mockResolvedValue([stored({ options: '["B", "C", "E", "D"]', correct_answer: 'C' })]);
+    expect((await buildQuiz(5, undefined, 'Mathematics', 'Whole Numbers')).every((q) => q.id.startsWith('mq-'))).toBe(true);
   });
 
   it('answers from the bank when the stored questions cannot be read', async () => {

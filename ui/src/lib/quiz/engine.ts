@@ -3,12 +3,10 @@
 // quiz's topics (get_questions), then the built-in bank, which cannot fail.
 
 import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
-import type { LeadingLabel } from '@/lib/format';
-import { withoutOwnNumber } from '@/lib/question-number';
+import { shownQuestion } from '@/lib/question-text';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
-import { beginsWithInitial, carriesLabels, labelLetter, leadingLetter, optionLabels } from './labels';
-import { loose, spaced } from './text-forms';
+import { keyedOption, matchCorrectOption, soundOptions } from './marking';
 import type { QuizQuestion } from './types';
 
 /** The class level a quiz is generated for when the user has none: a teacher's quiz. */
@@ -24,152 +22,6 @@ export function shuffleQuestions<T>(list: readonly T[]): T[] {
     [copy[n], copy[r]] = [copy[r], copy[n]];
   }
   return copy;
-}
-
-// An answer that is a letter alone: "B" or "b".
-const BARE_LETTER = /^\s*([A-Za-z])\s*$/;
-// A letter with a full stop and no blank after it starts an abbreviation, not a label: "A.U.", "D.N.A", "B.Sc".
-const DOTTED = /^\s*[A-Za-z]\.[\p{L}\p{N}]/u;
-
-/** The letter an answer begins with, with what follows it: "B", "(B)", "B)", "Option B", "B. 12". */
-function answerLabel(answer: string): LeadingLabel | undefined {
-  if (DOTTED.test(answer)) return undefined;
-  const label = leadingLetter(answer);
-  if (label) return label;
-  const bare = BARE_LETTER.exec(answer);
-  return bare ? { letter: bare[1].toUpperCase(), rest: '' } : undefined;
-}
-
-/** The options that have a text in the given form: `texts` holds each option's texts as compared (see readWithLabels). */
-function fitting(texts: readonly string[][], form: (text: string) => string, wanted: string): number[] {
-  const target = form(wanted);
-  return texts.flatMap((own, i) => (own.some((text) => form(text) === target) ? [i] : []));
-}
-
-/**
- * The options whose text is the one wanted: those with exactly that text (see spaced); only when none
- * has it, those with it once the differences no teacher marks are set aside (see loose): "abuja",
- * "Abuja." or "ABUJA" for "Abuja", "boy's" for "boy’s".
- */
-function optionsWithText(texts: readonly string[][], wanted: string): number[] {
-  const exact = fitting(texts, spaced, wanted);
-  return exact.length > 0 ? exact : fitting(texts, loose, wanted);
-}
-
-/** Each option as the pupil reads it: after its label where the labels run in place, else whole. */
-function readOptions(options: readonly string[]): string[] {
-  const labels = optionLabels(options);
-  return options.map((option, i) => labels[i]?.rest ?? option);
-}
-
-/**
- * Each option's texts as an answer's text is compared with them: the option whole and, where the options
- * carry labels (see carriesLabels), its text after its letter: "ate" for "B) ate" among "A) eated",
- * "C) eaten", "D) eats"; "gone" for "B) gone" among "A) go", "B) went", "D) goes".
- */
-function readWithLabels(options: readonly string[], labelled: boolean): string[][] {
-  return options.map((option) => {
-    const rest = labelled ? labelLetter(option)?.rest : undefined;
-    return rest === undefined || rest === option || rest.trim() === '' ? [option] : [option, rest];
-  });
-}
-
-/** The options a letter may name, and whether it names them without a doubt. */
-interface Named {
-  options: number[];
-  sure: boolean;
-}
-
-/**
- * The options a letter may name.
- * - Where the options carry labels (see carriesLabels), the options it labels: "B" over "B) ate",
- *   "A) eated", … names the first; "A" over "A) an", "B) a", … names "A) an"; "C" over "A) go", "B) went",
- *   "D) gone" names none.
- * - Over options without labels, the option at its place, A the first. It is in two minds between that
- *   option and another where the other is, case aside, the letter's text ("A" over "the", "a", "an") or
- *   begins with the letter as its own initial or label ("A" over "O. Awolowo", "A. Bello", …, or over
- *   "C) 10", "12", "A) 13", "14"). An initial on the option at the letter's place does not stand in the
- *   way ("B" over "A. Bello", "N. Azikiwe", … names N. Azikiwe), but a label of another letter does ("A"
- *   over "B) ate", "eated", … names none). A letter past the last option names the one option that
- *   begins with it ("E" over "S. aureus", "S. typhi", "E. coli", "V. cholerae"); a letter that several
- *   options begin with names none.
- */
-function optionsNamedBy(options: readonly string[], labelled: boolean, letter: string): Named {
-  if (labelled) {
-    const labels = options.flatMap((option, i) => (labelLetter(option)?.letter === letter ? [i] : []));
-    return { options: labels, sure: labels.length === 1 };
-  }
-  const index = letter.charCodeAt(0) - 'A'.charCodeAt(0);
-  const place = index < options.length ? index : -1;
-  const others = options.flatMap((option, i) =>
-    i !== place && (leadingLetter(option)?.letter === letter || loose(option) === letter.toLowerCase()) ? [i] : []);
-  if (others.length > 1) return { options: [], sure: true };
-  if (place < 0) return { options: others, sure: true };
-  const own = labelLetter(options[place]);
-  const atPlace = own && own.letter !== letter && !beginsWithInitial(options[place]) ? [] : [place];
-  return others.length === 0 ? { options: atPlace, sure: true } : { options: [...atPlace, ...others], sure: false };
-}
-
-/**
- * The option an answer names by its leading letter (see optionsNamedBy), -1 when it names none that way,
- * or null when it is in two minds, which leaves the question out. The letter is a label only when what
- * follows it agrees: nothing ("B", "(B)", "Option B"), or the text of an option the letter names ("B) 15"
- * or "b. 15" for "B) 15"), which also chooses where the letter alone is in two minds ("A) the" over
- * "the", "a", "an"). A letter followed by a text no option has is no label: "C. Achebe" over
- * "C) Chimamanda Adichie" names no option by its letter. A letter followed by another option's text is
- * in two minds: "B) ade lives in lagos." over "A) ade lives in lagos.", "B) Ade lives in Lagos.".
- */
-function optionByLetter(options: readonly string[], labelled: boolean, texts: readonly string[][], answer: string): number | null {
-  const label = answerLabel(answer);
-  if (!label) return -1;
-  const named = optionsNamedBy(options, labelled, label.letter);
-  if (label.rest.trim() === '') {
-    if (named.options.length === 0) return -1;
-    return named.sure ? named.options[0] : null;
-  }
-  if (named.options.length === 0) return -1;
-  const fits = optionsWithText(texts, label.rest);
-  if (fits.length > 0 && !fits.some((i) => named.options.includes(i))) return null;
-  return fits.length === 1 ? fits[0] : -1;
-}
-
-/**
- * The index of the option the model meant by its answer, or -1 when none fits, so that the question is
- * left out rather than marked at a guess. The first of these that names exactly one option marks it:
- * 1. the answer is exactly one option's text (see spaced), whole or after its label where the options
- *    carry labels, whatever letters they carry: "gone" over "A) go", "B) went", "B) gone", "D) goes";
- * 2. the answer's letter, alone or before a text that agrees (see optionByLetter): "B", "(B)", "A.",
- *    "Option B", "B) 15";
- * 3. the answer's text once the differences no teacher marks are set aside (see loose), where exactly
- *    one option then fits: "Where" for "Where?", "it's" for "\"it's\"", "x=5" for "x = 5".
- * An answer in two minds names none: a letter alone that labels one option and is another's exact text
- * ("A" over "A) V", "B) A"), a letter over unlabelled options that is, case aside, another option's text
- * ("A" over "the", "a", "an"), or a letter whose text is another option's ("C) 15" over "B) 15", "C) 18").
- */
-export function matchCorrectOption(options: readonly string[], answer: string): number {
-  const exactly = options.indexOf(answer);
-  if (exactly >= 0) return exactly;
-  const labelled = carriesLabels(options);
-  const texts = readWithLabels(options, labelled);
-  const exact = fitting(texts, spaced, answer);
-  const byLetter = optionByLetter(options, labelled, texts, answer);
-  if (exact.length === 1) return byLetter !== null && byLetter >= 0 && byLetter !== exact[0] ? -1 : exact[0];
-  if (exact.length > 1 || byLetter === null) return -1;
-  if (byLetter >= 0) return byLetter;
-  const near = fitting(texts, loose, answer);
-  return near.length === 1 ? near[0] : -1;
-}
-
-/**
- * Whether a question's options can be offered: none empty and no two the same text (see spaced), as the
- * pupil reads them, after their labels where labels run in place. "C." among "A. 5", "B. 6" is empty;
- * "A) Lagos" and "B) Lagos" are the same option twice, and so are "ọ̀rẹ́" written in one code point a
- * letter and in several; "A) Lagos" and "B) lagos" are two.
- */
-function soundOptions(options: readonly string[]): boolean {
-  const read = readOptions(options).map(spaced);
-  if (read.some((text) => text === '')) return false;
-  return new Set(read).size === read.length;
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
@@ -220,7 +72,7 @@ function difficultyOf(item: Record<string, unknown>): string {
  */
 function fromModelItem(item: unknown, position: number): QuizQuestion | null {
   if (!isRecord(item)) throw new Error(`question ${position + 1} is not an object`);
-  const question = withoutOwnNumber(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
+  const question = shownQuestion(textOf(item, 'question_text', position) || textOf(item, 'question', position) || '');
   const explanation = textOf(item, 'explanation', position) ?? '';
   const options = optionsOf(item, position);
   const answer = answerOf(item);
@@ -261,15 +113,19 @@ export function questionsFromModel(reply: unknown): QuizQuestion[] {
 
 const STORED_DIFFICULTY: Record<number, string> = { 1: 'easy', 2: 'medium', 3: 'hard' };
 
-/** A stored question as the runner shows it, without a number of its own. Throws when its options are not JSON. */
-export function fromStoredQuestion(question: Question): QuizQuestion {
+/**
+ * A stored question as the runner shows it (see shownQuestion), or null when it cannot be asked:
+ * it has no options, or its answer keys none (see keyedOption). Throws when its options are not JSON.
+ */
+export function fromStoredQuestion(question: Question): QuizQuestion | null {
   const options: string[] = question.options === null ? [] : JSON.parse(question.options);
-  const correct = options.indexOf(question.correct_answer);
+  const correct = keyedOption(options, question.correct_answer);
+  if (correct < 0) return null;
   return {
     id: question.id,
-    question: withoutOwnNumber(question.question_text),
+    question: shownQuestion(question.question_text),
     options,
-    correctAnswer: correct >= 0 ? correct : 0,
+    correctAnswer: correct,
     explanation: question.explanation ?? '',
     difficulty: STORED_DIFFICULTY[question.difficulty] ?? 'medium',
   };
@@ -304,7 +160,8 @@ async function fromStoredQuestions(count: number, subject: string, topic: string
   if (!found) return [];
   const rows: Question[] = [];
   for (const topicId of found.topicIds) rows.push(...(await getQuestions(topicId, count)));
-  return shuffleQuestions(rows.map(fromStoredQuestion)).slice(0, count);
+  const questions = rows.map(fromStoredQuestion).filter((q): q is QuizQuestion => q !== null);
+  return shuffleQuestions(questions).slice(0, count);
 }
 
 function fromBank(count: number, difficulty?: string): QuizQuestion[] {

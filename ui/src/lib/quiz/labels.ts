@@ -1,10 +1,13 @@
 // The letters a quiz's options are written with. A model may write its options with their letters
-// ("A) 12", "B) 15", …), without them, or with an initial that is part of the text ("A. Bello",
-// "P. falciparum", "C: 2,4"). One reading serves everywhere an option is matched, shown, read aloud,
-// reviewed or told to the tutor: the leading letters are labels only when every option of the
-// question has one and they run A, B, C, … each at its own place. Otherwise no option has a label and
-// each is what it says, whole. Only the marking of an answer also reads letters out of order, doubled
-// or skipped (carriesLabels): an answer's letter names the option it labels.
+// ("A) 12", "B) 15", …), with numbers ("1. an", "2. a", …), without either, or with an initial that is
+// part of the text ("A. Bello", "P. falciparum", "C: 2,4"). One reading serves everywhere an option is
+// matched, shown, read aloud, reviewed or told to the tutor: the leading letters are labels only when
+// every option of the question has one and they run A, B, C, … each at its own place; the leading
+// numbers only when they run 1, 2, 3, … each at its own place, and what follows them differs from
+// option to option. A numbered option is then read like a lettered one: its number stands for the
+// letter of its place. Otherwise no option has a label and each is what it says, whole. Only the marking
+// of an answer also reads letters out of order, doubled or skipped (carriesLabels): an answer's letter
+// names the option it labels.
 
 import { leadingLabel, optionLetter, type LeadingLabel } from '@/lib/format';
 
@@ -21,14 +24,42 @@ export function leadingLetter(text: string): LeadingLabel | undefined {
   return loose ? { letter: (loose[1] ?? loose[2]).toUpperCase(), rest: text.slice(loose[0].length) } : undefined;
 }
 
+// A number written as a label: "1.", "1)" or "(1)", the full stop only before a blank ("1.5" is a number).
+const NUMBER_LABEL = /^\s*(?:\((\d{1,2})\)|(\d{1,2})\)|(\d{1,2})\.(?=\s))\s*/;
+
+/** The number a text starts with as a label, with the text after it: 2 and "a" for "2. a". */
+export function leadingNumber(text: string): { number: number; rest: string } | undefined {
+  const found = NUMBER_LABEL.exec(text);
+  return found ? { number: Number(found[1] ?? found[2] ?? found[3]), rest: text.slice(found[0].length) } : undefined;
+}
+
+/**
+ * The labels of options numbered 1, 2, 3, … each at its place, each with the letter of its place; none
+ * when they are not, or when two options would read the same after their numbers ("(1) only",
+ * "(2) only": the numbers there are part of the options).
+ */
+function numberLabels(options: readonly string[]): LeadingLabel[] | undefined {
+  const numbers = options.map(leadingNumber);
+  if (!numbers.every((label, i) => label?.number === i + 1 && label.rest.trim() !== '')) return undefined;
+  const rests = numbers.map((label) => label!.rest.replace(/\s+/g, ' ').trim());
+  if (new Set(rests).size !== rests.length) return undefined;
+  return numbers.map((label, i) => ({ letter: optionLetter(i), rest: label!.rest }));
+}
+
 /**
  * The labels of a question's options, one entry per option: each option's own where they run A, B,
- * C, … each at its place ("A) 12", "B) 15", "C) 18"); else none at all ("O. Awolowo", "A. Bello", or
- * "A) 10", "12", "C) 13": the letters there are part of the options).
+ * C, … each at its place ("A) 12", "B) 15", "C) 18") or 1, 2, 3, … ("1. an", "2) a", "(3) the", each
+ * taking the letter of its place); else none at all ("O. Awolowo", "A. Bello", or "A) 10", "12",
+ * "C) 13": the letters there are part of the options).
  */
 export function optionLabels(options: readonly string[]): (LeadingLabel | undefined)[] {
+  return lettersInPlace(options) ?? numberLabels(options) ?? options.map(() => undefined);
+}
+
+/** The options' letters where they run A, B, C, … each at its place. */
+function lettersInPlace(options: readonly string[]): LeadingLabel[] | undefined {
   const labels = options.map(leadingLetter);
-  return labels.every((label, i) => label?.letter === optionLetter(i)) ? labels : options.map(() => undefined);
+  return labels.every((label, i) => label?.letter === optionLetter(i)) ? (labels as LeadingLabel[]) : undefined;
 }
 
 // A letter with a full stop and a letter straight after it begins an abbreviation, not a label: "B.Sc", "D.N.A".
@@ -62,6 +93,22 @@ export function carriesLabels(options: readonly string[]): boolean {
   if (!options.every(beginsWithInitial)) return true;
   const codes = [...new Set(letters.map((label) => label!.letter.charCodeAt(0)))].sort((a, b) => a - b);
   return codes.length === options.length && codes[codes.length - 1] - codes[0] === codes.length - 1;
+}
+
+/** Whether the options carry numbers as labels (see optionLabels), so that an answer's number names one. */
+export function numbered(options: readonly string[]): boolean {
+  return options.length > 0 && !lettersInPlace(options) && numberLabels(options) !== undefined;
+}
+
+/**
+ * The label each option carries as an answer's letter is read against them (see carriesLabels), or
+ * undefined when they carry none: the labels in place, of letters or numbers, else each option's own
+ * letter however the letters run.
+ */
+export function carriedLabels(options: readonly string[]): LeadingLabel[] | undefined {
+  if (!carriesLabels(options)) return undefined;
+  const inPlace = optionLabels(options);
+  return inPlace.every((label) => label !== undefined) ? (inPlace as LeadingLabel[]) : options.map((option) => labelLetter(option)!);
 }
 
 /**

@@ -1,8 +1,10 @@
-// How a model's answer marks an option, in order: the answer is exactly one option's text (after its
-// label, whatever letters the options carry); else its letter names one option; else its text once the
-// differences no teacher marks are set aside (code points, typographic quotes, quotes around the whole,
-// blanks around signs, case, one closing mark) fits exactly one option. A question that is in two minds
-// is left out.
+// How an answer marks an option. It is read two ways: as a text (the first step at which it is an
+// option's text: exactly; as a pupil sees it; with one closing mark and quotes around it aside; with
+// letter case aside) and, where it reads as a letter, by that letter (the option it labels, or the
+// option at its place). An option is marked where one reading names it and the other none, or both
+// name it; where they name different options, or a step names two, the question is left out. A capital
+// letter over options labelled with capitals is their label, even where its text is another option's
+// once case is aside.
 
 import fc from 'fast-check';
 import { describe, expect, it, vi } from 'vitest';
@@ -10,9 +12,10 @@ import { optionLetter } from '@/lib/format';
 
 vi.mock('@/lib/bridge/commands', () => ({}));
 
-const { matchCorrectOption, questionsFromModel } = await import('./engine');
-const { leadingLetter } = await import('./labels');
-const { loose } = await import('./text-forms');
+const { questionsFromModel } = await import('./engine');
+const { matchCorrectOption } = await import('./marking');
+const { leadingLetter, optionTexts } = await import('./labels');
+const { caseless, seen } = await import('./text-forms');
 
 /** The index marked for a model's question, or null when the question is left out. */
 function marked(options: readonly string[], answer: string): number | null {
@@ -38,8 +41,9 @@ describe('a letter over options one of which is that letter as a word', () => {
     [ARTICLES, '(A)', null],
     [ARTICLES, 'A)', null],
     [ARTICLES, 'Option A', null],
-    // The text itself, or a letter and a text that agree, choose.
-    [ARTICLES, 'a', 1],
+    // The text itself, or a letter and a text that agree, choose; "a" names "the" by its letter and
+    // "a" by its text.
+    [ARTICLES, 'a', null],
     [ARTICLES, 'the', 0],
     [ARTICLES, 'The', 0],
     [ARTICLES, 'A) the', 0],
@@ -51,7 +55,8 @@ describe('a letter over options one of which is that letter as a word', () => {
     // Maths: a variable named a.
     [VARIABLES, 'A', null],
     [VARIABLES, '(a)', null],
-    [VARIABLES, 'a', 2],
+    [VARIABLES, 'a', null],
+    [VARIABLES, 'x', 0],
     [VARIABLES, 'C', 2],
     [VARIABLES, 'B', null],
     [VARIABLES, 'D', 3],
@@ -164,7 +169,8 @@ describe('the same text in other code points, quotes or blanks', () => {
     ['both with and without the mark, answered with one', ['Where?', 'Where', 'When'], 'Where', 1],
     ['capitals, answered in neither case', ['Monday', 'monday', 'Friday'], 'MONDAY', null],
     ['quoted and unquoted, answered with one', ['"its"', 'its', "it's"], 'its', 1],
-    ['curly and straight, answered with one', ['boy’s', "boy's", 'boys'], 'boy’s', 0],
+    // Apostrophes that differ only in their shape, or sums only in their blanks, are one option offered twice.
+    ['curly and straight, answered with one', ['boy’s', "boy's", 'boys'], 'boy’s', null],
     ['two apostrophes that differ only in their shape, answered with neither', ['boy’s', "boy's", 'boys'], 'boy‘s', null],
     ['blanks that make two sums one', ['2 + 3', '2+3', '5'], '2 +3', null],
   ])('%s: %j answered %j', (_, options, answer, index) => {
@@ -172,38 +178,181 @@ describe('the same text in other code points, quotes or blanks', () => {
   });
 });
 
+
+describe('readings that agree, and readings that do not', () => {
+  const VOWELS = ['B', 'C', 'E', 'D'];
+  const SILENT = ['A) l', 'B) a', 'C) m', 'D) b'];
+  const BLOOD = ['O', 'A', 'B', 'AB'];
+  const VITAMINS = ['K', 'C', 'D', 'A'];
+  const COMPASS = ['N', 'S', 'E', 'W'];
+  const UNITS = ['A', 'V', 'W', 'J'];
+  const SIDES = ['A) a', 'B) b', 'C) d', 'D) c'];
+  const NUMBERED = ['1. an', '2. a', '3. the', '4. no article'];
+  const NUMBERED_SUMS = ['1) 12', '2) 15', '3) 18', '4) 20'];
+  const NUMBERED_GASES = ['(1) oxygen', '(2) hydrogen', '(3) nitrogen', '(4) carbon dioxide'];
+  const NUMBERED_TOWNS = [nfc('1. Ọ̀yọ́'), nfc('2. Ifẹ̀'), nfc('3. Ìbàdàn'), nfc('4. Ọ̀ṣogbo')];
+  const POSSESSIVES = ["boy's", "boys'", 'boys', 'boyes'];
+  const HAUSA = ['ʼyaʼya', 'yaro', 'yarinya', 'mutum'];
+  const LAGOS = ['lagos', 'Lagos', 'LAGOS', 'laGos'];
+  const PRONOUNS = ['i', 'I', 'me', 'Me'];
+  it.each([
+    // [what, options, the model's correct_answer, index marked or null when the question is left out]
+    // A capital letter that is also an option: the text names one option, the letter another.
+    ['a vowel: "C" is an option and the letter of "E"', VOWELS, 'C', null],
+    ['a vowel: "E" is an option, and no place but its own', VOWELS, 'E', 2],
+    ['a blood group: "B" is an option and the letter of "A"', BLOOD, 'B', null],
+    ['a blood group that is no letter of a place', BLOOD, 'AB', 3],
+    ['a vitamin: "D" is an option and the letter of "A"', VITAMINS, 'D', null],
+    ['a vitamin past the last letter: its own option', VITAMINS, 'K', 0],
+    ['a compass point past the last letter', COMPASS, 'S', 1],
+    ['a unit that is its own place', UNITS, 'A', 0],
+    ['a unit past the last letter', UNITS, 'V', 1],
+    // A letter with a stop, or bare, whose text is another option's once the stop or case is aside.
+    ['an article: "a." names "an" by its letter, "a" by its text', LABELLED_ARTICLES, 'a.', null],
+    ['a silent letter: "b." names "a" by its letter, "b" by its text', SILENT, 'b.', null],
+    ['a silent letter, bare', SILENT, 'b', null],
+    ['a side of a triangle: "c." names "d" by its letter', SIDES, 'c.', null],
+    // A capital over capital labels is the label, though its text is another option's with case aside.
+    ['a silent letter by its capital label', SILENT, 'B', 1],
+    ['an article by its capital label', LABELLED_ARTICLES, 'A', 0],
+    ['a side by its capital label, with a stop', SIDES, 'D.', 3],
+    ['a small letter over the same labels is no label', SIDES, 'd', null],
+    ['a capital over small labels is no label', ['a) l', 'b) a', 'c) m', 'd) b'], 'B', null],
+    ['a capital whose text is another option exactly', ['A) V', 'B) A', 'C) Ω', 'D) W'], 'A', null],
+    // Numbered options carry labels as lettered ones do.
+    ['numbered: the text after the number', NUMBERED, 'a', null],
+    ['numbered: the text after the number, no letter', NUMBERED, 'no article', 3],
+    ['numbered: the whole option', NUMBERED, '2. a', 1],
+    ['numbered: a letter names the option at its place', NUMBERED, 'B', 1],
+    ['numbered: a number names its option', NUMBERED, '2', 1],
+    ['numbered: a number and the text agree', NUMBERED, '(3) the', 2],
+    ['numbered: a number and another text', NUMBERED, '1) a', null],
+    ['numbered sums: the text', NUMBERED_SUMS, '15', 1],
+    ['numbered sums: the letter', NUMBERED_SUMS, 'b.', 1],
+    ['numbered sums: a number that is also the text of another', ['1. 2', '2. 4', '3. 6', '4. 8'], '2', null],
+    ['numbered gases: the text', NUMBERED_GASES, 'Hydrogen', 1],
+    ['numbered gases: the number', NUMBERED_GASES, '(2)', 1],
+    ['numbered towns with tone marks, the answer decomposed', NUMBERED_TOWNS, nfd('Ifẹ̀'), 1],
+    ['numbers out of order are part of the options, yet their text is compared', ['1. an', '3. a', '2. the', '4. no article'], 'a', null],
+    ['numbers that leave the same text are part of the options', ['(1) only', '(2) only', '(1) and (2)', '(3) only'], '(1) and (2)', 2],
+    // Quotes around an answer that may be an apostrophe: both readings count.
+    ['a possessive in single quotes: "boys" or "boys\'"', POSSESSIVES, "'boys'", null],
+    ['a possessive in double quotes', POSSESSIVES, '"boys\'"', 1],
+    ['a possessive as written', POSSESSIVES, "boys'", 1],
+    ['a possessive in single quotes of its own', POSSESSIVES, "'boys''", 1],
+    ['a closing stop after the quotes', ['Lagos', 'Kano', 'Abuja'], "'Kano'.", 1],
+    ['a closing stop inside the quotes', ['Lagos', 'Kano', 'Abuja'], '"Abuja."', 2],
+    ['a Hausa word in single quotes, one reading an option', HAUSA, "'yaro'", 1],
+    ['a Hausa word with a straight apostrophe', HAUSA, "'ya'ya", 0],
+    // One closing mark is set aside before letter case.
+    ['a town with a stop', LAGOS, 'Lagos.', 1],
+    ['a pronoun with a stop', PRONOUNS, 'I.', 1],
+    ['a pronoun in the other case with a stop: two options', PRONOUNS, 'ME.', null],
+    ['an equation with a stop', ['x = 5', 'X = 5', 'x = -5'], 'x = 5.', 0],
+    ['a formula with a stop', ['H2O', 'h2o', 'H2o'], 'H2O.', 0],
+    ['a Yoruba town with a stop', [nfc('ọ̀yọ́'), nfc('Ọ̀yọ́'), nfc('Ifẹ̀')], nfd('Ọ̀yọ́.'), 1],
+    ['a state capital with an exclamation mark', ['Ikeja', 'ikeja', 'Enugu'], 'Ikeja!', 0],
+    // What no one sees: options that differ only so are one option twice; an answer carrying it is its text.
+    ['a zero-width space in an option', ['Lagos', 'Lagos\u200b', 'Kano', 'Abuja'], 'Kano', null],
+    ['a minus sign beside a hyphen', ['−5', '-5', '5', '+5'], '5', null],
+    ['a direction mark in an option', ['Kano', '\u200eKano', 'Jos'], 'Jos', null],
+    ['an Igbo word with a joiner', [nfc('Daalụ'), nfc('Daa\u200dlụ'), 'Ndewo'], 'Ndewo', null],
+    ['a Hausa apostrophe in two shapes', ["'ya'ya", 'ʼyaʼya', 'yaro'], 'yaro', null],
+    ['an answer with a zero-width space', ['Lagos', 'Kano', 'Abuja', 'Ibadan'], 'Abuja\u200b', 2],
+    ['an answer with a direction mark', ['Lagos', 'Kano', 'Abuja', 'Ibadan'], '\u200fAbuja', 2],
+    ['an answer with a minus sign', ['-5', '5', '+5', '0'], '−5', 0],
+    ['an answer with a byte order mark', [nfc('Ọ̀yọ́'), nfc('Ifẹ̀')], `\uFEFF${nfd('Ifẹ̀')}`, 1],
+    // What a pupil sees stays: these options are two.
+    ['a stop', ['Lagos', 'Lagos.', 'Kano'], 'Lagos.', 1],
+    ['a sign', ['-5', '5', '+5'], '5', 1],
+    ['a power', ['x²', 'x2', '2x'], 'x2', 1],
+    ['tone marks', [nfc('ọmọ'), 'omo', nfc('ọ̀mọ̀')], 'omo', 1],
+    ['a family emoji and three faces', ['👨‍👩‍👧', '👨👩👧', '👪'], '👨👩👧', 1],
+  ])('%s: %j answered %j', (_, options, answer, index) => {
+    expect(marked(options, answer)).toBe(index);
+  });
+});
+
 describe('marking, generated', () => {
-  // Texts as the quizzes of several subjects write them, with the differences no teacher sees: a letter
-  // alone, articles, words with tone marks, apostrophes, quoted words, equations, closing marks.
+  // Option texts as quizzes of several subjects write them: letters that are words or symbols, articles,
+  // words with tone marks, apostrophes, quoted words, equations and signs, names with initials.
   const WORDS = [
-    'a', 'A', 'an', 'the', 'no article', 'b', 'B', 'x', 'went', 'gone', 'go', 'Where', 'Where?', 'where', 'Monday', 'monday',
-    nfc('ọ̀rẹ́'), nfc('ọmọ'), nfc('Daalụ'), nfc('Ìbàdàn'), "boy's", 'boy’s', 'boys', '"its"', "it's", 'its', 'x = 5', 'x=6',
-    '3 × 4', '12', '15', 'A. Bello', 'N. Azikiwe', 'O. Awolowo', 'Lagos.', 'Lagos', 'LAGOS',
+    'a', 'A', 'an', 'the', 'no article', 'b', 'B', 'C', 'E', 'x', 'went', 'gone', 'go', 'Where', 'Where?', 'Monday', 'monday',
+    nfc('ọ̀rẹ́'), nfc('ọmọ'), nfc('Daalụ'), nfc('Ìbàdàn'), 'ʼyaʼya', "boy's", 'boys', "boys'", '"its"', "it's", 'its',
+    'x = 5', 'x=6', '-5', '5', '3 × 4', '12', '15', 'A. Bello', 'N. Azikiwe', 'Lagos.', 'Lagos', 'LAGOS', 'O', 'AB', 'H2O',
   ];
-  // Another way of writing the same text: decomposed, curly apostrophes, quoted, other case or blanks.
-  const DRESS = [
-    (t: string) => t, nfd, (t: string) => t.replace(/'/g, '’'), (t: string) => `"${t}"`, (t: string) => t.toUpperCase(),
-    (t: string) => t.replace(/ ?([=×]) ?/g, '$1'), (t: string) => `${t}.`, (t: string) => ` ${t} `,
+  // Ways of writing a text that no one sees, and ways a pupil sees.
+  const UNSEEN = [
+    (t: string) => t, nfd, (t: string) => t.replace(/'/g, '’'), (t: string) => `\u200b${t}`, (t: string) => `${t}\u200e`,
+    (t: string) => t.replace(/-/g, '−'), (t: string) => t.replace(/ ?([=×]) ?/g, '$1'), (t: string) => ` ${t}  `,
   ];
-  // How options carry their letters: none, in place, out of order, doubled or skipped.
+  const SEEN = [(t: string) => `"${t}"`, (t: string) => t.toUpperCase(), (t: string) => t.toLowerCase(), (t: string) => `${t}.`];
+  // How options carry their letters: none, in place in a form, numbered, out of order, doubled or skipped.
+  const FORMS = [(l: string, t: string) => `${l}) ${t}`, (l: string, t: string) => `${l}. ${t}`, (l: string, t: string) => `(${l.toLowerCase()}) ${t}`, (l: string, t: string) => `Option ${l}: ${t}`];
   const LETTERINGS = [
     () => null,
     (n: number) => Array.from({ length: n }, (_, i) => optionLetter(i)),
+    (n: number) => Array.from({ length: n }, (_, i) => String(i + 1)),
     (n: number) => Array.from({ length: n }, (_, i) => optionLetter((i + 1) % n)),
     (n: number) => Array.from({ length: n }, (_, i) => optionLetter(i === n - 1 ? i - 1 : i)),
     (n: number) => Array.from({ length: n }, (_, i) => optionLetter(i < 2 ? i : i + 1)),
   ];
-  const FORMS = [(l: string, t: string) => `${l}) ${t}`, (l: string, t: string) => `${l}. ${t}`, (l: string, t: string) => `(${l.toLowerCase()}) ${t}`, (l: string, t: string) => `Option ${l}: ${t}`];
   const LETTER_ANSWERS = [(l: string) => l, (l: string) => l.toLowerCase(), (l: string) => `${l}.`, (l: string) => `(${l})`, (l: string) => `${l})`, (l: string) => `Option ${l}`];
-  const SETTINGS = { seed: 74, numRuns: 5000 };
+  const SETTINGS = { seed: 78, numRuns: 4000 };
 
   const question = fc.record({
-    texts: fc.uniqueArray(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 5, selector: (t) => t.normalize('NFC').trim() }),
+    texts: fc.uniqueArray(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 5, selector: (t) => caseless(t).join() }),
     lettering: fc.constantFrom(...LETTERINGS),
     form: fc.constantFrom(...FORMS),
   }).map(({ texts, lettering, form }) => {
     const letters = lettering(texts.length);
-    return { texts, letters, options: texts.map((t, i) => (letters ? form(letters[i], t) : t)) };
+    // Numbers in one form; letters out of place with a bracket, as a stop there would make them initials.
+    const inPlace = letters?.every((l, i) => l === optionLetter(i));
+    const write = (l: string, t: string) => (/\d/.test(l) ? `${l}. ${t}` : inPlace ? form(l, t) : `${l}) ${t}`);
+    return { texts, letters, options: texts.map((t, i) => (letters ? write(letters[i], t) : t)) };
+  });
+
+  // The letter an option goes by: its own where it carries one, else that of its place.
+  const letterOf = (letters: string[] | null, i: number) => (letters && /[A-Z]/.test(letters[i]) ? letters[i] : optionLetter(i));
+
+  it('never marks a question whose answer names one option by its letter and another by its text', () => {
+    const cases = fc.record({
+      question,
+      byLetter: fc.nat(),
+      byText: fc.nat(),
+      write: fc.constantFrom(...LETTER_ANSWERS.slice(2)),
+      dress: fc.constantFrom(...UNSEEN),
+    });
+    fc.assert(fc.property(cases, ({ question: { texts, letters, options }, byLetter, byText, write, dress }) => {
+      const i = byLetter % texts.length;
+      const j = byText % texts.length;
+      // Each letter names one option: no two options carry it, and the other does not begin with it.
+      fc.pre(i !== j && (!letters || new Set(letters).size === letters.length) && leadingLetter(texts[j])?.letter !== letterOf(letters, i));
+      // A letter before another option's text; and, where that option is a letter itself, that letter alone.
+      const before = `${write(letterOf(letters, i))} ${dress(texts[j])}`;
+      const alone = /^[A-Za-z]$/.test(texts[j]) && letterOf(letters, i) === texts[j].toUpperCase() ? [texts[j]] : [];
+      return [before, ...alone].every((answer) => marked(options, answer) === null);
+    }), SETTINGS);
+  });
+
+  it('never marks another option for an answer that is exactly one option\'s text, whole or as shown', () => {
+    const cases = fc.record({ question, at: fc.nat(), whole: fc.boolean() });
+    fc.assert(fc.property(cases, ({ question: { texts, options }, at, whole }) => {
+      const j = at % texts.length;
+      const answer = whole ? options[j] : optionTexts(options)[j];
+      const index = marked(options, answer);
+      return index === j || index === null;
+    }), SETTINGS);
+  });
+
+  it('marks the option whose text the answer is, in any way no one sees, where it reads as no letter', () => {
+    const cases = fc.record({ question, at: fc.nat(), dress: fc.constantFrom(...UNSEEN) });
+    fc.assert(fc.property(cases, ({ question: { texts, letters, options }, at, dress }) => {
+      const j = at % texts.length;
+      // A letter, an initial, or a number over numbered options reads as a letter too.
+      fc.pre(!/^[A-Za-z]$|^[A-Z]\. /.test(texts[j]) && !(letters?.[0] === '1' && /^\d+$/.test(texts[j])));
+      return marked(options, dress(texts[j])) === j;
+    }), SETTINGS);
   });
 
   it('never marks an option whose text and letter both differ from the answer', () => {
@@ -212,50 +361,71 @@ describe('marking, generated', () => {
       answer: fc.oneof(
         fc.record({ letter: fc.integer({ min: 0, max: 5 }).map(optionLetter), write: fc.constantFrom(...LETTER_ANSWERS), text: fc.constant('') }),
         fc.record({ letter: fc.integer({ min: 0, max: 5 }).map(optionLetter), write: fc.constant((l: string) => `${l}) `), text: fc.constantFrom(...WORDS) }),
-        fc.record({ letter: fc.constant(''), write: fc.constant(() => ''), text: fc.tuple(fc.constantFrom(...WORDS), fc.constantFrom(...DRESS)).map(([t, dress]) => dress(t)) }),
+        fc.record({ letter: fc.constant(''), write: fc.constant(() => ''), text: fc.tuple(fc.constantFrom(...WORDS), fc.constantFrom(...UNSEEN, ...SEEN)).map(([t, dress]) => dress(t)) }),
       ),
     });
     fc.assert(fc.property(cases, ({ question: { texts, letters, options }, answer: { letter, write, text } }) => {
       const given = `${write(letter)}${text}`;
       const index = matchCorrectOption(options, given);
       if (index < 0) return true;
-      // The option's letters: the one it carries, and its place.
-      const itsLetters = [optionLetter(index), letters?.[index], leadingLetter(texts[index])?.letter];
-      // The answer's letter: the one written before it, or the answer itself when it is a letter ("B", "b.").
-      const said = letter || leadingLetter(given)?.letter || /^\s*([A-Za-z])\.?\s*$/.exec(given)?.[1].toUpperCase();
+      // The option's letters: the one it carries, its place, and an initial it begins with.
+      const itsLetters = [optionLetter(index), letterOf(letters, index), leadingLetter(texts[index])?.letter];
+      // The answer's letter: the one written before it, the answer itself when it is a letter ("B", "b."), or
+      // the letter of the place a number names over numbered options.
+      const number = letters?.[0] === '1' ? /^\s*(\d+)\s*$/.exec(given) : null;
+      const said = letter || leadingLetter(given)?.letter || /^\s*([A-Za-z])\.?\s*$/.exec(given)?.[1].toUpperCase() ||
+        (number ? optionLetter(Number(number[1]) - 1) : undefined);
       const byLetter = !!said && itsLetters.includes(said);
-      const itsTexts = [texts[index], options[index]].map(loose);
-      const byText = [given, text].some((t) => t.trim() !== '' && itsTexts.includes(loose(t)));
+      const same = (a: string, b: string) => caseless(a).some((form) => caseless(b).includes(form));
+      const byText = [given, text].some((t) => t.trim() !== '' && [texts[index], options[index]].some((own) => same(own, t)));
       return byLetter || byText;
     }), SETTINGS);
   });
 
-  // Options that differ only in what the loose form sets aside, as a question on writing offers them.
-  const BASES = ["it's", 'where are you going', 'monday', 'x = 5', nfc('ọ̀rẹ́ mi'), "the boy's book", 'lagos'];
-  const VARIANT = [
-    (t: string) => t, (t: string) => t[0].toUpperCase() + t.slice(1), (t: string) => t.toUpperCase(), (t: string) => `${t}?`,
-    (t: string) => `${t}.`, (t: string) => `"${t}"`, (t: string) => t.replace(/'/g, '’'), (t: string) => t.replace(/ = /g, '='),
+  // Texts a pupil tells apart, as quizzes on writing, languages, maths and science offer them.
+  const BASES = ["it's", 'where are you going', 'Monday', 'x - 5 = 2', nfc('ọ̀rẹ́ mi'), "the boy's book", 'Lagos', 'H2O', nfc('Daalụ'), 'ʼyaʼya'];
+  // Changes a pupil sees: a letter's case, a closing mark, quotes, a sign, a digit, a tone mark, a letter.
+  const VISIBLE = [
+    (t: string) => t[0].toUpperCase() + t.slice(1), (t: string) => t.toUpperCase(), (t: string) => `${t}?`, (t: string) => `${t}.`,
+    (t: string) => `"${t}"`, (t: string) => t.replace('-', '+'), (t: string) => t.replace('2', '3'), (t: string) => nfc(nfd(t).replace(/\u0301/, '')),
+    (t: string) => t.slice(0, -1), (t: string) => `${t}s`, (t: string) => t.replace(/'|ʼ/, ''),
   ];
-  const variants = fc.constantFrom(...BASES).chain((base) =>
-    fc.uniqueArray(fc.constantFrom(...VARIANT).map((dress) => dress(base)), { minLength: 2, maxLength: 4, selector: (t) => t.normalize('NFC').trim() }));
 
-  it('never makes two options one: every such question is kept, and an option\'s own text, in any code points, marks it', () => {
-    const cases = fc.record({ texts: variants, at: fc.nat(), decompose: fc.boolean(), lettered: fc.boolean() });
-    fc.assert(fc.property(cases, ({ texts, at, decompose, lettered }) => {
-      const index = at % texts.length;
-      const options = lettered ? texts.map((t, i) => `${optionLetter(i)}) ${t}`) : texts;
-      const answer = decompose ? nfd(texts[index]) : texts[index];
-      return marked(options, answer) === index;
+  it('never joins two options a pupil can tell apart by setting aside what no one sees', () => {
+    const cases = fc.record({
+      base: fc.constantFrom(...BASES),
+      change: fc.constantFrom(...VISIBLE),
+      dresses: fc.tuple(fc.constantFrom(...UNSEEN), fc.constantFrom(...UNSEEN)),
+      first: fc.boolean(),
+    });
+    fc.assert(fc.property(cases, ({ base, change, dresses: [dressA, dressB], first }) => {
+      const other = change(base);
+      fc.pre(other !== base);
+      const options = [dressA(base), dressB(other), 'none of these'];
+      // Kept apart, and each marked by its own text as written.
+      return seen(options[0]) !== seen(options[1]) && marked(options, first ? options[0] : options[1]) === (first ? 0 : 1);
     }), SETTINGS);
   });
 
-  it('never marks one of two options that the loose form makes one, for an answer that is neither exactly', () => {
-    const cases = fc.record({ texts: variants, dress: fc.constantFrom(...VARIANT), lettered: fc.boolean() });
-    fc.assert(fc.property(cases, ({ texts, dress, lettered }) => {
-      const answer = dress(loose(texts[0]));
-      fc.pre(!texts.some((t) => t.normalize('NFC') === answer.normalize('NFC')));
-      const options = lettered ? texts.map((t, i) => `${optionLetter(i)}) ${t}`) : texts;
-      return marked(options, answer) === null;
+  it('joins the same text written two ways no one sees: one option offered twice, the question left out', () => {
+    const cases = fc.record({ base: fc.constantFrom(...BASES), dresses: fc.tuple(fc.constantFrom(...UNSEEN), fc.constantFrom(...UNSEEN)) });
+    fc.assert(fc.property(cases, ({ base, dresses: [dressA, dressB] }) => {
+      const options = ['none of these', dressA(base), dressB(base)];
+      return marked(options, 'none of these') === null;
+    }), SETTINGS);
+  });
+
+  it('leaves out an answer that two options are at the first step that finds any', () => {
+    // Options that differ from each other and from the answer only in case, or only in a closing mark.
+    const KINDS = [
+      [(t: string) => t, (t: string) => t.toUpperCase(), (t: string) => t.toLowerCase(), (t: string) => t[0].toLowerCase() + t.slice(1).toUpperCase()],
+      [(t: string) => `${t}?`, (t: string) => `${t}.`, (t: string) => `${t}!`, (t: string) => t],
+    ];
+    const cases = fc.record({ base: fc.constantFrom(...BASES), kind: fc.constantFrom(...KINDS) }).chain(({ base, kind }) =>
+      fc.shuffledSubarray(kind.map((write) => write(base)), { minLength: 3, maxLength: 3 }));
+    fc.assert(fc.property(cases, ([first, second, answer]) => {
+      fc.pre(new Set([first, second, answer].map(seen)).size === 3);
+      return marked([first, second, 'none of these'], answer) === null;
     }), SETTINGS);
   });
 });

@@ -1,38 +1,86 @@
-// The forms in which a quiz's texts are compared. A model writes the same text in several ways that no
-// pupil or teacher sees as different: a letter with its tone marks in one code point or several, a curly
-// apostrophe or a straight one, quotes around the whole option, "x=5" or "x = 5". Two forms are used:
+// The forms in which a quiz's texts are compared, one step looser than the one before. A model writes the
+// same text in several ways, and an answer is read at the first of these steps at which it names an option:
 //
-// - `spaced`: the text as written, blanks run together and in one Unicode normal form (NFC). Texts that
-//   differ only here are the same text: options that are the same this way are one option offered twice.
-// - `loose`: `spaced` with what a teacher would not mark set aside as well: typographic apostrophes and
-//   quotes as plain ones, quotes around the whole text, blanks around signs, letter case, and one closing
-//   full stop, question mark or exclamation mark. Options may differ only this way ("Monday" and
-//   "monday", "Where?" and "Where", "its" and "it's" in quotes): a question on writing offers just such
-//   options, so this form never makes two options one; it only finds the option an answer means when
-//   no option has the answer's text exactly and exactly one has it this way.
+// 1. `spaced`: the text as written, its blanks run together.
+// 2. `seen`: the text as a pupil sees it. What no one sees is set aside: the Unicode form (a letter with
+//    its tone marks in one code point or several), zero-width and direction marks, typographic quotes
+//    and apostrophes (‘’ “” ʼ against ' and "), the minus sign and hyphens that look like "-", and blanks
+//    around signs ("x=5", "x = 5"). Options that are the same in this form are one option offered twice.
+// 3. `unmarked`: also one closing mark (. ? !) and quotes around the whole set aside. A single quote at
+//    either end may be an apostrophe ("boys'", "'tis"), so a text wrapped in single quotes reads several
+//    ways at this step: with both quotes off, and with either kept.
+// 4. `caseless`: also letter case set aside.
+//
+// Steps 3 and 4 may join options a pupil tells apart ("Where?" and "Where", "Monday" and "monday"): a
+// question on writing offers just such options. An answer is read at them only when no earlier step
+// finds an option, and a step at which two options fit names neither.
 
-/** A text with its blanks run together, trimmed, in NFC. */
+/** A text with its blanks run together and trimmed. */
 export function spaced(text: string): string {
-  return text.normalize('NFC').replace(/\s+/g, ' ').trim();
+  return text.replace(/\s+/g, ' ').trim();
 }
 
+// Marks that take no room on screen: zero-width space, word joiner, byte order mark, soft hyphen,
+// the left-to-right, right-to-left and Arabic letter marks, and the embeddings and isolates around a
+// text of the other direction.
+const UNSEEN = /[\u200B\u2060\uFEFF\u00AD\u200E\u200F\u061C\u202A-\u202E\u2066-\u2069]/g;
+// The zero-width joiner and non-joiner, except where a joiner makes one picture of two (an emoji
+// sequence), which a pupil sees.
+const JOINERS = /\u200C|\u200D(?!\p{Extended_Pictographic})/gu;
 // Apostrophes and single quotes as typesetters write them: ‘ ’ ‚ ‛, the modifier letter ʼ and the prime ′.
 const SINGLE_QUOTES = /[\u2018\u2019\u201A\u201B\u02BC\u2032]/g;
 // Double quotes: “ ” „ ‟, the double prime ″ and the guillemets « ».
 const DOUBLE_QUOTES = /[\u201C\u201D\u201E\u201F\u2033\u00AB\u00BB]/g;
+// The minus sign and the hyphens drawn like "-".
+const MINUS = /[\u2212\u2010\u2011]/g;
 // Signs of arithmetic and comparison, with any blanks on either side: "x = 5", "3 × 4", "a - b", "5 > 3".
-const SIGN = /\s*([=+\-\u2212\u2013\u00D7\u00F7*/<>\u2264\u2265\u2260\u00B1^])\s*/g;
-// Quotes that wrap the whole text: "its", 'it's'.
-const WRAPPED = /^(["'])(.+)\1$/s;
+const SIGN = /\s*([=+\-\u2013\u00D7\u00F7*/<>\u2264\u2265\u2260\u00B1^])\s*/g;
+
+/** A text as a pupil sees it (step 2 above). */
+export function seen(text: string): string {
+  const visible = text.normalize('NFC').replace(UNSEEN, '').replace(JOINERS, '');
+  return spaced(visible.replace(SINGLE_QUOTES, "'").replace(DOUBLE_QUOTES, '"').replace(MINUS, '-').replace(SIGN, '$1'));
+}
+
 const CLOSING_MARK = /[.?!]$/;
 
-function unwrapped(text: string): string {
-  const wrapped = WRAPPED.exec(text);
-  return wrapped ? wrapped[2].trim() : text;
+/**
+ * The ways a text reads with the quotes around it taken off: double quotes always come off; single
+ * quotes come off together, or one of them stays as an apostrophe ("'boys'" reads "boys", "boys'" and
+ * "'boys"). A text without quotes around it reads only as itself.
+ */
+function unquoted(text: string): string[] {
+  if (text.length < 3) return [text];
+  const first = text[0];
+  const last = text[text.length - 1];
+  if (first !== last || (first !== '"' && first !== "'")) return [text];
+  const inner = text.slice(1, -1).trim();
+  if (first === '"') return [inner];
+  return [inner, text.slice(1).trim(), text.slice(0, -1).trim()];
 }
 
-/** A text with the differences no teacher would mark set aside (see above). */
-export function loose(text: string): string {
-  const plain = spaced(text).replace(SINGLE_QUOTES, "'").replace(DOUBLE_QUOTES, '"').replace(SIGN, '$1').toLowerCase();
-  return unwrapped(unwrapped(plain).replace(CLOSING_MARK, '').trim());
+/**
+ * The ways a text reads with one closing mark and the quotes around it set aside as well (step 3 above):
+ * the mark inside the quotes ("'Lagos.'") or after them ("'Lagos'.").
+ */
+export function unmarked(text: string): string[] {
+  const plain = seen(text);
+  const readings = [...unquoted(plain).map((t) => t.replace(CLOSING_MARK, '').trim()), ...unquoted(plain.replace(CLOSING_MARK, '').trim())];
+  return [...new Set(readings.filter((t) => t !== ''))];
 }
+
+/** The ways a text reads with letter case set aside as well (step 4 above). */
+export function caseless(text: string): string[] {
+  return [...new Set(unmarked(text).map((t) => t.toLowerCase()))];
+}
+
+/** The steps in order: each gives the ways a text reads at that step. */
+export const STEPS: readonly ((text: string) => string[])[] = [
+  (text) => [spaced(text)],
+  (text) => [seen(text)],
+  unmarked,
+  caseless,
+];
+
+/** The step at which letter case is set aside. */
+export const CASE_STEP = 3;

@@ -792,7 +792,10 @@ export const CARRIERS: Carrier[] = [
   { name: 'whiteboard steps: the whole note in one write step', limits: ALL, write: (note, w) => boardNote(note, w, 'all in one') },
   { name: 'slides', limits: ALL, write: slidesNote },
   { name: 'narrated segments', limits: ALL, write: segmentsNote },
-  { name: 'a JSON text', limits: ALL, write: (note, w) => ({ lesson_note: noteText(note, w) }) },
-  // A whole answer in the prompt's activity lines is read by them, as the prompt asks: their objectives stay as written.
+  // A whole answer in the prompt's activity lines, also as the one text of a record, is read by them, as the prompt
+  // asks: their objectives stay as written.
+  { name: 'a JSON text', limits: ALL, write: (note, w) => ({ lesson_note: noteText(note, w) }), dresses: ['bold', 'bullets', 'numbers', 'heading', 'capitals'] },
+  // Beside another field, the text is a lesson note of the record's, in activity lines too.
+  { name: 'a JSON text beside the topic', limits: ALL, write: (note, w) => ({ topic: TOPIC, lesson_note: noteText(note, w) }), dresses: ['activity'] },
   { name: 'the whole answer a JSON text', limits: ALL, write: noteText, dresses: ['bold', 'bullets', 'numbers', 'heading', 'capitals'] },
 ];

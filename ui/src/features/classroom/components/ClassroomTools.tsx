@@ -7,10 +7,10 @@ import { classroomClassQuiz, classroomExplain, classroomLessonNote } from '@/lib
 import { cn } from '@/lib/cn';
 import { downloadTextFile } from '@/lib/download';
 import { failureText } from '@/lib/failure';
+import { shownQuestion, spokenQuestion } from '@/lib/question-text';
 import { useShown } from '@/lib/late-replies';
 import { cancelSpeech, speakAloud } from '@/lib/speech';
 import type { ClassQuiz, LessonNote } from '@/lib/types';
-import { bareQuestion } from '../check-question';
 import { answerWithoutWord } from '../class-quiz';
 import { formatLessonNote, lessonNoteFileName } from '../lesson-note';
 import { TOOLS, answerLine } from '../texts';
@@ -69,12 +69,12 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
     return () => window.removeEventListener('keydown', onKeyDown);
   }, []);
 
-  // Each question is read as the dialog shows it.
+  // Each question is read as the dialog shows it, its emphasis marks unsaid.
   const readQuiz = async (questions: readonly { question: string }[]) => {
     const mine = ++reading.current;
     for (const { question } of questions) {
       if (reading.current !== mine) return;
-      if ((await speakAloud(question)) === 'cancelled') return;
+      if ((await speakAloud(spokenQuestion(question))) === 'cancelled') return;
     }
   };
 
@@ -93,8 +93,8 @@ export function ClassroomTools({ subject, topic, classLevel, projector, onOpen, 
       if (tool === 'quiz') {
         const reply = record(await classroomClassQuiz(lesson));
         if (!shown()) return;
-        // Its questions are shown and read aloud bare of their own number, lead-in and emphasis marks.
-        const questions = (Array.isArray(reply.questions) ? reply.questions : []).map((q) => ({ ...q, question: bareQuestion(q.question) }));
+        // Its questions are shown without their own number and lead-in, and read aloud without emphasis marks.
+        const questions = (Array.isArray(reply.questions) ? reply.questions : []).map((q) => ({ ...q, question: shownQuestion(q.question) }));
         setQuiz({ ...reply, questions });
         void readQuiz(questions);
       } else if (tool === 'note') {
@@ -286,7 +286,7 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
                 type="button"
                 title={TOOLS.readQuestion}
                 aria-label={TOOLS.readQuestion}
-                onClick={() => onSay(q.question)}
+                onClick={() => onSay(spokenQuestion(q.question))}
                 className="flex size-8 shrink-0 items-center justify-center rounded-full text-primary hover:bg-primary/10"
               >
                 <Volume2 size={18} />

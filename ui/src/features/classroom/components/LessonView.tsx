@@ -151,7 +151,7 @@ function HeaderButton({ label, onClick, pressed, danger, children }: {
 }
 
 function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: boolean; cardRef: Ref<HTMLElement> }) {
-  const { projector, evaluation, segment } = lesson;
+  const { projector, evaluation, segment, preparingNext } = lesson;
   return (
     <section ref={cardRef} className="below-headers scroll-mb-6 rounded-2xl bg-white p-6 shadow-card">
       <p className="text-xs font-semibold uppercase tracking-wide text-primary">{LESSON.asks}</p>
@@ -159,19 +159,20 @@ function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: b
         {segment?.check_question}
       </p>
       <div className="mt-4 flex items-center gap-3">
-        <VoiceInputButton onTranscript={lesson.addTranscript} projector={projector} />
+        <VoiceInputButton onTranscript={lesson.addTranscript} projector={projector} disabled={preparingNext} />
         <input
           value={lesson.answer}
+          disabled={preparingNext}
           onChange={(e) => lesson.setAnswer(e.target.value)}
           onKeyDown={(e) => e.key === 'Enter' && void lesson.check()}
           placeholder={LESSON.answerPlaceholder}
           aria-label={LESSON.answerPlaceholder}
           className={cn(
-            'min-w-0 flex-1 rounded-xl border border-border px-4 py-2.5 outline-none focus:border-primary focus:ring-2 focus:ring-primary/20',
+            'min-w-0 flex-1 rounded-xl border border-border px-4 py-2.5 outline-none focus:border-primary focus:ring-2 focus:ring-primary/20 disabled:bg-bg-secondary disabled:opacity-60',
             projector && 'text-xl',
           )}
         />
-        <Button onClick={() => void lesson.check()} disabled={lesson.checking || !lesson.answer.trim()}>
+        <Button onClick={() => void lesson.check()} disabled={lesson.checking || preparingNext || !lesson.answer.trim()}>
           {lesson.checking ? <Loader2 size={16} className="animate-spin" /> : <Send size={16} />}
           {LESSON.check}
         </Button>
@@ -208,9 +209,9 @@ function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: b
       )}
       {lesson.phase === 'question' && (
         <div className="mt-4 flex justify-end">
-          <Button variant="secondary" onClick={lesson.continueLesson} disabled={lesson.preparingNext}>
-            {lesson.preparingNext && <Loader2 size={16} className="animate-spin" />}
-            {lesson.preparingNext ? LOADING.nextPart : hasNext ? LESSON.continueLesson : LESSON.finishLesson}
+          <Button variant="secondary" onClick={lesson.continueLesson} disabled={preparingNext}>
+            {preparingNext && <Loader2 size={16} className="animate-spin" />}
+            {preparingNext ? LOADING.nextPart : hasNext ? LESSON.continueLesson : LESSON.finishLesson}
           </Button>
         </div>
       )}

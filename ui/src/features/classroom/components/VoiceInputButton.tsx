@@ -12,6 +12,8 @@ export const RECORDING_LIMIT_S = 30;
 export interface VoiceInputButtonProps {
   onTranscript: (text: string) => void;
   projector: boolean;
+  /** No new recording starts; one under way can still be stopped. */
+  disabled?: boolean;
 }
 
 // Space belongs to the text a teacher is typing, not to the microphone.
@@ -26,7 +28,7 @@ function typingInto(target: EventTarget | null): boolean {
  * goes to `onTranscript`. A recording left running when the card goes away is
  * cancelled.
  */
-export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonProps) {
+export function VoiceInputButton({ onTranscript, projector, disabled = false }: VoiceInputButtonProps) {
   const [available, setAvailable] = useState<boolean | null>(null);
   const [recording, setRecording] = useState(false);
   const [transcribing, setTranscribing] = useState(false);
@@ -40,6 +42,8 @@ export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonPr
   const beginCheck = useLatestLoad();
   const transcriptTo = useRef(onTranscript);
   transcriptTo.current = onTranscript;
+  const disabledRef = useRef(disabled);
+  disabledRef.current = disabled;
 
   useEffect(() => {
     const current = beginCheck();
@@ -94,7 +98,7 @@ export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonPr
   const toggle = useCallback(() => {
     if (transcribingRef.current) return;
     if (recordingRef.current) void stop();
-    else void start();
+    else if (!disabledRef.current) void start();
   }, [start, stop]);
 
   // The countdown: the tick that finds one second or less left stops the recording.
@@ -138,7 +142,7 @@ export function VoiceInputButton({ onTranscript, projector }: VoiceInputButtonPr
       <button
         type="button"
         onClick={toggle}
-        disabled={transcribing}
+        disabled={transcribing || (disabled && !recording)}
         title={label}
         aria-label={label}
         className={cn(

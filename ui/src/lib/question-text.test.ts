@@ -1,0 +1,108 @@
+import fc from 'fast-check';
+import { describe, expect, it } from 'vitest';
+import { LEAD_INS, shownQuestion, spokenQuestion } from './question-text';
+
+const SEED = 78;
+
+describe('a question as shown and as read aloud', () => {
+  it.each([
+    // Every lead-in, bold or not, the colon inside the marks or after them, in every subject.
+    ['Check: What is 3 × 4?', 'What is 3 × 4?'],
+    ['**Check:** What mark ends a question?', 'What mark ends a question?'],
+    ['**Check**: What mark ends a question?', 'What mark ends a question?'],
+    ['CHECK - Which gas do plants give out?', 'Which gas do plants give out?'],
+    ['Check question: How many naira make 100 kobo?', 'How many naira make 100 kobo?'],
+    ['Quick check: Which word is a noun?', 'Which word is a noun?'],
+    ['**Quick Check:** What is the capital of Nigeria?', 'What is the capital of Nigeria?'],
+    ['*Quick check*: Kí ni “ọ̀rẹ́” ní èdè Gẹ̀ẹ́sì?', 'Kí ni “ọ̀rẹ́” ní èdè Gẹ̀ẹ́sì?'],
+    ["Let's check: Which word is a verb: run or boy?", 'Which word is a verb: run or boy?'],
+    ['**Let’s check:** What is 1/2 of 10?', 'What is 1/2 of 10?'],
+    ['Question: Which word fits: ___ orange?', 'Which word fits: ___ orange?'],
+    ['__Question:__ Name a prime number.', 'Name a prime number.'],
+    ['Quick question: Which planet is nearest the sun?', 'Which planet is nearest the sun?'],
+    ['*Quick question* - Which is heavier, 1 kg of iron or 1 kg of cotton?', 'Which is heavier, 1 kg of iron or 1 kg of cotton?'],
+    ['Think: Why do we boil water before drinking it?', 'Why do we boil water before drinking it?'],
+    ['**Think**: Who was the first President of Nigeria?', 'Who was the first President of Nigeria?'],
+    ['Q. What is 5 + 3?', 'What is 5 + 3?'],
+    ['**Q.** Which is a noun: boy or run?', 'Which is a noun: boy or run?'],
+    ['**Q**. Which is a noun: boy or run?', 'Which is a noun: boy or run?'],
+    ['Q: Name a noun.', 'Name a noun.'],
+    // With the number the model gave it, before or after the lead-in.
+    ['**Q2.** Check: Which word is a verb?', 'Which word is a verb?'],
+    ['4. Think: Which is heavier?', 'Which is heavier?'],
+    ['Check: 2. Which word is a verb?', 'Which word is a verb?'],
+    ['**Question 3**: What is a noun?', 'What is a noun?'],
+    ['12 pupils share 36 oranges. How many each?', '12 pupils share 36 oranges. How many each?'],
+    // Emphasis that points at a word inside the question stays as written; read aloud, the marks are not said.
+    ['What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The **tall** boy ran.',
+      'What part of speech is the word in bold: The tall boy ran.'],
+    ['Which word is in italics: She *quickly* ran home?', 'Which word is in italics: She *quickly* ran home?',
+      'Which word is in italics: She quickly ran home?'],
+    ['Quick check: Which word is a *naming* word: run, boy or blue?', 'Which word is a *naming* word: run, boy or blue?',
+      'Which word is a naming word: run, boy or blue?'],
+    ['Question: What is the **plural** of child?', 'What is the **plural** of child?', 'What is the plural of child?'],
+    ['Which is __always__ true?', 'Which is __always__ true?', 'Which is always true?'],
+    ['1. *Which* number is odd?', '*Which* number is odd?', 'Which number is odd?'],
+    ['Which letter is silent in k**n**ife?', 'Which letter is silent in k**n**ife?', 'Which letter is silent in knife?'],
+    ['Which word is the subject: **Ọ̀rẹ́** mi ni Ade?', 'Which word is the subject: **Ọ̀rẹ́** mi ni Ade?', 'Which word is the subject: Ọ̀rẹ́ mi ni Ade?'],
+    // Marks around the whole question come off, with those inside it kept.
+    ['**Which word fits: The boy ___ to school?**', 'Which word fits: The boy ___ to school?'],
+    ['*What is a noun*?', 'What is a noun?'],
+    ['**Check:** **What is the plural of child?**', 'What is the plural of child?'],
+    ['**Q1. Which word is in *italics*: She ran home?**', 'Which word is in *italics*: She ran home?', 'Which word is in italics: She ran home?'],
+    ['What mark ends a question?**', 'What mark ends a question?'],
+    ['** Which is a noun?', 'Which is a noun?'],
+    // An asterisk between numbers is a sign; a mark inside a formula or a blank of underscores is the text's own.
+    ['Evaluate 2 *3* 4', 'Evaluate 2 *3* 4'],
+    ['What is 2*3*4?', 'What is 2*3*4?'],
+    ['Check: What is 5 * 3?', 'What is 5 * 3?'],
+    ['(2) * (3) = ?', '(2) * (3) = ?'],
+    ['Is **12** * 3 more than 30?', 'Is **12** * 3 more than 30?', 'Is 12 * 3 more than 30?'],
+    ['Which digit is in bold: 4 **5** 6?', 'Which digit is in bold: 4 **5** 6?', 'Which digit is in bold: 4 5 6?'],
+    ['Is H_2O water?', 'Is H_2O water?'],
+    ['Fill the blank: The boy ___ to school.', 'Fill the blank: The boy ___ to school.'],
+    // A word that only begins like a lead-in, or a question about checks, stays.
+    ['Checkmate is a word from which game?', 'Checkmate is a word from which game?'],
+    ['Check the sum: is 7 + 8 = 15?', 'Check the sum: is 7 + 8 = 15?'],
+    ['Questions: how many are there?', 'Questions: how many are there?'],
+    ['Thinking: is it hard?', 'Thinking: is it hard?'],
+    ['Q.E.D. stands for what?', 'Q.E.D. stands for what?'],
+    ['Q.5 + 2?', 'Q.5 + 2?'],
+    // Nothing after the lead-in or number: the question stays as written.
+    ['**Check:**', '**Check:**', 'Check:'],
+    ['Question:', 'Question:'],
+    ['**2.**', '2.'],
+  ])('%j is shown %j', (written, shown, spoken = shown) => {
+    expect(shownQuestion(written)).toBe(shown);
+    expect(spokenQuestion(shown)).toBe(spoken);
+  });
+
+  it('shows a question with any number and lead-in before it as written, and reads it without its marks', () => {
+    const plainWord = fc.constantFrom('the', 'boy', 'ran', 'tall', 'quickly', 'home', 'ọ̀rẹ́', 'Ade', 'naira', '12', '2 * 3', '5*4', 'H_2O', '___');
+    // A word of the question with its marks, and as it is said.
+    const word = fc.oneof(
+      plainWord.map((w) => [w, w] as const),
+      fc.tuple(fc.constantFrom('tall', 'quickly', 'Lagos', 'Ọ̀rẹ́'), fc.constantFrom('**', '*', '__', '_')).map(([w, m]) => [`${m}${w}${m}`, w] as const),
+      // A number in bold; one in single asterisks beside another number would be a product.
+      fc.constantFrom('**3**', '__3__').map((w) => [w, '3'] as const),
+    );
+    const body = fc.tuple(fc.constantFrom('Which', 'What', 'Name', 'Kí'), fc.array(word, { minLength: 2, maxLength: 6 }), fc.constantFrom('?', '.', ''))
+      .map(([first, words, end]) => ({
+        shown: `${first} ${words.map(([w]) => w).join(' ')}${end}`,
+        spoken: `${first} ${words.map(([, s]) => s).join(' ')}${end}`,
+      }));
+    const leadIn = fc.oneof(
+      fc.tuple(fc.constantFrom(...LEAD_INS), fc.constantFrom('{}: ', '**{}:** ', '**{}**: ', '*{}*: ', '_{}:_ ', '{} - '))
+        .map(([words, form]) => form.replace('{}', words)),
+      fc.constantFrom('Q. ', '**Q.** ', '**Q**. ', '*q.* '),
+    );
+    const number = fc.constantFrom('', '1. ', '**Q2.** ', 'Question 3: ', '(4) ');
+    fc.assert(
+      fc.property(number, fc.option(leadIn, { nil: '' }), body, (n, l, { shown, spoken }) => {
+        expect(shownQuestion(`${n}${l}${shown}`)).toBe(shown);
+        expect(spokenQuestion(shown)).toBe(spoken);
+      }),
+      { seed: SEED, numRuns: 2000 },
+    );
+  });
+});

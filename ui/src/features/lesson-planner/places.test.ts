@@ -2,16 +2,17 @@
 // each line's place known: a stage's name (its row's title, with its minutes; names that hold a sign, "$" or a tag,
 // and a label of place alone over a sentence), the lines of its text (sentences, tables of values, of years, of clock
 // times and of seconds, column working whose lines open with a sign or are a rule, equations with a minus, rules under
-// working, formulas in capitals, "$…$", bare LaTeX, a line that speaks of the objectives and the line after it), what
-// is said over it, the objectives (in a heading step, first, a slide, a segment, a visual, a record's field or a
-// note's list; with a minus, with a colon and the items under it, with the words of the lesson's title), the sections
-// with no field on the screen (materials, references, the assignment, the note's title) and the fields that say how a
-// step looks. Each lesson is written in every carrier: the whiteboard's steps, slides, narrated segments (named by
-// their title, or by a visual that gives their place with their minutes in a key point), a record of activities, and
-// a Markdown note under any key or as a JSON text. The reading must put each line in its place:
+// working, formulas in capitals, "$…$", bare LaTeX, mixed numbers and fractions side by side in LaTeX, shown with each
+// boundary kept, a line that speaks of the objectives and the line after it), what is said over it, the objectives (in
+// a heading step, first, a slide, a segment, a visual, a record's field or a note's list; with a minus, with a colon
+// and the items under it, with the words of the lesson's title), the sections with no field on the screen (materials,
+// references, the assignment, the note's title) and the fields that say how a step looks. Each lesson is written in every carrier: the whiteboard's steps, slides, narrated segments (named by
+// their title, or by a visual that gives their place with their minutes in a key point), a record of activities, a
+// Markdown note under any key or as a JSON text, and the prompt's labelled form as one text under a key of the model's
+// own, whatever its first activity is called. The reading must put each line in its place:
 // - one row a stage, titled by its name, with its minutes;
-// - a row's text is exactly its lines in the order written, each shown as `dressLine` shows it: no line left out,
-//   none added, none shown twice, none changed otherwise;
+// - a row's text is exactly its lines in the order written, each shown as `dressLine` shows it (the labelled form's as
+//   they stand): no line left out, none added, none shown twice, none changed otherwise;
 // - each objective is one line of the objectives, and no objective is in a row;
 // - nothing set aside or said of how a step looks is shown.
 
@@ -19,6 +20,7 @@ import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { readAnswer, type AnswerPlan } from './answer';
 import { dressLine } from './markdown';
+import { presentationText } from './origin';
 
 const CHOSEN = 40;
 const SEED = 73;
@@ -63,11 +65,27 @@ const BLOCKS: string[][] = [
   ['3x = 12', '____', 'x = 4'],
   ['2x + y = 7', 'x + y = 4', '- ----------------', 'x = 3'],
   ['Pupils take 7 - 3 away on the number line.'],
+  // Mixed numbers and fractions side by side in LaTeX, each boundary kept in the plain form (see PLAIN).
+  ['Pupils write 2\\frac{1}{2} as an improper fraction.'],
+  ['\\frac{1}{2}\\frac{3}{4} = \\frac{3}{8}'],
+  ['\\sqrt{6}\\frac{18}{y}'],
+  ['$3\\frac{5}{12}$ of the cake is left.'],
   // Tables of years, clock times and seconds, with no column of minutes.
   ['| Year | Event |', '|---|---|', '| 1923 | NNDP formed |', '| 1960 | Independence |'],
   ['| Time | Subject |', '|---|---|', '| 8:00 – 8:40 | English |', '| 8:40 – 9:20 | Mathematics |', '| 9:20 – 9:40 | BREAK |'],
   ['| Runner | Time |', '|---|---|', '| Ada | 12 secs |', '| Bola | 13 secs |'],
 ];
+// How a line of LaTeX must be shown, where a plain form could lose a boundary of its source: a mixed number is no
+// fraction of a larger numerator, two fractions or a root and a fraction side by side do not run together.
+const PLAIN: Record<string, string> = {
+  'Pupils write 2\\frac{1}{2} as an improper fraction.': 'Pupils write 2½ as an improper fraction.',
+  '\\frac{1}{2}\\frac{3}{4} = \\frac{3}{8}': '1/2 · 3/4 = 3/8',
+  '\\sqrt{6}\\frac{18}{y}': '√6 · 18/y',
+  '$3\\frac{5}{12}$ of the cake is left.': '3 5/12 of the cake is left.',
+};
+/** How a line of the answer must be shown in a row. */
+const shownAs = (line: string) => PLAIN[line] ?? dressLine(line);
+
 const block = fc.oneof({ weight: 2, arbitrary: sentence.map((s) => [s]) }, { weight: 3, arbitrary: fc.constantFrom(...BLOCKS) });
 
 // Names of stages, some holding a sign, "$" or a tag, and a label of place that is all the name there is.
@@ -102,6 +120,8 @@ interface Stage {
 
 interface Lesson {
   topic: string;
+  /** A key of the model's own, that the labelled form may stand under. */
+  key: string;
   stages: Stage[];
   objectives: Objective[];
   asides: [string, string][];
@@ -111,6 +131,9 @@ interface Lesson {
 
 const lesson: fc.Arbitrary<Lesson> = fc.record({
   topic: fc.constantFrom(...TOPICS),
+  // A key that says how a step looks ("img", "color") holds no lesson text.
+  key: fc.oneof(fc.constantFrom('response', 'answer', 'output', 'result'), fc.stringMatching(/^[a-z]{3,10}(?:_[a-z]{3,8})?$/))
+    .filter((key) => !presentationText(key, '')),
   stages: fc.uniqueArray(fc.constantFrom(...STAGE_NAMES), { minLength: 2, maxLength: 4 }).chain((names) =>
     fc.tuple(...names.map((name) => fc.record({
       name: fc.constant(name),
@@ -133,7 +156,8 @@ const lesson: fc.Arbitrary<Lesson> = fc.record({
 
 /** What a lesson must read as: its rows (title, minutes, the source lines of its text in order), its objectives, and what must be shown nowhere. */
 interface Expected {
-  rows: { title: string; minutes: number; lines: string[] }[];
+  /** `raw` for a row whose lines are shown as they stand, the prompt's labelled form's. */
+  rows: { title: string; minutes: number; lines: string[]; raw?: boolean }[];
   objectives: Objective[];
   hidden: string[];
 }
@@ -258,6 +282,26 @@ function stageTable(l: Lesson): [unknown, Expected] {
   }];
 }
 
+/**
+ * The prompt's own labelled form as one string under a key of the model's own, whatever its first activity is called:
+ * each activity's lines as they stand between its line and the next.
+ */
+function labelled(l: Lesson): [unknown, Expected] {
+  // Its objectives are defined as what follows the first "OBJECTIVES:" in any letter case, up to "ACTIVITIES:": a line
+  // of a stage that speaks of "the objectives:" after them would open them again, so the form holds none.
+  const linesOf = (s: Stage) => s.blocks.flat().filter((line) => !/objectives:/i.test(line));
+  const text = [
+    ...(l.objectives.length === 0 ? [] : ['OBJECTIVES:', objectiveText(l.objectives), '']),
+    'ACTIVITIES:',
+    ...l.stages.flatMap((s) => [`ACTIVITY: ${s.name} | ${s.minutes} minutes`, ...linesOf(s), ...(s.said === null ? [] : [s.said]), '']),
+  ].join('\n');
+  return [{ [l.key]: text }, {
+    rows: l.stages.map((s) => ({ title: s.name, minutes: s.minutes, lines: [...linesOf(s), ...(s.said === null ? [] : [s.said])].join('\n').trim().split('\n'), raw: true })),
+    objectives: l.objectives,
+    hidden: [],
+  }];
+}
+
 const CARRIERS: [string, (l: Lesson) => [unknown, Expected]][] = [
   ['a Markdown table of the stages', stageTable],
   ['the whiteboard\'s steps', board],
@@ -266,6 +310,7 @@ const CARRIERS: [string, (l: Lesson) => [unknown, Expected]][] = [
   ['a record of activities', record],
   ['a Markdown note under a key', noteUnderKey],
   ['a Markdown note as a JSON text', jsonText],
+  ['the prompt\'s labelled form under a key of the model\'s own', labelled],
 ];
 
 // ---- Judging a reading ----
@@ -282,7 +327,7 @@ function broken(read: AnswerPlan, expected: Expected): string[] {
     if (row.duration !== String(want.minutes)) problems.push(`row ${i + 1} has ${row.duration} minutes, not ${want.minutes}`);
     // Its text is its lines as written, dressed by the one function, in order, each once.
     const shown = row.description === '' ? [] : row.description.split('\n');
-    const lines = want.lines.map(dressLine).filter((line) => line !== '');
+    const lines = want.raw ? want.lines : want.lines.map(shownAs).filter((line) => line !== '');
     if (JSON.stringify(shown) !== JSON.stringify(lines)) problems.push(`row ${i + 1} shows ${JSON.stringify(shown)}, not ${JSON.stringify(lines)}`);
   });
   const objectives = (read.objectives ?? '').split('\n').filter((line) => line !== '');

@@ -249,7 +249,8 @@ const EQUATIONS = {
 };
 
 // A JSS maths lesson whose objectives quote subtraction, with a pair of equations solved by elimination under a
-// rule and long multiplication: a minus is no separator and a rule under working no heading's underline.
+// rule, long multiplication and mixed numbers in LaTeX: a minus is no separator, a rule under working no heading's
+// underline, and a mixed number keeps its boundary ("2½", not "21/2").
 const ELIMINATION = {
   topic: 'Simultaneous Equations', subject: 'Mathematics', classLevel: 'JSS3',
   answer: {
@@ -279,6 +280,7 @@ const ELIMINATION = {
       '',
       '## Evaluation (5 mins)',
       'Students solve 3x - 2 = 10 in their books.',
+      'Then they work out $2\\frac{1}{2} + 1\\frac{3}{4}$ and $3\\frac{5}{12} - 1\\frac{1}{4}$.',
     ].join('\n'),
   },
   objectives: '1. Solve 2x - 3 = 7\n2. Find x - y when x + y = 350 and 2x + y = 500',
@@ -286,7 +288,7 @@ const ELIMINATION = {
     ['Introduction', '5', 'Teacher revises solving one equation.'],
     ['Elimination', '20', 'Teacher takes the second equation from the first.\n2x + y = 500\nx + y = 350\n-----------\nx = 150\nSo y = 200.'],
     ['Long Multiplication', '10', '128\nx   3\n-----\n384'],
-    ['Evaluation', '5', 'Students solve 3x - 2 = 10 in their books.'],
+    ['Evaluation', '5', 'Students solve 3x - 2 = 10 in their books.\nThen they work out 2½ + 1¾ and 3 5/12 - 1¼.'],
   ],
 };
 

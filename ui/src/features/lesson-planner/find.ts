@@ -541,6 +541,8 @@ function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
 interface NamedMinutes {
   name: string;
   minutes: Minutes;
+  /** The lines of the answer that gave them, where they are theirs alone: they time the row they are matched to. */
+  at?: number[];
 }
 
 /** One text that gives minutes by name, "Introduction - 5 mins, Presentation - 20 mins", or its lines. */
@@ -567,7 +569,7 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   const name = nameOf(e);
   if (name.times !== undefined) {
     const minutes = e.length ?? (e.lines.length === 1 ? onlyMinutes(e.lines[0]) : null);
-    return minutes ? [{ name: name.times, minutes }] : null;
+    return minutes ? [{ name: name.times, minutes, at: lineIds(e, { named: false }) }] : null;
   }
   // A list of the stages that only names them with their minutes ("Agenda": "Warm-up – 5 mins", …) gives them apart too.
   if ((name.kind === 'minutes' || (name.kind === 'list' && !name.stageLike)) && e.parts.length === 0) return namedInText(e.lines);
@@ -575,7 +577,7 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   const named = e.parts.map((p) => {
     const read = readStage(p);
     const bare = read.described.length === 0 && read.steps.length === 0 && read.sides.length === 0;
-    return read.minutes === null || read.title === '' || !bare ? null : { name: read.title, minutes: read.minutes };
+    return read.minutes === null || read.title === '' || !bare ? null : { name: read.title, minutes: read.minutes, at: lineIds(p, { named: false }) };
   });
   return named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
 }
@@ -601,7 +603,8 @@ function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
     const match = find(key, true) ?? (place === '' ? undefined : find(place, true)) ?? find(key, false);
     if (match === undefined) return item;
     match.used = true;
-    return { ...item, minutes: match.minutes, summed: false };
+    const lines = item.lines && match.at ? { ...item.lines, minutes: [...item.lines.minutes, ...match.at.filter((at) => at >= 0)] } : item.lines;
+    return { ...item, minutes: match.minutes, summed: false, ...(lines ? { lines } : {}) };
   });
 }
 

@@ -189,8 +189,15 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0, i
   if (Array.isArray(value)) {
     const kind = lessonKind(name, value);
     if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
+    const pairs = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null));
+    // A first row of the columns' names over rows that are stages ([["Stage", "Time", "Activity"], ["Introduction",
+    // "5 mins", "…"], …]) only lays them out.
+    const header = value[0];
+    const headed = Array.isArray(header) && pairs[0] === null && pairs[1] != null && (value[1] as unknown[]).length === header.length &&
+      header.every((cell) => typeof cell === 'string' && titleLike(cell.trim()));
+    if (headed) pairs[1] = { ...pairs[1]!, layoutAt: header.flatMap((_, k) => idsOf(header, k)) };
     const parts = value
-      .map((item, i) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null) ?? fromJson(item, chosen, '', depth + 1, idsOf(value, i)))
+      .map((item, i) => (headed && i === 0 ? null : pairs[i] ?? fromJson(item, chosen, '', depth + 1, idsOf(value, i))))
       .filter((e): e is Entry => e !== null);
     if (name !== '' && readName(name).kind === 'list') for (const part of parts) part.listed = true;
     return entry(name, [], parts, { list: true, value, ...keyed });

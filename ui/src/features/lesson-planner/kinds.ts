@@ -19,10 +19,11 @@ export type LineKind = 'blank' | 'working' | 'rule' | 'row' | 'name' | 'prose';
 // and before no digit).
 const SOURCE = /\\[A-Za-z([]|\^|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
 // What joins the terms of working: a relation, a reaction's arrow, a sign; "-" between blanks or next to a number, "x"
-// standing alone between numbers.
+// standing alone between numbers. The blanks round a sign stay with the terms, which are trimmed, and the "x" is found
+// before what stands behind it is looked at: otherwise each blank of a long run of blanks would look back over the
+// run, in time in the square of its length.
 const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->|=>';
-const JOINS = new RegExp(`\\s*(?:${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|(?<=\\d\\s*)[xX](?=\\s*\\d))\\s*`, 'u');
-const JOINS_ALL = new RegExp(JOINS.source, 'gu');
+const JOINS_ALL = new RegExp(`${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|[xX](?<=\\d\\s*[xX])(?=\\s*\\d)`, 'gu');
 // Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00". (One class
 // and a digit sought apart: a pattern with a digit between two runs of the class takes time in the square of a long
 // line's length.)

@@ -2,7 +2,9 @@
 // model server: an answer that once froze the page for seconds (marks of lists one inside another, as a stuck
 // model writes them) gives its plan soon after the reply while the page keeps answering, lesson notes in forms no
 // other window test uses read into the planner, and so do a maths lesson with marks on the board and a reading
-// lesson whose new words are a stage of their own; answers without activities that can be read say so.
+// lesson whose new words are a stage of their own; where a line of content looks like the note's structure (a minus,
+// a rule under working, a timeline's years, a label of place over a sentence), content wins, as read and as saved;
+// answers without activities that can be read say so.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
@@ -246,6 +248,90 @@ const EQUATIONS = {
   ],
 };
 
+// A JSS maths lesson whose objectives quote subtraction, with a pair of equations solved by elimination under a
+// rule, long multiplication and mixed numbers in LaTeX: a minus is no separator, a rule under working no heading's
+// underline, and a mixed number keeps its boundary ("2½", not "21/2").
+const ELIMINATION = {
+  topic: 'Simultaneous Equations', subject: 'Mathematics', classLevel: 'JSS3',
+  answer: {
+    lesson_note: [
+      '# Lesson Note: Simultaneous Equations',
+      '**Objectives:** By the end of the lesson, students should be able to:',
+      '1. Solve 2x - 3 = 7',
+      '2. Find x - y when x + y = 350 and 2x + y = 500',
+      '',
+      '**Introduction (5 mins):** Teacher revises solving one equation.',
+      '',
+      '## Elimination (20 mins)',
+      'Teacher takes the second equation from the first.',
+      '',
+      '2x + y = 500',
+      'x + y = 350',
+      '-----------',
+      'x = 150',
+      '',
+      'So y = 200.',
+      '',
+      '## Long Multiplication (10 mins)',
+      '  128',
+      'x   3',
+      '-----',
+      '  384',
+      '',
+      '## Evaluation (5 mins)',
+      'Students solve 3x - 2 = 10 in their books.',
+      'Then they work out $2\\frac{1}{2} + 1\\frac{3}{4}$ and $3\\frac{5}{12} - 1\\frac{1}{4}$.',
+    ].join('\n'),
+  },
+  objectives: '1. Solve 2x - 3 = 7\n2. Find x - y when x + y = 350 and 2x + y = 500',
+  rows: [
+    ['Introduction', '5', 'Teacher revises solving one equation.'],
+    ['Elimination', '20', 'Teacher takes the second equation from the first.\n2x + y = 500\nx + y = 350\n-----------\nx = 150\nSo y = 200.'],
+    ['Long Multiplication', '10', '128\nx   3\n-----\n384'],
+    ['Evaluation', '5', 'Students solve 3x - 2 = 10 in their books.\nThen they work out 2½ + 1¾ and 3 5/12 - 1¼.'],
+  ],
+};
+
+// A history lesson on the board (in Social Studies, which teaches Nigeria's history at JSS) with a timeline of years
+// inside its stage "Timeline": the years are what the stage says, no schedule of the lesson.
+const TIMELINE = {
+  topic: 'The Road to Independence', subject: 'Social Studies', classLevel: 'JSS3',
+  answer: {
+    title: 'The Road to Independence', subject: 'Social Studies', classLevel: 'JSS3', mode: 'whiteboard',
+    steps: [
+      { action: 'heading', content: 'Introduction (10 mins)', narration: 'When did Nigeria become independent?' },
+      { action: 'write', content: 'Students say what they know of 1 October 1960.', narration: '' },
+      { action: 'heading', content: 'Timeline (20 mins)', narration: 'Copy the timeline into your notes.' },
+      { action: 'write', content: '| Year | Event |\n|---|---|\n| 1923 | NNDP formed |\n| 1944 | NCNC formed |\n| 1960 | Independence |', narration: '' },
+      { action: 'heading', content: 'Evaluation (10 mins)', narration: '' },
+      { action: 'write', content: 'Students name the party formed in 1944.', narration: '' },
+    ],
+  },
+  objectives: '',
+  rows: [
+    ['Introduction', '10', 'When did Nigeria become independent?\nStudents say what they know of 1 October 1960.'],
+    ['Timeline', '20', 'Copy the timeline into your notes.\n| Year | Event |\n|---|---|\n| 1923 | NNDP formed |\n| 1944 | NCNC formed |\n| 1960 | Independence |'],
+    ['Evaluation', '10', 'Students name the party formed in 1944.'],
+  ],
+};
+
+// An English lesson in the teachers' "Step I" keys, each over a sentence: the label is the name, the sentence the text.
+const STEPS_IN_KEYS = {
+  topic: 'The Present Perfect Tense', subject: 'English', classLevel: 'JSS2',
+  answer: {
+    objectives: ['Form the present perfect tense', 'Use it in sentences of their own'],
+    'Step I (10 minutes)': 'Teacher explains the present perfect with examples.',
+    'Step II (15 minutes)': 'Pupils write five sentences about what they have done today.',
+    'Step III (15 minutes)': 'Pupils read their sentences aloud and correct one another.',
+  },
+  objectives: '1. Form the present perfect tense\n2. Use it in sentences of their own',
+  rows: [
+    ['Step I', '10', 'Teacher explains the present perfect with examples.'],
+    ['Step II', '15', 'Pupils write five sentences about what they have done today.'],
+    ['Step III', '15', 'Pupils read their sentences aloud and correct one another.'],
+  ],
+};
+
 // Answers that give no plan, or objectives alone: the page says so in its own words, the objectives kept.
 const NO_PLAN = [
   {
@@ -403,6 +489,10 @@ describe('the planner reading answers in the real window', () => {
   for (const [what, lesson, shot] of [
     ['a maths lesson with a table of values and column working on the board', TABLES_AND_WORKING, 'window-planner-tables-working'],
     ['a chemistry lesson with LaTeX equations on the board', EQUATIONS, 'window-planner-equations'],
+    ['a maths lesson whose objectives quote subtraction, with elimination under a rule and long multiplication', ELIMINATION,
+      'window-planner-elimination'],
+    ['a history lesson with a timeline of years inside its stage', TIMELINE, 'window-planner-timeline'],
+    ['an English lesson in the "Step I" keys', STEPS_IN_KEYS, 'window-planner-step-keys'],
   ]) {
     it(`${what} shows each line once, as written, and is saved so`, async () => {
       const { objectives, rows, alert } = await readLesson(lesson);

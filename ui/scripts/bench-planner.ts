@@ -134,6 +134,10 @@ measure('a write step of "> " and a sentence', board(filled('> ', 'Pupils count.
 measure('a write step of "**_* "', board(filled('**_* ')));
 measure('a write step of "*a_"', board(filled('*a_')));
 measure('a write step of "*a_" lines', board(filled('*a_\n')));
+// One line that what a line is must be decided of, read across once: digits before a letter, sums, formula source.
+measure('a write step of one line of digits and a letter', board(filled('1', 'a')));
+measure('a write step of one line of sums "1 + "', board(filled('1 + ', 'ab')));
+measure('a write step of one line of "\\frac " and letters', board(`\\frac ${filled('a')} 1`));
 
 /** A plan in the prompt's labelled form, its activities repeated until it is about `kb` kB long. */
 function labelledPlan(kb: number): string {

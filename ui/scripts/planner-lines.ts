@@ -59,6 +59,8 @@ interface Source {
   single: boolean;
   /** The record that holds its text, if one does. */
   holder?: Record<string, unknown>;
+  /** For a cell of the first of a list of rows, the number of the first line of the row under it. */
+  rowUnder?: number;
 }
 
 /** The lines of an answer in the order the reading numbers them: each text's lines, the texts as written. */
@@ -80,7 +82,14 @@ function sources(reply: unknown): Source[] {
       const string = strings++;
       const lines = v.replace(/\r\n?/g, '\n').split('\n');
       lines.forEach((text, line) => found.push({ text, path, string, line, single: lines.length === 1, holder }));
-    } else if (Array.isArray(v)) v.forEach((item) => walk(item, [...path, '#']));
+    } else if (Array.isArray(v)) {
+      const headed = v.length > 1 && Array.isArray(v[0]) && v[0].every((cell: unknown) => typeof cell === 'string') && Array.isArray(v[1]);
+      const first = found.length;
+      v.forEach((item, i) => {
+        if (headed && i === 1) for (let k = first; k < found.length; k++) found[k].rowUnder = found.length;
+        walk(item, [...path, '#']);
+      });
+    }
     else if (typeof v === 'object' && v !== null) {
       for (const [key, item] of Object.entries(v)) walk(item, [...path, key], v as Record<string, unknown>);
     }
@@ -88,6 +97,9 @@ function sources(reply: unknown): Source[] {
   walk(value, []);
   return found;
 }
+
+// The keys of what is said aloud over a step, a slide or a segment.
+const SAID_KEY = /^(?:narration|speech|say|said|voiceover|script|speakernotes|notes)$/;
 
 // ---- Sections that have no field on the screen ----
 
@@ -257,8 +269,12 @@ function titleProblem(raw: string, shown: string, title: string, text: string[])
   if (same(name)) return null;
   // Only a label of place: it dresses the name the row has from elsewhere.
   if (name === '') return null;
-  // A label of place is no name where the line gives one ("ACTIVITY" of "ACTIVITY: Solving 2x + 3 = 11").
-  if (asName(title) === '') return `titled ${JSON.stringify(title)}, its label of place`;
+  // A label of place is no name where the line gives one ("ACTIVITY" of "ACTIVITY: Solving 2x + 3 = 11"), but a
+  // sentence after it says what happens: the label is all the name there is ("Step 2 (15 minutes): Build the table.").
+  if (asName(title) === '') {
+    const sentence = /[.!?]["”’)]*$/.test(name) && name.split(/\s+/).length >= 3;
+    return sentence && inText(name) ? null : `titled ${JSON.stringify(title)}, its label of place`;
+  }
   // A line that names the row and says more: the rest, after a separator, is in the row's text. A dash between two
   // terms of working is a minus, no separator ("Solve 2x - 3 = 7").
   for (const head of [name, shown.trim()]) {
@@ -323,6 +339,11 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
       const timed = new RegExp(LENGTH, 'i').test(shown);
       const placeLabel = PLACE.test(sectionName(shown)) && asName(shown) !== sectionName(shown);
       if (head && !objectivesNamed && !timed && !placeLabel && (heading || (shown.split(/\s+/).length <= 12 && !/[.!?]$/.test(shown)))) return null;
+      // What is said over a step that holds two stages or more is said over the lesson, of no stage.
+      if (source?.holder !== undefined && SAID_KEY.test(keyName(own))) {
+        const titled = at.filter((s, k) => s.holder === source.holder && s.string !== source.string && placed.places.get(k)?.kind === 'title');
+        if (titled.length >= 2) return null;
+      }
       const topics = at.filter((s) => s.path.length === 1 && /^(?:title|topic|lessontitle|subject)$/.test(keyName(s.path[0]))).map((s) => words(s.text)).filter((t) => t !== '');
       if (topics.some((topic) => words(shown).includes(topic))) return null;
       // The nearest heading above it.
@@ -350,6 +371,10 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
       if (RULE.test(line.text)) {
         const working = [previous, next].some((s) => s !== undefined && WORKING.test(dressLine(s.text)) && !RULE.test(s.text));
         return working ? 'is a rule in working' : null;
+      }
+      // The first of a list of rows, over rows that are stages: the columns' names.
+      if (source?.rowUnder !== undefined) {
+        return placed.places.get(source.rowUnder)?.kind === 'title' ? null : 'is a row of a list';
       }
       // The header and delimiter of a table whose rows are the stages' titles.
       if (TABLE_ROW.test(line.text) || DELIMITER_ROW.test(line.text)) {
@@ -459,7 +484,10 @@ for (const { name, reply, chosen } of notes) {
     if (Array.isArray(v)) v.forEach(walkKeys);
     else if (typeof v === 'object' && v !== null) {
       for (const [key, item] of Object.entries(v)) {
-        keys.add(asName(dressLine(key.replace(/_+/g, ' '))).toLowerCase());
+        const shownKey = dressLine(key.replace(/_+/g, ' '));
+        keys.add(asName(shownKey).toLowerCase());
+        // A label of place alone names its row ("Step I (10 minutes)").
+        keys.add(shownKey.replace(MINUTES, ' ').replace(/\s+/g, ' ').trim().toLowerCase());
         walkKeys(item);
       }
     }

@@ -377,7 +377,7 @@ describe('a plan in the model\'s own words', () => {
         'Step 2': { time: '20 minutes', description: 'Pairs fold strips.' },
         'Step 3': 'Exit ticket',
       },
-    }, [['Warm-up', '8', 'Mental sums.'], ['Pairs fold strips', '20', ''], ['Exit ticket', '17', '']]],
+    }, [['Warm-up', '8', 'Mental sums.'], ['Step 2', '20', 'Pairs fold strips.'], ['Exit ticket', '17', '']]],
     ['numbered steps that only say where they stand', {
       procedure: {
         step_1: 'Teacher greets the class (5 minutes)',
@@ -556,7 +556,8 @@ describe('a plan in the model\'s own words', () => {
     [{ step: 3, activity: 'Pupils fold strips. Then they shade halves.', time: 10 },
       ['Pupils fold strips', '10', 'Pupils fold strips. Then they shade halves.']],
     [{ step: 'Step 1', activity: 'Teacher greets the class', duration: '5 mins' }, ['Teacher greets the class', '5', '']],
-    [{ stage: 'Stage 3', description: 'Pupils practise in pairs.', time: 10 }, ['Pupils practise in pairs', '10', '']],
+    // A sentence names nothing: the label of its place is all the name there is.
+    [{ stage: 'Stage 3', description: 'Pupils practise in pairs.', time: 10 }, ['Stage 3', '10', 'Pupils practise in pairs.']],
     [{ title: 'Step 2: Explanation', content: 'Teacher explains.', time: '15 min' }, ['Explanation', '15', 'Teacher explains.']],
     [{ title: 'Step 4', description: 'Exit ticket (5 minutes)' }, ['Exit ticket', '5', '']],
     [{ label: 'Activity 5', duration: 5 }, ['Activity 5', '5', '']],

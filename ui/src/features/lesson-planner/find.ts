@@ -9,11 +9,12 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { aboutTheLesson, minutesOnly, plainName, readName, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
+import { aboutTheLesson, minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
-import { noteSection, numbered, objectiveLines, timedThing } from './sections';
-import { isRecord, isStageName, keyName, keyWords, text, titleOf, WHO_DOES, withoutPlace, worded } from './words';
+import { numbered, objectiveLines, objectivesGiven, timedThing, type Objective } from './sections';
+import { titleOf, worded } from './kinds';
+import { isRecord, isStageName, keyName, keyWords, text, WHO_DOES, withoutPlace } from './words';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -57,8 +58,10 @@ function readingOf(e: Entry): Reading {
   // A section about the lesson with minutes of its own, or listed among the activities, is one of its stages
   // ({"title": "Vocabulary", "duration": 10, …}).
   const noted = named.kind === 'about' && aboutTheLesson(named.title) && (e.length !== null || e.listed === true);
+  // So is a timeline with minutes of its own, or what is written under it (a table of years): no schedule of the lesson.
+  const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
-    : timing || noted ? { ...named, kind: 'stage', times: undefined } : named;
+    : timing || noted || timeline ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -302,8 +305,10 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
   const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? []), ...beside].filter(
     (line, i, all) => i === 0 || line !== all[i - 1],
   );
-  // A name in formula source titles nothing: the first words of what it says do.
-  const shown = worded(title) ? title : titleOf('', description);
+  // A name that is working alone titles nothing: the first words of what it says do. One that says it names a stage, by
+  // its minutes (in it or a field of its own), its place or a stage's name, is the name whole, signs and all ("Fraction ×
+  // Fraction (15 minutes)").
+  const shown = worded(title) || (title !== '' && (nameOf(e).stageLike || e.length !== null)) ? title : titleOf('', description);
   const lines = rowLines(e, read, closing !== undefined);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place, lines };
 }
@@ -536,6 +541,8 @@ function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
 interface NamedMinutes {
   name: string;
   minutes: Minutes;
+  /** The lines of the answer that gave them, where they are theirs alone: they time the row they are matched to. */
+  at?: number[];
 }
 
 /** One text that gives minutes by name, "Introduction - 5 mins, Presentation - 20 mins", or its lines. */
@@ -562,7 +569,7 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   const name = nameOf(e);
   if (name.times !== undefined) {
     const minutes = e.length ?? (e.lines.length === 1 ? onlyMinutes(e.lines[0]) : null);
-    return minutes ? [{ name: name.times, minutes }] : null;
+    return minutes ? [{ name: name.times, minutes, at: lineIds(e, { named: false }) }] : null;
   }
   // A list of the stages that only names them with their minutes ("Agenda": "Warm-up – 5 mins", …) gives them apart too.
   if ((name.kind === 'minutes' || (name.kind === 'list' && !name.stageLike)) && e.parts.length === 0) return namedInText(e.lines);
@@ -570,7 +577,7 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   const named = e.parts.map((p) => {
     const read = readStage(p);
     const bare = read.described.length === 0 && read.steps.length === 0 && read.sides.length === 0;
-    return read.minutes === null || read.title === '' || !bare ? null : { name: read.title, minutes: read.minutes };
+    return read.minutes === null || read.title === '' || !bare ? null : { name: read.title, minutes: read.minutes, at: lineIds(p, { named: false }) };
   });
   return named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
 }
@@ -596,7 +603,8 @@ function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
     const match = find(key, true) ?? (place === '' ? undefined : find(place, true)) ?? find(key, false);
     if (match === undefined) return item;
     match.used = true;
-    return { ...item, minutes: match.minutes, summed: false };
+    const lines = item.lines && match.at ? { ...item.lines, minutes: [...item.lines.minutes, ...match.at.filter((at) => at >= 0)] } : item.lines;
+    return { ...item, minutes: match.minutes, summed: false, ...(lines ? { lines } : {}) };
   });
 }
 
@@ -819,11 +827,11 @@ function objectiveTexts(value: unknown): string[] {
 }
 
 /** The objectives an entry gives, one to a line: from its JSON value, else from what is written under it. */
-function objectivesIn(e: Entry): string[] {
+function objectivesIn(e: Entry): Objective[] {
   if (e.value !== undefined) return objectiveLines(objectiveTexts(e.value));
   // A heading that holds them after its name ("OBJECTIVES: 1. Draw a circuit 2. Use V = IR").
-  const named = e.lines.length === 0 ? noteSection(plainName(e.name)) : null;
-  return objectiveLines([...(named?.kind === 'objectives' && !named.sentence && named.rest !== '' ? [named.rest] : []), ...textsOf(e)]);
+  const given = objectivesGiven(plainName(e.name));
+  return objectiveLines([...(given === '' ? [] : [given]), ...textsOf(e)]);
 }
 
 /**

@@ -6,7 +6,8 @@ import {
   activityMinutes, firstLineMinutes, leadingMinutes, lengths, once, onlyMinutes, titleMinutes, trailingMinutes, type Minutes,
 } from './minutes';
 import { plainMarkdown } from './markdown';
-import { inCapitals, isStageName, startsWithStep, titleLike, titleOf, untemplated, withoutPlace } from './words';
+import { isMinus, isSentence, titleLike, titleOf } from './kinds';
+import { inCapitals, isStageName, startsWithStep, untemplated, withoutPlace } from './words';
 import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
 
@@ -69,6 +70,8 @@ export function headAndRest(whole: string): [string, string] {
     const at = m.index ?? 0;
     const head = firstLine.slice(0, at).trim();
     if (head === '' || head.length > HEAD_LENGTH || !outsideBrackets(head) || (m[0] !== ':' && !/\p{L}/u.test(head))) continue;
+    // A minus between two terms of maths parts nothing: "Solve 2x - 3 = 7".
+    if (m[0] === '-' && isMinus(firstLine, at)) continue;
     const rest = whole.slice(at + m[0].length).trim();
     if (titleMinutes(head) !== null) return [head, rest];
     // Minutes alone after the separator: "Introduction - 5 minutes: …", "Conclusion: (5 mins) …".
@@ -210,7 +213,10 @@ function barredItem(value: string): Item | null {
  * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
  */
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
-  if (!whole.startsWith(head) || /^[^\S\n]*\n/.test(whole.slice(head.length)) || whole.trim() === head) return true;
+  // A text, or a first line, that is one sentence says what happens: it names nothing ("Teacher explains the present
+  // perfect.").
+  if (whole.trim() === head || /^[^\S\n]*\n/.test(whole.slice(head.length))) return !isSentence(head);
+  if (!whole.startsWith(head)) return true;
   const named = inHead?.title ?? head;
   const minutesAfter = inHead !== null && inHead.title !== '' && head.startsWith(inHead.title);
   return minutesAfter || isStageName(named) || inCapitals(named);

@@ -6,11 +6,12 @@
 // described by what it writes or shows, then by what is said over it.
 
 import type { Row, RowLines } from './item';
-import { field, lessonFormulas, namesTopic } from './lower';
+import { field, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
 import { lineAt, lineIds, type Entry } from './outline';
-import { isRecord, titleOf, worded } from './words';
+import { titleOf, worded } from './kinds';
+import { isRecord } from './words';
 
 /** One section before it is timed: the parts of the lesson it came from, and the ids of the lines it holds. */
 interface Section {
@@ -113,15 +114,14 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
  * say, a formula never), sharing `minutes` in proportion to the milliseconds of their parts.
  */
 export function lessonRows(lesson: Entry, minutes: number): (Row & { lines: RowLines })[] {
-  const { items, title: lessonTitle, kind } = lesson.lesson ?? { items: [], title: '', kind: 'steps' as const };
-  const formulas = lessonFormulas(kind, items);
+  const { items, title: lessonTitle } = lesson.lesson ?? { items: [], title: '' };
   const counted = new Set<number>();
   const parts = sectionsOf(lesson, lessonTitle).flatMap((section) => {
     // Each part of the lesson counts in the first section it writes in.
     const own = section.sources.filter((i) => !counted.has(i));
     own.forEach((i) => counted.add(i));
-    const words = section.written.filter((line) => !formulas.has(line));
-    const title = titleOf(section.title, [...words, ...section.said]);
+    // Working titles nothing (see `titleOf`): the first words of what is written or said do.
+    const title = titleOf(section.title, [...section.written, ...section.said]);
     if (title === '' || (section.written.length === 0 && section.said.length === 0 && section.sources.length === 0)) return [];
     return [{ title, description: description(title, section.written, section.said), ms: own.map((i) => durationOf(items[i])), lines: sectionLines(section, title) }];
   });

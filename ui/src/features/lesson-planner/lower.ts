@@ -11,8 +11,10 @@ import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
 import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
 import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
+import { objectivesGiven } from './sections';
 import { plainFormula, plainLine } from './tex';
-import { inCapitals, isRecord, isStageName, keyName, readsAsFormula, text, titleLike, unbracketed, withoutPlace, worded } from './words';
+import { isWorking, titleLike } from './kinds';
+import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutPlace } from './words';
 
 export type LessonKind = 'steps' | 'slides' | 'segments';
 
@@ -135,7 +137,8 @@ function headingLines(value: Said, lessonTitle: string): Line[] {
   // A label of its place before a name alone ("Slide 1: Channels of Distribution") names what the name does.
   const unplaced = withoutPlace(first);
   const named = label.name !== '' ? label.name : unplaced !== first && titleLike(unplaced) && !/[.!?:]/.test(unplaced) ? unplaced : '';
-  const topic = named !== '' && namesTopic(named, lessonTitle) && readName(named).minutes === null;
+  // The objectives are never the lesson's title, whatever words of its topic they hold.
+  const topic = named !== '' && namesTopic(named, lessonTitle) && readName(named).minutes === null && readName(named).kind !== 'objectives';
   return [{ ...label, topic, at: id }, ...rest];
 }
 
@@ -150,16 +153,10 @@ function timedBySaying(lines: Line[], narration: string): Line[] {
   return minutes === null || first?.kind !== 'label' ? lines : [{ ...first, narrated: minutes }, ...rest];
 }
 
-/** A line written plain ("s = d/t", "C₆H₁₂O₆ + 6O₂ → 6CO₂ + 6H₂O"), or formula source, that reads as a formula. */
-const formulaLine = (line: string) => {
-  const plain = plainLine(line.trim());
-  return readsAsFormula(plain) || !worded(plain);
-};
-
-/** Whether texts hold formulas and nothing else. */
+/** Whether texts hold working and nothing else, each of their lines. */
 const onlyFormulas = (texts: string[]) => {
   const lines = texts.flatMap((t) => t.split('\n')).filter((line) => line.trim() !== '');
-  return lines.length > 0 && lines.every(formulaLine);
+  return lines.length > 0 && lines.every(isWorking);
 };
 
 /** A formula as it is shown: its plain form, or, where it is no formula whole ("$10^3$ g = 1 kg"), the line's. */
@@ -243,9 +240,6 @@ const NAME_KEYS = ['title', 'heading', 'stage', 'phase', 'section', 'name'];
 // Keys of the model's own that name a slide or a segment: "segmentTitle", "slide_heading", "stageName".
 const NAMING_KEY = /(?:title|name|heading)$/;
 
-/** Whether a key (as `keyName` gives it) names a step, a slide or a segment: "title", "stage", "segmentTitle". */
-export const namingKey = (name: string) => NAME_KEYS.includes(name) || NAMING_KEY.test(name);
-
 /** What names a slide or a segment: the text of its first key that names it, else of a key of the model's own that does. */
 const ownName = (item: Record<string, unknown>): Said =>
   NAME_KEYS.map((key) => textField(item, key)).find((name) => name.text !== '') ??
@@ -295,15 +289,16 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
 }
 
 /**
- * Whether a text shown with a segment heads a part of a plan: a stage with minutes or a lesson's stage by name, a
- * section of the note, or a label set as one (in bold, as a heading, with a closing colon, the prompt's "ACTIVITY:").
+ * Whether a text shown with a segment heads a part of a plan: a stage with minutes, a lesson's stage by name or by its
+ * place ("Stage 2: Perimeter of a Square"), a section of the note, or a label set as one (in bold, as a heading, with a
+ * closing colon, the prompt's "ACTIVITY:").
  */
 function headsPart(value: string): boolean {
   const name = readName(value);
   const [line] = markdownLines(value);
   const text = line?.kind === 'item' || line?.kind === 'text' ? line.text : value.trim();
   const set = line?.kind === 'heading' || /:\s*$/.test(text) || /^activity\s*:/i.test(text) || inCapitals(text);
-  return set || name.minutes !== null || isStageName(name.title) || (name.kind !== 'stage' && name.kind !== 'side');
+  return set || name.stageLike || (name.kind !== 'stage' && name.kind !== 'side');
 }
 
 /** The lines of one segment: each segment opens a part, headed by its title, or by its visual when that heads one. */
@@ -313,7 +308,8 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
   // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
   // of…", "Objectives: A chart of…"): the label heads the part.
   // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
-  const labelled = own.text === '' && !given.text.includes('\n') ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
+  // A visual that gives the objectives ("Objectives: state the causes of fire; …") is the objectives whole.
+  const labelled = own.text === '' && !given.text.includes('\n') && objectivesGiven(given.text) === '' ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
   const visual: Said = opens ? { text: labelled[2], ids: given.ids, part: true } : given;
@@ -341,8 +337,9 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
     ...timedBySaying(headingLines(head, lessonTitle), told.text),
     ...(timed ? [{ kind: 'written' as const, text: timing[0].text, at: timing[0].ids[0] ?? -1 }] : minutes),
     ...(timed ? points.filter((point) => point !== timing[0]) : points).flatMap(written),
-    // What a segment shows is its writing, but never one of the note's lists (its objectives).
-    ...(head === visual ? [] : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
+    // What a segment shows is its writing, but never one of the note's lists (its objectives), unless it gives them whole.
+    ...(head === visual ? [] : objectivesGiven(visual.text) !== '' ? [{ kind: 'written' as const, text: visual.text, at: visual.ids[0] ?? -1, visual: true }]
+      : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
     ...said(told),
   ];
 }
@@ -352,15 +349,4 @@ export function lessonLines(kind: LessonKind, items: unknown[], lessonTitle: str
   const lower = kind === 'slides' ? slideLines : segmentLines;
   const parts = kind === 'steps' ? stepsLines(items, lessonTitle) : items.map((item) => (isRecord(item) ? lower(item, lessonTitle) : []));
   return parts.flatMap((lines, i) => lines.map((line) => ({ ...line, source: i })));
-}
-
-/** The formulas of a lesson in their plain form, which say what is shown but never name a part of it. */
-export function lessonFormulas(kind: LessonKind, items: unknown[]): Set<string> {
-  const found = new Set<string>();
-  for (const item of items) {
-    if (!isRecord(item)) continue;
-    const source = kind === 'steps' ? (action(item) === 'equation' ? field(item, 'content') : undefined) : kind === 'slides' ? field(item, 'equation') : undefined;
-    if (text(source) !== '') found.add(plainOf(text(source)));
-  }
-  return found;
 }

@@ -5,6 +5,7 @@
 
 import type { Token, Tokens } from 'marked';
 import { bounded } from './bounded';
+import { kindsOf, signOpens, type LineKind } from './kinds';
 import { markdownLexer } from './lexer';
 import { readOnce } from './memo';
 import { lineBreaks } from './origin';
@@ -44,8 +45,9 @@ export type MarkdownLine = (
 // ---- How a line is shown ----
 
 /**
- * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, and
- * everything else as written (code with its backticks, a mark inside a word, a sign, a link).
+ * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, tags that
+ * dress words without them, and everything else as written (code with its backticks, a mark inside a word, a sign, a
+ * link).
  */
 function shownOf(token: Token): string {
   switch (token.type) {
@@ -58,11 +60,14 @@ function shownOf(token: Token): string {
     case 'escape':
       return token.text;
     case 'html':
-      return /^<br\s*\/?>$/i.test(token.raw.trim()) ? '\n' : token.raw;
+      return /^<br\s*\/?>$/i.test(token.raw.trim()) ? '\n' : DRESS_TAG.test(token.raw.trim()) ? '' : token.raw;
     default:
       return token.raw;
   }
 }
+
+// Tags that only dress the words between them, as emphasis marks do: "<b>Introduction</b>", "<em>", "<span …>".
+const DRESS_TAG = /^<\/?(?:b|strong|i|em|u|s|strike|del|ins|mark|span|font|small|big)(?:\s[^<>]*)?>$/i;
 
 /** What inline tokens show, their lines trimmed. */
 const shownText = (tokens: Token[]) =>
@@ -105,9 +110,6 @@ function inlineLines(tokens: Token[]): InlineLine[] {
   return lines;
 }
 
-// A number or a sign of working after a list's mark: "- 128", "+ 1.75", "- 3 + 5 = 2". Such a mark is a sign.
-const WORKING = /^[-+]\s+(?=[\d.(₦$£€])[^\p{L}]*(?:\p{L}{1,2}(?!\p{L})[^\p{L}]*)*$/u;
-
 /** One line of inline tokens: a bold label with what follows it, a line wholly in bold, or plain text. */
 function inlineLine(tokens: Token[]): MarkdownLine {
   // Pictographs before the first mark are dress, as a bullet is.
@@ -134,29 +136,20 @@ function tableCells(row: Tokens.TableCell[]): string[] {
   return row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
 }
 
-// A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
-const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
-
 /**
- * The text with each table ended at its first line without a bar. GFM goes on with a table's rows up to an empty
- * line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row of one cell,
- * and so would every line and table after it up to an empty line. Models mean such a line as a line of its own:
- * an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line of
- * what is parsed, the line it was, or -1 for a line put in).
+ * The text with each table ended at its first line that is no row of it (see kinds.ts). GFM goes on with a table's
+ * rows up to an empty line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row
+ * of one cell, and so would every line and table after it up to an empty line. Models mean such a line as a line of
+ * its own: an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line
+ * of what is parsed, the line it was, or -1 for a line put in).
  */
-function endTables(lines: string[]): { lines: string[]; from: number[] } {
+function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from: number[] } {
   const out: string[] = [];
   const from: number[] = [];
-  let inTable = false;
   lines.forEach((line, i) => {
-    const barred = line.includes('|');
-    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
-    else if (!barred) {
-      inTable = false;
-      if (line.trim() !== '') {
-        out.push('');
-        from.push(-1);
-      }
+    if (kinds[i - 1] === 'row' && kinds[i] !== 'row' && kinds[i] !== 'blank') {
+      out.push('');
+      from.push(-1);
     }
     out.push(line);
     from.push(i);
@@ -168,20 +161,18 @@ function endTables(lines: string[]): { lines: string[]; from: number[] } {
 // lines indented under it go on with that item.
 const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 
-// A line of working in numbers alone, under which a rule adds up ("  345", "- 128", "= 4.25"): a heading made of
-// such lines by a rule under them ("345\n-----") is working, not a heading.
-const NUMBERS = /^[\s\d.,+\-−×÷*/=()%₦$£€:]*\d[\s\d.,+\-−×÷*/=()%₦$£€:]*$/;
-
 /**
  * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a
  * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
  * stood alone, and so is an indented block, which models write by mistake. Each line keeps the line of the text
- * it came from (`line`) and how it is shown (`shown`); a line of working keeps its sign and its rule ("- 128",
- * "-----"), which Markdown would take for a list's mark and a thematic break.
+ * it came from (`line`) and how it is shown (`shown`). What each line is was decided before (see kinds.ts): a line of
+ * working keeps its sign and a rule under working is written ("- 128", "-----"), which Markdown would take for a
+ * list's mark, a thematic break or a heading's underline.
  */
 export function markdownLines(written: string): MarkdownLine[] {
   const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));
-  const ended = endTables(source.map((line) => line.replace(OTHER_BULLET, '$1- ')));
+  const kinds = kindsOf(source.join('\n'));
+  const ended = endTables(source.map((line) => line.replace(OTHER_BULLET, '$1- ')), kinds);
   const parsed = bounded(ended.lines.join('\n'));
   const out: MarkdownLine[] = [];
   // Where a line of what is parsed came from: its line of the text, or -1.
@@ -223,9 +214,9 @@ export function markdownLines(written: string): MarkdownLine[] {
         return;
       case 'heading': {
         const heading = token as Tokens.Heading;
-        // A heading under a rule made of lines of working is those lines, and the rule under them.
+        // Lines of working over a rule are those lines, and the rule under them: no heading.
         const lines = heading.raw.replace(/\n+$/, '').split('\n');
-        if (lines.length > 1 && lines.slice(0, -1).every((line) => NUMBERS.test(line))) {
+        if (lines.length > 1 && kinds[origin(start + lines.length - 1)] === 'rule') {
           asWritten(start, lines.length);
           return;
         }
@@ -244,10 +235,12 @@ export function markdownLines(written: string): MarkdownLine[] {
         let at = start;
         list.items.forEach((child, i) => {
           const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
-          // A sign of working before a number ("- 128", "+ 1.75") is written, not a list's mark.
+          // A sign of working before a number ("- 128", "+ 1.75") and a rule under working ("- -----") are written, not
+          // a list's mark.
           const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
           const [lead] = child.tokens;
-          if (!list.ordered && WORKING.test(firstLine) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph')) {
+          const working = signOpens(firstLine) || kinds[origin(at)] === 'rule';
+          if (!list.ordered && working && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
             // Its first block is written as it stands; what the item holds after it is read as usual.
             asWritten(at, lineBreaks(lead.raw.replace(/\n+$/, '')) + 1);
             blocks(child.tokens.slice(1), at + lineBreaks(lead.raw), null);
@@ -294,9 +287,8 @@ export function markdownLines(written: string): MarkdownLine[] {
         return;
       }
       case 'hr': {
-        // A rule right under a line of working adds it up: it is written. Any other rule only parts blocks.
-        const above = origin(start) > 0 ? source[origin(start) - 1] : '';
-        if (NUMBERS.test(above)) asWritten(start);
+        // A rule under or between lines of working is written. Any other rule only parts blocks.
+        if (kinds[origin(start)] === 'rule') asWritten(start);
         else push({ kind: 'blank' }, start);
         return;
       }

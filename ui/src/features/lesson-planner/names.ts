@@ -9,7 +9,6 @@
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
-import { plainFormula } from './tex';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isListHeading, noteSection } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
@@ -71,10 +70,6 @@ export const plainName = (name: string) =>
     .replace(SET_APART, ' - ')
     .replace(PICTOGRAPHS, '')
     .replace(/^\s*-\s+|\s+-\s*$/g, '')
-    .replace(/\$([^$\n]+)\$/g, (whole, formula: string) => {
-      const plain = plainFormula(formula);
-      return plain === formula.trim() && /\\/.test(formula) ? whole : plain;
-    })
     .replace(ACTIVITY_LABEL, '')
     .replace(/\s*:-?\s*$/, '')
     .trim();
@@ -142,6 +137,8 @@ const ABOUT = new RegExp(
 // French "Déroulement de la leçon", "Étapes".
 const LIST =
   /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;
+// A timeline: a list of the stages, or a stage of a lesson on one.
+export const TIMELINE = /^time\s*line$/i;
 // Minutes given apart from the stages: "Time allocation", "Timing", "Time breakdown".
 const MINUTES_APART = /^(?:time|timing|timings|duration|minutes)(?:\s+(?:allocation|allotment|breakdown|distribution|plan|table|guide|per\s+stage))?$/i;
 // Words before "time" that name no stage: "Lesson time", "Allotted time", "Total duration".
@@ -164,9 +161,6 @@ export function carriedOn(name: string): string | null {
   const bare = plain.replace(CARRIED_ON, '');
   return bare !== plain && bare !== '' ? bare : null;
 }
-
-/** Whether a name only says that a part carries a stage on: "cont'd", "(continued)". */
-export const onlyCarriedOn = (text: string) => text.trim() !== '' && text.replace(CARRIED_ON, '').trim() === '';
 
 /** Whether every line of minutes given apart gives minutes: one that gives none says what happens in a stage. */
 export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinutes(line) !== null);
@@ -253,6 +247,8 @@ function readNameOnce(raw: string, value: string): Name {
   // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
   if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');
+  // A timeline with minutes or a place of its own is a stage of a lesson on one ("Timeline (20 mins)"), no schedule of it.
+  if (TIMELINE.test(title) && stageLike) return name('stage');
   if (LIST.test(title) || isListHeading(title)) return name('list');
   if (WRAPPER.test(title)) return name('wrapper');
   return name('stage');

@@ -9,13 +9,14 @@
 
 import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
-import { markPresentation, noteShown } from './origin';
+import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
-import { noteSection } from './sections';
+import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry } from './outline';
-import { inCapitals, isStageName, readsAsFormula, titleLike, WHO_DOES, withoutPlace, worded } from './words';
+import { datedTable, isWorking, minutesColumn, nameLike, worded } from './kinds';
+import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
 /**
@@ -44,7 +45,7 @@ export interface Mark {
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
-  | { kind: 'table'; rows: Entry[]; timed: boolean; written: Piece[] }
+  | { kind: 'table'; rows: Entry[]; timed: boolean; dated: boolean; written: Piece[]; header: string[]; cells: string[][] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
   | { kind: 'blank' }
@@ -62,8 +63,6 @@ type Label = Extract<Line, { kind: 'label' }>;
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
 // A line between banners of equals signs.
 const BANNERED = /^={2,}\s*(\S.*?)\s*={2,}$/;
-// A table's column of minutes.
-const TIME_COLUMN = /time|duration|min/i;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
 const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|remark|assessment\s+strateg/i;
 // A column that only says what happens, whose cells need no name before them: "Description", "Activities".
@@ -76,7 +75,7 @@ const WHO_ACTS = /^(?:the\s+)?(?:teachers?|pupils?|students?|learners?|children|
 /** Whether a name can stand as a label: short, in words, not a sentence (the stop after a label of its place aside, "B."). */
 const labelLike = (name: string) =>
   name !== '' && name.length <= LABEL_LENGTH && /\p{L}/u.test(name) && !/[.!?]\s|[.!?]$/.test((withoutPlace(name) || name).replace(/\.{3,}/g, ' ')) &&
-  !readsAsFormula(name);
+  !isWorking(name);
 
 /** Whether what follows a label says what happens, as a sentence: who does what, or words that end with a stop. */
 const says = (rest: string) => WHO_ACTS.test(rest) || /^\p{Lu}.*[.!?]["”’)]*$/u.test(rest.split('\n')[0].trim());
@@ -108,24 +107,20 @@ const placeCell = (cell: string) => {
 };
 
 /**
- * A table's rows as entries. The columns are known by their headers and their cells, in any order: the time
- * column (a header of time, or cells of minutes only) times each row; a column of places ("1", "Step 1") gives
- * its place; the stage column (the first other column whose cells name something) names it; the other cells
- * describe it, each after its column's name. A row with a total in any cell is a total.
+ * A table's rows as entries. The columns are known by their headers and their cells, in any order: the column of
+ * minutes (see `minutesColumn`) times each row; a column of places ("1", "Step 1") gives its place; the stage column
+ * (the first other column whose cells name something) names it; the other cells describe it, each after its column's
+ * name. A row with a total in any cell is a total.
  */
 function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
   const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
-  // Without a header of time, a column of minutes says so itself: bare numbers only count the rows.
-  const timeAt =
-    (header ? header.findIndex((name) => TIME_COLUMN.test(name)) : -1) + 1 ||
-    columns.findIndex((i) => column(i).length > 0 && column(i).every((cell) => onlyMinutes(cell) !== null)) + 1;
-  const time = timeAt - 1;
+  const time = minutesColumn(header, rows);
   const placeAt = columns.find((i) => i !== time && column(i).length > 0 && column(i).every(placeCell)) ?? -1;
   const free = columns.filter((i) => i !== time && i !== placeAt);
   const stageAt =
-    free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => titleLike(cell) && !placeCell(cell))) ??
+    free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => nameLike(cell) && !placeCell(cell))) ??
     (placeAt < 0 ? free[0] : undefined) ??
     -1;
   const read = rows.map((row, r) => {
@@ -149,7 +144,8 @@ function tableEntries(header: string[], rows: string[][], rowIds: number[]): { r
 /**
  * Whether the rows of places after a stage's row ("| Step 1 | | … |") are its steps rather than stages of their
  * own: the row only names the stage, or the stage's row and its steps' rows time it one way: the stage's row
- * alone, its steps' rows alone, or both alike (the steps' minutes adding up to the stage's).
+ * alone, its steps' rows alone, or both alike (the minutes of two steps or more adding up to the stage's; one row
+ * with minutes of its own that are the stage's is a stage of its own).
  */
 function rowTakesSteps(row: Entry, after: Entry[]): boolean {
   const run: Entry[] = [];
@@ -162,7 +158,7 @@ function rowTakesSteps(row: Entry, after: Entry[]): boolean {
   if (row.length === null) return timed.length === run.length;
   if (timed.length === 0) return true;
   const sum = timed.reduce((total, step) => total + (step.length?.to ?? 0), 0);
-  return timed.length === run.length && sum === row.length.to;
+  return timed.length === run.length && run.length > 1 && sum === row.length.to;
 }
 
 // ---- Each line, and how it is marked ----
@@ -243,8 +239,8 @@ function lineOf(line: string, level: number): Line {
   if (barredLine(text)) return step();
   // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
   // a stage and nothing else ("Step 2: Presentation (20 minutes)").
-  // A number alone ("345", "4.25") is working written, not a label of a place.
-  if (/^\d{2,}$|^\d+[.,]\d+$/.test(text)) return { kind: 'written', text };
+  // Working ("345", "4.25", "2x + y = 500") is written, never a label of a place or a name.
+  if (isWorking(text)) return { kind: 'written', text };
   const afterPlace = withoutPlace(text);
   if (afterPlace === '' && /\p{L}/u.test(text)) return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
   if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
@@ -309,13 +305,16 @@ const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section
 
 /**
  * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning of
- * a noun", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher tells a story".
+ * a noun", "Stage 1: Costs: $5 and $10", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher
+ * tells a story", whose name says what happens after it.
  */
 function placedName(text: string): boolean {
   const name = withoutPlace(text).replace(/\s*:$/, '');
   const [head, rest] = headAndRest(name);
-  return PLACE_IN_WORDS.test(text.trim()) && name !== '' && name !== text.trim() && rest === '' && head === name && labelLike(name) &&
-    !sentence(name) && worded(name);
+  const whole = rest === '' ? head === name : !says(rest) && firstLineMinutes(rest) === null;
+  // Signs and all: the place says that a name follows ("Stage 2: Fraction × Fraction").
+  return PLACE_IN_WORDS.test(text.trim()) && name !== '' && name !== text.trim() && whole && nameLike(name) && !/[.!?](?:\s|$)/.test(name) &&
+    !WHO_DOES.test(name);
 }
 
 /**
@@ -334,7 +333,7 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       case 'table': {
         const { rows, timed } = tableEntries(line.header, line.rows, line.rowLines.map(idOf));
         const written = [line.headerLine, line.delimiterLine, ...line.rowLines].map((at, r) => ({ text: line.written[r], at: idOf(at) }));
-        return { kind: 'table', rows, timed, written };
+        return { kind: 'table', rows, timed, dated: !timed && datedTable(line.rows), written, header: line.header, cells: line.rows };
       }
       case 'heading': {
         const level = line.strong ? (line.depth === undefined ? 0 : line.depth + 1) : line.level;
@@ -562,15 +561,16 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     const afterBlank = now.blank;
     if (line.kind !== 'said') now.blank = false;
+    // What is said over a part, or what a segment shows, that names the objectives and gives them ("Objectives: By the
+    // end of this lesson you will…", "Objectives: state the causes of fire; use an extinguisher") is the objectives, and
+    // the part goes on.
+    const given = objectivesSeen || (line.kind !== 'said' && !(line.kind === 'written' && line.visual)) ? '' : objectivesGiven(line.text);
+    if (given !== '') {
+      objectivesSeen = true;
+      parts.push(entry('Objectives', [given], [], { at: [line.at ?? -1], nameAt: line.at ?? -1 }));
+      continue;
+    }
     if (line.kind === 'said') {
-      // What is said over a part that names the objectives ("Objectives: By the end of this lesson you will…") gives
-      // them, and the part goes on.
-      const named = objectivesSeen ? null : noteSection(line.text);
-      if (named?.kind === 'objectives' && !named.sentence && named.rest !== '') {
-        objectivesSeen = true;
-        parts.push(entry('Objectives', [named.rest], [], { at: [line.at ?? -1], nameAt: line.at ?? -1 }));
-        continue;
-      }
       const over = line.source !== undefined && firstOf.has(line.source) ? firstOf.get(line.source) ?? null : here;
       if (over) {
         sayLine(over, line.text, line.at);
@@ -593,9 +593,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
       // "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') sayLine(here, line.text, line.at);
-      else if (here && !here.alone && (here.form === 'plain' || here.form === 'item') && here.lines.length > 0 &&
-        ENDS_ON_ITS_LINE.includes(kind as NameKind) && line.source !== undefined && here.sources?.[0] !== line.source) {
-        // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
+      else if (here && line.source !== undefined && here.sources?.[0] !== line.source && ((!here.alone && (here.form === 'plain' || here.form === 'item') &&
+        here.lines.length > 0 && ENDS_ON_ITS_LINE.includes(kind as NameKind)) || (kind === 'objectives' && here.lines.length === 0 && objectivesGiven(here.name) !== ''))) {
+        // A section written on one line ("Materials: chalk", a heading step "Objectives: (i) … (ii) …") holds nothing
+        // another part of the lesson writes.
         Object.assign(now, { here: null, closed: true });
         write(null, line.text, line);
       } else if (here && (kind === 'particular' || kind === 'total') && here.form === 'bold' && here.written !== undefined) {
@@ -609,9 +610,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (line.kind === 'table') {
       // A table without a column of minutes is what the stage or the section it stands in writes, every row as written
       // (a table of values, a times table), unless each of its rows names a section of the note ("| Class | JSS1 |");
-      // standing in none, it sets out the note's stages.
+      // standing in none, it sets out the note's stages, but for a table of years, dates or seconds, which is what the
+      // part it stands under says (a timeline under "Timeline").
       const sections = line.rows.length > 0 && line.rows.every((row) => SECTIONS.includes(kindOf(row)));
-      if (!line.timed && !sections && (inStage || (here !== null && isList))) {
+      if (!line.timed && !sections && (inStage || (here !== null && isList) || line.dated)) {
         for (const { text, at } of line.written) write(here, text, { ...line, at });
         continue;
       }
@@ -724,6 +726,67 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   return { lines, at, parts, said, saidAt, sources, lost };
 }
 
+// ---- What the lowered lines are, from their neighbours ----
+
+// A label of a place in words before an item's text ("1. Step 2: …", "- Stage 1 …").
+const PLACED_ITEM = /^(?:\d+[.)]\s+)?(?:step|stage|phase|part|activity|section|segment|period)\b/i;
+
+/**
+ * Whether an item of a list names a stage: by its minutes, a stage's name or its place in words, or by a name of its own
+ * before what happens ("3. Sharing oranges: Teacher shows an orange.").
+ */
+function itemNamesStage(line: Label): boolean {
+  const text = line.name !== '' ? line.name : headAndRest(line.rest)[0].replace(/^\d+[.)]\s+/, '');
+  const read = readName(text);
+  return read.minutes !== null || isStageName(read.title) || PLACED_ITEM.test(line.name || line.rest) || (line.name !== '' && says(line.rest));
+}
+
+/**
+ * The lowered lines with the items of a list under the objectives' label (or a sentence that leads into them, "By the
+ * end of the lesson, pupils should be able to:") read as objectives, whatever they look like: "1. Solve 2x - 3 = 7",
+ * "1. Define the following terms:" with "a. Noun" under it. The list is the items right under the label; it ends at a
+ * label that is no item, at an item that names a stage ("1. Introduction (5 mins): …"), and at an empty line before
+ * anything but the next number of the list.
+ */
+function objectivesUnder(lines: Line[]): Line[] {
+  let open = false;
+  let blank = false;
+  // The number of the last item of the list, or null for a list of bullets or none yet.
+  let last: number | null = null;
+  let items = 0;
+  const numberOf = (line: Label) => {
+    const text = (line.at === undefined ? undefined : origins()?.lines[line.at]?.shown) ?? line.text;
+    return { text, number: /^\s*(\d+)[.)]/.exec(text)?.[1] };
+  };
+  return lines.map((line): Line => {
+    if (line.kind === 'blank' || line.kind === 'said' || line.kind === 'table') {
+      blank ||= line.kind === 'blank';
+      open &&= line.kind !== 'table';
+      return line;
+    }
+    const afterBlank = blank;
+    blank = false;
+    const leads = line.kind === 'label' ? kindOfLabel(line) === 'objectives' : line.kind === 'written' && noteSection(line.text)?.kind === 'objectives';
+    if (leads) {
+      open = line.kind === 'written' || objectivesGiven(line.name === '' ? line.text : [line.name, line.rest].join(': ')) === '';
+      [last, items] = [null, 0];
+      return line;
+    }
+    if (!open) return line;
+    // Lines under an item go on with it; what is no item, right under the label, is a list of another kind.
+    if (line.kind === 'written' && items > 0 && !afterBlank) return line;
+    const item = line.kind === 'label' && line.mark.form === 'item' && !itemNamesStage(line) ? line : null;
+    const { text, number } = item === null ? { text: '', number: undefined } : numberOf(item);
+    const goesOn = !afterBlank || (last !== null && number !== undefined && Number(number) === last + 1);
+    if (item === null || !goesOn) {
+      open = false;
+      return line;
+    }
+    [last, items] = [number === undefined ? null : Number(number), items + 1];
+    return { kind: 'written', text, ...(line.source !== undefined ? { source: line.source } : {}), ...(line.at !== undefined ? { at: line.at } : {}) };
+  });
+}
+
 // ---- How well a reading accounts for the note ----
 
 /**
@@ -826,20 +889,25 @@ function stageMarks(noteLines: Line[]): string[] {
  * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
  */
 export function entriesOf(lines: Line[], chosen: number): TextOutline {
-  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today.").
-  const given = lines.map((line) => (line.kind === 'label' && line.narrated && line.narrated.to >= chosen ? { ...line, narrated: undefined } : line));
+  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today."); a table
+  // of slots that add up to far more than the lesson is a timetable, no schedule of it.
+  const given = lines.map((line): Line => {
+    if (line.kind === 'label' && line.narrated && line.narrated.to >= chosen) return { ...line, narrated: undefined };
+    return line.kind === 'table' && line.timed && minutesColumn(line.header, line.cells, chosen) < 0 ? { ...line, timed: false } : line;
+  });
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too: on its own it is a word and what it means.
   // A weak label with a line of writing under it is set out as a stage is.
   const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
   const noteLines = set ? given : given.map((line, i): Line =>
     line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source, at: line.at } : line);
-  const marks = stageMarks(noteLines);
-  if (marks.length === 0) return readWith(noteLines, [], -1);
+  const read = objectivesUnder(noteLines);
+  const marks = stageMarks(read);
+  if (marks.length === 0) return readWith(read, [], -1);
   let best: Reading | null = null;
   let bestScore = -Infinity;
   for (let k = 0; k < marks.length; k++) {
-    const reading = readWith(noteLines, marks, k);
+    const reading = readWith(read, marks, k);
     const score = consistency(reading.parts, chosen);
     if (best === null || reading.lost < best.lost || (reading.lost === best.lost && score > bestScore + 1e-9)) [best, bestScore] = [reading, score];
   }

@@ -10,7 +10,8 @@ import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, isMinutesKey, onlyMinutes, type Minutes } from './minutes';
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
 import { entriesOf, noteEntries, type Form, type TextOutline } from './note';
-import { inCapitals, isRecord, isStageName, keyName, keyWords, text, titleLike, untemplated } from './words';
+import { nameLike, titleLike } from './kinds';
+import { inCapitals, isRecord, isStageName, keyName, keyWords, text, untemplated } from './words';
 import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
 
 export interface Entry {
@@ -188,8 +189,15 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0, i
   if (Array.isArray(value)) {
     const kind = lessonKind(name, value);
     if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
+    const pairs = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null));
+    // A first row of the columns' names over rows that are stages ([["Stage", "Time", "Activity"], ["Introduction",
+    // "5 mins", "…"], …]) only lays them out.
+    const header = value[0];
+    const headed = Array.isArray(header) && pairs[0] === null && pairs[1] != null && (value[1] as unknown[]).length === header.length &&
+      header.every((cell) => typeof cell === 'string' && titleLike(cell.trim()));
+    if (headed) pairs[1] = { ...pairs[1]!, layoutAt: header.flatMap((_, k) => idsOf(header, k)) };
     const parts = value
-      .map((item, i) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null) ?? fromJson(item, chosen, '', depth + 1, idsOf(value, i)))
+      .map((item, i) => (headed && i === 0 ? null : pairs[i] ?? fromJson(item, chosen, '', depth + 1, idsOf(value, i))))
       .filter((e): e is Entry => e !== null);
     if (name !== '' && readName(name).kind === 'list') for (const part of parts) part.listed = true;
     return entry(name, [], parts, { list: true, value, ...keyed });
@@ -444,7 +452,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // a label ("stage": "**ACTIVITY: Introduction**"). A sentence ("activity": "Pupils fold paper strips.") names nothing.
   if (title === null) {
     const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
-    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && titleLike(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
+    // A record timed by a field of its own is a stage, and its naming text the name whole, signs and all ("Fraction ×
+    // Fraction").
+    const named = (v: string) => (length !== null ? nameLike(v) : titleLike(v));
+    const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && named(v) && !/[.!?]["”’)]*$/.test(v) && (texts.length > 1 || label(v)));
     if (naming) {
       [title, titleAt] = [naming[1], naming[2][0]];
       texts.splice(texts.indexOf(naming), 1);

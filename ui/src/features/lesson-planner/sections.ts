@@ -113,8 +113,10 @@ function namedBy(line: string): NoteSection | null {
   const who = WHO_WILL.exec(line);
   if (who) {
     const [, lead, more, after] = who;
-    if (after !== undefined) return { kind: 'objectives', rest: after.trim(), sentence: false };
-    if (LEAD_END.test(more.trim())) return { kind: 'objectives', rest: '', sentence: false };
+    // A colon after the lead-in opens the objectives; one after a verb is the objective's own ("…able to sing the
+    // sol-fa scale: do re mi…").
+    if (after !== undefined && LEAD_END.test(more.trim())) return { kind: 'objectives', rest: after.trim(), sentence: false };
+    if (after === undefined && LEAD_END.test(more.trim())) return { kind: 'objectives', rest: '', sentence: false };
     // "By the end of the lesson, pupils should be able to define perimeter." is an objective; "Pupils will
     // work in pairs" says what happens.
     return /^(?:by|at)\b/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;
@@ -216,25 +218,63 @@ function markedRun(line: string): string[] {
 }
 
 /**
+ * The objectives a line names and gives on it ("Objectives: (i) State the laws (ii) Simplify logs", "OBJECTIVES: 1. Name
+ * the planets"); '' when it gives none: it only leads into them ("Objectives:", "Objectives: Pupils should be able to:"),
+ * gives their minutes ("Objectives - 5 minutes") or says what shows them ("Objectives: The aims on a flash card").
+ */
+export function objectivesGiven(text: string): string {
+  const named = noteSection(text);
+  if (named?.kind !== 'objectives' || named.sentence || named.rest === '' || onlyMinutes(named.rest) !== null) return '';
+  const lead = noteSection(named.rest);
+  if (lead?.kind === 'objectives') return lead.sentence || lead.rest !== '' ? named.rest : '';
+  return /^(?:a|an|the|this|these|those|our|its)\s/i.test(named.rest) ? '' : named.rest;
+}
+
+/** One objective, and the items it holds when it ends with a colon ("Define the following terms:", "a. Noun"). */
+export interface Objective {
+  text: string;
+  under: string[];
+}
+
+/** How an item of a list is marked: by a number, a letter or a roman numeral, a bullet, or not at all. */
+function markKind(line: string): string {
+  const mark = MARK.exec(line.trim())?.[0].trim() ?? '';
+  if (mark === '') return '';
+  if (/\d/.test(mark)) return 'number';
+  if (/^\(?[ivx]+[.)]$/i.test(mark)) return 'roman';
+  return /^\(?[a-z][.)]$/i.test(mark) ? 'letter' : 'bullet';
+}
+
+/**
  * The objectives among lines written under their heading, or given as a text or a list: each line or each
  * item of a run on one line without its mark, leaving out blank lines and those that only lead into the
  * list ("Pupils should be able to:", "Learning objectives"). A line that names the objectives gives what
- * follows the name ("Objectives: Define perimeter").
+ * follows the name ("Objectives: Define perimeter"). An objective that ends with a colon is one objective, and the
+ * items marked otherwise after it are its own ("1. Define the following terms:", "a. Noun", "b. Verb").
  */
-export function objectiveLines(lines: string[]): string[] {
-  return lines
-    .flatMap((line) => untemplated(line).split('\n'))
-    .flatMap(markedRun)
-    .flatMap(semicolonRun)
-    .flatMap((line) => {
-      const named = noteSection(line);
-      const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
-      // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.", "Students
-      // should value a balanced diet.") is its objectives run on after their lead-in.
-      const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
-      return said ? ranOn(text.replace(LEAD_IN, '')) : [text];
-    })
-    .filter((line) => /[\p{L}\p{N}]/u.test(line) && !line.endsWith(':'));
+export function objectiveLines(lines: string[]): Objective[] {
+  const found: Objective[] = [];
+  let holder: { objective: Objective; mark: string } | null = null;
+  for (const line of lines.flatMap((given) => untemplated(given).split('\n')).flatMap(markedRun).flatMap(semicolonRun)) {
+    const mark = markKind(line);
+    if (holder !== null && mark !== '' && mark !== holder.mark) {
+      holder.objective.under.push(line.trim());
+      continue;
+    }
+    holder = null;
+    const named = noteSection(line);
+    const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
+    // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.", "Students
+    // should value a balanced diet.") is its objectives run on after their lead-in.
+    const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
+    const texts = (said ? ranOn(text.replace(LEAD_IN, '')) : [text]).filter((t) => /[\p{L}\p{N}]/u.test(t));
+    // A line that ends with a colon leads into the list, unless it is an item of the list itself.
+    const kept = texts.filter((t) => !t.endsWith(':') || (mark !== '' && !said && named === null));
+    found.push(...kept.map((t) => ({ text: t, under: [] })));
+    const last = found[found.length - 1];
+    if (kept.length > 0 && last.text.endsWith(':')) holder = { objective: last, mark };
+  }
+  return found;
 }
 
 /**
@@ -274,6 +314,6 @@ const LIST_HEADING = /^(?:(?:(?:lesson|learning|teaching|class|teaching\s+and\s+
 /** Whether a heading only heads the list of activities. */
 export const isListHeading = (line: string) => LIST_HEADING.test(line.trim());
 
-/** Objectives numbered one to a line ("1. …"); null when there are none. */
-export const numbered = (objectives: string[]) =>
-  objectives.length > 0 ? objectives.map((objective, i) => `${i + 1}. ${objective}`).join('\n') : null;
+/** Objectives numbered one to a line ("1. …"), the items an objective holds under it as written; null when there are none. */
+export const numbered = (objectives: Objective[]) =>
+  objectives.length > 0 ? objectives.flatMap(({ text, under }, i) => [`${i + 1}. ${text}`, ...under.map((item) => `   ${item}`)]).join('\n') : null;

@@ -78,9 +78,10 @@ describe('steps named by their place and a name of their own, over a time line a
   });
 
   it.each([
-    // A step's line that says what happens titles its row, as in the "##" form; the time line under it still times it.
+    // A step's line that says what happens as a sentence is named by its place, and the sentence is its text, as in the
+    // "##" form; the time line under it still times it.
     ['a sentence after the place', '**Step 1: Teacher greets the class.**\n**Time:** 5 mins\n\n**Step 2: Pupils read the passage aloud.**\n**Time:** 25 mins',
-      [['Teacher greets the class', '5', ''], ['Pupils read the passage aloud', '25', '']]],
+      [['Step 1', '5', 'Teacher greets the class.'], ['Step 2', '25', 'Pupils read the passage aloud.']]],
     // The prompt's own activity line in bold keeps its own reading.
     ['the prompt\'s activity line in bold', '**ACTIVITY: Sharing oranges | 10 minutes**\nTeacher shares oranges.\n\n**ACTIVITY: Folding paper | 20 minutes**\nPupils fold paper.',
       [['Sharing oranges', '10', 'Teacher shares oranges.'], ['Folding paper', '20', 'Pupils fold paper.']]],

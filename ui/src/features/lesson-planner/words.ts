@@ -3,12 +3,6 @@ import { plainMarkdown } from './markdown';
 // Small helpers for reading the texts of a model's JSON answer: keys as they are compared, keys in words,
 // and the rules for what may stand as an activity's title.
 
-// Formula source: a TeX command or delimiter, a power, a subscript group, or a "$".
-const FORMULA = /\\[A-Za-z([]|\^|_\{|\$/;
-// A title made from a longer text is its first sentence, cut at a word to at most this many characters.
-const SHORT_TITLE = 50;
-// A text given as an activity's name, or found among its texts, stands as its title when it is this short.
-const TITLE_LENGTH = 60;
 
 /** Number words as a model writes them, in its minutes and in the labels of its steps. */
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
@@ -100,39 +94,6 @@ export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim()) || 
 /** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
 export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');
 
-// What a formula written in plain text holds: a relation or a reaction's arrow between two terms ("V = IR", "Glucose
-// + Oxygen → Water"); a sign of working between numbers or letters ("345 - 128", "3 × 4"; a fraction, "1/2", and a
-// range, "20-24", are words); a chemical formula ("H2O", "C6H12O6"); a power or an index ("x²", "H₂O").
-const RELATION = /\S\s*(?:=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|->|=>)\s*\S/;
-const WORKING = /[\p{N}\p{L})]\s*(?:[+×÷*^−]|\s-\s)\s*[\p{N}\p{L}(]/u;
-const CHEMICAL = /(?:^|[\s(+])\d*(?=[A-Za-z]*[A-Z][a-z]?\d)(?:[A-Z][a-z]?\d*){2,}(?=$|[\s)+,.])/;
-const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
-// Prose: two words of small letters in a row ("Pupils add 3 + 4"); a time of the lesson ("Step 1 - 5 mins").
-const PROSE = /\p{Ll}{2}[,;]?\s+\p{Ll}{2}|\b(?:min(?:ute)?s?|hrs?|hours?)\b/iu;
-
-/**
- * Whether a text reads as a formula written in plain text, which never names a part of a lesson: "3 + 5 = 8",
- * "C6H12O6 + 6O2 → 6CO2 + 6H2O", "Glucose + Oxygen → Water", "x² + 1". A sentence about one ("Pupils add 3 + 4") is
- * none.
- */
-export function readsAsFormula(value: string): boolean {
-  const text = value.trim();
-  // A time of day ("9:00 - 9:10") is no formula either.
-  if (text === '' || PROSE.test(text.replace(/\b(?:of|and|or|to)\b/g, '')) || /\d:\d\d/.test(text)) return false;
-  // A class is named as a formula may be written ("JSS1", "SS3").
-  const chemical = CHEMICAL.test(text.replace(/\b(?:J?SS|PRY|P)\s?\d\b/gi, ''));
-  // Numbers and signs alone ("1/2", "3 x 4") are a formula too.
-  const signs = !/\p{L}{2}/u.test(text) && /\d\s*[/×÷*+x-]\s*\d/.test(text);
-  return RELATION.test(text) || WORKING.test(text) || chemical || SCRIPTS.test(text) || signs;
-}
-
-/** Text that is not formula source, nor a formula written in plain text. */
-export const worded = (value: string) => value !== '' && !FORMULA.test(value) && !readsAsFormula(value);
-
-/** A text that can stand as a title as it is: one line, short, with a letter in it, not formula source. */
-export const titleLike = (value: string) =>
-  worded(value) && !value.includes('\n') && value.length <= TITLE_LENGTH && /\p{L}/u.test(value);
-
 /**
  * A key in words, as a title: "lesson_development" and "lessonDevelopment" give "Lesson development",
  * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
@@ -153,21 +114,6 @@ export function keyWords(key: string): string {
         .map((word) => (/^[IVX]+$/.test(word) ? word : word.toLowerCase()))
         .join(' ');
   return words.charAt(0).toUpperCase() + words.slice(1);
-}
-
-/** A longer text as a title: its first sentence, without its closing stop, cut at a word when long. */
-function shortTitle(value: string): string {
-  const line = oneLine(value);
-  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/(?<![.:;,])[.:;,]+$/, '');
-  if (sentence.length <= SHORT_TITLE) return sentence;
-  const cut = sentence.slice(0, SHORT_TITLE + 1);
-  const atWord = cut.lastIndexOf(' ') > 0 ? cut.slice(0, cut.lastIndexOf(' ')) : sentence.slice(0, SHORT_TITLE);
-  return `${atWord.replace(/[\s.,;:]+$/, '')}…`;
-}
-
-/** `own` when it is in words, else the first of `others` that is in words once cut short; empty when none is. */
-export function titleOf(own: string, others: string[]): string {
-  return [oneLine(own), ...others.map(shortTitle)].find(worded) ?? '';
 }
 
 /** A text without the brackets around its parts: "[5] minutes" gives "5 minutes". */

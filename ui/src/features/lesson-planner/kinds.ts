@@ -1,0 +1,217 @@
+// What each line of a text is, decided once, from the line and the lines beside it, before any rule of a note's
+// structure reads it (as a lexer decides a token's kind once, and the grammar asks the kind): a line of working, a
+// rule under working, a row of a table, a name, or prose. The rules of structure ask this answer rather than look at
+// the text again, and where content looks like structure, content wins: a minus is no separator of a name from its
+// text, a rule under working is no heading's underline and no list's mark, a column of years or clock times is no
+// schedule of the lesson, a stage's name that holds a sign is a name.
+
+import { readOnce } from './memo';
+import { fieldMinutes, onlyMinutes, type Minutes } from './minutes';
+import { plainLine } from './tex';
+import { oneLine } from './words';
+
+export type LineKind = 'blank' | 'working' | 'rule' | 'row' | 'name' | 'prose';
+
+// ---- Working ----
+
+// Formula source: a TeX command, a power, a subscript group, or a pair of "$" round a formula ("$x^2$"; "$5 and $10"
+// are prices: a "$" opens a formula only before a character that is no blank, and closes one after such a character
+// and before no digit).
+const SOURCE = /\\[A-Za-z([]|\^|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
+// What joins the terms of working: a relation, a reaction's arrow, a sign; "-" between blanks or next to a number, "x"
+// standing alone between numbers. The blanks round a sign stay with the terms, which are trimmed, and the "x" is found
+// before what stands behind it is looked at: otherwise each blank of a long run of blanks would look back over the
+// run, in time in the square of its length.
+const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->|=>';
+const JOINS_ALL = new RegExp(`${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|[xX](?<=\\d\\s*[xX])(?=\\s*\\d)`, 'gu');
+// Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00". (One class
+// and a digit sought apart: a pattern with a digit between two runs of the class takes time in the square of a long
+// line's length.)
+const NUMBERS_ONLY = /^[\s\d.,+\-−×÷*/=()%₦$£€:xX<>≤≥]*$/;
+const numbersAlone = (line: string) => NUMBERS_ONLY.test(line) && /\d/.test(line);
+// A chemical formula: "H2O", "C6H12O6", "CH₃COOH", "NaCl".
+// It has a digit; a class is named as one may be written ("JSS1", "SS3", "Pry 5").
+const CHEMICAL = /^(?!(?:J?SS|JS|PRY|Pry|P)\s?\d{1,2}$)(?=\S*[\d₀-₉])\d*(?:[A-Z][a-z]?[\d₀-₉]*|\((?:[A-Z][a-z]?[\d₀-₉]*)+\)[\d₀-₉]*){2,}$/;
+const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
+// The names of functions and the units a term may carry: "log ab", "sin θ", "20 cm", "5 kg".
+const FUNCTIONS = /^(?:log|ln|sin|cos|tan|sec|cot|cosec|csc|lim|max|min|exp|det|mod|gcd|lcm|hcf|sqrt)$/i;
+const UNIT = /^(?:mm|cm|km|kg|mg|ml|cl|dl|m|g|l|s|h|ha|kwh|kw|w|v|a|j|n|pa|hz|°c|°f|k|mol|km\/h|m\/s)$/i;
+
+/** Whether a text holds two words of three letters or more side by side. */
+function twoWords(text: string): boolean {
+  const words = text.split(/\s+/);
+  return words.some((word, i) => i > 0 && /^\p{L}{3,}$/u.test(word) && /^\p{L}{3,}$/u.test(words[i - 1]));
+}
+
+/** Whether one side of a sign of working is a term of maths: numbers, letters for numbers, a function, a unit, one word. */
+function isTerm(operand: string): boolean {
+  const words = operand.replace(/[()[\]{}|,;.!?]/g, ' ').trim().split(/\s+/).filter((w) => w !== '');
+  if (words.length === 0) return true;
+  // A word of three letters or more, beside anything but a function or a unit, is prose ("Solve 2x", "20 mins").
+  const long = words.filter((w) => /\p{L}{3,}/u.test(w) && !FUNCTIONS.test(w) && !UNIT.test(w) && !CHEMICAL.test(w));
+  return long.length === 0 || (words.length === 1 && /^[\p{L}'’]+$/u.test(words[0]));
+}
+
+/**
+ * Whether a line is working: terms of maths joined by a relation or a sign ("2x + y = 500", "s = d/t", "C6H12O6 + 6O2
+ * → 6CO2 + 6H2O", "Glucose + Oxygen → Water"), numbers and signs alone ("  345", "- 128", "x   3"), a chemical
+ * formula, or formula source that is all of its line. A sentence that holds working ("Solve 2x - 3 = 7", "Pupils add 3
+ * + 4") is prose, and so is a time of day ("9:00 - 9:10") and minutes ("Step 1 - 5 mins").
+ */
+export const isWorking = readOnce((line: string): boolean => {
+  const plain = SOURCE.test(line) ? plainLine(line.trim()) : line.trim();
+  if (plain === '' || /\d:\d\d/.test(plain)) return false;
+  // Formula source the parser cannot read is working however it is spelled, unless it holds two words in a row.
+  if (SOURCE.test(plain) && !twoWords(plain.replace(/\\[A-Za-z]+/g, ' '))) return true;
+  if (numbersAlone(plain)) return true;
+  const operands = plain.split(JOINS_ALL);
+  if (operands.length < 2) return CHEMICAL.test(plain) || (SCRIPTS.test(plain) && isTerm(plain));
+  if (!operands.every(isTerm) || !operands.some((o) => /[\p{L}\p{N}]/u.test(o))) return false;
+  // Words are joined as working by a relation or a sign of sums ("Glucose + Oxygen → Water"); "Assignment/Homework" and
+  // "Introduction - Conclusion" are names.
+  return !operands.some((o) => /\p{L}{3,}/u.test(o)) || new RegExp(`${RELATION}|[+×÷]`).test(plain);
+});
+
+/** Text that is no working, nor formula source: words, which may name a part of a lesson. */
+export const worded = (value: string) => value !== '' && !isWorking(value);
+
+// A text given as an activity's name, or found among its texts, stands as its title when it is this short.
+const TITLE_LENGTH = 60;
+// A title made from a longer text is its first sentence, cut at a word to at most this many characters.
+const SHORT_TITLE = 50;
+
+/** A text that can stand where a name stands: one line, short, with a letter in it, signs and all. */
+export const nameLike = (value: string) => value !== '' && !value.includes('\n') && value.length <= TITLE_LENGTH && /\p{L}/u.test(value);
+
+/** A text that can stand as a title as it is, wherever it stands: a name that is no working. */
+export const titleLike = (value: string) => nameLike(value) && worded(value);
+
+/** A longer text as a title: its first sentence, without its closing stop, cut at a word when long. */
+function shortTitle(value: string): string {
+  const line = oneLine(value);
+  const sentence = (/^(.+?[.!?])\s/.exec(line)?.[1] ?? line).replace(/(?<![.:;,])[.:;,]+$/, '');
+  if (sentence.length <= SHORT_TITLE) return sentence;
+  const cut = sentence.slice(0, SHORT_TITLE + 1);
+  const atWord = cut.lastIndexOf(' ') > 0 ? cut.slice(0, cut.lastIndexOf(' ')) : sentence.slice(0, SHORT_TITLE);
+  return `${atWord.replace(/[\s.,;:]+$/, '')}…`;
+}
+
+/** `own` when it is in words, else the first of `others` that is in words once cut short; empty when none is. */
+export function titleOf(own: string, others: string[]): string {
+  return [oneLine(own), ...others.map(shortTitle)].find(worded) ?? '';
+}
+
+/**
+ * Whether a dash at `at` in a line is a minus: it stands between two terms of maths, numbers or letters standing for
+ * numbers ("2x - 3", "10 - 2", "y - 7"), never before minutes ("Step 1 - 5 mins") nor between words ("Introduction -
+ * 5 minutes", "Stage 2 - Practice").
+ */
+export function isMinus(line: string, at: number): boolean {
+  const before = /(?:^|[\s(=+])(\d+(?:\.\d+)?[a-z]?|[a-z]|\))\s*$/i.exec(line.slice(0, at));
+  const after = /^\s*(\d+(?:\.\d+)?[a-z]?|[a-z]|\()(?![\p{L}])(.*)$/iu.exec(line.slice(at + 1));
+  if (before === null || after === null) return false;
+  // A number that minutes follow is a length of time, not a term: "Step 1 - 5 mins".
+  return !(/^\d/.test(after[1]) && fieldMinutes(`${after[1]}${after[2].split(/[,:;|]/)[0]}`) !== null && /^\s*(?:-\s*)?(?:min|hour|hr)/i.test(after[2]));
+}
+
+// ---- Prose ----
+
+/**
+ * Whether a text is a sentence that says what happens rather than a name: words enough that end with a stop ("Build the
+ * table of deviations.", "Teacher explains the present perfect."). "Evaluation." is a name.
+ */
+export const isSentence = (text: string) => {
+  const trimmed = text.trim();
+  return /[.!?]["”’)]*$/.test(trimmed) && trimmed.split(/\s+/).length >= 3;
+};
+
+// ---- Rules ----
+
+// A rule: a run of dashes, low lines or equals signs, perhaps after a sign ("-----", "____", "====", "- ---------").
+const RULE = /^\s*(?:[-+]\s+)?(?:-{3,}|_{3,}|={3,}|~{3,})\s*$/;
+
+/** Whether a line is a rule alone: dashes, low lines or equals signs. */
+const isRuleLine = (line: string) => RULE.test(line);
+
+// ---- A text's lines, with their neighbours ----
+
+// A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
+const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
+
+/**
+ * What each line of a text is, from the line and the lines beside it: a rule is working's own when it stands under or
+ * between lines of working (or under a line that is a sign and a number); the lines of a table (its header, its
+ * delimiter row and its rows) are rows; a line that is working alone is working; any other line is prose, or blank.
+ * Names are read by the rules of structure from what is left.
+ */
+export const kindsOf = readOnce((text: string): LineKind[] => {
+  const lines = text.replace(/\r\n?/g, '\n').split('\n');
+  const kinds: LineKind[] = lines.map((line) => (line.trim() === '' ? 'blank' : isRuleLine(line) ? 'prose' : isWorking(line) ? 'working' : 'prose'));
+  let inTable = false;
+  lines.forEach((line, i) => {
+    const barred = line.includes('|');
+    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
+    else if (!barred) inTable = false;
+    if (inTable) kinds[i] = 'row';
+  });
+  lines.forEach((line, i) => {
+    if (!isRuleLine(line) || kinds[i] === 'row') return;
+    // Working right above the rule, or right below it, with no blank line between: the rule adds it up or sets it out.
+    if (kinds[i - 1] === 'working' || (kinds[i + 1] === 'working' && kinds[i - 1] !== 'prose')) kinds[i] = 'rule';
+  });
+  return kinds;
+});
+
+/** Whether a line opens with a sign of working before a number ("- 128", "+ 1.75", "- 3 + 5 = 2"), not a list's mark. */
+export const signOpens = (line: string) => /^\s*[-+]\s+[\d.(₦$£€]/.test(line) && isWorking(line);
+
+// ---- Tables ----
+
+// A header of a column of lengths of time: "Time", "Duration", "Minutes", "Time (mins)".
+const TIME_HEADER = /time|duration|min/i;
+
+/**
+ * The column of a table that gives the minutes its rows take, when its rows are stages of the lesson; -1 when none
+ * does. Its cells are lengths of time a lesson's stages take: minutes, a range of them, or a slot between two times of
+ * day, under a header of time, or with their unit; bare numbers count under a header of time alone. Years, dates,
+ * seconds and clock times that are no slots are what the table says, and a schedule of slots that adds up to far more
+ * than the lesson (a school's timetable) is too: `chosen` is the lesson's length in minutes, when it is known.
+ */
+export function minutesColumn(header: string[] | undefined, rows: string[][], chosen = Infinity): number {
+  const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
+  const cells = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
+  const length = (cell: string, headed: boolean): Minutes | null =>
+    /^\d+(?:\.\d+)?$/.test(cell) ? (headed ? fieldMinutes(Number(cell)) : null) : onlyMinutes(cell);
+  const timed = (i: number, headed: boolean) => {
+    // Under a header of time, a cell of words alone says when instead ("Throughout"); a number says how long.
+    const given = cells(i).filter((cell) => !headed || /\d/.test(cell));
+    if (given.length === 0 || !given.every((cell) => length(cell, headed) !== null)) return false;
+    // Slots between times of day are the lesson's only when they add up to about its length.
+    const slots = given.map((cell) => length(cell, headed) as Minutes).filter((m) => m.clock);
+    const sum = slots.reduce((total, m) => total + (m.to - m.from), 0);
+    return slots.length === 0 || sum <= chosen * 1.5;
+  };
+  const columns = Array.from({ length: width }, (_, i) => i);
+  return columns.find((i) => TIME_HEADER.test(header?.[i] ?? '') && timed(i, true)) ?? columns.find((i) => timed(i, false)) ?? -1;
+}
+
+// Cells that say when, not how long: years ("1923", "1914–1918", "c. 1500", "300 BC"), dates ("1 October 1960",
+// "October 1960"), times of day ("8:00", "9.30 am") and seconds ("12 secs").
+const WHEN = new RegExp(
+  '^(?:(?:c\\.\\s*)?\\d{3,4}(?:\\s*[-–]\\s*\\d{2,4})?(?:\\s*(?:BC|AD|BCE|CE))?|' +
+    '(?:\\d{1,2}(?:st|nd|rd|th)?\\s+)?(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\\.?,?\\s+\\d{4}|' +
+    '\\d{1,2}[:.]\\d{2}\\s*(?:[ap]\\.?m\\.?)?|\\d+(?:\\.\\d+)?\\s*(?:s|secs?|seconds))$',
+  'i',
+);
+
+/**
+ * Whether a table says what happened when or how fast rather than setting out the lesson: a column of its cells are
+ * all years, dates, times of day or seconds (a timeline, a race's results). Such a table is what its stage says,
+ * wherever it stands.
+ */
+export function datedTable(rows: string[][]): boolean {
+  const width = Math.max(0, ...rows.map((row) => row.length));
+  return Array.from({ length: width }, (_, i) => rows.map((row) => (row[i] ?? '').trim()).filter((cell) => cell !== ''))
+    .some((cells) => cells.length > 0 && cells.every((cell) => WHEN.test(cell)));
+}
+

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { ARTIFACTS, closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
 import {
-  button, cardQuestion, check, doneViewQuestions, element, savedSummary, shown, speakingSpdSay, startClass, step,
+  button, cardQuestion, check, doneViewQuestions, element, held, savedSummary, shown, speakingSpdSay, startClass, step,
 } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Describing words', segment_titles: ['Adjectives', 'Adverbs', 'Words and signs'] };
@@ -50,12 +50,6 @@ const NOT_QUITE = { is_correct: false, feedback: 'Not quite: tall tells us about
 const LATE = { is_correct: true, feedback: 'Yes, tall is an adjective.', remediation: '' };
 const WHILE_WAITING = { is_correct: true, feedback: 'Yes, quickly tells us how she ran.', remediation: '' };
 
-// A reply the model holds back until the test lets it go.
-const held = () => {
-  let release;
-  const promise = new Promise((resolve) => (release = resolve));
-  return { promise, release };
-};
 
 describe('a lesson that points at words in bold and italics, against a slow model', () => {
   const second = held();

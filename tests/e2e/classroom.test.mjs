@@ -11,7 +11,7 @@ import { inReach } from '../../ui/e2e/fixtures/in-reach.mjs';
 import { shownWhole } from '../../ui/e2e/fixtures/shown-whole.mjs';
 import { seeThroughBars } from '../../ui/e2e/fixtures/see-through.mjs';
 import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
-import { element, fakeSpdSay, speakingSpdSay, startClass, step } from './lib/classroom.mjs';
+import { element, fakeSpdSay, held, speakingSpdSay, startClass, step } from './lib/classroom.mjs';
 
 const PLAN = { title: 'Adding Fractions', segment_titles: ['Same denominators', 'Different denominators'] };
 const SEGMENT_1 = {
@@ -130,12 +130,6 @@ describe('checks in the window', () => {
     },
   ];
   const asked = (question) => new RegExp(`\nQuestion you asked: ${question.replace(/[/+?]/g, '\\$&')}\n`);
-  // An answer held back until the test lets it go.
-  const held = () => {
-    let release;
-    const promise = new Promise((resolve) => (release = resolve));
-    return { promise, release };
-  };
   const verdictOne = { is_correct: true, feedback: 'Well done, three fifths.', remediation: '' };
   const verdictThree = { is_correct: false, feedback: 'Not yet.', remediation: 'Make both bottoms six first.' };
   const checkOne = held();
@@ -235,11 +229,6 @@ describe('Continue while the next segment is on its way', () => {
     { board_steps: [step('write', 'Ada ate 1/4 of a cake and Bola 2/4.', 'A story.')], check_question: 'How much did they eat?' },
   ];
   // The model writes the second and the third segment only when the test lets it.
-  const held = () => {
-    let release;
-    const promise = new Promise((resolve) => (release = resolve));
-    return { promise, release };
-  };
   const second = held();
   const third = held();
 

@@ -3,13 +3,10 @@
 // Nigerian languages whose words carry tone marks written in other code points than the answer's.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { closeWithModel, openWithModel, saveScreenshot, sql, waitUntil } from './lib/app.mjs';
-import { button, generateQuiz, play, showing } from './lib/quiz.mjs';
+import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
+import { button, generateQuiz, mcq as item, play, showing, storedAttempts } from './lib/quiz.mjs';
 
 const ARTICLES = ['the', 'a', 'an', 'no article'];
-const item = (question_text, options, correct_answer, explanation) =>
-  ({ question_text, question_type: 'mcq', options, correct_answer, explanation, difficulty: 1 });
-
 // The model names the right article by its text, by its letter over plain and labelled options, and over
 // labels doubled or skipped; once by "A" over options of which "a" is one, which is in two minds.
 const ARTICLES_QUIZ = {
@@ -46,9 +43,6 @@ const LANGUAGES_QUIZ = {
     item('Which word means “child”?', [WORDS[1], nfd(WORDS[1]), WORDS[0], WORDS[2]], WORDS[0], `${WORDS[0]} means child.`),
   ],
 };
-
-const storedAttempts = (home) => sql(home, `SELECT student_id, quiz_type, total_questions, correct_answers, score, questions_data
-  FROM quiz_attempts`);
 
 describe('an English quiz on articles', () => {
   let home;

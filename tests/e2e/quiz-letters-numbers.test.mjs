@@ -5,11 +5,8 @@
 // right option as the pupil saw it.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { closeWithModel, openWithModel, saveScreenshot, sql, waitUntil } from './lib/app.mjs';
-import { button, generateQuiz, play, showing } from './lib/quiz.mjs';
-
-const item = (question_text, options, correct_answer, explanation) =>
-  ({ question_text, question_type: 'mcq', options, correct_answer, explanation, difficulty: 1 });
+import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
+import { button, generateQuiz, mcq as item, play, showing, storedAttempts } from './lib/quiz.mjs';
 
 const POSSESSIVES = ["boy's", "boys'", 'boys', 'boyes'];
 const ENGLISH_QUIZ = {
@@ -37,9 +34,6 @@ const ENGLISH_QUIZ = {
     item('Which word is the plural of "boy"?', POSSESSIVES, "'boys'", 'Add s to "boy".'),
   ],
 };
-
-const storedAttempts = (home) => sql(home, `SELECT student_id, quiz_type, total_questions, correct_answers, score, questions_data
-  FROM quiz_attempts`);
 
 describe('an English quiz of letters, numbered options and apostrophes', () => {
   let home;

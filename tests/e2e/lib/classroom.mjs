@@ -92,3 +92,10 @@ export async function savedSummary(window, home, topic) {
   const from = lines.indexOf('QUESTIONS NYELA ASKED:');
   return { summary, asked: lines.slice(from, lines.indexOf('', from)) };
 }
+
+// A reply the model holds back until the test lets it go.
+export const held = () => {
+  let release;
+  const promise = new Promise((resolve) => (release = resolve));
+  return { promise, release };
+};

@@ -1,7 +1,7 @@
 // What the real-window quiz tests share: finding buttons and texts, the road from a student's sign-in to
 // the custom quiz form, and the runner's question and options.
 import assert from 'node:assert/strict';
-import { saveScreenshot, signIn } from './app.mjs';
+import { saveScreenshot, signIn, sql } from './app.mjs';
 
 // The first element an XPath expression finds, as a handle for click() and type().
 export async function byXPath(window, xpath) {
@@ -57,3 +57,11 @@ export async function play(window, shown, picks, screenshots = {}) {
     await window.click(await button(window, i < shown.length - 1 ? 'Next' : 'Submit Quiz'));
   }
 }
+
+// A multiple-choice question as the model writes one.
+export const mcq = (question_text, options, correct_answer, explanation) =>
+  ({ question_text, question_type: 'mcq', options, correct_answer, explanation, difficulty: 1 });
+
+// The quiz attempts stored in the home's database.
+export const storedAttempts = (home) => sql(home, `SELECT student_id, quiz_type, total_questions, correct_answers, score, questions_data
+  FROM quiz_attempts`);

@@ -34,8 +34,9 @@ const END_AFTER_MARKS = /^\s*(?::|[-–—](?=\s))\s*/u;
 const STOP_AFTER_MARKS = /^\.(?=\s)\s*/u;
 
 // Asterisks that are signs: one alone between two numbers, blanks allowed ("2 * 3", "2 *3* 4"). Two are bold
-// marks: "Which digit is in bold: 4 **5** 6?".
-const SIGNS = /(?<=\p{N}[^\S\n]*)(?<!\*)\*(?!\*)(?=[^\S\n]*\p{N})/gu;
+// marks: "Which digit is in bold: 4 **5** 6?". The asterisk is found before what stands behind it is looked at,
+// so a long run of blanks is not looked back over at each of its blanks.
+const SIGNS = /\*(?<=\p{N}[^\S\n]*\*)(?<!\*\*)(?!\*)(?=[^\S\n]*\p{N})/gu;
 
 /** The text as marked looks for its emphasis marks: each sign hidden by a "+". */
 const masked = (text: string) => (text.includes('*') ? text.replace(SIGNS, '+') : text);
@@ -121,7 +122,8 @@ function unwrapped(text: string): string {
 
 // Asterisks that close or open nothing, left alone at either end: "What ends a question?**", "** Which is a noun?".
 const STRAY_START = /^\*{1,3}\s*/;
-const STRAY_END = /\s*\*{1,3}$/;
+// Sought only from the first of a run of blanks, so a long run is not tried again from each of its blanks.
+const STRAY_END = /(?<!\s)\s*\*{1,3}$/;
 
 /** The question without stray asterisks at its ends; emphasis and signs stay. */
 function withoutStrays(text: string): string {

@@ -33,8 +33,10 @@ const SINGLE_QUOTES = /[\u2018\u2019\u201A\u201B\u02BC\u2032]/g;
 const DOUBLE_QUOTES = /[\u201C\u201D\u201E\u201F\u2033\u00AB\u00BB]/g;
 // The minus sign and the hyphens drawn like "-".
 const MINUS = /[\u2212\u2010\u2011]/g;
-// Signs of arithmetic and comparison, with any blanks on either side: "x = 5", "3 × 4", "a - b", "5 > 3".
-const SIGN = /\s*([=+\-\u2013\u00D7\u00F7*/<>\u2264\u2265\u2260\u00B1^])\s*/g;
+// Signs of arithmetic and comparison, with any blanks on either side: "x = 5", "3 × 4", "a - b", "5 > 3". The
+// blanks before a sign are sought only from the first of their run, so a long run of blanks is not tried again
+// from each of its blanks.
+const SIGN = /(?:(?<!\s)\s+)?([=+\-\u2013\u00D7\u00F7*/<>\u2264\u2265\u2260\u00B1^])\s*/g;
 
 /** A text as a pupil sees it (step 2 above). */
 export function seen(text: string): string {

@@ -120,6 +120,9 @@ describe('a rule under working', () => {
     ['long multiplication', ['  128', 'x   3', '-----', '  384']],
     ['a rule of low lines', ['3x = 12', '____', 'x = 4']],
     ['a rule after a minus', ['2x + y = 7', 'x + y = 4', '- ----------------', 'x = 3']],
+    ['a sign before a letter', ['  3x + 2y', '+ x - 5y', '--------', '  4x - 3y']],
+    ['a minus before a square', ['  5a² + 3b²', '- a² - 2b²', '----------', '  4a² + 5b²']],
+    ['a sign before an amount', ['  N90.00', '+ N125.50', '---------', '  N215.50']],
   ];
   const stages = (working: string[]): Stage[] => [
     { name: 'Elimination', minutes: 25, lines: ['Teacher solves the pair of equations.', ...working] },

@@ -8,7 +8,7 @@ describe('a line of working', () => {
   it.each([
     '2x + y = 500', 'x = 150', '  345', '- 128', 'x   3', '= 4.25', '₦250 + ₦175', 's = d/t', 'V = IR', 'log ab = log a + log b',
     'C6H12O6 + 6O2 → 6CO2 + 6H2O', 'Glucose + Oxygen → Water', 'GLUCOSE + OXYGEN → WATER + ENERGY', 's = 5 cm → P = 20 cm', 'x² + 1',
-    'CH₃COOH', '\\rho = \\frac{m}{V}', '$a^2 + b^2 = c^2$', '3 x 4 = 12', 'Fraction × Fraction',
+    'CH₃COOH', '\\rho = \\frac{m}{V}', '$a^2 + b^2 = c^2$', '3 x 4 = 12', 'Fraction × Fraction', 'N290.00', '+ N125.50', '+ x - 5y',
   ])('is working: %j', (line) => {
     expect(isWorking(line)).toBe(true);
   });

@@ -24,11 +24,11 @@ const SOURCE = /\\[A-Za-z([]|\^|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
 // run, in time in the square of its length.
 const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->|=>';
 const JOINS_ALL = new RegExp(`${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|[xX](?<=\\d\\s*[xX])(?=\\s*\\d)`, 'gu');
-// Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00". (One class
-// and a digit sought apart: a pattern with a digit between two runs of the class takes time in the square of a long
-// line's length.)
+// Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00", and naira
+// written with an "N" ("N125.50"). (One class and a digit sought apart: a pattern with a digit between two runs of the
+// class takes time in the square of a long line's length.)
 const NUMBERS_ONLY = /^[\s\d.,+\-−×÷*/=()%₦$£€:xX<>≤≥]*$/;
-const numbersAlone = (line: string) => NUMBERS_ONLY.test(line) && /\d/.test(line);
+const numbersAlone = (line: string) => NUMBERS_ONLY.test(line.replace(/(?<!\p{L})N(?=\d)/gu, '₦')) && /\d/.test(line);
 // A chemical formula: "H2O", "C6H12O6", "CH₃COOH", "NaCl".
 // It has a digit; a class is named as one may be written ("JSS1", "SS3", "Pry 5").
 const CHEMICAL = /^(?!(?:J?SS|JS|PRY|Pry|P)\s?\d{1,2}$)(?=\S*[\d₀-₉])\d*(?:[A-Z][a-z]?[\d₀-₉]*|\((?:[A-Z][a-z]?[\d₀-₉]*)+\)[\d₀-₉]*){2,}$/;
@@ -162,8 +162,12 @@ export const kindsOf = readOnce((text: string): LineKind[] => {
   return kinds;
 });
 
-/** Whether a line opens with a sign of working before a number ("- 128", "+ 1.75", "- 3 + 5 = 2"), not a list's mark. */
-export const signOpens = (line: string) => /^\s*[-+]\s+[\d.(₦$£€]/.test(line) && isWorking(line);
+/**
+ * Whether a line of working opens with a sign before a term, not a list's mark: before a number or an amount ("- 128",
+ * "+ 1.75", "+ N125.50", "+ ₦215.50"), a letter standing for a number ("+ x - 5y", "- a²"), a bracket or formula source
+ * ("- \\frac{1}{2}"). A word after the dash ("- Solve x^2 - 7x + 12 = 0 in pairs.") begins an item of a list.
+ */
+export const signOpens = (line: string) => /^\s*[-+]\s+(?:[\d.(₦$£€\\]|\p{L}(?!\p{L}))/u.test(line) && isWorking(line);
 
 // ---- Tables ----
 

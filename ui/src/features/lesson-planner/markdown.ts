@@ -232,15 +232,23 @@ export function markdownLines(written: string): MarkdownLine[] {
         return;
       case 'list': {
         const list = token as Tokens.List;
+        // A sign of working before a term ("- 128", "+ x - 5y", "+ N125.50") and a rule under working ("- -----") are
+        // written, not a list's mark, where every item of the list is such a line: a column of working. Beside an item
+        // in words ("- state the laws of indices:", "- a^m × a^n = a^{m+n}") each mark is a bullet.
         let at = start;
+        const firsts = list.items.map((child) => {
+          const first = at;
+          at += lineBreaks(child.raw);
+          return first;
+        });
+        const signed = (first: number) => origin(first) >= 0 && (signOpens(source[origin(first)]) || kinds[origin(first)] === 'rule');
+        const column = !list.ordered && firsts.every(signed);
+        at = start;
         list.items.forEach((child, i) => {
           const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
-          // A sign of working before a number ("- 128", "+ 1.75") and a rule under working ("- -----") are written, not
-          // a list's mark.
           const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
           const [lead] = child.tokens;
-          const working = signOpens(firstLine) || kinds[origin(at)] === 'rule';
-          if (!list.ordered && working && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
+          if (column && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
             // Its first block is written as it stands; what the item holds after it is read as usual.
             asWritten(at, lineBreaks(lead.raw.replace(/\n+$/, '')) + 1);
             blocks(child.tokens.slice(1), at + lineBreaks(lead.raw), null);

@@ -123,6 +123,7 @@ describe('a rule under working', () => {
     ['a sign before a letter', ['  3x + 2y', '+ x - 5y', '--------', '  4x - 3y']],
     ['a minus before a square', ['  5a² + 3b²', '- a² - 2b²', '----------', '  4a² + 5b²']],
     ['a sign before an amount', ['  N90.00', '+ N125.50', '---------', '  N215.50']],
+    ['a double rule under the answer', ['  503', '- 267', '-----', '  236', '=====']],
   ];
   const stages = (working: string[]): Stage[] => [
     { name: 'Elimination', minutes: 25, lines: ['Teacher solves the pair of equations.', ...working] },

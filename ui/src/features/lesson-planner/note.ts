@@ -61,8 +61,8 @@ type Label = Extract<Line, { kind: 'label' }>;
 
 // The prompt's own label before an activity line.
 const ACTIVITY_LABEL = /^ACTIVITY\s*:/i;
-// A line between banners of equals signs.
-const BANNERED = /^={2,}\s*(\S.*?)\s*={2,}$/;
+// A line between banners of equals signs; a rule of equals signs alone is none ("=====" under a sum).
+const BANNERED = /^={2,}\s*([^\s=].*?)\s*={2,}$/;
 // A column of what one side does: "Teacher's activity", "Pupils' activities", "Learners".
 const SIDE_COLUMN = /teacher|pupil|student|learner|children|resource|material|remark|assessment\s+strateg/i;
 // A column that only says what happens, whose cells need no name before them: "Description", "Activities".

@@ -110,6 +110,18 @@ describe('an objective that quotes subtraction', () => {
     'is one objective, minus and all: "%s" in %s', (_, __, answer, objectives) => {
       expect(read(answer)).toEqual({ objectives: numbered(objectives), rows: rowsOf(STAGES) });
     });
+
+  // Bullets, beside stages in bold labels or in a list: the second objective is no stage named "Factorise a²".
+  const SQUARES = '- Solve x + 3 = 8\n- Factorise a² - 4b²';
+  const bold = STAGES.map((s) => `**${label(s)}:** ${s.lines[0]}`);
+  it.each([
+    ['a Markdown note', { lesson_note: `**Objectives**\n${SQUARES}\n\n${bold.join('\n\n')}` }],
+    ['a JSON text', JSON.stringify(`**Objectives**\n${SQUARES}\n\n${bold.join('\n\n')}`)],
+    ['write steps under the objectives\' heading', board(heading('Objectives'), write(SQUARES), ...bold.map(write))],
+    ['a note whose stages are items of a list', { lesson_note: `Objectives:\n${SQUARES}\n\n${STAGES.map((s) => `- ${label(s)}: ${s.lines[0]}`).join('\n')}` }],
+  ])('is one objective, square and all, in a list of bullets: %s', (_, answer) => {
+    expect(read(answer)).toEqual({ objectives: '1. Solve x + 3 = 8\n2. Factorise a² - 4b²', rows: rowsOf(STAGES) });
+  });
 });
 
 // ---- A rule under working ----
@@ -308,6 +320,24 @@ describe('an objective with a colon', () => {
       objectives: '1. Define the following terms:\n   a. Noun\n   b. Verb',
       rows: [['Sharing oranges', '30', 'Teacher shows an orange.'], ['Evaluation', '10', 'Pupils answer.']],
     });
+  });
+
+  // Every item under the label is an objective, one that ends with a colon too; the lead-in alone is none.
+  const LAWS = ['Pupils should be able to:', 'state the laws of indices:', 'a^m × a^n = a^{m+n}', 'apply them'];
+  const LAWS_SHOWN = '1. state the laws of indices:\n2. a^m × a^n = a^{m+n}\n3. apply them';
+  const [lead, ...laws] = LAWS;
+  const bold = STAGES.map((s) => `**${label(s)}:** ${s.lines[0]}`).join('\n\n');
+  it.each([
+    ['a list under "objectives"', { objectives: LAWS, stages: STAGES.map((s) => ({ stage: s.name, duration: `${s.minutes} minutes`, description: s.lines[0] })) }],
+    ['one text under "objectives"', { objectives: LAWS.join('\n'), stages: STAGES.map((s) => ({ stage: s.name, duration: `${s.minutes} minutes`, description: s.lines[0] })) }],
+    ['bullets under a bold label', { lesson_note: `**Objectives**\n${lead}\n${laws.map((l) => `- ${l}`).join('\n')}\n\n${bold}` }],
+    ['a numbered list under a heading', { lesson_note: `## Objectives\n${lead}\n${numbered(laws)}\n\n${bold}` }],
+    ['a write step', board(heading('Objectives'), write(LAWS.join('\n')), ...STAGES.flatMap((s) => [heading(label(s)), write(s.lines[0])]))],
+    ['a slide\'s body', slides({ title: 'Objectives', body: LAWS.join('\n') }, ...STAGES.map((s) => ({ title: label(s), body: s.lines[0] })))],
+    ['a segment\'s key points', segments({ title: 'Objectives', keyPoints: LAWS, narration: '' },
+      ...STAGES.map((s) => ({ title: label(s), keyPoints: [s.lines[0]], narration: '' })))],
+  ])('at the end of an item is its own, after a lead-in: %s', (_, answer) => {
+    expect(read(answer)).toEqual({ objectives: LAWS_SHOWN, rows: rowsOf(STAGES) });
   });
 
   const SOLFA = "Pupils should be able to sing the sol-fa scale: do re mi fa sol la ti do'";

@@ -25,9 +25,10 @@ describe('a line of working', () => {
 
 describe('a dash', () => {
   const at = (line: string) => line.indexOf(' - ') + 1;
-  it.each(['Solve 2x - 3 = 7', 'Find 10 - 2', 'Solve x - 4 > 6', 'y - 7 = 2', 'Solve 3x - 2 ≤ 10'])('between terms is a minus: %j', (line) => {
-    expect(isMinus(line, at(line))).toBe(true);
-  });
+  it.each(['Solve 2x - 3 = 7', 'Find 10 - 2', 'Solve x - 4 > 6', 'y - 7 = 2', 'Solve 3x - 2 ≤ 10', 'Factorise a² - 4b²', 'Solve x^2 - 5x + 6 = 0'])(
+    'between terms is a minus: %j', (line) => {
+      expect(isMinus(line, at(line))).toBe(true);
+    });
   it.each(['Introduction - 5 minutes', 'Stage 2 - Practice', 'Step 1 - 5 mins: Warm-up', 'Step 2 - 10 minutes - Practice', 'Warm up - Pupils sing'])(
     'that sets a name apart is none: %j', (line) => {
       expect(isMinus(line, at(line))).toBe(false);

@@ -103,11 +103,11 @@ export function titleOf(own: string, others: string[]): string {
 
 /**
  * Whether a dash at `at` in a line is a minus: it stands between two terms of maths, numbers or letters standing for
- * numbers ("2x - 3", "10 - 2", "y - 7"), never before minutes ("Step 1 - 5 mins") nor between words ("Introduction -
- * 5 minutes", "Stage 2 - Practice").
+ * numbers, a power perhaps ("2x - 3", "10 - 2", "y - 7", "a² - 4b²", "x^2 - 5x"), never before minutes ("Step 1 - 5
+ * mins") nor between words ("Introduction - 5 minutes", "Stage 2 - Practice").
  */
 export function isMinus(line: string, at: number): boolean {
-  const before = /(?:^|[\s(=+])(\d+(?:\.\d+)?[a-z]?|[a-z]|\))\s*$/i.exec(line.slice(0, at));
+  const before = /(?:^|[\s(=+])(?:\d+(?:\.\d+)?[a-z]?|[a-z]|\))(?:[⁰¹²³⁴-⁹]+|\^\{?\w+\}?)?\s*$/i.exec(line.slice(0, at));
   const after = /^\s*(\d+(?:\.\d+)?[a-z]?|[a-z]|\()(?![\p{L}])(.*)$/iu.exec(line.slice(at + 1));
   if (before === null || after === null) return false;
   // A number that minutes follow is a length of time, not a term: "Step 1 - 5 mins".

@@ -357,7 +357,8 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
         if (read.kind === 'label') {
           if (read.mark.form === 'activity') return read;
           const own = line.number !== null && read.name === '' ? numberedText(line) : read.rest;
-          const item = label(read.name, own, read.name === '' ? own : read.text, 'item', line.depth, line.number !== null);
+          const text = read.name === '' ? own : line.number !== null ? numberedText(line) : read.text;
+          const item = label(read.name, own, text, 'item', line.depth, line.number !== null);
           // An item with lines of its own under it is set out as a stage is, whatever follows its name.
           const next = lines[i + 1];
           const holds = next?.kind === 'item' && !next.first && next.depth === line.depth;
@@ -768,7 +769,7 @@ function objectivesUnder(lines: Line[]): Line[] {
     blank = false;
     const leads = line.kind === 'label' ? kindOfLabel(line) === 'objectives' : line.kind === 'written' && noteSection(line.text)?.kind === 'objectives';
     if (leads) {
-      open = line.kind === 'written' || objectivesGiven(line.name === '' ? line.text : [line.name, line.rest].join(': ')) === '';
+      open = line.kind === 'written' || objectivesGiven(line.name === '' ? line.text : [line.name, line.rest].filter((t) => t !== '').join(': ')) === '';
       [last, items] = [null, 0];
       return line;
     }

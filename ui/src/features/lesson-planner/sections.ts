@@ -268,8 +268,9 @@ export function objectiveLines(lines: string[]): Objective[] {
     // should value a balanced diet.") is its objectives run on after their lead-in.
     const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
     const texts = (said ? ranOn(text.replace(LEAD_IN, '')) : [text]).filter((t) => /[\p{L}\p{N}]/u.test(t));
-    // A line that ends with a colon leads into the list, unless it is an item of the list itself.
-    const kept = texts.filter((t) => !t.endsWith(':') || (mark !== '' && !said && named === null));
+    // A line that ends with a colon is an objective ("state the laws of indices:"), unless it only leads into the list:
+    // it names the objectives, or says who will do what ("Pupils should be able to:", "In this lesson you will:").
+    const kept = texts.filter((t) => !t.endsWith(':') || !(said || named !== null || LEAD_END.test(t.slice(0, -1).trim())));
     found.push(...kept.map((t) => ({ text: t, under: [] })));
     const last = found[found.length - 1];
     if (kept.length > 0 && last.text.endsWith(':')) holder = { objective: last, mark };

@@ -1,6 +1,6 @@
 // How an answer marks an option. It is read two ways: as a text (the first step at which it is an
 // option's text: exactly; as a pupil sees it; with one closing mark and quotes around it aside; with
-// letter case aside) and, where it reads as a letter, by that letter (the option it labels, or the
+// letter case aside; without tone marks, accents and hooks) and, where it reads as a letter, by that letter (the option it labels, or the
 // option at its place). An option is marked where one reading names it and the other none, or both
 // name it; where they name different options, or a step names two, the question is left out. A capital
 // letter over options labelled with capitals is their label, even where its text is another option's
@@ -15,7 +15,7 @@ vi.mock('@/lib/bridge/commands', () => ({}));
 const { questionsFromModel } = await import('./engine');
 const { matchCorrectOption } = await import('./marking');
 const { leadingLetter, optionTexts } = await import('./labels');
-const { caseless, seen } = await import('./text-forms');
+const { seen, toneless } = await import('./text-forms');
 
 /** The index marked for a model's question, or null when the question is left out. */
 function marked(options: readonly string[], answer: string): number | null {
@@ -179,6 +179,46 @@ describe('the same text in other code points, quotes or blanks', () => {
 });
 
 
+describe('an answer without the marks its options carry', () => {
+  const YORUBA = [nfc('ọmọ'), nfc('ọ̀rẹ́'), nfc('ilé'), nfc('ọjà')];
+  const LETTERED_YORUBA = YORUBA.map((t, i) => `${optionLetter(i)}) ${t}`);
+  // Husband, vehicle, hoe, and corn; cloth, egg, cry, and house.
+  const OKO = [nfc('ọkọ'), nfc('ọkọ̀'), nfc('ọkọ́'), nfc('ọkà')];
+  const AKWA = [nfc('àkwà'), nfc('ákwá'), nfc('àkwá'), nfc('ụlọ')];
+  const IGBO = [nfc('Ndewo'), nfc('Daalụ'), nfc('Kedu'), nfc('Biko')];
+  const HAUSA = [nfc('Sànnu'), nfc('Nagòdé'), nfc('Yâ kàkè'), nfc('Bàrkà')];
+  const TOWNS = [nfc('Ọ̀yọ́'), nfc('Ìbàdàn'), nfc('Ọ̀ṣogbo'), nfc('Ifẹ̀')];
+  const FRENCH = [nfc('école'), nfc('élève'), 'maison', 'crayon'];
+  it.each([
+    // [what, options, the model's correct_answer, index marked or null when the question is left out]
+    ['Yoruba: a friend', YORUBA, 'ore', 1],
+    ['Yoruba, lettered: the text alone', LETTERED_YORUBA, 'ore', 1],
+    ['Yoruba, lettered: the letter and the text agree', LETTERED_YORUBA, 'B) ore', 1],
+    ['Yoruba, lettered: the letter and the text do not', LETTERED_YORUBA, 'A) ore', null],
+    ['Yoruba, numbered', YORUBA.map((t, i) => `${i + 1}. ${t}`), 'oja', 3],
+    ['Yoruba: words told apart only by their tones', OKO, 'oko', null],
+    ['Yoruba: the same, lettered, the letter choosing among them', OKO.map((t, i) => `${optionLetter(i)}) ${t}`), 'C) oko', 2],
+    ['Yoruba: one of them written plain is that one', ['oko', nfc('ọkọ̀'), nfc('ọkọ́')], 'oko', 0],
+    ['Igbo: thank you', IGBO, 'Daalu', 1],
+    ['Igbo: a house', ['nne', 'nna', 'nwa', nfc('ụlọ')], 'ulo', 3],
+    ['Igbo: words told apart only by their tones', AKWA, 'akwa', null],
+    ['Hausa: tone marks', HAUSA, 'Nagode', 1],
+    ['Hausa: a hooked letter written plain', [nfc('ƙasa'), 'ruwa', 'wuta', 'iska'], 'kasa', 0],
+    ['Hausa: hooked capitals written plain', ['Ɓera', 'Ɗaki', 'Kare', 'Ƴaƴa'], 'Yaya', 3],
+    ['Hausa: a plain letter beside a hooked one is that one', [nfc('ƙasa'), 'kasa', 'ruwa'], 'kasa', 1],
+    ['Hausa: letter case is set aside before the hook', [nfc('ƙasa'), 'kasa', 'ruwa'], 'Kasa', 1],
+    ['social studies: a town', TOWNS, 'Osogbo', 2],
+    ['social studies: a town, small letters', TOWNS, 'ibadan', 1],
+    ['social studies: letter case and tones aside, two fit', [nfc('Ọ̀yọ́'), nfc('ọ̀yọ́'), nfc('Ifẹ̀')], 'OYO', null],
+    ['French: accents', FRENCH, 'eleve', 1],
+    ['French: an accent that tells two words apart', ['ou', nfc('où'), 'et', 'est'], 'ou', 0],
+    // Nothing else is aside: another letter is another word.
+    ['Yoruba: another word', YORUBA, 'ire', null],
+  ])('%s: %j answered %j', (_, options, answer, index) => {
+    expect(marked(options, answer)).toBe(index);
+  });
+});
+
 describe('readings that agree, and readings that do not', () => {
   const VOWELS = ['B', 'C', 'E', 'D'];
   const SILENT = ['A) l', 'B) a', 'C) m', 'D) b'];
@@ -286,7 +326,10 @@ describe('marking, generated', () => {
     (t: string) => t, nfd, (t: string) => t.replace(/'/g, '’'), (t: string) => `\u200b${t}`, (t: string) => `${t}\u200e`,
     (t: string) => t.replace(/-/g, '−'), (t: string) => t.replace(/ ?([=×]) ?/g, '$1'), (t: string) => ` ${t}  `,
   ];
-  const SEEN = [(t: string) => `"${t}"`, (t: string) => t.toUpperCase(), (t: string) => t.toLowerCase(), (t: string) => `${t}.`];
+  const SEEN = [
+    (t: string) => `"${t}"`, (t: string) => t.toUpperCase(), (t: string) => t.toLowerCase(), (t: string) => `${t}.`,
+    (t: string) => nfd(t).replace(/\p{M}/gu, ''),
+  ];
   // How options carry their letters: none, in place in a form, numbered, out of order, doubled or skipped.
   const FORMS = [(l: string, t: string) => `${l}) ${t}`, (l: string, t: string) => `${l}. ${t}`, (l: string, t: string) => `(${l.toLowerCase()}) ${t}`, (l: string, t: string) => `Option ${l}: ${t}`];
   const LETTERINGS = [
@@ -301,7 +344,7 @@ describe('marking, generated', () => {
   const SETTINGS = { seed: 78, numRuns: 4000 };
 
   const question = fc.record({
-    texts: fc.uniqueArray(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 5, selector: (t) => caseless(t).join() }),
+    texts: fc.uniqueArray(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 5, selector: (t) => toneless(t).join() }),
     lettering: fc.constantFrom(...LETTERINGS),
     form: fc.constantFrom(...FORMS),
   }).map(({ texts, lettering, form }) => {
@@ -376,9 +419,33 @@ describe('marking, generated', () => {
       const said = letter || leadingLetter(given)?.letter || /^\s*([A-Za-z])\.?\s*$/.exec(given)?.[1].toUpperCase() ||
         (number ? optionLetter(Number(number[1]) - 1) : undefined);
       const byLetter = !!said && itsLetters.includes(said);
-      const same = (a: string, b: string) => caseless(a).some((form) => caseless(b).includes(form));
+      const same = (a: string, b: string) => toneless(a).some((form) => toneless(b).includes(form));
       const byText = [given, text].some((t) => t.trim() !== '' && [texts[index], options[index]].some((own) => same(own, t)));
       return byLetter || byText;
+    }), SETTINGS);
+  });
+
+  it('marks the option an answer without its tone marks and hooks is, and none where several are', () => {
+    // Words of the local languages, some told apart only by their tones, and towns and French words with accents.
+    const TONED = [
+      'ọkọ', 'ọkọ̀', 'ọkọ́', 'ọkà', 'ọ̀rẹ́', 'ọmọ', 'ilé', 'ọjà', 'Daalụ', 'ụlọ', 'àkwà', 'ákwá', 'àkwá', 'ƙasa', 'Nagòdé',
+      'ɓera', 'ɗaki', 'ƴaƴa', 'Ìbàdàn', 'Ọ̀ṣogbo', 'école', 'élève',
+    ].map(nfc);
+    const plain = (t: string) => nfd(t).replace(/\p{M}/gu, '').replace(/[ɓɗƙƴ]/g, (c) => ({ ɓ: 'b', ɗ: 'd', ƙ: 'k', ƴ: 'y' })[c]!);
+    const cases = fc.record({
+      texts: fc.uniqueArray(fc.constantFrom(...TONED), { minLength: 2, maxLength: 5 }),
+      lettering: fc.constantFrom(null, (i: number, t: string) => `${optionLetter(i)}) ${t}`, (i: number, t: string) => `${i + 1}. ${t}`),
+      at: fc.nat(),
+      withLetter: fc.boolean(),
+      dress: fc.constantFrom(...UNSEEN),
+    });
+    fc.assert(fc.property(cases, ({ texts, lettering, at, withLetter, dress }) => {
+      const j = at % texts.length;
+      const options = lettering ? texts.map((t, i) => lettering(i, t)) : texts;
+      const answer = `${withLetter ? `${optionLetter(j)}) ` : ''}${dress(plain(texts[j]))}`;
+      // Alone, a text several options read as names none; after the letter of one of them, that one.
+      const alike = texts.filter((t) => plain(t).toLowerCase() === plain(texts[j]).toLowerCase()).length;
+      return marked(options, answer) === (alike === 1 || withLetter ? j : null);
     }), SETTINGS);
   });
 

@@ -1,13 +1,18 @@
 // Counts, for a few hundred realistic model questions per subject group, how many the quiz engine leaves
 // out (drops per 100) and how many it keys to an option other than the one the question's author meant
 // (wrong keys). The questions are built from what each group asks (articles, letters, possessives and
-// punctuation; words and towns with tone marks; equations, signs and variables; formulas, symbols, units
-// and names), with their options written in the forms models use and their answers in the forms models
-// give (see OPTION_FORMS and ANSWER_FORMS for the mix). The same seed gives the same questions, so two
-// versions of the engine can be set side by side.
+// punctuation; words and towns with tone marks, words told apart only by their tones, Hausa's hooked
+// letters; equations, signs and variables; formulas, symbols, units and names), with their options
+// written in the forms models use (with "A - " labels among them) and their answers in the forms models
+// give (with the text written without its tone marks and hooks among them: see OPTION_FORMS and
+// ANSWER_FORMS for the mix). The same seed gives the same questions, so two versions of the engine can
+// be set side by side.
 // Run: cd ui && npx vite-node scripts/quiz-drops.ts [-- --ui DIR] [--by-form] [--show]
 // (--ui reads the engine of another checkout's ui folder, whose node_modules must be in place; --by-form
 // counts by answer and option form; --show lists every question left out or keyed wrong.)
+// Of the wrong keys, "as a word" counts those whose answer is a small letter alone that the mix meant as
+// a place and that is exactly the keyed option's own text ("a" for the first of "an", "the", "a"): the
+// engine reads such a letter as that word, as a teacher does, and cannot tell what the model meant.
 
 import { resolve } from 'node:path';
 
@@ -58,6 +63,7 @@ const ENGLISH: Truth[] = [
   [['a', 'an', 'the', 'no article'], 'an'],
   [['a', 'an', 'the', 'no article'], 'a'],
   [['a', 'an', 'the', 'no article'], 'the'],
+  [['a', 'an', 'the', 'no article'], 'no article'],
   [['B', 'C', 'E', 'D'], 'E'],
   [['K', 'O', 'T', 'S'], 'O'],
   [['l', 'a', 'm', 'b'], 'b'],
@@ -86,6 +92,11 @@ const LANGUAGES: Truth[] = [
   [['Sannu', 'Nagode', 'Yâ kake', 'Barka'], 'Nagode'],
   [['ʼyaʼya', 'yaro', 'yarinya', 'mutum'], 'ʼyaʼya'],
   [['ƙasa', 'ruwa', 'wuta', 'iska'], 'ƙasa'],
+  [['Sànnu', 'Nagòdé', 'Yâ kàkè', 'Bàrkà'], 'Nagòdé'],
+  [['ɗaki', 'ɓera', 'ƴaƴa', 'kare'], 'ɓera'],
+  // Words told apart only by their tones: husband, vehicle, hoe; cloth, egg.
+  [['ọkọ', 'ọkọ̀', 'ọkọ́', 'ọkà'], 'ọkọ̀'],
+  [['àkwà', 'ákwá', 'àkwá', 'ụlọ'], 'ákwá'],
   [['the Yoruba people’s', 'the Igbo people’s', 'the Hausa people’s', 'the Tiv people’s'], 'the Yoruba people’s'],
 ].map(([options, right]) => [options.map(nfc), nfc(right)] as Truth);
 
@@ -122,7 +133,8 @@ const SCIENCE: Truth[] = [
 
 const GROUPS: [string, Truth[]][] = [['English', ENGLISH], ['Local languages', LANGUAGES], ['Maths', MATHS], ['Science', SCIENCE]];
 
-// How the model writes its options, and how often: without labels, with letters in the usual forms, or numbered.
+// How the model writes its options, and how often: without labels, with letters in the usual forms
+// (a dash among them, as hyphen, en dash or em dash), or numbered.
 const OPTION_FORMS: [number, string, ((i: number, t: string) => string) | null][] = [
   [50, 'plain', null],
   [20, 'A) ', (i, t) => `${'ABCDE'[i]}) ${t}`],
@@ -130,7 +142,15 @@ const OPTION_FORMS: [number, string, ((i: number, t: string) => string) | null][
   [5, '(a) ', (i, t) => `(${'abcde'[i]}) ${t}`],
   [5, 'Option A: ', (i, t) => `Option ${'ABCDE'[i]}: ${t}`],
   [10, '1. ', (i, t) => `${i + 1}. ${t}`],
+  [5, 'A - ', (i, t) => `${'ABCDE'[i]} - ${t}`],
+  [2, 'A – ', (i, t) => `${'ABCDE'[i]} – ${t}`],
+  [1, 'A — ', (i, t) => `${'ABCDE'[i]} — ${t}`],
 ];
+
+// A text as a small model writes it without the marks it wrote in the options: tone marks and accents
+// dropped, Hausa's hooked letters written plain ("ọ̀rẹ́" as "ore", "ƙasa" as "kasa"). Other texts are unchanged.
+const HOOKS: Record<string, string> = { 'ɓ': 'b', 'ɗ': 'd', 'ƙ': 'k', 'ƴ': 'y', 'Ɓ': 'B', 'Ɗ': 'D', 'Ƙ': 'K', 'Ƴ': 'Y' };
+const withoutMarks = (t: string) => nfd(t).replace(/\p{M}/gu, '').replace(/[ɓɗƙƴƁƊƘƳ]/g, (c) => HOOKS[c]);
 
 // Ways a model writes the same text that no teacher marks: a closing stop, quotes, another apostrophe,
 // the marks apart, another case, blanks around signs taken out, a zero-width space, a minus sign.
@@ -150,6 +170,8 @@ const ANSWER_FORMS: [number, string, (i: number, t: string, o: string, numbered:
   [3, 'letter "Option C"', (i, _t, _o, numbered) => (numbered ? String(i + 1) : `Option ${'ABCDE'[i]}`)],
   [7, 'letter and text "C) …"', (i, t) => `${'ABCDE'[i]}) ${t}`],
   [13, 'dressed text', (_i, t) => t],
+  [12, 'text without marks', (_i, t) => withoutMarks(t)],
+  [3, 'letter and text without marks', (i, t) => `${'ABCDE'[i]}) ${withoutMarks(t)}`],
 ];
 
 const rng = generator(20260612);
@@ -158,6 +180,7 @@ const forms = new Map<string, { asked: number; dropped: number; wrong: number }>
 for (const [group, truths] of GROUPS) {
   let dropped = 0;
   let wrong = 0;
+  let asWord = 0;
   for (let n = 0; n < PER_GROUP; n++) {
     const [texts, right] = rng.pick(truths);
     const options = rng.shuffled(texts);
@@ -178,6 +201,7 @@ for (const [group, truths] of GROUPS) {
     } else if (question.correctAnswer !== at) {
       wrong++;
       tally.wrong++;
+      if (/^[a-z]$/.test(given) && options[question.correctAnswer] === given) asWord++;
     }
     if (show && (!question || question.correctAnswer !== at)) {
       const outcome = question ? `keyed to ${JSON.stringify(written[question.correctAnswer])}` : 'left out';
@@ -185,11 +209,11 @@ for (const [group, truths] of GROUPS) {
     }
     forms.set(key, tally);
   }
-  rows.push(`${group.padEnd(16)} ${String(PER_GROUP).padStart(9)} ${(dropped * 100 / PER_GROUP).toFixed(1).padStart(13)} ${String(wrong).padStart(10)}`);
+  rows.push(`${group.padEnd(16)} ${String(PER_GROUP).padStart(9)} ${(dropped * 100 / PER_GROUP).toFixed(1).padStart(13)} ${String(wrong).padStart(10)} ${String(asWord).padStart(10)}`);
 }
 
 console.log(`engine: ${uiDir}`);
-console.log(`${'group'.padEnd(16)} ${'questions'.padStart(9)} ${'drops per 100'.padStart(13)} ${'wrong keys'.padStart(10)}`);
+console.log(`${'group'.padEnd(16)} ${'questions'.padStart(9)} ${'drops per 100'.padStart(13)} ${'wrong keys'.padStart(10)} ${'as a word'.padStart(10)}`);
 for (const row of rows) console.log(row);
 if (byForm) {
   console.log('\nby group, answer form and option form (asked, dropped, wrong keys), where any was dropped or wrong:');

@@ -56,10 +56,41 @@ export function optionLabels(options: readonly string[]): (LeadingLabel | undefi
   return lettersInPlace(options) ?? numberLabels(options) ?? options.map(() => undefined);
 }
 
-/** The options' letters where they run A, B, C, … each at its place. */
+// A capital letter and a dash between blanks before a text: "B - a", "C – b", "D — no article".
+const DASH_LABEL = /^\s*([A-Z])\s+[-\u2013\u2014]\s+(?=\S)/;
+
+/**
+ * The texts after the options' dashes where every option begins with a capital letter and a dash and
+ * the letters run A, B, C, … each at its place: "an", "a", "the" for "A - an", "B - a", "C - the"; "A",
+ * "C", "K" for "A - A", "B - C", "C - K".
+ */
+export function dashedTexts(options: readonly string[]): string[] | undefined {
+  const found = options.map((option) => DASH_LABEL.exec(option));
+  if (options.length === 0 || !found.every((dash, i) => dash?.[1] === optionLetter(i))) return undefined;
+  return found.map((dash, i) => options[i].slice(dash![0].length));
+}
+
+/**
+ * The options' dash labels where they run A, B, C, … each at its place (see dashedTexts): "A - an",
+ * "B - a", "C - the"; "A – e", "B – d", "C – b". Alone, a dash before a single letter is algebra or sets
+ * ("A - B"), so these are labels only all together, and not where a text after a dash is one of the
+ * labels' own letters standing alone: "A - B", "B - A", "C - (A ∪ B)" are differences of sets, and
+ * "A - A", "B - C", "C - K" may be vitamins or sets.
+ */
+function dashesInPlace(options: readonly string[]): LeadingLabel[] | undefined {
+  const rests = dashedTexts(options);
+  if (!rests) return undefined;
+  const letters = options.map((_, i) => optionLetter(i)).join('');
+  const sets = new RegExp(`^\\(?[${letters}](?![\\p{L}\\p{N}])`, 'u');
+  if (rests.some((rest) => sets.test(rest))) return undefined;
+  return rests.map((rest, i) => ({ letter: optionLetter(i), rest }));
+}
+
+/** The options' letters where they run A, B, C, … each at its place (see also dashesInPlace). */
 function lettersInPlace(options: readonly string[]): LeadingLabel[] | undefined {
   const labels = options.map(leadingLetter);
-  return labels.every((label, i) => label?.letter === optionLetter(i)) ? (labels as LeadingLabel[]) : undefined;
+  if (labels.every((label, i) => label?.letter === optionLetter(i))) return labels as LeadingLabel[];
+  return dashesInPlace(options);
 }
 
 // A letter with a full stop and a letter straight after it begins an abbreviation, not a label: "B.Sc", "D.N.A".

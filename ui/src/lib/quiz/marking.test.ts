@@ -1,10 +1,11 @@
 // How an answer marks an option. It is read two ways: as a text (the first step at which it is an
 // option's text: exactly; as a pupil sees it; with one closing mark and quotes around it aside; with
-// letter case aside) and, where it reads as a letter, by that letter (the option it labels, or the
-// option at its place). An option is marked where one reading names it and the other none, or both
-// name it; where they name different options, or a step names two, the question is left out. A capital
-// letter over options labelled with capitals is their label, even where its text is another option's
-// once case is aside.
+// letter case aside; without tone marks, accents and hooks) and, where it reads as a letter, by that
+// letter (the option it labels, or the option at its place). An option is marked where one reading
+// names it and the other none, or both name it; where they name different options, or a step names
+// two, the question is left out. A small letter alone that is exactly one option's own text is that
+// word; a capital letter over options labelled with capitals is their label, even where its text is
+// another option's once case is aside.
 
 import fc from 'fast-check';
 import { describe, expect, it, vi } from 'vitest';
@@ -15,7 +16,7 @@ vi.mock('@/lib/bridge/commands', () => ({}));
 const { questionsFromModel } = await import('./engine');
 const { matchCorrectOption } = await import('./marking');
 const { leadingLetter, optionTexts } = await import('./labels');
-const { caseless, seen } = await import('./text-forms');
+const { seen, toneless } = await import('./text-forms');
 
 /** The index marked for a model's question, or null when the question is left out. */
 function marked(options: readonly string[], answer: string): number | null {
@@ -31,6 +32,15 @@ const ARTICLES = ['the', 'a', 'an', 'no article'];
 const LABELLED_ARTICLES = ['A) an', 'B) a', 'C) the', 'D) no article'];
 const VARIABLES = ['x', 'y', 'a', 'b'];
 const LABELLED_VARIABLES = ['A) y', 'B) a', 'C) x', 'D) b'];
+// The articles as the prompt's own option form writes them, numbered, and with dashes.
+const NO_ARTICLE_FIRST = ['no article', 'a', 'an', 'the'];
+const PROMPT_ARTICLES = ['A) no article', 'B) a', 'C) an', 'D) the'];
+const NUMBERED_ARTICLES = ['1. no article', '2. a', '3. an', '4. the'];
+const DASHED_ARTICLES = ['A - an', 'B - a', 'C - the', 'D - no article'];
+const SMALL_LABELLED_ARTICLES = ['(a) no article', '(b) a', '(c) an', '(d) the'];
+// Mirrors: Yoruba pronouns (I, you, he, we); the symbols of the equations of motion.
+const PRONOUNS_YO = ['mo', 'o', nfc('ó'), 'a'];
+const MOTION = ['v', 'a', 'u', 's'];
 
 describe('a letter over options one of which is that letter as a word', () => {
   it.each([
@@ -41,9 +51,33 @@ describe('a letter over options one of which is that letter as a word', () => {
     [ARTICLES, '(A)', null],
     [ARTICLES, 'A)', null],
     [ARTICLES, 'Option A', null],
-    // The text itself, or a letter and a text that agree, choose; "a" names "the" by its letter and
-    // "a" by its text.
-    [ARTICLES, 'a', null],
+    [ARTICLES, 'a.', null],
+    [ARTICLES, 'a)', null],
+    [ARTICLES, '(a)', null],
+    [ARTICLES, 'option a', null],
+    // A small letter alone that is exactly one option's own text is that word, whole or after its label.
+    [ARTICLES, 'a', 1],
+    [NO_ARTICLE_FIRST, 'a', 1],
+    [PROMPT_ARTICLES, 'a', 1],
+    [NUMBERED_ARTICLES, 'a', 1],
+    [DASHED_ARTICLES, 'a', 1],
+    [PRONOUNS_YO, 'a', 3],
+    [MOTION, 'a', 1],
+    [MOTION, 'u', 2],
+    // Labels in small letters: the small letter is as much their label as the word.
+    [SMALL_LABELLED_ARTICLES, 'a', null],
+    [SMALL_LABELLED_ARTICLES, 'an', 2],
+    // A capital letter, "(b)" and "a." stay letters: the label, the place, or two minds where they are
+    // another option's text.
+    [NO_ARTICLE_FIRST, 'A', null],
+    [PROMPT_ARTICLES, 'A', 0],
+    [PROMPT_ARTICLES, '(b)', 1],
+    [PROMPT_ARTICLES, 'a.', null],
+    [PROMPT_ARTICLES, 'Option A', 0],
+    [NUMBERED_ARTICLES, 'a.', null],
+    [MOTION, 'A', null],
+    [['B', 'D', 'A', 'C'], 'C', null],
+    // The text itself, or a letter and a text that agree, choose.
     [ARTICLES, 'the', 0],
     [ARTICLES, 'The', 0],
     [ARTICLES, 'A) the', 0],
@@ -55,23 +89,24 @@ describe('a letter over options one of which is that letter as a word', () => {
     // Maths: a variable named a.
     [VARIABLES, 'A', null],
     [VARIABLES, '(a)', null],
-    [VARIABLES, 'a', null],
+    [VARIABLES, 'a', 2],
     [VARIABLES, 'x', 0],
     [VARIABLES, 'C', 2],
     [VARIABLES, 'B', null],
     [VARIABLES, 'D', 3],
-    // With labels, a capital letter is the label; the letter in the text's own case is in two minds.
+    // With labels, a capital letter is the label; the letter in the text's own case is the word.
     [LABELLED_ARTICLES, 'A', 0],
     [LABELLED_ARTICLES, 'A.', 0],
     [LABELLED_ARTICLES, '(A)', 0],
     [LABELLED_ARTICLES, 'Option A', 0],
     [LABELLED_ARTICLES, 'B', 1],
     [LABELLED_ARTICLES, 'the', 2],
-    [LABELLED_ARTICLES, 'a', null],
+    [LABELLED_ARTICLES, 'a', 1],
     [LABELLED_VARIABLES, 'A', 0],
     [LABELLED_VARIABLES, 'A.', 0],
     [LABELLED_VARIABLES, 'x', 2],
-    [LABELLED_VARIABLES, 'a', null],
+    [LABELLED_VARIABLES, 'a', 1],
+    [LABELLED_VARIABLES, 'a.', null],
   ])('%j with answer %j marks %s', (options, answer, index) => {
     expect(marked(options, answer)).toBe(index);
   });
@@ -179,6 +214,97 @@ describe('the same text in other code points, quotes or blanks', () => {
 });
 
 
+describe('labels with a dash', () => {
+  const LETTERS = ['A – e', 'B – d', 'C – b', 'D – c'];
+  const LETTERS_EM = ['A — e', 'B — d', 'C — b', 'D — c'];
+  const VARIABLES_DASHED = ['A - x', 'B - y', 'C - a', 'D - b'];
+  const UNITS = ['A - m', 'B - kg', 'C - s', 'D - K'];
+  // Texts after the dashes that are the labels' own letters: vitamins, or differences of sets.
+  const VITAMINS_DASHED = ['A - A', 'B - C', 'C - D', 'D - K'];
+  const SETS = ['A - B', 'B - A'];
+  it.each([
+    // [options, the model's correct_answer, index marked or null when the question is left out]
+    // Running A, B, C… each at its place, the letters are labels, whatever follows the dash.
+    [DASHED_ARTICLES, 'a', 1],
+    [DASHED_ARTICLES, 'an', 0],
+    [DASHED_ARTICLES, 'B', 1],
+    [DASHED_ARTICLES, 'B - a', 1],
+    [LETTERS, 'c', 3],
+    [LETTERS_EM, 'c', 3],
+    [LETTERS, 'D – c', 3],
+    [LETTERS, 'D', 3],
+    // A capital over capital labels is the label; a letter with a stop and another option's text, two minds.
+    [LETTERS, 'C', 2],
+    [LETTERS, 'b.', null],
+    [VARIABLES_DASHED, 'a', 2],
+    [VARIABLES_DASHED, 'C', 2],
+    [UNITS, 's', 2],
+    [UNITS, 'K', 3],
+    // Not labels, yet the text after each dash is compared: a letter that is one option's text and another's place.
+    [VITAMINS_DASHED, 'C', null],
+    [VITAMINS_DASHED, 'K', 3],
+    [VITAMINS_DASHED, 'B', 1],
+    [VITAMINS_DASHED, 'B - C', 1],
+    [SETS, 'B - A', 1],
+    [SETS, 'A', null],
+  ])('%j with answer %j marks %s', (options, answer, index) => {
+    expect(marked(options, answer)).toBe(index);
+  });
+
+  it.each([
+    // [options, each as the pupil reads it]
+    [DASHED_ARTICLES, ['an', 'a', 'the', 'no article']],
+    [LETTERS, ['e', 'd', 'b', 'c']],
+    [LETTERS_EM, ['e', 'd', 'b', 'c']],
+    [VITAMINS_DASHED, VITAMINS_DASHED],
+    [SETS, SETS],
+    [['A - B', 'B - C', 'C - (A ∪ B)'], ['A - B', 'B - C', 'C - (A ∪ B)']],
+    [['A - an', 'B - a', 'the'], ['A - an', 'B - a', 'the']],
+  ])('%j reads as %j', (options, shown) => {
+    expect(optionTexts(options)).toEqual(shown);
+  });
+});
+
+describe('an answer without the marks its options carry', () => {
+  const YORUBA = [nfc('ọmọ'), nfc('ọ̀rẹ́'), nfc('ilé'), nfc('ọjà')];
+  const LETTERED_YORUBA = YORUBA.map((t, i) => `${optionLetter(i)}) ${t}`);
+  // Husband, vehicle, hoe, and corn; cloth, egg, cry, and house.
+  const OKO = [nfc('ọkọ'), nfc('ọkọ̀'), nfc('ọkọ́'), nfc('ọkà')];
+  const AKWA = [nfc('àkwà'), nfc('ákwá'), nfc('àkwá'), nfc('ụlọ')];
+  const IGBO = [nfc('Ndewo'), nfc('Daalụ'), nfc('Kedu'), nfc('Biko')];
+  const HAUSA = [nfc('Sànnu'), nfc('Nagòdé'), nfc('Yâ kàkè'), nfc('Bàrkà')];
+  const TOWNS = [nfc('Ọ̀yọ́'), nfc('Ìbàdàn'), nfc('Ọ̀ṣogbo'), nfc('Ifẹ̀')];
+  const FRENCH = [nfc('école'), nfc('élève'), 'maison', 'crayon'];
+  it.each([
+    // [what, options, the model's correct_answer, index marked or null when the question is left out]
+    ['Yoruba: a friend', YORUBA, 'ore', 1],
+    ['Yoruba, lettered: the text alone', LETTERED_YORUBA, 'ore', 1],
+    ['Yoruba, lettered: the letter and the text agree', LETTERED_YORUBA, 'B) ore', 1],
+    ['Yoruba, lettered: the letter and the text do not', LETTERED_YORUBA, 'A) ore', null],
+    ['Yoruba, numbered', YORUBA.map((t, i) => `${i + 1}. ${t}`), 'oja', 3],
+    ['Yoruba: words told apart only by their tones', OKO, 'oko', null],
+    ['Yoruba: the same, lettered, the letter choosing among them', OKO.map((t, i) => `${optionLetter(i)}) ${t}`), 'C) oko', 2],
+    ['Yoruba: one of them written plain is that one', ['oko', nfc('ọkọ̀'), nfc('ọkọ́')], 'oko', 0],
+    ['Igbo: thank you', IGBO, 'Daalu', 1],
+    ['Igbo: a house', ['nne', 'nna', 'nwa', nfc('ụlọ')], 'ulo', 3],
+    ['Igbo: words told apart only by their tones', AKWA, 'akwa', null],
+    ['Hausa: tone marks', HAUSA, 'Nagode', 1],
+    ['Hausa: a hooked letter written plain', [nfc('ƙasa'), 'ruwa', 'wuta', 'iska'], 'kasa', 0],
+    ['Hausa: hooked capitals written plain', ['Ɓera', 'Ɗaki', 'Kare', 'Ƴaƴa'], 'Yaya', 3],
+    ['Hausa: a plain letter beside a hooked one is that one', [nfc('ƙasa'), 'kasa', 'ruwa'], 'kasa', 1],
+    ['Hausa: letter case is set aside before the hook', [nfc('ƙasa'), 'kasa', 'ruwa'], 'Kasa', 1],
+    ['social studies: a town', TOWNS, 'Osogbo', 2],
+    ['social studies: a town, small letters', TOWNS, 'ibadan', 1],
+    ['social studies: letter case and tones aside, two fit', [nfc('Ọ̀yọ́'), nfc('ọ̀yọ́'), nfc('Ifẹ̀')], 'OYO', null],
+    ['French: accents', FRENCH, 'eleve', 1],
+    ['French: an accent that tells two words apart', ['ou', nfc('où'), 'et', 'est'], 'ou', 0],
+    // Nothing else is aside: another letter is another word.
+    ['Yoruba: another word', YORUBA, 'ire', null],
+  ])('%s: %j answered %j', (_, options, answer, index) => {
+    expect(marked(options, answer)).toBe(index);
+  });
+});
+
 describe('readings that agree, and readings that do not', () => {
   const VOWELS = ['B', 'C', 'E', 'D'];
   const SILENT = ['A) l', 'B) a', 'C) m', 'D) b'];
@@ -210,17 +336,17 @@ describe('readings that agree, and readings that do not', () => {
     // A letter with a stop, or bare, whose text is another option's once the stop or case is aside.
     ['an article: "a." names "an" by its letter, "a" by its text', LABELLED_ARTICLES, 'a.', null],
     ['a silent letter: "b." names "a" by its letter, "b" by its text', SILENT, 'b.', null],
-    ['a silent letter, bare', SILENT, 'b', null],
+    ['a silent letter, bare: the letter as a word', SILENT, 'b', 3],
     ['a side of a triangle: "c." names "d" by its letter', SIDES, 'c.', null],
     // A capital over capital labels is the label, though its text is another option's with case aside.
     ['a silent letter by its capital label', SILENT, 'B', 1],
     ['an article by its capital label', LABELLED_ARTICLES, 'A', 0],
     ['a side by its capital label, with a stop', SIDES, 'D.', 3],
-    ['a small letter over the same labels is no label', SIDES, 'd', null],
+    ['a small letter over the same labels is the side', SIDES, 'd', 2],
     ['a capital over small labels is no label', ['a) l', 'b) a', 'c) m', 'd) b'], 'B', null],
     ['a capital whose text is another option exactly', ['A) V', 'B) A', 'C) Ω', 'D) W'], 'A', null],
     // Numbered options carry labels as lettered ones do.
-    ['numbered: the text after the number', NUMBERED, 'a', null],
+    ['numbered: the text after the number', NUMBERED, 'a', 1],
     ['numbered: the text after the number, no letter', NUMBERED, 'no article', 3],
     ['numbered: the whole option', NUMBERED, '2. a', 1],
     ['numbered: a letter names the option at its place', NUMBERED, 'B', 1],
@@ -233,7 +359,8 @@ describe('readings that agree, and readings that do not', () => {
     ['numbered gases: the text', NUMBERED_GASES, 'Hydrogen', 1],
     ['numbered gases: the number', NUMBERED_GASES, '(2)', 1],
     ['numbered towns with tone marks, the answer decomposed', NUMBERED_TOWNS, nfd('Ifẹ̀'), 1],
-    ['numbers out of order are part of the options, yet their text is compared', ['1. an', '3. a', '2. the', '4. no article'], 'a', null],
+    ['numbers out of order are part of the options, yet their text is compared', ['1. an', '3. a', '2. the', '4. no article'], 'a', 1],
+    ['numbers out of order, a letter and another text', ['1. an', '3. a', '2. the', '4. no article'], 'a.', null],
     ['numbers that leave the same text are part of the options', ['(1) only', '(2) only', '(1) and (2)', '(3) only'], '(1) and (2)', 2],
     // Quotes around an answer that may be an apostrophe: both readings count.
     ['a possessive in single quotes: "boys" or "boys\'"', POSSESSIVES, "'boys'", null],
@@ -286,7 +413,10 @@ describe('marking, generated', () => {
     (t: string) => t, nfd, (t: string) => t.replace(/'/g, '’'), (t: string) => `\u200b${t}`, (t: string) => `${t}\u200e`,
     (t: string) => t.replace(/-/g, '−'), (t: string) => t.replace(/ ?([=×]) ?/g, '$1'), (t: string) => ` ${t}  `,
   ];
-  const SEEN = [(t: string) => `"${t}"`, (t: string) => t.toUpperCase(), (t: string) => t.toLowerCase(), (t: string) => `${t}.`];
+  const SEEN = [
+    (t: string) => `"${t}"`, (t: string) => t.toUpperCase(), (t: string) => t.toLowerCase(), (t: string) => `${t}.`,
+    (t: string) => nfd(t).replace(/\p{M}/gu, ''),
+  ];
   // How options carry their letters: none, in place in a form, numbered, out of order, doubled or skipped.
   const FORMS = [(l: string, t: string) => `${l}) ${t}`, (l: string, t: string) => `${l}. ${t}`, (l: string, t: string) => `(${l.toLowerCase()}) ${t}`, (l: string, t: string) => `Option ${l}: ${t}`];
   const LETTERINGS = [
@@ -301,7 +431,7 @@ describe('marking, generated', () => {
   const SETTINGS = { seed: 78, numRuns: 4000 };
 
   const question = fc.record({
-    texts: fc.uniqueArray(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 5, selector: (t) => caseless(t).join() }),
+    texts: fc.uniqueArray(fc.constantFrom(...WORDS), { minLength: 2, maxLength: 5, selector: (t) => toneless(t).join() }),
     lettering: fc.constantFrom(...LETTERINGS),
     form: fc.constantFrom(...FORMS),
   }).map(({ texts, lettering, form }) => {
@@ -328,9 +458,10 @@ describe('marking, generated', () => {
       const j = byText % texts.length;
       // Each letter names one option: no two options carry it, and the other does not begin with it.
       fc.pre(i !== j && (!letters || new Set(letters).size === letters.length) && leadingLetter(texts[j])?.letter !== letterOf(letters, i));
-      // A letter before another option's text; and, where that option is a letter itself, that letter alone.
+      // A letter before another option's text; and, where that option is a capital letter itself, that
+      // letter alone (a small one is a word: see below).
       const before = `${write(letterOf(letters, i))} ${dress(texts[j])}`;
-      const alone = /^[A-Za-z]$/.test(texts[j]) && letterOf(letters, i) === texts[j].toUpperCase() ? [texts[j]] : [];
+      const alone = /^[A-Z]$/.test(texts[j]) && letterOf(letters, i) === texts[j] ? [texts[j]] : [];
       return [before, ...alone].every((answer) => marked(options, answer) === null);
     }), SETTINGS);
   });
@@ -355,6 +486,18 @@ describe('marking, generated', () => {
     }), SETTINGS);
   });
 
+  it('marks the option a small letter alone is the own text of, as a word, unless the options are labelled in small letters', () => {
+    const cases = fc.record({ question, at: fc.nat(), pad: fc.constantFrom('', ' ', '  ') });
+    fc.assert(fc.property(cases, ({ question: { texts, options }, at, pad }) => {
+      const words = texts.flatMap((t, i) => (/^[a-z]$/.test(t) ? [i] : []));
+      fc.pre(words.length > 0);
+      const j = words[at % words.length];
+      const index = marked(options, `${pad}${texts[j]}${pad}`);
+      // "(a) an", "(b) a": the letter may be their label as well.
+      return /^\([a-z]\) /.test(options[0]) ? index === j || index === null : index === j;
+    }), SETTINGS);
+  });
+
   it('never marks an option whose text and letter both differ from the answer', () => {
     const cases = fc.record({
       question,
@@ -376,9 +519,33 @@ describe('marking, generated', () => {
       const said = letter || leadingLetter(given)?.letter || /^\s*([A-Za-z])\.?\s*$/.exec(given)?.[1].toUpperCase() ||
         (number ? optionLetter(Number(number[1]) - 1) : undefined);
       const byLetter = !!said && itsLetters.includes(said);
-      const same = (a: string, b: string) => caseless(a).some((form) => caseless(b).includes(form));
+      const same = (a: string, b: string) => toneless(a).some((form) => toneless(b).includes(form));
       const byText = [given, text].some((t) => t.trim() !== '' && [texts[index], options[index]].some((own) => same(own, t)));
       return byLetter || byText;
+    }), SETTINGS);
+  });
+
+  it('marks the option an answer without its tone marks and hooks is, and none where several are', () => {
+    // Words of the local languages, some told apart only by their tones, and towns and French words with accents.
+    const TONED = [
+      'ọkọ', 'ọkọ̀', 'ọkọ́', 'ọkà', 'ọ̀rẹ́', 'ọmọ', 'ilé', 'ọjà', 'Daalụ', 'ụlọ', 'àkwà', 'ákwá', 'àkwá', 'ƙasa', 'Nagòdé',
+      'ɓera', 'ɗaki', 'ƴaƴa', 'Ìbàdàn', 'Ọ̀ṣogbo', 'école', 'élève',
+    ].map(nfc);
+    const plain = (t: string) => nfd(t).replace(/\p{M}/gu, '').replace(/[ɓɗƙƴ]/g, (c) => ({ ɓ: 'b', ɗ: 'd', ƙ: 'k', ƴ: 'y' })[c]!);
+    const cases = fc.record({
+      texts: fc.uniqueArray(fc.constantFrom(...TONED), { minLength: 2, maxLength: 5 }),
+      lettering: fc.constantFrom(null, (i: number, t: string) => `${optionLetter(i)}) ${t}`, (i: number, t: string) => `${i + 1}. ${t}`),
+      at: fc.nat(),
+      withLetter: fc.boolean(),
+      dress: fc.constantFrom(...UNSEEN),
+    });
+    fc.assert(fc.property(cases, ({ texts, lettering, at, withLetter, dress }) => {
+      const j = at % texts.length;
+      const options = lettering ? texts.map((t, i) => lettering(i, t)) : texts;
+      const answer = `${withLetter ? `${optionLetter(j)}) ` : ''}${dress(plain(texts[j]))}`;
+      // Alone, a text several options read as names none; after the letter of one of them, that one.
+      const alike = texts.filter((t) => plain(t).toLowerCase() === plain(texts[j]).toLowerCase()).length;
+      return marked(options, answer) === (alike === 1 || withLetter ? j : null);
     }), SETTINGS);
   });
 

@@ -9,13 +9,17 @@
 //   numbered options): the option that letter labels, or the option at its place.
 // An option is marked when one reading names it and the other names none, or both name it. Where they
 // name different options, or a reading names two, the question is left out rather than marked at a
-// guess. One exception: a capital letter over options labelled with capital letters is their label,
-// even where the text reading found another option once letter case was set aside ("A" over "A) an",
-// "B) a", … is "an").
+// guess. Two exceptions, where a teacher would not hesitate:
+// - a word is a word before it is a letter: a small letter alone that is exactly one option's own text
+//   (whole or after its label, before letter case is set aside) is that option ("a" over "no article",
+//   "a", "an", "the" is the article). A capital letter, "b.", "(b)", "b)" and "Option B" stay letters,
+//   and so does a small letter over options labelled with small letters ("a" over "(a) an", "(b) a");
+// - a capital letter over options labelled with capital letters is their label, even where the text
+//   reading found another option once letter case was set aside ("A" over "A) an", "B) a", … is "an").
 
 import type { LeadingLabel } from '@/lib/format';
 import { optionLetter } from '@/lib/format';
-import { beginsWithInitial, carriedLabels, labelLetter, leadingLetter, leadingNumber, numbered, optionLabels } from './labels';
+import { beginsWithInitial, carriedLabels, dashedTexts, labelLetter, leadingLetter, leadingNumber, numbered, optionLabels } from './labels';
 import { CASE_STEP, STEPS, seen } from './text-forms';
 
 // An answer that is a letter alone: "B" or "b".
@@ -55,11 +59,13 @@ function answerLetter(options: readonly string[], answer: string): AnswerLetter 
  * carry labels, its text after its label: "ate" for "B) ate" among "A) eated", "C) eaten", "D) eats";
  * "gone" for "B) gone" among "A) go", "B) went", "D) goes"; "a" for "2. a" among "1. an", "3. the".
  * Where every option begins with a number, out of order too, the text after it is compared as well
- * ("a" for "3. a" among "1. an", "2. the"), though the numbers name no option.
+ * ("a" for "3. a" among "1. an", "2. the"), though the numbers name no option; so is the text after a
+ * dash where the letters before the dashes run in place, though they may be sets ("C" for "B - C" among
+ * "A - A", "C - K").
  */
 function comparedTexts(options: readonly string[], labels: readonly LeadingLabel[] | undefined): string[][] {
   const numbers = options.map(leadingNumber);
-  const rests = labels?.map((label) => label.rest) ?? (numbers.every(Boolean) ? numbers.map((n) => n!.rest) : undefined);
+  const rests = labels?.map((label) => label.rest) ?? (numbers.every(Boolean) ? numbers.map((n) => n!.rest) : dashedTexts(options));
   return options.map((option, i) => {
     const rest = rests?.[i];
     return rest === undefined || rest === option || rest.trim() === '' ? [option] : [option, rest];
@@ -146,12 +152,17 @@ function capitalLabels(options: readonly string[], labels: readonly LeadingLabel
   return !!labels && !numbered(options) && labels.every((label, i) => writtenLetter(options[i], label) === label.letter);
 }
 
+/** Whether every option is labelled with a small letter: "(a) an", "b. a", …; not "A) an" nor "1. an". */
+function smallLabels(options: readonly string[], labels: readonly LeadingLabel[] | undefined): boolean {
+  return !!labels && !numbered(options) && labels.every((label, i) => writtenLetter(options[i], label) !== label.letter);
+}
+
 /**
  * The index of the option an answer names, or -1 when it names none or the question is to be left out
- * (see above). Over "the", "a", "an", "no article": "an" is 2 and "B" is 1; "A" and "a" name "the" by
- * their letter and "a" by their text, and are left out. Over "A) an", "B) a", "C) the": "B" is "B) a";
- * "A" is "A) an", a capital over capital labels; "a" names "A) an" by its letter and "B) a" by its text,
- * and is left out.
+ * (see above). Over "the", "a", "an", "no article": "an" is 2, "B" is 1 and "a" is 1, a word; "A" and
+ * "a." name "the" by their letter and "a" by their text, and are left out. Over "A) an", "B) a", "C) the":
+ * "B" is "B) a"; "A" is "A) an", a capital over capital labels; "a" is "B) a", a word; "a." names "A) an"
+ * by its letter and "B) a" by its text, and is left out.
  */
 export function matchCorrectOption(options: readonly string[], answer: string): number {
   const labels = carriedLabels(options);
@@ -166,6 +177,8 @@ export function matchCorrectOption(options: readonly string[], answer: string): 
   if (itsOwn) text = textReading(texts, [letter.written]);
   if (text.options.length > 1 || byLetter?.torn) return -1;
   const byText = text.options.length === 1 ? text.options[0] : undefined;
+  const small = alone && BARE_LETTER.test(answer) && letter.written !== letter.letter;
+  if (small && byText !== undefined && text.step < CASE_STEP && !smallLabels(options, labels)) return byText;
   if (!byLetter || byLetter.options.length === 0) return itsOwn ? -1 : (byText ?? -1);
   if (byText === undefined) return byLetter.sure && byLetter.options.length === 1 ? byLetter.options[0] : -1;
   if (byLetter.options.includes(byText)) return byText;

@@ -10,10 +10,14 @@
 //    either end may be an apostrophe ("boys'", "'tis"), so a text wrapped in single quotes reads several
 //    ways at this step: with both quotes off, and with either kept.
 // 4. `caseless`: also letter case set aside.
+// 5. `toneless`: also the marks no pupil types: tone marks and other accents (the combining marks of the
+//    decomposed form: "ọ̀rẹ́" reads "ore", "Daalụ" "daalu") and Hausa's hooked letters read as plain ones
+//    (ɓ b, ɗ d, ƙ k, ƴ y: "ƙasa" reads "kasa"). A small model often writes its options with their marks
+//    and its answer without them.
 //
-// Steps 3 and 4 may join options a pupil tells apart ("Where?" and "Where", "Monday" and "monday"): a
-// question on writing offers just such options. An answer is read at them only when no earlier step
-// finds an option, and a step at which two options fit names neither.
+// Steps 3 to 5 may join options a pupil tells apart ("Where?" and "Where", "Monday" and "monday", "ọkọ"
+// and "ọkọ̀"): a question on writing or on tones offers just such options. An answer is read at them only
+// when no earlier step finds an option, and a step at which two options fit names neither.
 
 /** A text with its blanks run together and trimmed. */
 export function spaced(text: string): string {
@@ -76,12 +80,24 @@ export function caseless(text: string): string[] {
   return [...new Set(unmarked(text).map((t) => t.toLowerCase()))];
 }
 
+// Combining marks, as NFD leaves them after the letters they sit on.
+const COMBINING = /\p{M}/gu;
+// Hausa's hooked letters and the plain letters they are read as; caseless forms hold only small ones.
+const HOOKED: Record<string, string> = { 'ɓ': 'b', 'ɗ': 'd', 'ƙ': 'k', 'ƴ': 'y' };
+
+/** The ways a text reads without tone marks, accents and hooks as well (step 5 above). */
+export function toneless(text: string): string[] {
+  const plain = caseless(text).map((t) => t.normalize('NFD').replace(COMBINING, '').replace(/[ɓɗƙƴ]/g, (c) => HOOKED[c]).normalize('NFC'));
+  return [...new Set(plain.filter((t) => t !== ''))];
+}
+
 /** The steps in order: each gives the ways a text reads at that step. */
 export const STEPS: readonly ((text: string) => string[])[] = [
   (text) => [spaced(text)],
   (text) => [seen(text)],
   unmarked,
   caseless,
+  toneless,
 ];
 
 /** The step at which letter case is set aside. */

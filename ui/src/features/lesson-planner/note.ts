@@ -113,7 +113,7 @@ const placeCell = (cell: string) => {
  * name. A row with a total in any cell is a total.
  */
 function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
-  const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
+  const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
   const time = minutesColumn(header, rows);

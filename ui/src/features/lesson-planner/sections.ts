@@ -6,6 +6,7 @@
 
 import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
+import { append } from './append';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
 export type SectionKind = 'objectives' | 'materials' | 'references' | 'previous knowledge' | 'assignment' | 'total' | 'particulars';
@@ -270,7 +271,7 @@ export function objectiveLines(lines: string[]): Objective[] {
     const texts = (said ? ranOn(text.replace(LEAD_IN, '')) : [text]).filter((t) => /[\p{L}\p{N}]/u.test(t));
     // A line that ends with a colon leads into the list, unless it is an item of the list itself.
     const kept = texts.filter((t) => !t.endsWith(':') || (mark !== '' && !said && named === null));
-    found.push(...kept.map((t) => ({ text: t, under: [] })));
+    append(found, kept.map((t) => ({ text: t, under: [] })));
     const last = found[found.length - 1];
     if (kept.length > 0 && last.text.endsWith(':')) holder = { objective: last, mark };
   }

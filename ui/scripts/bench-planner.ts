@@ -4,9 +4,10 @@
 // 64 kB that a stuck model can write, which once froze the page (marks of lists one inside another, emphasis
 // that closes nothing), a stage of more lines than a call may take as its arguments, which once overflowed the
 // stack, and the first reading in a fresh process, where nothing is compiled or kept yet.
-// The prompt's labelled form is timed at 16, 64 and 256 kB, plain and under a key: a plan grown to size, a plan of
-// one activity that runs on for lines of working, and a stuck model's label followed by one letter or by blanks; its
-// last column is the time for each kB, which stays level where the reading grows in step with the answer.
+// The prompt's labelled form is timed at 16, 64 and 256 kB, plain and under a key, each reading in a process of its
+// own: a plan grown to size, a plan of one activity that runs on for lines of working, and a stuck model's label
+// followed by one letter or by blanks; its last column is the time for each kB, which stays level where the reading
+// grows in step with the answer.
 // Run: cd ui && npx vite-node scripts/bench-planner.ts
 
 import { spawnSync } from 'node:child_process';
@@ -95,11 +96,21 @@ const LABELLED: [string, (kb: number) => string][] = [
 ];
 const CARRIERS = [['plain', (t: string) => t], ['under "response"', (t: string) => JSON.stringify({ response: t })]] as const;
 
-// Asked for by the process below: one answer in the labelled form, by its form, carrier and size, timed.
+// Asked for by the process below: one answer in the labelled form, by its form, carrier and size, read once after
+// the same form at 4 kB, so that the reading timed finds the reader compiled but nothing of its own answer kept.
 const labelledOf = process.env.PLANNER_LABELLED;
 if (labelledOf !== undefined) {
   const [form, carrier, kb] = labelledOf.split(',').map(Number);
-  console.log(best(CARRIERS[carrier][1](LABELLED[form][1](kb))));
+  const answer = (size: number) => CARRIERS[carrier][1](LABELLED[form][1](size));
+  readAnswer(answer(4), 40, 0);
+  const reply = answer(kb);
+  const start = performance.now();
+  try {
+    readAnswer(reply, 40, 0);
+    console.log(`${(performance.now() - start).toFixed(1)} ms`);
+  } catch (error) {
+    console.log(error instanceof Error ? error.name : String(error));
+  }
   process.exit(0);
 }
 
@@ -136,10 +147,10 @@ function bestFirst(what: First): string {
 }
 
 /**
- * `best` for one answer in the labelled form, in a process of its own: one whose reading runs out of memory (as the
- * form under a key once did at 256 kB) leaves the others' figures, and says so.
+ * One reading of an answer in the labelled form, in a process of its own: one that runs out of memory (as the form
+ * under a key once did at 256 kB) leaves the others' figures, and says so.
  */
-function bestAlone(form: number, carrier: number, kb: number): string {
+function readAlone(form: number, carrier: number, kb: number): string {
   const run = spawnSync(process.execPath, [process.argv[1], fileURLToPath(import.meta.url)], {
     env: { ...process.env, PLANNER_LABELLED: `${form},${carrier},${kb}` },
     encoding: 'utf8',
@@ -205,7 +216,7 @@ LABELLED.forEach(([what, make], form) => {
   CARRIERS.forEach(([how, carry], carrier) => {
     for (const kb of [16, 64, 256]) {
       const length = carry(make(kb)).length;
-      const took = bestAlone(form, carrier, kb);
+      const took = readAlone(form, carrier, kb);
       const ms = Number.parseFloat(took);
       perKb.push([`${what}, ${how}`, `${(length / 1024).toFixed(1)} KB`, took, Number.isFinite(ms) ? `${(ms / (length / 1024)).toFixed(2)} ms/KB` : '']);
     }

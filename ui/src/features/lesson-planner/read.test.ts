@@ -112,19 +112,21 @@ function fakeLimit() {
 }
 
 describe('ending a reading', () => {
+  // How a reading is ended (the page's signal, or its time limit), and how it fails then.
+  type Ends = { abort: () => void; expire: () => void };
   const ended = [
-    ['the page lets it go', (end: { abort: () => void; expire: () => void }) => end.abort(), (e: unknown) => expect(e).toBe('left')],
-    ['it passes its time limit', (end: { abort: () => void; expire: () => void }) => end.expire(), (e: unknown) => expect(e).toBeInstanceOf(side.ReadTimedOut)],
+    ['the page lets it go', (end: Ends) => end.abort(), (e: unknown) => expect(e).toBe('left')],
+    ['it passes its time limit', (end: Ends) => end.expire(), (e: unknown) => expect(e).toBeInstanceOf(side.ReadTimedOut)],
   ] as const;
 
-  it.each(ended)('when %s, ends its worker, gives no plan even if one comes late, and the next reading has a new worker', async (_, endIt, failure) => {
+  it.each(ended)('when %s, ends its worker, gives no plan even if one comes late, and the next reading has a new worker', async (_, end, failed) => {
     const readAside = await pageSide(FakeWorker);
     const { limit, start } = fakeLimit();
     const page = new AbortController();
     const slow = readAside(answer('Counting'), 40, NOW, { signal: page.signal, limit: start });
     const [old] = FakeWorker.made;
-    endIt({ abort: () => page.abort('left'), expire: limit.expire });
-    await slow.then(() => expect.unreachable('an ended reading gave a plan'), failure);
+    end({ abort: () => page.abort('left'), expire: limit.expire });
+    await slow.then(() => expect.unreachable('an ended reading gave a plan'), failed);
     expect(old.terminated).toBe(true);
     expect(limit.stopped).toBe(true);
 

@@ -20,7 +20,8 @@ export type ReadReply = { id: number; plan: AnswerPlan } | { id: number; failure
 /**
  * How long a reading may take. The model's reply is cut at 4,000 tokens: some 16 kB of a lesson, and about 64 kB at
  * most of what a stuck model repeats, which reads in under a second on a loaded machine (scripts/bench-planner.ts).
- * Thirty seconds leaves a slow machine of two cores tens of times that, and still frees the page of a reading gone wrong.
+ * Thirty seconds leaves a slow machine of two cores tens of times that, and still frees the page of a reading gone
+ * wrong.
  */
 export const READ_LIMIT_MS = 30_000;
 

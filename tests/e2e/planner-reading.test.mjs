@@ -4,7 +4,8 @@
 // other window test uses read into the planner, and so do a maths lesson with marks on the board and a reading
 // lesson whose new words are a stage of their own; where a line of content looks like the note's structure (a minus,
 // a rule under working, a timeline's years, a label of place over a sentence), content wins, as read and as saved;
-// answers without activities that can be read say so.
+// answers without activities that can be read say so; a reading the teacher left is ended, so that the next
+// generation's plan shows at once.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
@@ -332,6 +333,25 @@ const STEPS_IN_KEYS = {
   ],
 };
 
+// The plan asked for again after the teacher left a reading of another answer.
+const SECOND_GENERATION = {
+  topic: 'Counting in twos', subject: 'Mathematics', classLevel: 'Pry 5',
+  answer: {
+    title: 'Counting in twos', mode: 'whiteboard',
+    steps: [
+      { action: 'heading', content: 'Counting bottle tops (15 minutes)', narration: 'Count with me.' },
+      { action: 'write', content: 'Pupils count bottle tops in twos to 20.' },
+      { action: 'heading', content: 'Skip counting song (25 minutes)', narration: '' },
+      { action: 'write', content: 'Pupils sing the twos song and clap on each number.' },
+    ],
+  },
+  objectives: '',
+  rows: [
+    ['Counting bottle tops', '15', 'Count with me.\nPupils count bottle tops in twos to 20.'],
+    ['Skip counting song', '25', 'Pupils sing the twos song and clap on each number.'],
+  ],
+};
+
 // Answers that give no plan, or objectives alone: the page says so in its own words, the objectives kept.
 const NO_PLAN = [
   {
@@ -428,6 +448,44 @@ describe('the planner reading answers in the real window', () => {
     assert.ok(probe.longestStill < STILL_AT_MOST_MS, `the page stood still for ${figures['longest still moment']} ms`);
     await window.execute(`document.querySelector('li[aria-label="Activity 1"]').scrollIntoView({ block: 'start', behavior: 'instant' });`);
     await saveScreenshot(window, 'window-planner-stuck-answer');
+  });
+
+  it('a second generation after leaving a reading that does not end shows its own plan at once', async () => {
+    // The readers' workers, each with the readings sent to it and whether it was ended. The first to be sent a reading
+    // from now on is busy with it, as with a very long answer: it takes what it is sent and answers nothing. The
+    // planner's worker may have started in an earlier test: the browser's own Worker is watched, under any stand-in.
+    await planner.fresh({ topic: 'Counting in twos' }, `
+      let own = Worker.prototype;
+      while (Object.getPrototypeOf(own) !== EventTarget.prototype) own = Object.getPrototypeOf(own);
+      const readers = window.__readers = [];
+      const seen = (worker) => readers.find((r) => r.worker === worker) ?? readers[readers.push({ worker, readings: 0, ended: false }) - 1];
+      const { postMessage, terminate } = own;
+      own.postMessage = function (...args) {
+        seen(this).readings += 1;
+        if (readers[0].worker !== this) return postMessage.apply(this, args);
+      };
+      own.terminate = function () {
+        seen(this).ended = true;
+        return terminate.call(this);
+      };`);
+    const readers = () => window.execute('return window.__readers.map(({ readings, ended }) => ({ readings, ended }));');
+    model.answer(JSON.stringify(STUCK));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return window.__readers[0]?.readings === 1 && ${has('Nyela is generating...')};`, { what: 'the reading under way' });
+
+    await window.click(await button('Back to Prepare'));
+    await window.waitFor(`return !document.querySelector('#planner-topic') && ${has('AI Lesson Planner')};`, { what: 'Prepare' });
+    assert.deepEqual(await readers(), [{ readings: 1, ended: true }]);
+
+    await planner.fresh(SECOND_GENERATION);
+    model.answer(JSON.stringify(SECOND_GENERATION.answer));
+    await window.click(await button('Auto-generate with AI'));
+    await window.waitFor(`return document.querySelector('li[aria-label="Activity 1"] input')?.value === 'Counting bottle tops' && ${has('Total: 40 minutes')};`,
+      { what: 'the plan of the second generation' });
+    assert.deepEqual(await form(), { objectives: SECOND_GENERATION.objectives, rows: SECOND_GENERATION.rows, alert: null });
+    assert.deepEqual(await readers(), [{ readings: 1, ended: true }, { readings: 1, ended: false }]);
+    await window.waitFor('return document.getAnimations().length === 0;', { what: 'the page to settle' });
+    await planner.screenshots('window-planner-after-left-reading');
   });
 
   for (const note of FRESH_NOTES) {

@@ -22,6 +22,18 @@ const ANSWER = [
   'ACTIVITY: Fraction wall | 30 minutes',
   'Pupils build a fraction wall with paper strips.',
 ].join('\n');
+// A second answer, for a second generation.
+const COUNTING = [
+  'OBJECTIVES:',
+  '1. Count in twos to 20',
+  '',
+  'ACTIVITIES:',
+  'ACTIVITY: Counting bottle tops | 15 minutes',
+  'Pupils count bottle tops in twos.',
+  '',
+  'ACTIVITY: Skip counting song | 25 minutes',
+  'Pupils sing the twos song.',
+].join('\n');
 // A whiteboard lesson, as the shell hands over the model's JSON: formula steps, and a first line before any heading.
 const WHITEBOARD = {
   title: 'Area of a Rectangle',
@@ -686,6 +698,56 @@ describe('the lesson planner', () => {
       assert.equal(rows[1][2], 'Pupils count bottle tops.');
       assert.equal(await page.evaluate(() => window.__readings), 1);
     }
+  });
+
+  it('ends a reading the teacher left: back on the planner, the next answer is read and shown at once', async () => {
+    const { page } = await harness.newPage({ bridge: teacherBridge({ get_subjects: { resolve: SUBJECTS }, ask_ai_tutor: { resolve: ANSWER } }) });
+    // The page's reading workers, each with the readings sent to it and whether it was ended. The first is busy with
+    // a reading that does not end, as one of a very long answer: it takes what it is sent and answers nothing.
+    await page.addInitScript(() => {
+      const Native = window.Worker;
+      window.__workers = [];
+      window.Worker = class extends Native {
+        constructor(...args) {
+          super(...args);
+          this.seen = { readings: 0, ended: false };
+          this.busy = window.__workers.length === 0;
+          window.__workers.push(this.seen);
+        }
+        postMessage(message) {
+          this.seen.readings += 1;
+          if (!this.busy) super.postMessage(message);
+        }
+        terminate() {
+          this.seen.ended = true;
+          super.terminate();
+        }
+      };
+    });
+    await openAsTeacher(page, harness.url, '/prepare/lesson-planner');
+    await page.getByLabel('Topic').fill('Fractions');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await page.waitForFunction(() => window.__workers[0]?.readings === 1);
+    await page.getByRole('button', { name: 'Nyela is generating...' }).waitFor();
+
+    await page.getByRole('button', { name: 'Back to Prepare' }).click();
+    await page.getByRole('heading', { name: 'Create Lesson Plan' }).waitFor({ state: 'detached' });
+    assert.deepEqual(await page.evaluate(() => window.__workers), [{ readings: 1, ended: true }]);
+
+    await page.getByText('AI Lesson Planner').click();
+    await page.getByRole('heading', { name: 'Create Lesson Plan' }).waitFor();
+    await page.evaluate((answer) => (window.__bridgeTable.ask_ai_tutor = { resolve: answer }), COUNTING);
+    await page.getByLabel('Topic').fill('Counting in twos');
+    await page.getByRole('button', { name: 'Auto-generate with AI' }).click();
+    await firstTitle(page, 'Counting bottle tops');
+    assert.deepEqual(await activityRows(page), [
+      ['Counting bottle tops', '15', 'Pupils count bottle tops in twos.'],
+      ['Skip counting song', '25', 'Pupils sing the twos song.'],
+    ]);
+    assert.equal(await page.getByLabel('Learning Objectives').inputValue(), '1. Count in twos to 20');
+    assert.equal(await page.getByRole('alert').count(), 0);
+    assert.deepEqual(await page.evaluate(() => window.__workers), [{ readings: 1, ended: true }, { readings: 1, ended: false }]);
+    await screenshot(page, 'planning-lesson-planner-after-left-reading');
   });
 
   it('keeps the objectives it could read and says that the activities could not be read', async () => {

@@ -2,10 +2,12 @@
 // grows in step with the note: steps nested inside steps (as records, as lists, keyed by their place), notes of
 // thousands of keyed stages, and one text of thousands of labelled stages with their tables. Then answers of
 // 64 kB that a stuck model can write, which once froze the page (marks of lists one inside another, emphasis
-// that closes nothing), and the first reading in a fresh process, where nothing is compiled or kept yet.
-// The prompt's labelled form is timed at 4, 16 and 64 kB, plain and under a key: a plan grown to size, and a stuck
-// model's label followed by one letter or by blanks; its last column is the time for each kB, which stays level
-// where the reading grows in step with the answer.
+// that closes nothing), a stage of more lines than a call may take as its arguments, which once overflowed the
+// stack, and the first reading in a fresh process, where nothing is compiled or kept yet.
+// The prompt's labelled form is timed at 16, 64 and 256 kB, plain and under a key, each reading in a process of its
+// own: a plan grown to size, a plan of one activity that runs on for lines of working, and a stuck model's label
+// followed by one letter or by blanks; its last column is the time for each kB, which stays level where the reading
+// grows in step with the answer.
 // Run: cd ui && npx vite-node scripts/bench-planner.ts
 
 import { spawnSync } from 'node:child_process';
@@ -85,6 +87,33 @@ if (firstOf !== undefined) {
   process.exit(0);
 }
 
+// The prompt's labelled form, in each form and carrier, at each size.
+const LABELLED: [string, (kb: number) => string][] = [
+  ['a labelled plan', labelledPlan],
+  ['one activity of working', longActivity],
+  ['"ACTIVITY: " and one letter', (kb) => `OBJECTIVES: x\nACTIVITY: ${'a'.repeat(kb * 1024)}`],
+  ['"ACTIVITY: a", blanks and a letter', (kb) => `OBJECTIVES: x\nACTIVITY: a${' '.repeat(kb * 1024)}b`],
+];
+const CARRIERS = [['plain', (t: string) => t], ['under "response"', (t: string) => JSON.stringify({ response: t })]] as const;
+
+// Asked for by the process below: one answer in the labelled form, by its form, carrier and size, read once after
+// the same form at 4 kB, so that the reading timed finds the reader compiled but nothing of its own answer kept.
+const labelledOf = process.env.PLANNER_LABELLED;
+if (labelledOf !== undefined) {
+  const [form, carrier, kb] = labelledOf.split(',').map(Number);
+  const answer = (size: number) => CARRIERS[carrier][1](LABELLED[form][1](size));
+  readAnswer(answer(4), 40, 0);
+  const reply = answer(kb);
+  const start = performance.now();
+  try {
+    readAnswer(reply, 40, 0);
+    console.log(`${(performance.now() - start).toFixed(1)} ms`);
+  } catch (error) {
+    console.log(error instanceof Error ? error.name : String(error));
+  }
+  process.exit(0);
+}
+
 /** The best of five readings (of one, when it takes more than a second), in milliseconds; the error's name when it fails. */
 function best(reply: string): string {
   let fastest = Infinity;
@@ -117,6 +146,19 @@ function bestFirst(what: First): string {
   return `${fastest.toFixed(1)} ms`;
 }
 
+/**
+ * One reading of an answer in the labelled form, in a process of its own: one that runs out of memory (as the form
+ * under a key once did at 256 kB) leaves the others' figures, and says so.
+ */
+function readAlone(form: number, carrier: number, kb: number): string {
+  const run = spawnSync(process.execPath, [process.argv[1], fileURLToPath(import.meta.url)], {
+    env: { ...process.env, PLANNER_LABELLED: `${form},${carrier},${kb}` },
+    encoding: 'utf8',
+  });
+  if (run.status === 0) return run.stdout.trim().split('\n').pop() ?? '';
+  return /heap out of memory/.test(run.stderr) ? 'out of memory' : `failed: ${run.stderr.trim().split('\n')[0]}`;
+}
+
 const rows: [string, string, string][] = [];
 const measure = (what: string, note: unknown) => {
   const reply = JSON.stringify(note);
@@ -138,6 +180,21 @@ measure('a write step of "*a_" lines', board(filled('*a_\n')));
 measure('a write step of one line of digits and a letter', board(filled('1', 'a')));
 measure('a write step of one line of sums "1 + "', board(filled('1 + ', 'ab')));
 measure('a write step of one line of "\\frac " and letters', board(`\\frac ${filled('a')} 1`));
+// More lines in one stage than a call may take as its arguments: a megabyte of working and rules under it.
+measure('a write step of 160,000 lines of working and rules', board('2x = 4\n-----\n'.repeat(80_000)));
+
+/** `head`, then the lines `more(1)`, `more(2)`, … until the text is about `kb` kB long, as one text. */
+function grown(head: string[], more: (i: number) => string[], kb: number): string {
+  const lines = [...head];
+  let length = lines.join('\n').length;
+  for (let i = 1; length < kb * 1024; i++) {
+    for (const line of more(i)) {
+      lines.push(line);
+      length += line.length + 1;
+    }
+  }
+  return lines.join('\n');
+}
 
 /** A plan in the prompt's labelled form, its activities repeated until it is about `kb` kB long. */
 function labelledPlan(kb: number): string {
@@ -147,25 +204,24 @@ function labelledPlan(kb: number): string {
     `Pupils greet one another ("E kaaro") and count bottle tops from ookan to eewa in pairs; the teacher writes the numbers ${i} to ${i + 9} on the board.`,
     '',
   ];
-  for (let i = 1; lines.join('\n').length < kb * 1024; i++) lines.push(...activity(i));
-  return lines.join('\n');
+  return grown(lines, activity, kb);
 }
-const LABELLED: [string, (kb: number) => string][] = [
-  ['a labelled plan', labelledPlan],
-  ['"ACTIVITY: " and one letter', (kb) => `OBJECTIVES: x\nACTIVITY: ${'a'.repeat(kb * 1024)}`],
-  ['"ACTIVITY: a", blanks and a letter', (kb) => `OBJECTIVES: x\nACTIVITY: a${' '.repeat(kb * 1024)}b`],
-];
+/** A plan in the prompt's labelled form whose one activity runs on for lines of working until it is about `kb` kB long. */
+function longActivity(kb: number): string {
+  const lines = ['OBJECTIVES:', '1. Solve simple equations', '', 'ACTIVITIES:', 'ACTIVITY: Solving equations | 40 minutes'];
+  return grown(lines, (i) => [`  2x = ${2 * i}`, '-----', `  x = ${i}`], kb);
+}
 const perKb: [string, string, string, string][] = [];
-for (const [what, make] of LABELLED) {
-  for (const [how, carry] of [['plain', (t: string) => t], ['under "response"', (t: string) => JSON.stringify({ response: t })]] as const) {
-    for (const kb of [4, 16, 64]) {
-      const reply = carry(make(kb));
-      const took = best(reply);
+LABELLED.forEach(([what, make], form) => {
+  CARRIERS.forEach(([how, carry], carrier) => {
+    for (const kb of [16, 64, 256]) {
+      const length = carry(make(kb)).length;
+      const took = readAlone(form, carrier, kb);
       const ms = Number.parseFloat(took);
-      perKb.push([`${what}, ${how}`, `${(reply.length / 1024).toFixed(1)} KB`, took, Number.isFinite(ms) ? `${(ms / (reply.length / 1024)).toFixed(2)} ms/KB` : '']);
+      perKb.push([`${what}, ${how}`, `${(length / 1024).toFixed(1)} KB`, took, Number.isFinite(ms) ? `${(ms / (length / 1024)).toFixed(2)} ms/KB` : '']);
     }
-  }
-}
+  });
+});
 
 for (const what of Object.keys(FIRST) as First[]) {
   rows.push([`first reading in a fresh process: ${what}`, `${(JSON.stringify(FIRST[what]).length / 1024).toFixed(1)} KB`, bestFirst(what)]);

@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { ArrowLeft, BookOpen, GripVertical, LoaderCircle, Plus, Sparkles, Trash2 } from 'lucide-react';
 import { useNavigate } from 'react-router-dom';
 import { Button } from '@/components/ui/Button';
@@ -9,7 +9,7 @@ import { CLASS_LEVEL_OPTIONS } from '@/components/ui/class-levels';
 import { askAiTutor, getSubjects, saveAiLesson } from '@/lib/bridge/commands';
 import { failureText } from '@/lib/failure';
 import { useLatestLoad } from '@/lib/late-replies';
-import { prepareReader, readAnswerAside } from './read';
+import { prepareReader, readAnswerAside, ReadTimedOut } from './read';
 import { INITIAL_ACTIVITIES, lessonData, totalMinutes, type PlannerActivity } from './plan';
 import * as T from './texts';
 
@@ -34,9 +34,15 @@ export function LessonPlannerPage() {
   const [error, setError] = useState('');
   const [saveError, setSaveError] = useState('');
   const begin = useLatestLoad();
+  // The generation under way, which leaving the page or asking again lets go: its reading ends, and what it would
+  // have given is never shown.
+  const generation = useRef<AbortController | null>(null);
 
   // The model takes seconds to answer; meanwhile the reader gets ready.
-  useEffect(prepareReader, []);
+  useEffect(() => {
+    prepareReader();
+    return () => generation.current?.abort();
+  }, []);
 
   useEffect(() => {
     const current = begin();
@@ -54,6 +60,10 @@ export function LessonPlannerPage() {
   const hasTopic = topic.trim() !== '';
 
   const generate = async () => {
+    generation.current?.abort();
+    const own = new AbortController();
+    generation.current = own;
+    const current = () => !own.signal.aborted;
     setGenerating(true);
     setError('');
     try {
@@ -63,11 +73,14 @@ export function LessonPlannerPage() {
         classLevel,
         mode: T.TUTOR_MODE,
       });
-      const found = await readAnswerAside(answer, Number(duration)).catch((e: unknown) => {
-        // A fault of the reader is ours, not the teacher's: the page says only that the answer could not be read.
+      const found = await readAnswerAside(answer, Number(duration), Date.now(), { signal: own.signal }).catch((e: unknown) => {
+        // A fault of the reader is ours, not the teacher's: the page says only that the answer could not be read. A
+        // reading past its time limit, or one the page let go, ends the generation.
+        if (e instanceof ReadTimedOut || !current()) throw e;
         console.error(T.READ_FAILED_LOG, e);
         return null;
       });
+      if (!current()) return;
       if (found === null || (found.objectives === null && found.activities.length === 0)) {
         setError(T.generationFailed(T.NO_PLAN_IN_ANSWER));
         return;
@@ -77,9 +90,9 @@ export function LessonPlannerPage() {
       if (found.activities.length > 0) setActivities(found.activities);
       else setError(T.generationFailed(T.NO_ACTIVITIES_IN_ANSWER));
     } catch (e) {
-      setError(T.generationFailed(failureText(e)));
+      if (current()) setError(T.generationFailed(e instanceof ReadTimedOut ? T.READ_TOO_LONG : failureText(e)));
     } finally {
-      setGenerating(false);
+      if (current()) setGenerating(false);
     }
   };
 

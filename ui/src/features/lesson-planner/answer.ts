@@ -20,6 +20,7 @@ import type { PlannerActivity } from './plan';
 import { firstLineMinutes } from './minutes';
 import { readLabelled } from './labelled';
 import { isRecord, unbracketed } from './words';
+import { append } from './append';
 
 export interface AnswerPlan {
   /** The objectives text, or null when the answer has none. */
@@ -159,7 +160,7 @@ function lessonSections(root: Entry, minutes: number): HeldRow[] {
     const e = queue[i];
     const rows = e.lesson ? lessonRows(e, minutes) : [];
     if (rows.length > 0) return rows;
-    queue.push(...e.parts);
+    append(queue, e.parts);
   }
   return [];
 }

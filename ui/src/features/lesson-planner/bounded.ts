@@ -6,6 +6,8 @@
 // escaped, so that the lexer reads each as the character it is and nothing written is lost. Fenced code is
 // left as it is.
 
+import { append } from './append';
+
 /** How many lists and block quotes one line may open one inside another. */
 export const DEEPEST_MARKS = 8;
 /** How many runs of emphasis marks that close nothing one paragraph may hold before they are read as text. */
@@ -208,7 +210,7 @@ function tooDeep(pairs: Pair[]): number[] {
   const open: number[] = [];
   for (const pair of [...pairs].sort((a, b) => a.from - b.from || b.to - a.to)) {
     while (open.length > 0 && open[open.length - 1] <= pair.from) open.pop();
-    if (open.length >= DEEPEST_EMPHASIS) marks.push(...pair.marks);
+    if (open.length >= DEEPEST_EMPHASIS) append(marks, pair.marks);
     open.push(pair.to);
   }
   return marks;
@@ -284,7 +286,7 @@ export function bounded(text: string): string {
   const out: string[] = [];
   let block: Line[] = [];
   const endBlock = () => {
-    out.push(...boundEmphasis(block));
+    append(out, boundEmphasis(block));
     block = [];
   };
   let fence: string | null = null;

@@ -15,6 +15,7 @@ import { origins } from './origin';
 import { numbered, objectiveLines, objectivesGiven, timedThing, type Objective } from './sections';
 import { titleOf, worded } from './kinds';
 import { isRecord, isStageName, keyName, keyWords, text, WHO_DOES, withoutPlace } from './words';
+import { append } from './append';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
 interface Reading {
@@ -128,7 +129,7 @@ function givesMinutes(e: Entry): boolean {
   for (let i = 0; i < all.length; i++) {
     const next = all[i];
     if ((next !== e && next.length !== null) || titleMinutes(next.name) !== null || next.lines.some((line) => fieldMinutes(line) !== null)) return true;
-    all.push(...next.parts);
+    append(all, next.parts);
   }
   return false;
 }
@@ -156,7 +157,7 @@ function stepsOf(e: Entry): Entry[] {
 
 /** The texts an entry holds, in order: its lines and those of everything it holds. */
 function textsOf(e: Entry, out: string[] = []): string[] {
-  out.push(...e.lines);
+  append(out, e.lines);
   for (const p of e.parts) textsOf(p, out);
   return out;
 }
@@ -198,7 +199,7 @@ function stepLines(e: Entry, out: string[]): void {
   const joined = length === '' && body[0] === e.lines[0] ? asWritten(e, `${named}: ${body[0]}`) : `${named}: ${body[0]}`;
   const first = body.length === 0 ? named : named === '' ? (length === '' ? body[0] : `${body[0]} (${length})`) : joined;
   if (first !== '') out.push(first);
-  out.push(...body.slice(1));
+  append(out, body.slice(1));
   if (!leaves) for (const step of steps) stepLines(step, out);
 }
 
@@ -641,7 +642,7 @@ export function findPlan(root: Entry): Plan | null {
     const inside = held.has(e);
     const found = inside ? null : planOf(e);
     const table = inside ? null : minutesApart(e);
-    if (table) given.push(...table);
+    if (table) append(given, table);
     if (found && table) {
       if (apart === null || better(found, apart) > 0) apart = found;
     } else if (found && (best === null || better(found, best) > 0)) best = found;
@@ -727,7 +728,7 @@ export interface Apart {
  */
 export function placesApart(root: Entry, stages: Entry[]): Apart {
   const order: Entry[] = [root];
-  for (let i = 0; i < order.length; i++) order.push(...order[i].parts);
+  for (let i = 0; i < order.length; i++) append(order, order[i].parts);
   // The entries that hold a stage of the plan, found from the deepest up.
   const chosen = new Set<Entry>(stages);
   const holding = new Set<Entry>(stages);
@@ -741,7 +742,7 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
     const aboutTheLessonItself = kind(e) === 'about' && aboutTheLesson(nameOf(e).title);
     if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e) && !aboutTheLessonItself) {
       if (opensAStage(e)) {
-        queue.push(...e.parts);
+        append(queue, e.parts);
         continue;
       }
       if (kind(e) === 'objectives') lineIds(e, { said: false }, found.objectives);
@@ -755,16 +756,16 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
       else if (kind(e) === 'list') found.presentation.push(e.nameAt);
     }
     // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
-    queue.push(...(chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts));
+    append(queue, chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts);
   }
   // The header of a table whose rows are the note's stages and sections only lays them out: each cell is shown after
   // its column's name. A table of a stage's steps is shown as it was written.
   const held = heldByStages(chosen);
-  for (const e of order) if (!held.has(e)) found.presentation.push(...(e.layoutAt ?? []));
+  for (const e of order) if (!held.has(e)) append(found.presentation, e.layoutAt ?? []);
   for (const list of [found.objectives, found.aside, found.presentation]) {
     const kept = list.filter((at) => at >= 0);
     list.length = 0;
-    list.push(...kept);
+    append(list, kept);
   }
   return found;
 }
@@ -776,7 +777,7 @@ function heldByStages(stages: Set<Entry>): Set<Entry> {
     const queue = [...stage.parts];
     for (let i = 0; i < queue.length; i++) {
       held.add(queue[i]);
-      queue.push(...queue[i].parts);
+      append(queue, queue[i].parts);
     }
   }
   return held;

@@ -182,7 +182,7 @@ const TIME_HEADER = /time|duration|min/i;
  * than the lesson (a school's timetable) is too: `chosen` is the lesson's length in minutes, when it is known.
  */
 export function minutesColumn(header: string[] | undefined, rows: string[][], chosen = Infinity): number {
-  const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
+  const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);
   const cells = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const length = (cell: string, headed: boolean): Minutes | null =>
     /^\d+(?:\.\d+)?$/.test(cell) ? (headed ? fieldMinutes(Number(cell)) : null) : onlyMinutes(cell);
@@ -214,7 +214,7 @@ const WHEN = new RegExp(
  * wherever it stands.
  */
 export function datedTable(rows: string[][]): boolean {
-  const width = Math.max(0, ...rows.map((row) => row.length));
+  const width = rows.reduce((most, row) => Math.max(most, row.length), 0);
   return Array.from({ length: width }, (_, i) => rows.map((row) => (row[i] ?? '').trim()).filter((cell) => cell !== ''))
     .some((cells) => cells.length > 0 && cells.every((cell) => WHEN.test(cell)));
 }

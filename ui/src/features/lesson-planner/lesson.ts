@@ -12,6 +12,7 @@ import { plainName, readName } from './names';
 import { lineAt, lineIds, type Entry } from './outline';
 import { titleOf, worded } from './kinds';
 import { isRecord } from './words';
+import { append, prepend } from './append';
 
 /** One section before it is timed: the parts of the lesson it came from, and the ids of the lines it holds. */
 interface Section {
@@ -41,8 +42,8 @@ function durationOf(item: unknown): number | null {
 
 /** Everything written in an entry, its steps' lines after its own, with their ids. */
 function writtenIn(e: Entry, out: { lines: string[]; at: number[] } = { lines: [], at: [] }): { lines: string[]; at: number[] } {
-  out.lines.push(...e.lines);
-  out.at.push(...e.lines.map((_, i) => lineAt(e, i)));
+  append(out.lines, e.lines);
+  append(out.at, e.lines.map((_, i) => lineAt(e, i)));
   for (const p of e.parts) writtenIn(p, out);
   return out;
 }
@@ -66,11 +67,11 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
   const sections: Section[] = [root];
   const goesOn = (section: Section, part: Entry, named: boolean) => {
     const { lines, at } = writtenIn(part);
-    section.written.push(...lines);
-    section.writtenAt.push(...at);
-    section.said.push(...(part.said ?? []));
+    append(section.written, lines);
+    append(section.writtenAt, at);
+    append(section.said, part.said ?? []);
     lineIds(part, { named: !named }, section.ids);
-    section.sources.push(...(part.sources ?? []));
+    append(section.sources, part.sources ?? []);
   };
   // What stands before the first heading is a section when something is written or said there.
   for (const part of lesson.parts) {
@@ -101,9 +102,9 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
   // What is only said over the lesson's title, before anything is written, greets the class: it opens the first part.
   const next = sections.findIndex((section, i) => i > 0 && section.title !== '');
   if (root.written.length === 0 && root.said.length > 0 && next > 0) {
-    sections[next].said.unshift(...root.said);
-    sections[next].ids.unshift(...root.ids);
-    sections[next].sources.unshift(...root.sources);
+    prepend(sections[next].said, root.said);
+    prepend(sections[next].ids, root.ids);
+    prepend(sections[next].sources, root.sources);
     Object.assign(root, { said: [], ids: [], sources: [] });
   }
   return sections;

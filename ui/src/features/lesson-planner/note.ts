@@ -113,7 +113,7 @@ const placeCell = (cell: string) => {
  * name. A row with a total in any cell is a total.
  */
 function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
-  const width = Math.max(header?.length ?? 0, ...rows.map((row) => row.length));
+  const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);
   const column = (i: number) => rows.map((row) => row[i] ?? '').filter((cell) => cell !== '');
   const columns = Array.from({ length: width }, (_, i) => i);
   const time = minutesColumn(header, rows);
@@ -585,8 +585,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (line.kind === 'written') {
       // A sentence of who will be able to do what, before the first stage, opens the objectives ("By the end of this
       // lesson, students should be able to name… and change…"), as a line that names them does.
-      const beforeStages = now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
-      if (!objectivesSeen && !line.visual && beforeStages && noteSection(line.text)?.kind === 'objectives') {
+      // Whether a stage came before is asked last: it reads the whole of the stage's text, which a line of
+      // it must not do (a stage of many lines would be read again for each).
+      const beforeStages = () => now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
+      if (!objectivesSeen && !line.visual && noteSection(line.text)?.kind === 'objectives' && beforeStages()) {
         objectivesSeen = true;
         open(entry('Objectives', [line.text], [], { at: [line.at ?? -1] }), 'label', line);
         continue;

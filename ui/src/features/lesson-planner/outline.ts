@@ -13,6 +13,7 @@ import { entriesOf, noteEntries, type Form, type TextOutline } from './note';
 import { nameLike, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, keyWords, text, untemplated } from './words';
 import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
+import { append } from './append';
 
 export interface Entry {
   /** Its name as written ("" when it has none): a key in words, a name field, a pair's head, a label, a row's stage. */
@@ -91,8 +92,13 @@ interface Held {
 /** The ids of the lines an entry holds, its parts' however deep, as `held` says; -1 for a line the reading made. */
 export function lineIds(e: Entry, held: Held = {}, out: number[] = []): number[] {
   const { named = true, said = true, skip } = held;
-  if (named) out.push(e.nameAt ?? -1, ...(e.dressAt ?? []), e.lengthAt ?? -1);
-  out.push(...(e.at ?? []), ...(said ? e.saidAt ?? [] : []));
+  if (named) {
+    out.push(e.nameAt ?? -1);
+    append(out, e.dressAt ?? []);
+    out.push(e.lengthAt ?? -1);
+  }
+  append(out, e.at ?? []);
+  if (said) append(out, e.saidAt ?? []);
   for (const p of e.parts) if (!skip?.(p)) lineIds(p, { said, skip }, out);
   return out;
 }
@@ -270,11 +276,11 @@ function stageText(read: { lines: string[]; at: number[]; parts: Entry[] }): { l
       const [first = '', ...more] = part.lines;
       if (first !== '' && own[0] === labelAt) {
         // The label and its first line stood on one line.
-        lines.push(asWritten(part, `${part.name}: ${first}`), ...more);
-        at.push(labelAt, ...own.slice(1));
+        append(lines, [asWritten(part, `${part.name}: ${first}`), ...more]);
+        append(at, [labelAt, ...own.slice(1)]);
       } else {
-        lines.push(`${part.name}:`, ...part.lines);
-        at.push(labelAt, ...own);
+        append(lines, [`${part.name}:`, ...part.lines]);
+        append(at, [labelAt, ...own]);
       }
     } else parts.push(part);
   }
@@ -398,7 +404,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
           placeAt ??= own[0];
         } else [title, titleAt] = [named, own[0]];
         // A title written over several lines is one.
-        titleMore.push(...own.slice(1));
+        append(titleMore, own.slice(1));
       }
       continue;
     }
@@ -445,7 +451,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
   const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
   if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side', 'about'].includes(readName(only.name, only.lines[0]).kind)) {
-    texts.push(...only.lines.map((line, i): [string, string, number[]] => ['', line, [lineAt(only, i)]]));
+    append(texts, only.lines.map((line, i): [string, string, number[]] => ['', line, [lineAt(only, i)]]));
     parts.length = 0;
   }
   // Beside other texts, a short text under a key that names ("activity": "Warm-up") is the name; so is one set as
@@ -472,9 +478,9 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       continue;
     }
     const read = note ? stageText(note) : { lines: [said], at: [own[0] ?? -1], parts: [] };
-    lines.push(...read.lines);
-    at.push(...read.at);
-    parts.push(...read.parts);
+    append(lines, read.lines);
+    append(at, read.at);
+    append(parts, read.parts);
   }
   if (title === null && lines.length === 0 && parts.length === 0 && length === null && place === '') return null;
   // A key that only says where or when the record stands ("Step I", "5-25 min") stays before its own title.

@@ -4,7 +4,7 @@
 
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { readAnswer } from './answer';
-import type { ReadReply, ReadRequest } from './read';
+import type { Limit, ReadReply, ReadRequest } from './read';
 
 const NOW = 1_700_000_000_000;
 const answer = (title: string) => `OBJECTIVES:\n1. Count in twos\n\nACTIVITIES:\nACTIVITY: ${title} | 10 minutes\nPupils count.\n`;
@@ -29,12 +29,16 @@ class FakeWorker extends EventTarget {
   }
 }
 
+// The page's side as last loaded.
+let side: typeof import('./read');
+
 /** The page's side, loaded anew with `Worker` as given (none when undefined). */
 async function pageSide(worker: unknown) {
   vi.resetModules();
   FakeWorker.made = [];
   vi.stubGlobal('Worker', worker);
-  return (await import('./read')).readAnswerAside;
+  side = await import('./read');
+  return side.readAnswerAside;
 }
 
 afterEach(() => {
@@ -91,6 +95,98 @@ describe('reading in a worker', () => {
       const readAside = await pageSide(worker);
       expect(await readAside(answer('Counting'), 40, NOW)).toEqual(readAnswer(answer('Counting'), 40, NOW));
     }
+  });
+});
+
+/** A time limit that the test ends: `expire()` passes it, and `stopped` says whether the reading stopped it. */
+function fakeLimit() {
+  const limit = { expire: () => {}, stopped: false, started: 0 };
+  const start: Limit = (expire) => {
+    limit.started += 1;
+    limit.expire = expire;
+    return () => {
+      limit.stopped = true;
+    };
+  };
+  return { limit, start };
+}
+
+describe('ending a reading', () => {
+  // How a reading is ended (the page's signal, or its time limit), and how it fails then.
+  type Ends = { abort: () => void; expire: () => void };
+  const ended = [
+    ['the page lets it go', (end: Ends) => end.abort(), (e: unknown) => expect(e).toBe('left')],
+    ['it passes its time limit', (end: Ends) => end.expire(), (e: unknown) => expect(e).toBeInstanceOf(side.ReadTimedOut)],
+  ] as const;
+
+  it.each(ended)('when %s, ends its worker, gives no plan even if one comes late, and the next reading has a new worker', async (_, end, failed) => {
+    const readAside = await pageSide(FakeWorker);
+    const { limit, start } = fakeLimit();
+    const page = new AbortController();
+    const slow = readAside(answer('Counting'), 40, NOW, { signal: page.signal, limit: start });
+    const [old] = FakeWorker.made;
+    end({ abort: () => page.abort('left'), expire: limit.expire });
+    await slow.then(() => expect.unreachable('an ended reading gave a plan'), failed);
+    expect(old.terminated).toBe(true);
+    expect(limit.stopped).toBe(true);
+
+    const next = readAside(answer('Grouping'), 40, NOW);
+    expect(FakeWorker.made).toHaveLength(2);
+    const fresh = FakeWorker.made[1];
+    // The ended worker's late answer lands nowhere; the new worker's answer is the new reading's.
+    const [late] = old.sent;
+    old.answer({ id: late.id, plan: readAnswer(late.reply, late.minutes, late.nowMs) });
+    old.answer({ id: fresh.sent[0].id, plan: readAnswer(late.reply, late.minutes, late.nowMs) });
+    fresh.answer({ id: fresh.sent[0].id, plan: readAnswer(answer('Grouping'), 40, NOW) });
+    expect((await next).activities.map((row) => row.title)).toEqual(['Grouping']);
+  });
+
+  it('sends what else the ended worker held to the new one, each once', async () => {
+    const readAside = await pageSide(FakeWorker);
+    const page = new AbortController();
+    const left = readAside(answer('Counting'), 40, NOW, { signal: page.signal });
+    const kept = readAside(answer('Grouping'), 45, NOW);
+    const [old] = FakeWorker.made;
+    page.abort('left');
+    await expect(left).rejects.toBe('left');
+    const [, fresh] = FakeWorker.made;
+    expect(FakeWorker.made).toHaveLength(2);
+    expect(fresh.sent.map(({ reply, minutes }) => [reply, minutes])).toEqual([[answer('Grouping'), 45]]);
+    expect(fresh.sent[0].id).toBe(old.sent[1].id);
+    fresh.answer({ id: fresh.sent[0].id, plan: readAnswer(answer('Grouping'), 45, NOW) });
+    expect((await kept).activities.map((row) => row.title)).toEqual(['Grouping']);
+  });
+
+  it('leaves a reading that came back, and its worker, alone', async () => {
+    const readAside = await pageSide(FakeWorker);
+    const { limit, start } = fakeLimit();
+    const page = new AbortController();
+    const reading = readAside(answer('Counting'), 40, NOW, { signal: page.signal, limit: start });
+    const [worker] = FakeWorker.made;
+    worker.answer({ id: worker.sent[0].id, plan: readAnswer(answer('Counting'), 40, NOW) });
+    expect((await reading).activities.map((row) => row.title)).toEqual(['Counting']);
+    expect(limit.stopped).toBe(true);
+    page.abort('left');
+    limit.expire();
+    expect(worker.terminated).toBe(false);
+    readAside(answer('Grouping'), 40, NOW);
+    expect(FakeWorker.made).toHaveLength(1);
+  });
+
+  it('sends nothing for a page that has already let the reading go', async () => {
+    const readAside = await pageSide(FakeWorker);
+    const { limit, start } = fakeLimit();
+    await expect(readAside(answer('Counting'), 40, NOW, { signal: AbortSignal.abort('left'), limit: start })).rejects.toBe('left');
+    expect(FakeWorker.made.flatMap((worker) => worker.sent)).toEqual([]);
+    expect(limit.started).toBe(0);
+  });
+
+  it('gives no plan read in place to a page that has let it go', async () => {
+    const readAside = await pageSide(undefined);
+    const page = new AbortController();
+    const reading = readAside(answer('Counting'), 40, NOW, { signal: page.signal });
+    page.abort('left');
+    await expect(reading).rejects.toBe('left');
   });
 });
 

@@ -6,6 +6,7 @@
 
 import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
+import { append } from './append';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
 export type SectionKind = 'objectives' | 'materials' | 'references' | 'previous knowledge' | 'assignment' | 'total' | 'particulars';
@@ -271,7 +272,7 @@ export function objectiveLines(lines: string[]): Objective[] {
     // A line that ends with a colon is an objective ("state the laws of indices:"), unless it only leads into the list:
     // it names the objectives, or says who will do what ("Pupils should be able to:", "In this lesson you will:").
     const kept = texts.filter((t) => !t.endsWith(':') || !(said || named !== null || LEAD_END.test(t.slice(0, -1).trim())));
-    found.push(...kept.map((t) => ({ text: t, under: [] })));
+    append(found, kept.map((t) => ({ text: t, under: [] })));
     const last = found[found.length - 1];
     if (kept.length > 0 && last.text.endsWith(':')) holder = { objective: last, mark };
   }

@@ -169,7 +169,7 @@ function edge(node: TexNode, source: string, which: 'start' | 'end'): number | u
   const inside = [node.base, node.sub, node.sup, node.index, node.numer, node.denom, ...bodyOf(node)];
   const found = inside.flatMap((child) => (child ? [edge(child, source, which)] : [])).filter((at) => at !== undefined);
   if (found.length === 0) return undefined;
-  return which === 'start' ? Math.min(...found) : Math.max(...found);
+  return found.reduce((a, b) => (which === 'start' ? Math.min(a, b) : Math.max(a, b)));
 }
 
 /** The blank that goes between two pieces; `blank` says whether the source has one there. */

@@ -34,6 +34,8 @@ export const generationFailed = (error: string) =>
 export const NO_PLAN_IN_ANSWER = "Nyela's answer held no objectives or activities";
 /** Our reason when the answer gives objectives but no activities that the planner can read. */
 export const NO_ACTIVITIES_IN_ANSWER = "Nyela's answer held no activities that the planner could read";
+/** Our reason when the reading of the answer passed its time limit. */
+export const READ_TOO_LONG = "Nyela's answer took too long to read";
 export const READ_FAILED_LOG = 'Failed to read the answer:';
 export const SAVE_FAILED = 'Could not save the lesson plan. Please try again.';
 export const SAVE_FAILED_LOG = 'Failed to save:';

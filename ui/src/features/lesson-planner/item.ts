@@ -49,7 +49,7 @@ const HEAD_LENGTH = 60;
 // A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash or an arrow between blanks
 // after a head in words ("Introduction (5 minutes) - Teacher tells…", "Introduction (5 mins) → Teacher shows…"; not a
 // slot's, "9:00 - 9:10").
-const SEPARATOR = /(?<!\d):(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
+const SEPARATOR = /:(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
 
 // How many heads that name nothing a text's title is sought after. Each is read with the whole rest of the
 // text, and no plan puts more than a label and minutes before a title; a text that only repeats them

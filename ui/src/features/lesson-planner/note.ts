@@ -44,7 +44,7 @@ export interface Mark {
  * shows), or what is said aloud over a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
-  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
+  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes; next?: string }
   | { kind: 'table'; rows: Entry[]; timed: boolean; dated: boolean; written: Piece[]; header: string[]; cells: string[][] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
@@ -432,14 +432,17 @@ const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'headi
 /** A text read as an activity is, once: each reading of a note asks again of the same texts. */
 const itemOf = readOnce((text: string) => textItem(text));
 
-/** How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"). */
-const headKind = readOnce((text: string): NameKind => {
+/**
+ * How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"), with
+ * what follows the head, else with the line written under it (`next`).
+ */
+const headKind = readOnce((text: string, next: string): NameKind => {
   const item = itemOf(text);
-  return readName(item.title, item.description.split('\n')[0]).kind;
+  return readName(item.title, item.description.split('\n')[0] || next).kind;
 });
 
-/** How the name of a label reads, with the line under it. */
-const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest) : readName(line.name, line.rest).kind);
+/** How the name of a label reads, with what follows it on its line, else with the line written under it. */
+const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest, line.next ?? '') : readName(line.name, line.rest || line.next || '').kind);
 
 /**
  * The kind of an entry: a stage named for one side, with its own minutes, is a stage like any other, and so is one
@@ -447,7 +450,7 @@ const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line
  */
 function kindOf(e: Entry): NameKind {
   if (e.topic) return 'about';
-  const k = e.name === '' ? headKind(e.lines[0] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
+  const k = e.name === '' ? headKind(e.lines[0] ?? '', e.lines[1] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
   return k === 'side' || (k === 'minutes' && !minutesOnly(e.lines)) ? 'stage' : k;
 }
 
@@ -891,8 +894,11 @@ function stageMarks(noteLines: Line[]): string[] {
 export function entriesOf(lines: Line[], chosen: number): TextOutline {
   // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today."); a table
   // of slots that add up to far more than the lesson is a timetable, no schedule of it.
-  const given = lines.map((line): Line => {
+  // A label with nothing after its name is read with the line written under it ("**Story Time:**" over "Time: 5 minutes.").
+  const given = lines.map((line, i): Line => {
+    const after = lines[i + 1];
     if (line.kind === 'label' && line.narrated && line.narrated.to >= chosen) return { ...line, narrated: undefined };
+    if (line.kind === 'label' && (line.rest === '' || line.name === '') && after?.kind === 'written') return { ...line, next: after.text };
     return line.kind === 'table' && line.timed && minutesColumn(line.header, line.cells, chosen) < 0 ? { ...line, timed: false } : line;
   });
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose

@@ -712,10 +712,11 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids }), 'label', line);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
-  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
+  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title; one that
+  // something is said over ("Let us Start" over "Count with me from 1 to 20.") is a stage.
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
-  if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
+  if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !first.said?.length && !namedAsStage(first)) first.topic = true;
   // A part named as a stage with nothing under it and no minutes, above stages that each give their own ("Lesson
   // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
   let timedAfter = 0;

@@ -233,8 +233,9 @@ function readNameOnce(raw: string, value: string): Name {
   // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
   // does what with them does not ("Teacher reads out the objectives").
   if (/objective|outcome/.test(keyName(title)) && !WHO_DOES.test(title)) return name('objectives');
-  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
-  if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
+  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other, and so is one
+  // over a labelled line of its minutes ("Time: 5 minutes.").
+  if (MINUTES_APART.test(title) && (value.trim() === '' || (fieldMinutes(value) !== null && noteSection(value) === null))) return name('minutes');
   if (isStageName(title)) return name('stage');
   // A timeline with minutes or a place of its own is a stage of a lesson on one ("Timeline (20 mins)"), no schedule of it.
   if (TIMELINE.test(title) && stageLike) return name('stage');

@@ -262,7 +262,7 @@ function lineOf(line: string, level: number): Line {
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
   // A name of its own before what happens ("Sharing oranges: Teacher shows an orange.") may label a stage too, as a
   // mark of its own: a reading takes it as one only where that accounts for the note better ("Kingdom: Animalia").
-  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|=]/.test(head)) {
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|]/.test(head)) {
     const read = sideOrLabel(head, rest, text, 'plain', level);
     return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true }, weak: !says(rest) } : read;
   }

@@ -12,7 +12,7 @@ import { fieldMinutes, firstLineMinutes, isMinutesKey, lengths, onlyMinutes, tit
 import { minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
-import { isStage as namesStage, numbered, objectiveLines, objectivesGiven, type Objective } from './sections';
+import { isStage as namesStage, noteSection, numbered, objectiveLines, objectivesGiven, type Objective } from './sections';
 import { titleOf, worded } from './kinds';
 import { isRecord, isStageName, keyName, keyWords, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
 
@@ -61,7 +61,7 @@ function readingOf(e: Entry): Reading {
   // number ("week": 6).
   const timedSection = ['aside', 'particular'].includes(named.kind) && e.length !== null && typeof e.value !== 'number' && namesStage(plainName(e.name), true);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
-    : timing || timeline || timedSection ? { ...named, kind: 'stage', times: undefined } : named;
+    : timing || timeline || timedSection || amongStages.has(e) ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -139,6 +139,27 @@ const saysWhatHappens = (line: string) => WHO_DOES.test(line) || /\p{L}.*[.!?]["
 
 /** An entry's name, read once. */
 const nameOf = (e: Entry) => readingOf(e).name;
+
+/**
+ * The headings read as a particular of the note by what they hold, that stand among its stages ("Subject" over "The
+ * subject is the doer of the action" after "Introduction"): stages. A particular stands as one at the note's head, on
+ * its line ("Subject: English", "Duration"), or as a key of the answer.
+ */
+const amongStages = new WeakSet<Entry>();
+
+/** Finds the headings named as particulars among the stages, before any of them is read. */
+function findAmongStages(root: Entry): void {
+  const queue: Entry[] = [root];
+  for (let i = 0; i < queue.length; i++) {
+    let stages = false;
+    for (const p of queue[i].parts) {
+      const heading = p.name !== '' && p.keyed !== true && p.row !== true && p.written === undefined && p.lines.length > 0 && noteSection(plainName(p.name)) === null;
+      if (stages && heading && readName(p.name, p.lines[0]).kind === 'particular') amongStages.add(p);
+      else stages ||= kind(p) === 'stage' && p.topic !== true;
+      queue.push(p);
+    }
+  }
+}
 
 const kind = (e: Entry) => nameOf(e).kind;
 
@@ -628,6 +649,7 @@ export interface Plan {
  * by name, and are the plan only when nothing else is. `minutes` is the lesson's chosen duration.
  */
 export function findPlan(root: Entry, minutes: number): Plan | null {
+  findAmongStages(root);
   let best: Candidate | null = null;
   let apart: Candidate | null = null;
   // The stages that the shallowest of the lesson's own names holds ("lesson_plan": {"Story": …}): a plan only when

@@ -1,7 +1,7 @@
-// Only the named asides are set aside, and every name is kept: a stage called "Mode" or "Memory Verse", a heading said
-// over with nothing written under it, a name that holds a power written plainly, a section given minutes of its own,
-// and a note written as the answer's one text under a key of the model's own. Each in the carrier a model wrote it in
-// and in others.
+// Only the named asides are set aside, and every name is kept: a stage called "Mode" or "Memory Verse", a section given
+// minutes of its own, a particular's name over a stage's text among the stages, a heading said over with nothing
+// written under it, a name that holds a power written plainly, and a note written as the answer's one text under a key
+// of the model's own. Each in the carrier a model wrote it in and in others.
 
 import { describe, expect, it } from 'vitest';
 import { readAnswer } from './answer';
@@ -75,6 +75,21 @@ describe('a stage named as a section or a field is elsewhere', () => {
       [['Time', '10', 'Pupils read the clock face.'], ['Practice', '30', 'Pupils draw the hands.']]],
   ])('is a row named "Time": %s', (_, answer, shown) => {
     expect(rows(answer)).toEqual(shown);
+  });
+});
+
+describe('a particular\'s name', () => {
+  const grammar = [['Introduction', '5', 'Teacher writes a sentence on the board.'], ['Subject', '18', 'The subject is the doer of the action'],
+    ['Predicate', '17', 'The predicate tells what the subject does']];
+  it.each([
+    ['in Markdown, under the particulars at its head', { lesson_note: '**Subject:**\nEnglish Language\n\n**Class:** JSS 1\n\n### Introduction (5 mins)\n' +
+      'Teacher writes a sentence on the board.\n\n### Subject\nThe subject is the doer of the action\n\n### Predicate\nThe predicate tells what the subject does' }],
+    ['on slides', slides('Subject and Predicate', slide('Introduction (5 mins)', 'Teacher writes a sentence on the board.'),
+      slide('Subject', 'The subject is the doer of the action'), slide('Predicate', 'The predicate tells what the subject does'))],
+    ['on the board', board('Subject and Predicate', heading('Introduction (5 mins)'), write('Teacher writes a sentence on the board.'), heading('Subject'),
+      write('The subject is the doer of the action'), heading('Predicate'), write('The predicate tells what the subject does'))],
+  ])('over its text among the stages is a stage: %s', (_, answer) => {
+    expect(rows(answer)).toEqual(grammar);
   });
 });
 

@@ -521,8 +521,7 @@ function candidateOf(stages: Entry[], level: Entry): Candidate | null {
 function planOf(e: Entry): Candidate | null {
   if (e.parts.length === 0) return null;
   const own = nameOf(e);
-  // What says what the note is may hold the whole note ({"note": "**Introduction:** …"}).
-  if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
+  if (!['stage', 'list', 'wrapper'].includes(own.kind)) return null;
   const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
   // The lesson's own name ("lesson_plan") holds its stages as a list of them does, unless a list of them is among them.
@@ -726,7 +725,7 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 
 // The kinds of entry whose texts have no place in the rows: the objectives, which fill their own field; the note's
 // sections that the screen has no field for; minutes given apart, which time the stages.
-const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
 
 /**
  * Whether a section set aside opens as a stage's label does: a name that carries its own minutes and begins with a
@@ -776,7 +775,7 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
-    if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e)) {
+    if (SET_ASIDE.includes(kind(e)) && !holding.has(e)) {
       if (opensAStage(e)) {
         queue.push(...e.parts);
         continue;

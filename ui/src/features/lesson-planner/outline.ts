@@ -455,7 +455,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // {"stage": "Introduction", "notes": "…"}.
   const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
   const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
-  if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side', 'about'].includes(readName(only.name, only.lines[0]).kind)) {
+  if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side'].includes(readName(only.name, only.lines[0]).kind)) {
     texts.push(...only.lines.map((line, i): [string, string, number[]] => ['', line, [lineAt(only, i)]]));
     parts.length = 0;
   }

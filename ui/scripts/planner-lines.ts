@@ -6,14 +6,16 @@
 // - a line of a row's text is looked for in the rows: as written (a line of a row is exactly that); changed (no
 //   line is, but one holds its words, its marks, case or spacing changed); doubled (shown more often than the answer
 //   writes it); lost (nothing shown holds its words);
-// - a line set aside must stand in a named section that has no field on the screen (materials, references, previous
-//   knowledge, assignment, particulars, totals), under its key or its heading in the text, or be such a heading;
+// - a line set aside must stand in a named section that has no field on the screen, by this script's own closed list
+//   (the materials and resources, the references, the previous knowledge and entry behaviour, the assignment and
+//   homework, the note's particulars, totals, minutes given apart), under its key or its heading in the text, or be
+//   such a heading: a line set aside under any other name is lost;
 // - a line of how a step looks must be such a field (its action or type, id, colour, image, voice, effect, words to
 //   highlight, a length in milliseconds), or only lay the note out: a rule under a heading of words, the header of a
 //   table whose rows are the stages, a heading over the list of stages;
 // - a line of the objectives must be shown whole in the objectives, or be their heading or lead-in;
 // - a line of a row's title must be that title, its minutes and the labels of its place aside, and what it says
-//   more must be in the row's text.
+//   more must be in the row's text; a key point or a line of a text that says what happens is no title, but misplaced.
 // Each line that breaks its check is listed with its note, its place and the reason, for use as an oracle.
 // Run: cd ui && npx vite-node scripts/planner-lines.ts [--against FILE] [--notes FILE] [words of a note's name]
 // With --against, the rows of an earlier reader (a JSON file of {name: {objectives, activities}}, as
@@ -101,27 +103,29 @@ function sources(reply: unknown): Source[] {
 // The keys of what is said aloud over a step, a slide or a segment.
 const SAID_KEY = /^(?:narration|speech|say|said|voiceover|script|speakernotes|notes)$/;
 
-// ---- Sections that have no field on the screen ----
+// ---- Sections that have no field on the screen: this script's own closed list, apart from the reader's ----
 
 const ASIDE_NAME = new RegExp(
   `^(?:${[
-    // Materials.
+    // The materials and resources.
     '(?:teaching|learning|instructional|teaching and learning|teaching/learning)?\\s*(?:materials?|resources?|aids?)',
-    'apparatus|equipment|ingredients|things needed|what you need|requirements',
-    // References.
-    'references?|sources?|bibliography|textbooks?|reference books?|further reading|reading list|(?:bible|scripture|quran|qur.an)\\s*(?:passages?|references?|readings?|texts?)',
-    // What pupils know before.
-    '(?:previous|prior|relevant|pre-?requisite|entry)\\s*(?:knowledge|behaviou?rs?|skills?)|entry behaviou?r|prerequisites?|assumed knowledge|rpk|set induction materials',
-    // The assignment.
-    'assignments?|home\\s*work|take[- ]home(?: assignment)?|further practice',
+    'apparatus|equipment|ingredients|things needed|what you need',
+    // The references.
+    'references?|sources?|bibliography|textbooks?|reference books?|further reading|reading list|(?:bible|scripture|quran|qur.an)\\s*(?:passages?|references?|texts?)',
+    // The previous knowledge and entry behaviour.
+    '(?:previous|prior|relevant|pre-?requisite|entry)\\s*(?:knowledge|behaviou?rs?|skills?)|entry behaviou?r|prerequisites?|assumed knowledge|rpk',
+    // The assignment and homework.
+    'assignments?|home\\s*work|take[- ]home(?: assignment)?',
     // Totals.
     'total(?: time| duration| minutes)?',
+    // Minutes given apart from the stages.
+    'time allocation|time allotment|time breakdown|timing|timings',
   ].join('|')})$`,
   'i',
 );
 // The particulars of a lesson note.
 const PARTICULAR_NAME =
-  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|mode)$/i;
+  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand)$/i;
 const asideName = (name: string) => ASIDE_NAME.test(name.trim());
 const particularName = (name: string) => PARTICULAR_NAME.test(name.trim());
 
@@ -249,6 +253,19 @@ function asName(shown: string): string {
   return name.replace(/\s*[:|\-–—•=]+\s*$/, '').replace(/^\s*[:|\-–—•=]+\s*/, '').trim();
 }
 
+// The keys of a slide's or a segment's points.
+const KEY_POINT = /^(?:keypoints?|points|bullets|bulletpoints)$/;
+
+/**
+ * Whether a line of the answer says what happens, as a sentence of a text does: words that end with a stop, set as
+ * no heading or label, with no minutes and no label of a place.
+ */
+function textLine(source: Source): boolean {
+  const shown = dressLine(source.text).trim();
+  return /[.!?]["”’)]*$/.test(shown) && shown.split(/\s+/).length >= 3 && !isHeading(source) && labelOf(shown) === null &&
+    !new RegExp(LENGTH, 'i').test(shown) && !PLACE.test(shown);
+}
+
 /** Why a title line is not its row's title as written, or null when it is. */
 function titleProblem(raw: string, shown: string, title: string, text: string[]): string | null {
   if (title.trim() === '') return 'the row has no title';
@@ -296,6 +313,8 @@ interface Count {
   changed: number;
   doubled: number;
   lost: number;
+  /** Lines set aside under a name that is no section of the closed list: lost too. */
+  lostAside: number;
   /** Lines checked and broken, for each check of a place set apart or a title. */
   held: Record<string, [checked: number, broken: number]>;
   /** Rows shown, and those whose title no line gives. */
@@ -303,7 +322,7 @@ interface Count {
   unnamed: number;
 }
 
-const count = (): Count => ({ checked: 0, placed: {}, asWritten: 0, changed: 0, doubled: 0, lost: 0, held: {}, rows: 0, unnamed: 0 });
+const count = (): Count => ({ checked: 0, placed: {}, asWritten: 0, changed: 0, doubled: 0, lost: 0, lostAside: 0, held: {}, rows: 0, unnamed: 0 });
 const now = count();
 const before = count();
 const lostNow: string[] = [];
@@ -325,16 +344,19 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
       // Under a key that names such a section, or a particular of the note's head (no list above it).
       const unkeyed = (key: string) => key.replace(/[_-]+/g, ' ').replace(/([a-z])([A-Z])/g, '$1 $2');
       if (path.some((key) => asideName(unkeyed(key)))) return null;
+      // A particular's key holds its value, a line ("subject": "Mathematics"): a note under "lesson_note" is no particular.
       const listed = source?.path.includes('#') ?? false;
-      if (!listed && particularName(unkeyed(own))) return null;
+      if (!listed && source?.single !== false && particularName(unkeyed(own))) return null;
       // Its own label, or its own heading.
       const label = labelOf(shown);
       if (label !== null && (asideName(label[0]) || particularName(label[0]))) return null;
       const heading = source !== undefined ? isHeading(source) : headingLine(line.text, shown);
       if (heading && (asideName(sectionName(shown)) || particularName(sectionName(shown)))) return null;
       // The lesson's own title: a heading, or a short line that ends no sentence, at the note's head, before any
-      // stage or objective; or its topic said again.
-      const head = [...placed.places].every(([k, place]) => k >= id || !['title', 'objectives', 'text'].includes(place.kind));
+      // stage or objective, that nothing is said over (a heading said over is a stage's: "Let us Start" over "Count
+      // with me."); or its topic said again.
+      const saidOver = Object.entries(source?.holder ?? {}).some(([key, said]) => SAID_KEY.test(keyName(key)) && typeof said === 'string' && said.trim() !== '');
+      const head = !saidOver && [...placed.places].every(([k, place]) => k >= id || !['title', 'objectives', 'text'].includes(place.kind));
       const objectivesNamed = OBJECTIVES_HEADING.test(sectionName(label?.[0] ?? shown).split(/\s*[:(]/)[0]);
       const timed = new RegExp(LENGTH, 'i').test(shown);
       const placeLabel = PLACE.test(sectionName(shown)) && asName(shown) !== sectionName(shown);
@@ -344,8 +366,16 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
         const titled = at.filter((s, k) => s.holder === source.holder && s.string !== source.string && placed.places.get(k)?.kind === 'title');
         if (titled.length >= 2) return null;
       }
-      const topics = at.filter((s) => s.path.length === 1 && /^(?:title|topic|lessontitle|subject)$/.test(keyName(s.path[0]))).map((s) => words(s.text)).filter((t) => t !== '');
-      if (topics.some((topic) => words(shown).includes(topic))) return null;
+      // The lesson's title or topic, under its key in the record of the lesson (also one wrapped in a key of its own), or
+      // a heading that names it, whole or in part ("The Harmattan Morning" of "Reading Comprehension: The Harmattan
+      // Morning").
+      const topics = at.filter((s) => !s.path.includes('#') && /^(?:title|topic|lessontitle|subject)$/.test(keyName(s.path[s.path.length - 1] ?? '')))
+        .map((s) => words(s.text)).filter((t) => t !== '');
+      if (topics.some((topic) => words(shown).includes(topic) || (heading && words(shown) !== '' && topic.includes(words(shown))))) return null;
+      // A heading with nothing under it over the stages' names only heads them ("Lesson Presentation:" over "(i)
+      // Introduction – 5 mins"): it lays the note out.
+      const next = at.findIndex((s, k) => k > id && source !== undefined && s.string === source.string && s.text.trim() !== '');
+      if (heading && !saidOver && next >= 0 && placed.places.get(next)?.kind === 'title') return null;
       // The nearest heading above it.
       for (let k = id - 1; k >= 0; k--) {
         const above = at[k];
@@ -407,6 +437,11 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
     case 'title': {
       const r = row === undefined ? undefined : read.activities[row];
       if (r === undefined) return 'names no row';
+      // A key point, or a line of a text that says what happens, is no name: it is misplaced as a title. A key point set
+      // as a stage's name (in bold, with its minutes or its place, or labelled "Stage:") names its stage.
+      const named = headingLine(line.text, shown) || new RegExp(LENGTH, 'i').test(shown) || PLACE.test(shown) || /^(?:lesson\s+)?(?:stage|phase)\s*:/i.test(shown);
+      if (KEY_POINT.test(keyName(own)) && !named) return 'is a key point, misplaced as a title';
+      if (source !== undefined && !(source.single && NAMING_KEY.test(keyName(own))) && textLine(source)) return 'is a line of text, misplaced as a title';
       // An item of a list under the objectives' heading is an objective, unless it gives a stage's minutes.
       if (ITEM.test(line.text) && !new RegExp(LENGTH, 'i').test(shown)) {
         for (let k = id - 1; k >= 0; k--) {
@@ -454,7 +489,12 @@ for (const { name, reply, chosen } of notes) {
         const problem = placeProblem(place.kind, id, placed, at, read, 'row' in place ? place.row : undefined);
         if (problem !== null) {
           held[1] += 1;
-          logs?.broken.push(`${name}: [${place.kind}] ${JSON.stringify(text)} ${problem}`);
+          // A line set aside where no section of the closed list stands is shown nowhere: it is lost.
+          if (place.kind === 'aside') {
+            into.lost += 1;
+            into.lostAside += 1;
+            logs?.lost.push(`${name}: ${JSON.stringify(text)} set aside, ${problem}`);
+          } else logs?.broken.push(`${name}: [${place.kind}] ${JSON.stringify(text)} ${problem}`);
         }
         return;
       }
@@ -513,7 +553,8 @@ for (const { name, reply, chosen } of notes) {
 const PLACES: Record<string, string> = { aside: 'set aside', presentation: 'of how a step looks', objectives: 'in the objectives', title: 'titles' };
 const line = (label: string, c: Count) =>
   `${label}: ${c.checked} lines checked; placed: ${Object.entries(c.placed).map(([k, n]) => `${k} ${n}`).join(', ')}; ` +
-  `of the lines placed in a row's text: ${c.asWritten} as written, ${c.changed} changed, ${c.doubled} doubled, ${c.lost} lost; ` +
+  `of the lines placed in a row's text: ${c.asWritten} as written, ${c.changed} changed, ${c.doubled} doubled; ` +
+  `lost: ${c.lost} (${c.lostAside} of them set aside under no section of the closed list); ` +
   `of the lines placed elsewhere, breaking their place: ` +
   Object.entries(PLACES).map(([kind, what]) => `${what} ${c.held[kind]?.[1] ?? 0} of ${c.held[kind]?.[0] ?? 0}`).join(', ') +
   (c.rows > 0 ? `; rows named by no line: ${c.unnamed} of ${c.rows}` : '');

@@ -1109,35 +1109,43 @@ describe('a lesson note on the board', () => {
     ['a text of a list', (title) => ({ procedure: ['Warm-up (10 minutes)\nGo.', `${title}\nOf theirs.`, 'Pair work (30 minutes)\nGo.'] })],
   ];
 
+  // The readings that give the title minutes of its own: the prompt's activity line, and a record with its minutes.
+  const timed = ['a labelled line', 'a record\'s title'];
+
+  // The name of a section set aside, alone: what stands under it is set aside with it, but a section given minutes of its
+  // own is a stage of the lesson.
   it.each([
     'Instructional Materials', 'Teaching aids', 'Materials needed', 'Teaching and learning materials', 'Instructional materials/Teaching aids',
     'Reference Materials', 'References', 'Previous Knowledge', 'Entry Behaviour', 'Pupils\' previous knowledge', 'Assignment', 'Homework',
-    'Assignment/Homework', 'ASSIGNMENT (5 mins)', 'Step 6: Assignment', 'Total', 'Total = 40 mins', 'Total time = 40 minutes',
+    'Assignment/Homework', 'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials',
+    'Matériel didactique', 'Devoirs', 'Prérequis', 'Ingredients', 'Ingredients needed', 'Step 6: Assignment',
+  ])('makes no row of %j untimed, nor of anything under it, and a row of it given minutes of its own', (title) => {
+    for (const [where, answer] of readings) {
+      // A label of its place may title the row with it ("Step 6: Assignment") or not.
+      const shown = timed.includes(where) ? [twoRows[0], [expect.stringContaining(title.replace(/^Step 6: /, '')), '5', 'Of theirs.'], twoRows[1]] : twoRows;
+      expect([where, rows(answer(title))]).toEqual([where, shown]);
+    }
+  });
+
+  // A section's value, a total or the lesson's duration is set aside in every reading.
+  it.each([
+    'Total', 'Total = 40 mins', 'Total time = 40 minutes',
     'TOTAL 40 MINUTES', 'Total: 40 minutes.', 'Subject: Mathematics', 'Class: Pry 5', 'Topic: Perimeter', 'Date: 12th March',
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
-    'Previous Knowledge of Pupils', 'Entry Behavior of the Students', 'Home-work', 'Resource Materials', 'Average age of pupils: 11 years',
-    'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes', 'Total:- 40 minutes',
-    'Bible passage: Luke 10:25-37', 'Memory verse', "Qur'anic text: Surah Al-Fatihah",
-    'Matériel didactique', 'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Devoirs', 'Prérequis', 'Ingredients', 'Ingredients needed', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle', 'Lesson: Vowel Sounds',
+    'Average age of pupils: 11 years', 'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes',
+    'Total:- 40 minutes', 'Bible passage: Luke 10:25-37', "Qur'anic text: Surah Al-Fatihah",
+    'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle', 'Lesson: Vowel Sounds',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);
   });
 
-  // What the note says about the lesson, set untimed among its stages, is no row; an entry of a list of the activities (the
-  // prompt's own activity lines, a record, a key or a text of such a list) is one, whatever its words.
-  const listed = ['a labelled line', 'a record\'s title', 'a key of the activities', 'a text of a list'];
-  it.each(['Success criteria', 'Safety precautions', 'Key concepts', 'Rationale', 'Differentiation', 'Key vocabulary', 'Teaching notes',
-    'Common errors', 'Misconceptions'])(
-    'makes no row of %j untimed among a note\'s stages, and a row of it listed among the activities', (title) => {
-      for (const [where, answer] of readings) {
-        expect([where, rows(answer(title)).map(([shown]) => shown)]).toEqual([where, listed.includes(where) ? ['Warm-up', title, 'Pair work'] : ['Warm-up', 'Pair work']]);
-      }
-    });
-
+  // Only the named asides are set aside: any other name, also one of what the note says about the lesson, is a stage.
   it.each([
     'Introduction to Fractions', 'Evaluation', 'Conclusion', 'Presentation', 'Materials that conduct heat', 'Types of materials',
     'Natural resources', 'Class activity', 'Review of previous lesson', 'Homework review', 'Total recall game', 'Period of silent reading',
     'Subject and verb agreement', 'Pupils will work in pairs', 'Subject', 'Class', 'Text', 'Bible reading', 'Bible story',
+    'Memory verse', 'Mode', 'Vocabulary', 'Key vocabulary', 'Success criteria', 'Safety precautions', 'Key concepts', 'Rationale',
+    'Differentiation', 'Teaching notes', 'Common errors', 'Misconceptions',
   ])('keeps %j a stage of the lesson', (title) => {
     for (const [where, answer] of readings) {
       expect([where, rows(answer(title)).map(([shown, minutes]) => [shown, minutes])])

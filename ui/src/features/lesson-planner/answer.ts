@@ -116,7 +116,7 @@ function readOneText(labelled: Found & { own: boolean }, asNote: () => Found): F
 function onlyText(value: unknown): string | null {
   let inner = value;
   while (isRecord(inner)) {
-    const held = Object.entries(inner).filter(([key, v]) => !presentationText(key, typeof v === 'string' ? v : ''));
+    const held = Object.entries(inner).filter(([key, v]) => !presentationText(key, v));
     if (held.length !== 1) return null;
     inner = held[0][1];
   }
@@ -139,7 +139,7 @@ function readJson(value: unknown, minutes: number): Found {
   const origins = new Origins(value);
   return withOrigins(origins, () => {
     const outline = fromJson(value, minutes) ?? entry('');
-    const plan = findPlan(outline);
+    const plan = findPlan(outline, minutes);
     const found = findObjectives(outline, plan?.held ?? new Set());
     const objectives = found?.objectives ?? null;
     const held: HeldRow[] = plan ? timedRows(plan.items, minutes) : lessonSections(outline, minutes);

@@ -8,13 +8,13 @@
 // text) time the stages by name; they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
-import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { aboutTheLesson, minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
+import { fieldMinutes, firstLineMinutes, isMinutesKey, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
-import { numbered, objectiveLines, objectivesGiven, timedThing, type Objective } from './sections';
+import { isStage as namesStage, noteSection, numbered, objectiveLines, objectivesGiven, type Objective } from './sections';
 import { titleOf, worded } from './kinds';
-import { isRecord, isStageName, keyName, keyWords, text, WHO_DOES, withoutPlace } from './words';
+import { isRecord, isStageName, keyName, keyWords, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
 import { append } from './append';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
@@ -56,13 +56,13 @@ function readingOf(e: Entry): Reading {
   // what happens, however deep ({"Story Time": {"details": {"first": "Teacher tells the story."}}}).
   const overWriting = () => named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
   const timing = named.kind === 'minutes' && (e.titled === true || overWriting() || textsOf(e).some(saysWhatHappens) || !givesMinutes(e));
-  // A section about the lesson with minutes of its own, or listed among the activities, is one of its stages
-  // ({"title": "Vocabulary", "duration": 10, …}).
-  const noted = named.kind === 'about' && aboutTheLesson(named.title) && (e.length !== null || e.listed === true);
   // So is a timeline with minutes of its own, or what is written under it (a table of years): no schedule of the lesson.
   const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
+  // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but one whose value is minutes or a
+  // number ("week": 6).
+  const timedSection = ['aside', 'particular'].includes(named.kind) && e.length !== null && typeof e.value !== 'number' && namesStage(plainName(e.name), true);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
-    : timing || noted || timeline ? { ...named, kind: 'stage', times: undefined } : named;
+    : timing || timeline || timedSection || amongStages.has(e) ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
@@ -87,13 +87,14 @@ function readingOf(e: Entry): Reading {
     const firstLine = withoutPlace(said.split('\n')[0].trim());
     const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
     const given: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
-    // A thing the lesson uses, timed on its own line ("Step 3: Memory verse (5 mins) - Pupils say it."), is a stage, as
-    // its name with those minutes is.
-    const read: Name = given.kind === 'aside' && head.minutes !== null && !head.summed && timedThing(head.title) ? { ...given, kind: 'stage' } : given;
+    // A section timed on its own line or the line under it ("Step 3: Memory verse (5 mins) - Pupils say it.", "1.
+    // Materials:" over "Time: 5 minutes.") is a stage, as its name with those minutes is; but one whose value is minutes.
+    const timedHere = alone || under !== null || (head.minutes !== null && !head.summed);
+    const section = ['aside', 'particular'].includes(given.kind) && namesStage(head.title, true);
+    const read: Name = section && timedHere ? { ...given, kind: 'stage' } : given;
     const described = head.description.split('\n').filter((line) => line.trim() !== '');
     const apart = read.times !== undefined || (read.kind === 'minutes' && !minutesOnly(described));
-    const listedNote = read.kind === 'about' && aboutTheLesson(read.title) && (e.listed === true || head.minutes !== null);
-    const named: Name = apart || listedNote ? { ...read, kind: 'stage', times: undefined } : read;
+    const named: Name = apart ? { ...read, kind: 'stage', times: undefined } : read;
     // A head that names nothing but its place and minutes ("Step I - 10 minutes") is known by that place.
     const place = named.place || own.place || (head.title === '' ? readName(said.split('\n')[0]).place : '');
     const title = named.title || (named.place === '' && head.title !== place ? head.title : '');
@@ -139,6 +140,27 @@ const saysWhatHappens = (line: string) => WHO_DOES.test(line) || /\p{L}.*[.!?]["
 
 /** An entry's name, read once. */
 const nameOf = (e: Entry) => readingOf(e).name;
+
+/**
+ * The headings read as a particular of the note by what they hold, that stand among its stages ("Subject" over "The
+ * subject is the doer of the action" after "Introduction"): stages. A particular stands as one at the note's head, on
+ * its line ("Subject: English", "Duration"), or as a key of the answer.
+ */
+const amongStages = new WeakSet<Entry>();
+
+/** Finds the headings named as particulars among the stages, before any of them is read. */
+function findAmongStages(root: Entry): void {
+  const queue: Entry[] = [root];
+  for (let i = 0; i < queue.length; i++) {
+    let stages = false;
+    for (const p of queue[i].parts) {
+      const heading = p.name !== '' && p.keyed !== true && p.row !== true && p.written === undefined && p.lines.length > 0 && noteSection(plainName(p.name)) === null;
+      if (stages && heading && readName(p.name, p.lines[0]).kind === 'particular') amongStages.add(p);
+      else stages ||= kind(p) === 'stage' && p.topic !== true;
+      queue.push(p);
+    }
+  }
+}
 
 const kind = (e: Entry) => nameOf(e).kind;
 
@@ -500,8 +522,7 @@ function candidateOf(stages: Entry[], level: Entry): Candidate | null {
 function planOf(e: Entry): Candidate | null {
   if (e.parts.length === 0) return null;
   const own = nameOf(e);
-  // What says what the note is may hold the whole note ({"note": "**Introduction:** …"}).
-  if (!['stage', 'list', 'wrapper', 'about'].includes(own.kind)) return null;
+  if (!['stage', 'list', 'wrapper'].includes(own.kind)) return null;
   const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
   // The lesson's own name ("lesson_plan") holds its stages as a list of them does, unless a list of them is among them.
@@ -625,9 +646,10 @@ export interface Plan {
 /**
  * The best level of stages anywhere in the outline, or null. What one candidate holds (a stage's steps, the
  * sub-steps of a step) is part of its stages, never a plan in its place. Minutes given apart time the stages
- * by name, and are the plan only when nothing else is.
+ * by name, and are the plan only when nothing else is. `minutes` is the lesson's chosen duration.
  */
-export function findPlan(root: Entry): Plan | null {
+export function findPlan(root: Entry, minutes: number): Plan | null {
+  findAmongStages(root);
   let best: Candidate | null = null;
   let apart: Candidate | null = null;
   // The stages that the shallowest of the lesson's own names holds ("lesson_plan": {"Story": …}): a plan only when
@@ -662,11 +684,28 @@ export function findPlan(root: Entry): Plan | null {
   const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? whole;
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
-  const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
+  const read = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
+  const items = best ? timeByName(read, given) : read;
   // Such a note says what happens in it, unless its name is a stage's: one whose activities are nothing but minutes
   // ({"title": "Nouns", "activities": [10, 15]}) is no stage of that name.
   const unwritten = chosen === whole && !nameOf(root).stageLike && root.labelled !== true && !writesWhatHappens(root);
-  return { items: best ? timeByName(items, given) : items, held, stages: chosen.stages, ...(unwritten ? { unwritten } : {}) };
+  const kept = timedOut(chosen.stages, items, minutes);
+  return { items: items.filter((_, i) => kept[i]), held, stages: chosen.stages.filter((_, i) => kept[i]), ...(unwritten ? { unwritten } : {}) };
+}
+
+/**
+ * Which stages are kept: all of them, but a part that gives no minutes among stages whose own minutes fill the lesson,
+ * unless its name, a label of its place or a list of the stages says it is one. No time is left for it: what it says,
+ * its name's line with it, is said in the stage it stands in, the one before it ("**Key Vocabulary:** nephron,
+ * glomerulus" before four stages of 40 minutes in all). A key of the answer is no line of it, and names its stage.
+ */
+function timedOut(stages: Entry[], items: Item[], minutes: number): boolean[] {
+  const given = lengths(items.map((item) => item.minutes));
+  const timed = given.filter((m): m is number => m !== null);
+  const full = timed.length > 0 && timed.length < given.length && timed.reduce((a, b) => a + b, 0) >= minutes;
+  const placed = (stage: Entry) => startsWithStep(stage.name || stage.lines[0] || '');
+  const keyed = (stage: Entry) => stage.name !== '' && (stage.nameAt ?? -1) < 0;
+  return stages.map((stage, i) => !full || given[i] !== null || namedAsStage(stage) || placed(stage) || keyed(stage) || stage.listed === true);
 }
 
 /**
@@ -687,7 +726,7 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 
 // The kinds of entry whose texts have no place in the rows: the objectives, which fill their own field; the note's
 // sections that the screen has no field for; minutes given apart, which time the stages.
-const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
 
 /**
  * Whether a section set aside opens as a stage's label does: a name that carries its own minutes and begins with a
@@ -737,10 +776,7 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
-    // What the note says about the lesson (its new words, its notes, its success criteria) is the lesson's text:
-    // it is left to be shown under the stage it stands by.
-    const aboutTheLessonItself = kind(e) === 'about' && aboutTheLesson(nameOf(e).title);
-    if (SET_ASIDE.includes(kind(e)) && !e.topic && !holding.has(e) && !aboutTheLessonItself) {
+    if (SET_ASIDE.includes(kind(e)) && !holding.has(e)) {
       if (opensAStage(e)) {
         append(queue, e.parts);
         continue;

@@ -49,7 +49,7 @@ const HEAD_LENGTH = 60;
 // A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash or an arrow between blanks
 // after a head in words ("Introduction (5 minutes) - Teacher tells…", "Introduction (5 mins) → Teacher shows…"; not a
 // slot's, "9:00 - 9:10").
-const SEPARATOR = /(?<!\d):(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
+const SEPARATOR = /:(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
 
 // How many heads that name nothing a text's title is sought after. Each is read with the whole rest of the
 // text, and no plan puts more than a label and minutes before a title; a text that only repeats them
@@ -145,8 +145,9 @@ export function textItem(given: string, passed = 0): Item {
   const [named, ...more] = value.trim().split('\n');
   const alone = passed > 0 ? firstLineMinutes(named) : null;
   if (alone?.rest === '' && more.length > 0 && passed < HEADS_PASSED) return { ...textItem(more.join('\n'), passed + 1), minutes: alone.minutes, summed: false };
-  // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes").
-  if (!isStage(named)) return { title: named, minutes: null, description: '' };
+  // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes"), unless minutes of
+  // its own on the line under it make it a stage ("ACTIVITY: Materials" over "Time: 5 minutes.").
+  if (!isStage(named, firstLineMinutes(more[0] ?? '')?.rest === '')) return { title: named, minutes: null, description: '' };
   const trimmed = value.trim();
   const whole = withoutPlace(value) || trimmed;
   const [head, rest] = headAndRest(whole);

@@ -14,10 +14,11 @@ export type LineKind = 'blank' | 'working' | 'rule' | 'row' | 'name' | 'prose';
 
 // ---- Working ----
 
-// Formula source: a TeX command, a power, a subscript group, or a pair of "$" round a formula ("$x^2$"; "$5 and $10"
-// are prices: a "$" opens a formula only before a character that is no blank, and closes one after such a character
-// and before no digit).
-const SOURCE = /\\[A-Za-z([]|\^|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
+// Formula source: a TeX command, a subscript group, or a pair of "$" round a formula ("$x^2$"; "$5 and $10" are
+// prices: a "$" opens a formula only before a character that is no blank, and closes one after such a character and
+// before no digit). A power written plainly ("x^2") is a sign of working like any other: "Solving x^2 - 5x + 6 = 0" is
+// a name, as "Solving 2x + 3 = 11" is.
+const SOURCE = /\\[A-Za-z([]|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
 // What joins the terms of working: a relation, a reaction's arrow, a sign; "-" between blanks or next to a number, "x"
 // standing alone between numbers. The blanks round a sign stay with the terms, which are trimmed, and the "x" is found
 // before what stands behind it is looked at: otherwise each blank of a long run of blanks would look back over the
@@ -107,7 +108,7 @@ export function titleOf(own: string, others: string[]): string {
  * mins") nor between words ("Introduction - 5 minutes", "Stage 2 - Practice").
  */
 export function isMinus(line: string, at: number): boolean {
-  const before = /(?:^|[\s(=+])(?:\d+(?:\.\d+)?[a-z]?|[a-z]|\))(?:[⁰¹²³⁴-⁹]+|\^\{?\w+\}?)?\s*$/i.exec(line.slice(0, at));
+  const before = /(?:^|[\s(=+^])(?:\d+(?:\.\d+)?[a-z]?|[a-z]|\))(?:[⁰¹²³⁴-⁹]+|\^\{?\w+\}?)?\s*$/i.exec(line.slice(0, at));
   const after = /^\s*(\d+(?:\.\d+)?[a-z]?|[a-z]|\()(?![\p{L}])(.*)$/iu.exec(line.slice(at + 1));
   if (before === null || after === null) return false;
   // A number that minutes follow is a length of time, not a term: "Step 1 - 5 mins".

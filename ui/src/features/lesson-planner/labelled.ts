@@ -192,7 +192,7 @@ export function readLabelled(text: string): Labelled {
       duration: b.minutes,
       description: [i === 0 ? before : '', described[i]].filter((part) => part !== '').join('\n'),
     }))
-    .filter((row) => isStage(row.title));
+    .filter((row) => isStage(row.title, true));
   const bent = unread || before !== '' || (blocks.length === 0 && activityWrittenOtherwise(text));
   return { objectives: labelledObjectives(answer), rows, bent, own: ownForm(answer, blocks) };
 }

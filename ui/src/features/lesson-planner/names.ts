@@ -2,15 +2,15 @@
 // pair, a label or heading of a text, a table's stage column, or the head of a line. The label of its place
 // ("Step 1:", "I.", "Stage 2 -", "step1_", "… Stage") and its minutes ("(5 minutes)", "- 20 mins") come off,
 // and what is left is known by the one table of sections.ts: a stage of the lesson, the objectives, an aside
-// (the materials, the references, the previous knowledge, the assignment), a total, a particular of the note,
-// or something about the note itself. A few more kinds say how a name holds others: a list of the stages
-// ("procedure"), minutes given apart ("time_allocation", "introduction_time"), and what one side does within
-// a stage ("teacher's activity").
+// (the materials, the references, the previous knowledge, the assignment), a total or a particular of the note.
+// A few more kinds say how a name holds others: a list of the stages ("procedure"), minutes given apart
+// ("time_allocation", "introduction_time"), what one side does within a stage ("teacher's activity"), and the
+// lesson's own name ("lesson_plan"). Any other name is a stage's: the closed list of what is set aside is the table.
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { isListHeading, noteSection } from './sections';
+import { isListHeading, noteSection, stageWhenTimed } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
 
 export type NameKind =
@@ -27,7 +27,7 @@ export type NameKind =
 
 /**
  * The kinds of section that, inside a stage, are the stage's own writing: the materials it uses, a reference, a
- * line of how it is assessed, a particular ("Class: Mammalia"), a total.
+ * particular ("Class: Mammalia"), a total, a heading that names the lesson's topic ("about").
  */
 export const WRITING_IN_A_STAGE: ReadonlySet<NameKind> = new Set(['aside', 'particular', 'total', 'about']);
 
@@ -122,17 +122,6 @@ const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’
 // The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions"; in French,
 // "Fiche de préparation", "Plan de leçon".
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
-// What says what the note is, not what happens in the lesson.
-const ABOUT_THE_NOTE = /^(?:mode|type|format|status|id|version|language|author)$/i;
-// What the note says about the lesson beside its stages: its notes, its new words, its safety rules. Given minutes of
-// its own, or listed among the activities, such a section is a stage of the lesson all the same ("Vocabulary (10 mins)").
-const ABOUT = new RegExp(
-  '^(?:note|notes|teach(?:ers?|ing)\\s+notes?|remarks?|comments?|tips|vocabulary|' +
-    '(?:common\\s+)?(?:errors|mistakes|misconceptions)|' +
-    'key\\s+(?:vocabulary|words|terms)|keywords?|new\\s+words|differentiation|cross[- ]?curricular(?:\\s+\\w+)*|reflection|' +
-    'self[- ]evaluation|(?:success|assessment)\\s+criteria|safety\\s+(?:precautions?|rules?|measures?|notes?)|key\\s+(?:concepts?|ideas?)|rationale)$',
-  'i',
-);
 // A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities", in
 // French "Déroulement de la leçon", "Étapes".
 const LIST =
@@ -151,9 +140,6 @@ const STAGE_MINUTES = /^(.+?)\s+(?:time|duration|timing|minutes|mins|length)(?:\
 
 // A mark that a part carries a stage on: "Presentation (cont'd)", "Presentation – continued", "Explanation contd.".
 const CARRIED_ON = /\s*(?:[-–—:,]\s*)?[([]?\s*(?:cont(?:['’]?d|inued)|contd)\.?\s*[)\]]?\s*$/i;
-
-/** Whether a name is of a section about the lesson ("Vocabulary", "Safety precautions"), which is a stage when timed or listed as one. */
-export const aboutTheLesson = (title: string) => ABOUT.test(title);
 
 /** The name a part carries on, without its mark ("Presentation (cont'd)" gives "Presentation"); null for any other name. */
 export function carriedOn(name: string): string | null {
@@ -219,8 +205,10 @@ function readNameOnce(raw: string, value: string): Name {
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
   // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
-  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
-  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
+  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words, as is one
+  // over a labelled line of its minutes ("Story Time" over "Time: 5 minutes.").
+  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value) &&
+    (value.trim() === '' || noteSection(value) === null);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   // A particular is known by its value ("Class" and "Pry 5", "Teacher" and "Mrs. Bello"); a value that is a labelled
@@ -230,11 +218,14 @@ function readNameOnce(raw: string, value: string): Name {
   // A name whose minutes make it a section ("Time - 5 mins", "Total (5 minutes)") is a stage's over what happens, unless
   // they are its value after a colon ("Time: 40 minutes").
   const timedSection = onlyMinutesOrNone(value) || /:\s*\S/.test(withoutPlace(plain) || plain) ? noteSection(plain) : null;
-  const section = noteSection(title) ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
-  // A thing the lesson uses takes no time of its own: a passage or the materials given minutes are what the class
-  // does with them ("Memory Verse (5 minutes)" over the pupils saying it), a stage.
-  const used = minutes !== null && (section?.kind === 'references' || section?.kind === 'materials');
-  if (section !== null && !section.sentence && !used) {
+  const named = noteSection(title);
+  const section = named ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
+  // A section given minutes of its own, by its name or alone on the line under it, is a stage ("Assignment (5 minutes)",
+  // "Materials" over "Time: 5 minutes."), but the objectives, one whose value is minutes ("Total (40 minutes)") and a
+  // line that gives a section's value ("Subject: Mathematics").
+  const ownMinutes = minutes !== null || (section?.rest === '' && firstLineMinutes(value)?.rest === '');
+  const timedStage = ownMinutes && section !== null && stageWhenTimed(section) && (named === null || named.rest === '');
+  if (section !== null && !section.sentence && !timedStage) {
     if (section.kind === 'objectives') return name('objectives');
     if (section.kind === 'total') return name('total');
     return name(section.kind === 'particulars' ? 'particular' : 'aside');
@@ -242,10 +233,9 @@ function readNameOnce(raw: string, value: string): Name {
   // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
   // does what with them does not ("Teacher reads out the objectives").
   if (/objective|outcome/.test(keyName(title)) && !WHO_DOES.test(title)) return name('objectives');
-  if (ABOUT_THE_NOTE.test(title)) return name('about');
-  if (ABOUT.test(title)) return name(minutes !== null || firstLineMinutes(value)?.rest === '' ? 'stage' : 'about');
-  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
-  if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
+  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other, and so is one
+  // over a labelled line of its minutes ("Time: 5 minutes.").
+  if (MINUTES_APART.test(title) && (value.trim() === '' || (fieldMinutes(value) !== null && noteSection(value) === null))) return name('minutes');
   if (isStageName(title)) return name('stage');
   // A timeline with minutes or a place of its own is a stage of a lesson on one ("Timeline (20 mins)"), no schedule of it.
   if (TIMELINE.test(title) && stageLike) return name('stage');

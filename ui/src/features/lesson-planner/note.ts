@@ -44,7 +44,7 @@ export interface Mark {
  * shows), or what is said aloud over a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
-  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes }
+  | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes; next?: string }
   | { kind: 'table'; rows: Entry[]; timed: boolean; dated: boolean; written: Piece[]; header: string[]; cells: string[][] }
   | { kind: 'written'; text: string; visual?: boolean }
   | { kind: 'said'; text: string }
@@ -262,7 +262,7 @@ function lineOf(line: string, level: number): Line {
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
   // A name of its own before what happens ("Sharing oranges: Teacher shows an orange.") may label a stage too, as a
   // mark of its own: a reading takes it as one only where that accounts for the note better ("Kingdom: Animalia").
-  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|=]/.test(head)) {
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|]/.test(head)) {
     const read = sideOrLabel(head, rest, text, 'plain', level);
     return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true }, weak: !says(rest) } : read;
   }
@@ -433,14 +433,17 @@ const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'headi
 /** A text read as an activity is, once: each reading of a note asks again of the same texts. */
 const itemOf = readOnce((text: string) => textItem(text));
 
-/** How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"). */
-const headKind = readOnce((text: string): NameKind => {
+/**
+ * How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"), with
+ * what follows the head, else with the line written under it (`next`).
+ */
+const headKind = readOnce((text: string, next: string): NameKind => {
   const item = itemOf(text);
-  return readName(item.title, item.description.split('\n')[0]).kind;
+  return readName(item.title, item.description.split('\n')[0] || next).kind;
 });
 
-/** How the name of a label reads, with the line under it. */
-const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest) : readName(line.name, line.rest).kind);
+/** How the name of a label reads, with what follows it on its line, else with the line written under it. */
+const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest, line.next ?? '') : readName(line.name, line.rest || line.next || '').kind);
 
 /**
  * The kind of an entry: a stage named for one side, with its own minutes, is a stage like any other, and so is one
@@ -448,7 +451,7 @@ const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line
  */
 function kindOf(e: Entry): NameKind {
   if (e.topic) return 'about';
-  const k = e.name === '' ? headKind(e.lines[0] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
+  const k = e.name === '' ? headKind(e.lines[0] ?? '', e.lines[1] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
   return k === 'side' || (k === 'minutes' && !minutesOnly(e.lines)) ? 'stage' : k;
 }
 
@@ -712,10 +715,11 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids }), 'label', line);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
-  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
+  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title; one that
+  // something is said over ("Let us Start" over "Count with me from 1 to 20.") is a stage.
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
-  if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
+  if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !first.said?.length && !namedAsStage(first)) first.topic = true;
   // A part named as a stage with nothing under it and no minutes, above stages that each give their own ("Lesson
   // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
   let timedAfter = 0;
@@ -894,8 +898,11 @@ function stageMarks(noteLines: Line[]): string[] {
 export function entriesOf(lines: Line[], chosen: number): TextOutline {
   // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today."); a table
   // of slots that add up to far more than the lesson is a timetable, no schedule of it.
-  const given = lines.map((line): Line => {
+  // A label with nothing after its name is read with the line written under it ("**Story Time:**" over "Time: 5 minutes.").
+  const given = lines.map((line, i): Line => {
+    const after = lines[i + 1];
     if (line.kind === 'label' && line.narrated && line.narrated.to >= chosen) return { ...line, narrated: undefined };
+    if (line.kind === 'label' && (line.rest === '' || line.name === '') && after?.kind === 'written') return { ...line, next: after.text };
     return line.kind === 'table' && line.timed && minutesColumn(line.header, line.cells, chosen) < 0 ? { ...line, timed: false } : line;
   });
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose

@@ -39,10 +39,18 @@ const PRESENTATION = new RegExp(
     '(?:created|updated)at|highlightterms)$|(?:colou?r|image|img|picture|photo|icon|url|src|filename|animation|effect|transition|audio|sound)s?$',
 );
 
-/** Whether a text under `key` only says how a step looks or what it is: a presentation field, or a step's action. */
-export function presentationText(key: string, value: string): boolean {
+// Of those, the keys that say what a thing is in a word or two ("mode": "whiteboard", "type": "lesson plan"). Teachers
+// name parts of a lesson with the same words ("Mode" in a lesson on averages): over a sentence, more words, lines or
+// what a part holds, such a key names that part.
+const WHAT_IT_IS = /^(?:type|kind|mode|format|layout|style)$/;
+
+/** Whether a value under `key` only says how a step looks or what it is: a presentation field, or a step's action. */
+export function presentationText(key: string, value: unknown): boolean {
   const name = keyName(key);
-  return PRESENTATION.test(name) || (name === 'action' && BOARD_ACTIONS.has(value.trim().toLowerCase()));
+  const said = typeof value === 'string' ? value.trim() : '';
+  if (name === 'action') return BOARD_ACTIONS.has(said.toLowerCase());
+  if (!WHAT_IT_IS.test(name)) return PRESENTATION.test(name);
+  return typeof value !== 'object' && !said.includes('\n') && !/[.!?]$/.test(said) && said.split(/\s+/).length <= 2;
 }
 
 /** The lines of a text: split at its line breaks. */

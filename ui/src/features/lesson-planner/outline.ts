@@ -178,14 +178,14 @@ function flatTexts(value: unknown): { lines: string[]; at: number[] } {
  * The outline of a JSON value, under `name` (a key of the answer, in words); null for a value that says nothing.
  * `ids` are the ids of a text's lines in the answer.
  */
-export function fromJson(value: unknown, chosen: number, name = '', depth = 0, ids: number[] = []): Entry | null {
+export function fromJson(value: unknown, chosen: number, name = '', depth = 0, ids: number[] = [], whole = false): Entry | null {
   const keyed = name !== '' ? { keyed: true } : {};
   if (depth > DEEPEST && typeof value === 'object' && value !== null) {
     const { lines, at } = flatTexts(value);
     return lines.length > 0 ? entry(name, lines, [], { value, at, ...keyed }) : null;
   }
   if (typeof value === 'string') {
-    const read = fromText(value, name, chosen, ids);
+    const read = fromText(value, name, chosen, ids, whole);
     return read !== null && read.name === name && name !== '' ? { ...read, ...keyed } : read;
   }
   if (typeof value === 'number') {
@@ -224,9 +224,9 @@ const trimmed = (value: string, ids: number[]) => ({ text: untemplated(value).tr
 
 /**
  * A text: one line is written under the name; several are read as a note is, by their labels, steps and rows.
- * A text of one labelled part is that part.
+ * A text of one labelled part is that part. `whole` when it is the answer's one text, under a key in words.
  */
-function fromText(value: string, name: string, chosen: number, given: number[]): Entry | null {
+function fromText(value: string, name: string, chosen: number, given: number[], whole: boolean): Entry | null {
   const { text, ids } = trimmed(value, given);
   if (text === '') return null;
   // One line is written under its name, without its dress; a dressed line on its own ("**Introduction (5 mins):**
@@ -236,9 +236,10 @@ function fromText(value: string, name: string, chosen: number, given: number[]):
   const read = noteEntries(text, chosen, ids);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
   // A whole lesson note under a key of the model's own ("response", "output": "# Lesson Note …") holds the lesson,
-  // as one under "lesson_note" does.
+  // as one under "lesson_note" does; so does the answer's one text under such a key wherever it names a part of its
+  // own, whatever that part is called ({"output": "## Subtraction (25 minutes)\n…\n## Checking (15 minutes)\n…"}).
   const key = readName(name);
-  if (name !== '' && key.kind === 'stage' && !key.stageLike && wholeNote(read)) return noteEntry(name, read, value);
+  if (name !== '' && key.kind === 'stage' && !key.stageLike && ((whole && read.parts.some(namedPart)) || wholeNote(read))) return noteEntry(name, read, value);
   const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;
   return entry(name, lines, parts, { text: parts.length > 0, value, at, said: read.said, saidAt: read.saidAt });
 }
@@ -252,6 +253,15 @@ function wholeNote(read: TextOutline): boolean {
   const sections = kinds.filter((k) => k === 'wrapper' || NOTE_SECTIONS.includes(k.kind)).length;
   const stages = kinds.filter((k) => k !== 'wrapper' && k.kind === 'stage' && k.stageLike).length;
   return stages >= 2 && sections > 0;
+}
+
+/**
+ * Whether a part of a text is named by a name of its own, as a stage or the objectives are: not by its place alone ("Step
+ * 1: …"), and no writing of a stage (what one side does, its materials).
+ */
+function namedPart(part: Entry): boolean {
+  const name = readName(part.name, part.lines[0] ?? '');
+  return name.title !== '' && name.kind !== 'side' && !WRITING_IN_A_STAGE.has(name.kind);
 }
 
 /** A whole lesson note under `name`: it holds the lesson, as a note under "lesson_note" does. */
@@ -351,12 +361,13 @@ const onlyPlace = (value: string) => {
  */
 function fromRecord(record: Record<string, unknown>, outer: string, depth: number, chosen: number): Entry | null {
   // What only says how a step looks or what it is (its kind, id, colour, picture…) is no part of the note.
-  const entries = Object.entries(record).filter(([key, value]) => !presentationText(key, typeof value === 'string' ? value : ''));
+  const entries = Object.entries(record).filter(([key, value]) => !presentationText(key, value));
   if (entries.length === 1 && outer === '') {
     const [key, value] = entries[0];
     const k = keyName(key);
     if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) {
-      const only = fromJson(value, chosen, keyWords(key), depth, idsOf(record, key));
+      // The answer's one text under a key in words may be the whole note.
+      const only = fromJson(value, chosen, keyWords(key), depth, idsOf(record, key), depth === 0 && !dressedKey(key));
       if (only !== null && only.name !== '' && dressedKey(key)) only.labelled = true;
       return only;
     }
@@ -450,7 +461,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // {"stage": "Introduction", "notes": "…"}.
   const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
   const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
-  if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side', 'about'].includes(readName(only.name, only.lines[0]).kind)) {
+  if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side'].includes(readName(only.name, only.lines[0]).kind)) {
     append(texts, only.lines.map((line, i): [string, string, number[]] => ['', line, [lineAt(only, i)]]));
     parts.length = 0;
   }
@@ -470,10 +481,12 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
   const lines: string[] = [];
   const at: number[] = [];
+  // The answer's one text ({"content": "…"}) may be the whole note.
+  const whole = depth === 0 && outer === '' && entries.length === 1;
   for (const [k, said, own] of texts) {
     const note = said.includes('\n') ? noteEntries(said, chosen, own) : null;
     // A whole lesson note under "content", "text" or "body" is the lesson's, as it is under any other key.
-    if (note !== null && wholeNote(note)) {
+    if (note !== null && (wholeNote(note) || (whole && note.parts.some(namedPart)))) {
       parts.push(noteEntry(keyWords(k), note, said));
       continue;
     }

@@ -1,8 +1,9 @@
 // The sections of a lesson note, by the names teachers give them. The objectives fill their own field; the
 // materials, the references, the pupils' previous knowledge, the assignment, the total of the lesson's minutes
-// and the note's particulars (subject, class, topic, date…) are no part of any activity. Every other section
-// is a stage of the lesson. A note in French names its sections in French ("Objectifs", "Matériel didactique",
-// "Classe : JSS1", "Devoirs"). Also the objectives as the planner shows them, one to a line and numbered.
+// and the note's particulars (subject, class, topic, date…) are no part of any activity. The table below is the
+// closed list of them: every other section is a stage of the lesson, and so is one of these given minutes of its own.
+// A note in French names its sections in French ("Objectifs", "Matériel didactique", "Classe : JSS1", "Devoirs").
+// Also the objectives as the planner shows them, one to a line and numbered.
 
 import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
@@ -17,6 +18,8 @@ export interface NoteSection {
   rest: string;
   /** Whether the line is an objective that says who will be able to do what, rather than a name. */
   sentence: boolean;
+  /** Whether what the section holds is minutes (a total, the lesson's duration): minutes by its name are its own value. */
+  timing?: boolean;
 }
 
 // The objectives: "OBJECTIVES", "Learning objectives", "Behavioural objectives", "Learning outcomes", "Lesson
@@ -32,9 +35,9 @@ const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+goi
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus|ingredients(?:\\s+(?:needed|required|used))?|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
-// The passage of scripture a lesson of religious studies is on: "Bible passage", "Memory verse", "Qur'anic text". A
-// reading of it in class ("Bible reading") is a stage.
-const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)|(?:memory|key)\\s+verses?|golden\\s+text";
+// The passage of scripture a lesson of religious studies is on: "Bible passage", "Qur'anic text". A reading of it in
+// class ("Bible reading") is a stage, and so is the verse the class learns by heart ("Memory verse").
+const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)";
 const REFERENCES = `r[ée]f[ée]rences?|bibliographie|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography|${SCRIPTURE}`;
 // Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
 const OF_CLASS = '(?:\\s+of\\s+(?:the\\s+)?(?:pupils|students|learners|class))?';
@@ -42,10 +45,11 @@ const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?
   'pre-?requisites?(?:\\s+knowledge)?|pr[ée]-?requis|connaissances\\s+(?:ant[ée]rieures|pr[ée]alables)';
 const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?|devoirs?(?:\\s+[àa]\\s+la\\s+maison)?";
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
-// Who teaches where and when: "Name of school", "Venue", "Teacher's name", "Term", "Session", "Lesson number".
+// Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Teacher's name", "Term", "Session",
+// "Lesson number", "Author", "Version", "Status".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
-  'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)';
+  'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
 // The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
 const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
 const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
@@ -125,20 +129,18 @@ function namedBy(line: string): NoteSection | null {
   for (const { kind, holds, pattern } of SECTIONS) {
     const m = pattern.exec(line);
     const rest = (m?.[1] ?? '').trim();
-    if (m && holdsRest(holds, rest) && !usedFor(kind, line.slice(0, line.length - (m[1] ?? '').length))) return { kind, rest, sentence: false };
+    if (!m || !holdsRest(holds, rest)) continue;
+    const timing = holds?.startsWith('minutes') === true;
+    const section: NoteSection = { kind, rest, sentence: false, ...(timing ? { timing } : {}) };
+    // A section whose name gives minutes of its own is a stage ("Memory verse (5 mins)", "Assignment (5 minutes)").
+    if (stageWhenTimed(section) && timedName(line.slice(0, line.length - (m[1] ?? '').length))) continue;
+    return section;
   }
   return null;
 }
 
-/**
- * Whether the name of a thing the lesson uses (a passage, the materials) gives minutes of its own ("Memory verse (5
- * mins)"): they time what the class does with it, a stage of the lesson.
- */
-const usedFor = (kind: SectionKind, name: string) => USED.includes(kind) && titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
-const USED: SectionKind[] = ['references', 'materials'];
-
-/** Whether a name names a thing the lesson uses (a passage, the materials), which its own minutes make a stage. */
-export const timedThing = (name: string) => USED.includes(namedBy(untemplated(name).trim())?.kind as SectionKind);
+/** Whether a section's name gives minutes of its own ("Memory verse (5 mins)", "Assignment (5 minutes)"): they time a stage. */
+const timedName = (name: string) => titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
 
 /**
  * The section of a lesson note that a heading, a title or a written line names, and what stands after the
@@ -164,10 +166,16 @@ const PARTICULAR_VALUE = new RegExp(
 /** Whether a text is a particular of the note without its name: "JSS3", "Second Term", "Week 4". */
 export const isParticularValue = (text: string) => PARTICULAR_VALUE.test(text.trim());
 
-/** Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in words. */
-export function isStage(title: string): boolean {
+/** Whether a section given minutes of its own is a stage for them: any but the objectives and one whose value is minutes. */
+export const stageWhenTimed = (section: NoteSection) => section.kind !== 'objectives' && section.timing !== true;
+
+/**
+ * Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in
+ * words; given minutes of its own (`timed`), also the name of a section alone ("ACTIVITY: Assignment | 5 minutes").
+ */
+export function isStage(title: string, timed = false): boolean {
   const named = noteSection(title);
-  return named === null || named.sentence;
+  return named === null || named.sentence || (timed && named.rest === '' && stageWhenTimed(named));
 }
 
 // A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or

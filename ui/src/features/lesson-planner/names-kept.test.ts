@@ -1,0 +1,154 @@
+// Only the named asides are set aside, and every name is kept: a stage called "Mode" or "Memory Verse", a section given
+// minutes of its own, a particular's name over a stage's text among the stages, a heading said over with nothing
+// written under it, a name that holds a power written plainly, and a note written as the answer's one text under a key
+// of the model's own. Each in the carrier a model wrote it in and in others.
+
+import { describe, expect, it } from 'vitest';
+import { readAnswer } from './answer';
+
+const CHOSEN = 40;
+
+/** The rows as [title, minutes, description]. */
+const rows = (answer: unknown) => readAnswer(JSON.stringify(answer), CHOSEN, 0).activities.map((a) => [a.title, a.duration, a.description]);
+
+const heading = (content: string, narration = '') => ({ action: 'heading', content, narration, duration: 3000 });
+const write = (content: string, narration = '') => ({ action: 'write', content, narration, duration: 5000 });
+const board = (title: string, ...steps: unknown[]) => ({ title, mode: 'whiteboard', steps });
+const slide = (title: string, body: string, narration = '') => ({ title, body, bullets: [], narration, duration: 6000 });
+const slides = (title: string, ...list: unknown[]) => ({ title, mode: 'slideshow', slides: list });
+const segment = (visual: string, keyPoints: string[], narration = '') => ({ visual, narration, keyPoints, duration: 8000 });
+const segments = (title: string, ...list: unknown[]) => ({ title, mode: 'narrated', segments: list });
+
+describe('a stage named as a section or a field is elsewhere', () => {
+  const statistics = [['Mean', '15', 'Add the ages and divide by 5.'], ['Mode', '15', 'Mode = 13 years'], ['Median', '10', 'Arrange the ages in order.']];
+  const verse = [
+    ['Introduction', '10', 'Teacher asks who loves them.'],
+    ['Memory Verse', '10', 'John 3:16 - "For God so loved the world..."\nSay it together three times.'],
+    ['Story', '20', 'Teacher tells the story of Nicodemus.'],
+  ];
+  it.each([
+    ['"Mode" on slides', slides('Mean, Median and Mode', slide('Mean (15 mins)', 'Add the ages and divide by 5.'), slide('Mode (15 mins)', 'Mode = 13 years'),
+      slide('Median (10 mins)', 'Arrange the ages in order.')), statistics],
+    ['"Mode" in Markdown headings', { lesson_note: '## Mean (15 minutes)\nAdd the ages and divide by 5.\n\n## Mode (15 minutes)\nMode = 13 years\n\n' +
+      '## Median (10 minutes)\nArrange the ages in order.' }, statistics],
+    ['"Mode" on the board', board('Mean, Median and Mode', heading('Mean (15 minutes)'), write('Add the ages and divide by 5.'), heading('Mode (15 minutes)'),
+      write('Mode = 13 years'), heading('Median (10 minutes)'), write('Arrange the ages in order.')), statistics],
+    ['"Mode" as a key beside the lesson\'s "mode"', { mode: 'lesson_plan', 'Mean (15 mins)': 'Add the ages and divide by 5.', 'Mode (15 mins)': 'Mode = 13 years',
+      'Median (10 mins)': 'Arrange the ages in order.' }, statistics],
+    ['"Mode" in a record of its stage', { activities: [{ title: 'Mean', duration: 15, description: 'Add the ages and divide by 5.' },
+      { title: 'Mode', duration: 15, description: 'Mode = 13 years' }, { title: 'Median', duration: 10, description: 'Arrange the ages in order.' }] }, statistics],
+    ['"MODE" as a key in capitals over its record', { MEAN: { time: '15 mins', text: 'Add the ages and divide by 5.' }, MODE: { time: '15 mins', text: 'Mode = 13 years' },
+      MEDIAN: { time: '10 mins', text: 'Arrange the ages in order.' } }, statistics],
+    ['"Memory Verse" on the board', board('God\'s Love', heading('Introduction (10 minutes)'), write('Teacher asks who loves them.'), heading('Memory Verse'),
+      write('John 3:16 - "For God so loved the world..."', 'Say it together three times.'), heading('Story (20 minutes)'),
+      write('Teacher tells the story of Nicodemus.')), verse],
+    ['"Memory Verse" on slides', slides('God\'s Love', slide('Introduction (10 mins)', 'Teacher asks who loves them.'),
+      slide('Memory Verse', 'John 3:16 - "For God so loved the world..."', 'Say it together three times.'),
+      slide('Story (20 mins)', 'Teacher tells the story of Nicodemus.')), verse],
+    ['"Memory Verse" in bold labels', { lesson_note: '**Subject:** CRS\n\n**Introduction (10 minutes):**\nTeacher asks who loves them.\n\n**Memory Verse:**\n' +
+      'John 3:16 - "For God so loved the world..."\nSay it together three times.\n\n**Story (20 minutes):**\nTeacher tells the story of Nicodemus.' }, verse],
+    ['"Memory Verse" as a key', { subject: 'CRS', 'Introduction (10 mins)': 'Teacher asks who loves them.',
+      'Memory Verse': 'John 3:16 - "For God so loved the world..."\nSay it together three times.', 'Story (20 mins)': 'Teacher tells the story of Nicodemus.' }, verse],
+  ])('is a row with its text: %s', (_, answer, shown) => {
+    expect(rows(answer)).toEqual(shown);
+  });
+
+  // A section the planner sets aside, given minutes of its own, is a stage; its name alone is set aside with what it holds.
+  const timed = [['Warm-up', '10', 'Count in twos.'], ['Assignment', '5', 'Copy the sums into your books.'], ['Practice', '25', 'Pupils work the sums.']];
+  it.each([
+    ['by its name, on the board', board('Sums', heading('Warm-up (10 mins)'), write('Count in twos.'), heading('Assignment (5 mins)'),
+      write('Copy the sums into your books.'), heading('Practice (25 mins)'), write('Pupils work the sums.'))],
+    ['on the line under it, in Markdown', { lesson_note: '### Warm-up (10 mins)\nCount in twos.\n\n### Assignment\nTime: 5 minutes\nCopy the sums into your books.\n\n' +
+      '### Practice (25 mins)\nPupils work the sums.' }],
+    ['in a field of its own', { activities: [{ stage: 'Warm-up', time: '10 mins', activity: 'Count in twos.' },
+      { stage: 'Assignment', time: '5 mins', activity: 'Copy the sums into your books.' }, { stage: 'Practice', time: '25 mins', activity: 'Pupils work the sums.' }] }],
+    ['by the prompt\'s own line', 'ACTIVITY: Warm-up | 10 minutes\nCount in twos.\nACTIVITY: Assignment | 5 minutes\nCopy the sums into your books.\n' +
+      'ACTIVITY: Practice | 25 minutes\nPupils work the sums.'],
+  ])('is a stage given minutes of its own: an assignment timed %s', (_, answer) => {
+    expect(rows(answer)).toEqual(timed);
+  });
+
+  it.each([
+    ['a heading over a labelled line of its minutes', { lesson_note: '**Time:**\nTime: 10 minutes.\nPupils read the clock face.\n\n**Practice:**\nPupils draw the hands.' },
+      [['Time', '10', 'Pupils read the clock face.'], ['Practice', '30', 'Pupils draw the hands.']]],
+    ['a slide\'s title with its minutes', slides('Telling the time', slide('Time (10 mins)', 'Pupils read the clock face.'), slide('Practice (30 mins)', 'Pupils draw the hands.')),
+      [['Time', '10', 'Pupils read the clock face.'], ['Practice', '30', 'Pupils draw the hands.']]],
+  ])('is a row named "Time": %s', (_, answer, shown) => {
+    expect(rows(answer)).toEqual(shown);
+  });
+});
+
+describe('a particular\'s name', () => {
+  const grammar = [['Introduction', '5', 'Teacher writes a sentence on the board.'], ['Subject', '18', 'The subject is the doer of the action'],
+    ['Predicate', '17', 'The predicate tells what the subject does']];
+  it.each([
+    ['in Markdown, under the particulars at its head', { lesson_note: '**Subject:**\nEnglish Language\n\n**Class:** JSS 1\n\n### Introduction (5 mins)\n' +
+      'Teacher writes a sentence on the board.\n\n### Subject\nThe subject is the doer of the action\n\n### Predicate\nThe predicate tells what the subject does' }],
+    ['on slides', slides('Subject and Predicate', slide('Introduction (5 mins)', 'Teacher writes a sentence on the board.'),
+      slide('Subject', 'The subject is the doer of the action'), slide('Predicate', 'The predicate tells what the subject does'))],
+    ['on the board', board('Subject and Predicate', heading('Introduction (5 mins)'), write('Teacher writes a sentence on the board.'), heading('Subject'),
+      write('The subject is the doer of the action'), heading('Predicate'), write('The predicate tells what the subject does'))],
+  ])('over its text among the stages is a stage: %s', (_, answer) => {
+    expect(rows(answer)).toEqual(grammar);
+  });
+});
+
+describe('a heading said over with nothing written under it', () => {
+  const counting = [['Let us Start', '10', 'Count with me from 1 to 20.'], ['Counting Objects', '15', 'Pupils count bottle tops in tens.'],
+    ['Practice', '15', 'Pupils count beads on a string.']];
+  it.each([
+    ['on the board', board('Counting to 20', heading('Let us Start', 'Count with me from 1 to 20.'), heading('Counting Objects (15 minutes)'),
+      write('Pupils count bottle tops in tens.'), heading('Practice (15 minutes)'), write('Pupils count beads on a string.'))],
+    ['on slides', slides('Counting to 20', slide('Let us Start', '', 'Count with me from 1 to 20.'), slide('Counting Objects (15 mins)', 'Pupils count bottle tops in tens.'),
+      slide('Practice (15 mins)', 'Pupils count beads on a string.'))],
+    ['in narrated segments', segments('Counting to 20', segment('Let us Start', [], 'Count with me from 1 to 20.'),
+      segment('Counting Objects (15 minutes)', ['Pupils count bottle tops in tens.']), segment('Practice (15 minutes)', ['Pupils count beads on a string.']))],
+  ])('names a row of its own: %s', (_, answer) => {
+    expect(rows(answer)).toEqual(counting);
+  });
+
+  it('is shown in the first row where the timed stages fill the lesson', () => {
+    const answer = board('Counting to 20', heading('Let us Start', 'Count with me from 1 to 20.'), heading('Counting Objects (20 minutes)'),
+      write('Pupils count bottle tops in tens.'), heading('Practice (20 minutes)'), write('Pupils count beads on a string.'));
+    expect(rows(answer)).toEqual([
+      ['Counting Objects', '20', 'Let us Start\nCount with me from 1 to 20.\nPupils count bottle tops in tens.'],
+      ['Practice', '20', 'Pupils count beads on a string.'],
+    ]);
+  });
+});
+
+describe('a name that holds a power written plainly', () => {
+  const quadratics = [['Introduction', '10', 'Teacher revises factors.'], ['Solving x^2 - 5x + 6 = 0', '20', '(x - 2)(x - 3) = 0'],
+    ['Practice', '10', 'Pupils solve x^2 - 7x + 12 = 0.']];
+  it.each([
+    ['a board heading', board('Quadratic equations', heading('Introduction (10 mins)'), write('Teacher revises factors.'), heading('Solving x^2 - 5x + 6 = 0 (20 mins)'),
+      write('(x - 2)(x - 3) = 0'), heading('Practice (10 mins)'), write('Pupils solve x^2 - 7x + 12 = 0.'))],
+    ['a slide\'s title', slides('Quadratic equations', slide('Introduction (10 mins)', 'Teacher revises factors.'), slide('Solving x^2 - 5x + 6 = 0 (20 mins)', '(x - 2)(x - 3) = 0'),
+      slide('Practice (10 mins)', 'Pupils solve x^2 - 7x + 12 = 0.'))],
+    ['a segment\'s visual', segments('Quadratic equations', segment('Introduction (10 mins)', ['Teacher revises factors.']),
+      segment('Solving x^2 - 5x + 6 = 0 (20 mins)', ['(x - 2)(x - 3) = 0']), segment('Practice (10 mins)', ['Pupils solve x^2 - 7x + 12 = 0.']))],
+    ['an item of a list, its text after a colon', { activities: ['Introduction (10 mins): Teacher revises factors.',
+      'Solving x^2 - 5x + 6 = 0 (20 mins): (x - 2)(x - 3) = 0', 'Practice (10 mins): Pupils solve x^2 - 7x + 12 = 0.'] }],
+    ['a bullet, untimed, beside timed ones', { lesson_note: '- Introduction (10 mins): Teacher revises factors.\n- Solving x^2 - 5x + 6 = 0: (x - 2)(x - 3) = 0\n' +
+      '- Practice (10 mins): Pupils solve x^2 - 7x + 12 = 0.' }],
+  ])('is the name whole: %s', (_, answer) => {
+    expect(rows(answer)).toEqual(quadratics);
+  });
+});
+
+describe('a note written as the answer\'s one text', () => {
+  const note = '## Subtraction (25 minutes)\nTeacher shows 503 - 267 on the board.\n\n## Checking (15 minutes)\nPupils add to check their answers.';
+  const subtraction = [['Subtraction', '25', 'Teacher shows 503 - 267 on the board.'], ['Checking', '15', 'Pupils add to check their answers.']];
+  it.each([
+    ...['answer', 'response', 'output', 'result', 'note', 'content', 'lesson_note'].map((key) => [`under "${key}"`, { [key]: note }]),
+    ['as the whole answer', note],
+    ['in bold labels under "output"', { output: note.replace(/## (.*)/g, '**$1**') }],
+    ['beside its title under "answer"', { answer: `# Subtraction of 3-digit numbers\n\n${note}` }],
+  ])('reads the same whatever its key: %s', (_, answer) => {
+    expect(rows(answer)).toEqual(subtraction);
+  });
+
+  it('under a key that names a stage is that stage with its steps', () => {
+    expect(rows({ Story: 'Teacher tells the story.\nStep 1: Pupils retell it.' })).toEqual([['Story', '40', 'Teacher tells the story.\nStep 1: Pupils retell it.']]);
+  });
+});

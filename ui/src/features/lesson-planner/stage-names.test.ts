@@ -1,0 +1,129 @@
+// Every stage of a note is a row, whatever the teacher called it: the words teachers use for stages and sections,
+// words that name a section the planner sets aside where they stand as its name ("Date", "Materials", "Mode" as the
+// answer's key), and names that hold signs ("Solving x^2 - 5x + 6 = 0"). Only the named asides are set aside, and
+// only where they stand as such: a name that is an aside's word, given minutes of its own, is a stage. Each note is
+// written in every carrier, and as the one text of the answer under a key of the model's own ("answer", "output").
+// A failure shows the note fast-check shrank to, as the answer read, with its truth and what was read.
+
+import fc from 'fast-check';
+import { describe, it } from 'vitest';
+import { CARRIERS, CHOSEN, DRESSES, truthOf, writingArbitrary, type Carrier, type Dress, type Note, type Stage, type Writing } from '@/testdata/lesson-planner/generated-notes';
+import { problemsOf, read, readLines, truthLines } from '@/testdata/lesson-planner/reading-judge';
+
+const NOW = 1_700_000_000_000;
+const RUNS = 60;
+const SEED = 82;
+
+// Names of stages and sections as teachers write them, also words that are a section of the note or a field of the
+// answer elsewhere ("Mode" is the answer's "mode": "whiteboard", "Memory Verse" a passage, "Vocabulary" a list).
+const STAGE_WORDS = [
+  'Introduction', 'Mode', 'Mean', 'Median', 'Memory Verse', 'Vocabulary', 'Let us Start', 'Class Work', 'Evaluation', 'Summary',
+  'Revision', 'Materials Check', 'Story Time', 'Bible Story', 'Key Words', 'Spelling Drill', 'Song', 'Prayer', 'Warm-up', 'Practice',
+  'Group Work', 'Reading Aloud', 'Dictation', 'Exit Ticket', 'Teacher Notes',
+];
+// Words that name a section set aside (the note's particulars, its materials, the assignment…): a stage only where it
+// gives minutes of its own. ("Time" is not drawn: "Step 1: Time - 5 minutes" is read as Step 1 and its minutes.)
+const ASIDE_WORDS = ['Date', 'Subject', 'Class', 'Materials', 'Assignment', 'Homework', 'Previous Knowledge', 'References'];
+// Names that hold the signs of what they are about.
+const SIGNED = [
+  'Solving x^2 - 5x + 6 = 0', 'Expanding (a + b)^2', 'Laws of Indices a^m × a^n', 'Square Roots √x', 'Inequalities x ≤ 5',
+  'Powers of 2^n', 'Graph of y = x^2',
+];
+const NAMES = { word: STAGE_WORDS, aside: ASIDE_WORDS, signed: SIGNED };
+
+const TEXTS = [
+  'Teacher writes the ages of five pupils on the board.', 'Pupils say the verse together three times.', 'Pupils count from 1 to 20 aloud.',
+  'Teacher reads the new words and the class repeats them.', 'Pupils work the examples in their exercise books.',
+  'Groups compare their answers with the next group.', 'Teacher asks three pupils to explain their steps.',
+];
+
+const rawStage = fc.record({
+  names: fc.constantFrom<keyof typeof NAMES>('word', 'aside', 'signed'),
+  nameAt: fc.nat({ max: 40 }),
+  minutes: fc.option(fc.constantFrom(5, 10, 15, 3, 8), { nil: null }),
+});
+
+const OBJECTIVES: Note['objectives'] = {
+  form: 'list', label: 'Objectives', items: ['find the mean of a set of numbers', 'find the mode of a set of numbers'],
+  leadMark: 'none', stop: false, asList: true,
+};
+
+/** A note of the drawn stages: names unique within it, an aside's word always timed, the minutes leaving each untimed stage one at least. */
+const noteArbitrary = fc
+  .record({
+    particulars: fc.subarray<[string, string]>([['Subject', 'Mathematics'], ['Class', 'JSS 2'], ['Date', 'Monday, 10th March 2025'], ['Teacher', 'Mrs. Adaeze Okafor']]),
+    stages: fc.array(rawStage, { minLength: 1, maxLength: 4 }),
+  })
+  .map(({ particulars, stages }): Note => {
+    const used = new Set<string>();
+    const most = Math.floor(CHOSEN / stages.length);
+    return {
+      topic: 'Mean, Median and Mode',
+      particulars,
+      objectives: OBJECTIVES,
+      stages: stages.map((raw, i): Stage => {
+        const pool = NAMES[raw.names];
+        let at = raw.nameAt % pool.length;
+        while (used.has(pool[at])) at = (at + 1) % pool.length;
+        used.add(pool[at]);
+        const minutes = raw.minutes ?? (raw.names === 'aside' ? 5 : null);
+        return {
+          name: pool[at], forOneSide: false, minutes: minutes === null ? null : Math.min(minutes, most), materials: null,
+          text: TEXTS[i % TEXTS.length], sides: [], steps: [], equation: null, checks: [],
+        };
+      }),
+    };
+  });
+
+/**
+ * The note a carrier can write: a record keyed by the note's sections has one key of a name, so a particular and a
+ * stage of one name ("Class" and "Class (5 minutes)" with its minutes elsewhere) would be one key there.
+ */
+const writable = (carrier: Carrier, note: Note): Note =>
+  carrier.name.startsWith('a record keyed') ? { ...note, particulars: note.particulars.filter(([label]) => !note.stages.some((s) => s.name === label)) } : note;
+
+/** The one text of a note, as the answer's one key of the model's own holds it. */
+const KEYS = ['answer', 'response', 'output', 'result', 'content', 'lesson_note', 'text'];
+const underKey = (key: string): Carrier => {
+  const oneText = CARRIERS.find((carrier) => carrier.name === 'a JSON text') as Carrier;
+  return { ...oneText, name: `the one text under "${key}"`, write: (note, w) => ({ [key]: (oneText.write(note, w) as { lesson_note: string }).lesson_note }) };
+};
+
+const problems = (note: Note, answer: unknown, dress: Dress) =>
+  problemsOf(truthOf(note), read(JSON.stringify(answer), CHOSEN, NOW), { chosen: CHOSEN, looseTitles: dress === 'capitals' });
+
+describe.each([...CARRIERS, ...KEYS.map(underKey)].map((carrier) => [carrier.name, carrier] as const))('a stage of any name, written as %s', (_, carrier) => {
+  const dresses = carrier.dresses ?? (Object.keys(DRESSES) as Dress[]);
+  it('is a row with its text and minutes', () => {
+    const cases = fc.record({ note: noteArbitrary, writing: fc.constantFrom(...dresses).chain(writingArbitrary) });
+    fc.assert(
+      fc.property(cases, ({ note, writing }) => problems(writable(carrier, note), carrier.write(writable(carrier, note), writing), writing.dress).length === 0),
+      {
+        seed: SEED,
+        numRuns: RUNS,
+        reporter: (details) => {
+          if (!details.failed || details.counterexample === null) return;
+          const [{ note, writing }] = details.counterexample;
+          throw new Error(shown(carrier, note, writing, details.counterexamplePath ?? '', details.numShrinks));
+        },
+      },
+    );
+  });
+});
+
+/** The failure's message: what is broken, the shrunk note as the answer read, its truth, and what was read. */
+function shown(carrier: Carrier, drawn: Note, writing: Writing, path: string, shrinks: number): string {
+  const note = writable(carrier, drawn);
+  const answer = carrier.write(note, writing);
+  return [
+    `${carrier.name}, in ${DRESSES[writing.dress]}: shrunk ${shrinks} times (seed ${SEED}, path "${path}").`,
+    'Broken:',
+    ...problems(note, answer, writing.dress).map((p) => `  - ${p}`),
+    `The answer, read as readAnswer(JSON.stringify(answer), ${CHOSEN}):`,
+    JSON.stringify(answer, null, 2),
+    'The truth:',
+    ...truthLines(truthOf(note)),
+    'What was read:',
+    ...readLines(read(JSON.stringify(answer), CHOSEN, NOW)),
+  ].join('\n');
+}

@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react';
 import { ArrowRight, CircleCheck, CircleX, Lightbulb, LoaderCircle, RotateCcw } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
+import { QuestionText } from '@/components/ui/QuestionText';
 import { getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
@@ -117,7 +118,9 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
         <span>{PRACTICE_TEXT.correctCount(correct)}</span>
       </div>
       <ProgressBar value={(((answered ? current + 1 : current) / total) * 100)} size="sm" />
-      <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{shownQuestion(asText(question.question_text))}</h2>
+      <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">
+        <QuestionText text={shownQuestion(asText(question.question_text))} />
+      </h2>
       {options.length === 0 && <p className="text-text-muted">{PRACTICE_TEXT.noOptions}</p>}
       <div className="space-y-3">
         {options.map((option, i) => {

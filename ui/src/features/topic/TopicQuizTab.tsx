@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy, Volume2 } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
+import { QuestionText } from '@/components/ui/QuestionText';
 import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
@@ -197,7 +198,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
             />
           ))}
         </div>
-        <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{shownQuestion(asText(question.question_text))}</h2>
+        <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">
+          <QuestionText text={shownQuestion(asText(question.question_text))} />
+        </h2>
         {options.length === 0 && <p className="text-text-muted">{QUIZ_TEXT.noOptions}</p>}
         <div className="space-y-3">
           {options.map((option, i) => (
@@ -255,7 +258,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
               <div className="flex items-start gap-2">
                 {right ? <CircleCheck size={20} className="mt-0.5 shrink-0 text-green-600" /> : <CircleX size={20} className="mt-0.5 shrink-0 text-red-600" />}
                 <div className="min-w-0 flex-1">
-                  <p className="font-medium whitespace-pre-wrap">{shownQuestion(asText(q.question_text))}</p>
+                  <p className="font-medium whitespace-pre-wrap">
+                    <QuestionText text={shownQuestion(asText(q.question_text))} />
+                  </p>
                   {!right && (
                     <p className="mt-1 text-sm">
                       {QUIZ_TEXT.yourAnswer}

@@ -3,7 +3,7 @@ import { ArrowRight, CircleCheck, CircleX, Lightbulb, LoaderCircle, RotateCcw } 
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
 import { QuestionText } from '@/components/ui/QuestionText';
-import { getQuestions } from '@/lib/bridge/commands';
+import { EVERY_QUESTION, getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
 import { optionTexts } from '@/lib/quiz/labels';
@@ -14,6 +14,9 @@ import type { Question } from '@/lib/types';
 import { exactPercent, keyedQuestions, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { PRACTICE_TEXT } from './texts';
+
+/** How many questions a practice asks at most. */
+const PRACTICE_QUESTIONS = 10;
 
 /** Up to ten of the topic's questions, marked one by one; nothing is stored. */
 export function PracticeTab({ topicId, topicName }: { topicId: string; topicName: string }) {
@@ -29,9 +32,11 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
   useEffect(() => {
     const latest = begin();
     setLoading(true);
-    getQuestions(topicId, 10)
+    // Every stored question comes, in the random order of the reply, so that those left out do not leave the
+    // practice short of ten.
+    getQuestions(topicId, EVERY_QUESTION)
       .then(
-        (list) => latest() && setQuestions(keyedQuestions(asList<Question>(list).filter(Boolean))),
+        (list) => latest() && setQuestions(keyedQuestions(asList<Question>(list).filter(Boolean), PRACTICE_QUESTIONS)),
         (error) => console.error(PRACTICE_TEXT.loadFailed, error),
       )
       .finally(() => latest() && setLoading(false));

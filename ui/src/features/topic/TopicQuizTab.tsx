@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from 'react';
 import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy, Volume2 } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { QuestionText } from '@/components/ui/QuestionText';
-import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
+import { EVERY_QUESTION, askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
 import { optionTexts } from '@/lib/quiz/labels';
@@ -98,7 +98,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     if (starting) return;
     setStarting(true);
     try {
-      const list = keyedQuestions(asList<Question>(await getQuestions(topicId, count)).filter(Boolean));
+      // Every stored question comes, in the random order of the reply, so that those left out do not leave the
+      // quiz short of the count chosen.
+      const list = keyedQuestions(asList<Question>(await getQuestions(topicId, EVERY_QUESTION)).filter(Boolean), count);
       if (list.length === 0) return;
       const blank: Answer[] = list.map(() => null);
       quizRef.current = { questions: list, answers: blank, startedAt: Date.now() };

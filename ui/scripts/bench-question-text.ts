@@ -52,7 +52,7 @@ const WRAPS: [name: string, wrap: (body: string) => string][] = [
   ['stray end', (body) => `Which ${body}     **`],
 ];
 
-const FUNCTIONS = ['shownQuestion', 'spokenQuestion', 'emphasisTokens'].filter((name) => typeof text[name] === 'function');
+const FUNCTIONS = ['shownQuestion', 'emphasisOf', 'spokenQuestion'].filter((name) => typeof text[name] === 'function');
 
 function timed(run: () => unknown): number {
   const start = performance.now();
@@ -67,7 +67,9 @@ for (const name of FUNCTIONS) {
   for (const [unitName, unit] of UNITS.filter(([unitName]) => only.length === 0 || only.includes(unitName))) {
     for (const [wrapName, wrap] of WRAPS) {
       const times = SIZES.map((kb) => {
-        const question = wrap(unit.repeat(Math.ceil((kb * 1024) / unit.length)).slice(0, kb * 1024));
+        // The function's name in the middle makes each text new to it: a text read before is not read again.
+        const body = unit.repeat(Math.ceil((kb * 1024) / unit.length)).slice(0, kb * 1024);
+        const question = wrap(`${body.slice(0, body.length / 2)} ${name} ${body.slice(body.length / 2)}`);
         timed(() => text[name](question.slice(0, 1024))); // warm up
         return timed(() => text[name](question));
       });

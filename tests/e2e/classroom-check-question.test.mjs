@@ -79,7 +79,7 @@ describe('a check question the model numbered itself', () => {
 
 // Check questions and class-quiz questions with the lead-in a model puts before them ("**Check:**",
 // "Quick check:", "Question:"): shown, judged, read aloud, listed and saved without it. Emphasis on a word inside
-// a question stays as written, and is read aloud without its marks.
+// a question is drawn as such, never as its marks, and is read aloud and saved without them.
 const SENTENCES_PLAN = { title: 'Sentences', segment_titles: ['Ending a question', 'Naming words'] };
 const SENTENCES_SEGMENTS = [
   {
@@ -91,7 +91,7 @@ const SENTENCES_SEGMENTS = [
     check_question: 'Quick check: Which word is a *naming* word: run, boy or blue?',
   },
 ];
-const SENTENCES_ASKED = ['What mark ends a question?', 'Which word is a *naming* word: run, boy or blue?'];
+const SENTENCES_ASKED = ['What mark ends a question?', 'Which word is a naming word: run, boy or blue?'];
 const CLASS_QUIZ = {
   title: 'Sentences quiz',
   questions: [
@@ -149,9 +149,9 @@ describe('check questions and a class quiz with lead-ins', () => {
     assert.deepEqual(asked, [
       'QUESTIONS NYELA ASKED:',
       '  - What mark ends a question? (answered correctly)',
-      '  - Which word is a *naming* word: run, boy or blue? (not answered)',
+      '  - Which word is a naming word: run, boy or blue? (not answered)',
     ]);
-    assert.doesNotMatch(summary, /\*\*|Check:|Quick check/);
+    assert.doesNotMatch(summary, /\*|Check:|Quick check/);
     assert.equal((await spoken()).some((text) => /\*|Check:|Question:/.test(text)), false);
   });
 });

@@ -1,6 +1,7 @@
 // An English lesson whose check questions and class quiz point at words set in bold and italics, taught against
-// a slow model that writes each next part only when the test lets it. The questions are shown, judged, listed
-// and saved with their bold and italic words as written, and without the lead-ins the model put before them.
+// a slow model that writes each next part only when the test lets it. The questions are shown and listed with
+// their words drawn in bold and italics, never as the marks; judged with the marks as written, so Nyela knows the
+// word; saved as plain text; and all without the lead-ins the model put before them.
 // Once Continue lesson is pressed, the card that waits for the next part takes no more checks; a verdict that
 // comes back while it waits is shown on it, and one that comes back after the next part changes nothing in the
 // summary, which says of each question what the class was shown.
@@ -28,11 +29,20 @@ const SEGMENTS = [
     check_question: '**Q3.** Evaluate 2 *3* 4',
   },
 ];
+// The check questions as the class reads them, and as they are drawn.
 const ASKED = [
-  'What part of speech is the word in bold: The **tall** boy ran.',
-  'Which word is in italics: She *quickly* ran home?',
+  'What part of speech is the word in bold: The tall boy ran.',
+  'Which word is in italics: She quickly ran home?',
   'Evaluate 2 *3* 4',
 ];
+const ASKED_DRAWN = [
+  'What part of speech is the word in bold: The <strong>tall</strong> boy ran.',
+  'Which word is in italics: She <em>quickly</em> ran home?',
+  'Evaluate 2 *3* 4',
+];
+const drawnCardQuestion = (window) =>
+  window.execute(`return [...document.querySelectorAll('p')].find((p) => p.textContent === 'Nyela asks the class')
+    .nextElementSibling.innerHTML;`);
 const CLASS_QUIZ = {
   title: 'Describing words quiz',
   questions: [
@@ -42,8 +52,8 @@ const CLASS_QUIZ = {
   ],
 };
 const QUIZ_SHOWN = [
-  '1. Which word is in bold: The **red** ball bounced.',
-  '2. Which word is in italics: Ada sang *softly*.',
+  '1. Which word is in bold: The <strong>red</strong> ball bounced.',
+  '2. Which word is in italics: Ada sang <em>softly</em>.',
   '3. Evaluate 2 *3* 4',
 ];
 const NOT_QUITE = { is_correct: false, feedback: 'Not quite: tall tells us about the boy.', remediation: 'An adjective describes a noun.' };
@@ -94,16 +104,17 @@ describe('a lesson that points at words in bold and italics, against a slow mode
     await window.waitFor(`return (() => { ${card} })().next === 'Preparing the next part…';`, { what: 'the card waiting for the next part' });
   };
 
-  it('shows the check question and the class quiz with their bold and italic words, and without lead-ins', async () => {
+  it('shows the check question and the class quiz with their bold and italic words drawn, and without lead-ins', async () => {
     await startClass(window, 'Describing words', { subject: 'English Language' });
     await shown(window, ASKED[0]);
     assert.equal(await cardQuestion(window), ASKED[0]);
-    assert.doesNotMatch(await window.execute('return document.body.innerText;'), /Check:/);
+    assert.equal(await drawnCardQuestion(window), ASKED_DRAWN[0]);
+    assert.doesNotMatch(await window.execute('return document.body.innerText;'), /Check:|\*\*/);
     await saveScreenshot(window, 'window-classroom-pointed-words-card');
 
     await window.click(await button(window, 'Quiz the class'));
     await shown(window, CLASS_QUIZ.title);
-    const listed = await window.execute(`return [...document.querySelectorAll('[role="dialog"] li p')].map((p) => p.textContent);`);
+    const listed = await window.execute(`return [...document.querySelectorAll('[role="dialog"] li p')].map((p) => p.innerHTML);`);
     assert.deepEqual(listed, QUIZ_SHOWN);
     // Read aloud as the words are said: without the marks, and without the lead-ins.
     const read = ['Which word is in bold: The red ball bounced.', 'Which word is in italics: Ada sang softly.'];
@@ -138,6 +149,7 @@ describe('a lesson that points at words in bold and italics, against a slow mode
     second.release(JSON.stringify(SEGMENTS[1]));
     await shown(window, ASKED[1]);
     assert.equal(await cardQuestion(window), ASKED[1]);
+    assert.equal(await drawnCardQuestion(window), ASKED_DRAWN[1]);
     assert.deepEqual(await window.execute(card), { answer: '', answerDisabled: false, checkDisabled: true, next: 'Continue lesson' });
     late.release(JSON.stringify(LATE));
   });
@@ -165,14 +177,18 @@ describe('a lesson that points at words in bold and italics, against a slow mode
     assert.equal((await spoken()).includes(LATE.feedback), false);
   });
 
-  it('lists and saves the questions as written, each with what the class was shown', async () => {
+  it('lists the questions drawn and saves them as plain text, each with what the class was shown', async () => {
     assert.deepEqual(await doneViewQuestions(window, 'window-classroom-pointed-words-done'), ASKED);
+    const drawn = await window.execute(`
+      const list = [...document.querySelectorAll('h3')].find((e) => e.textContent === 'Questions Nyela asked').parentElement.querySelector('ul');
+      return [...list.querySelectorAll('li span')].map((span) => span.innerHTML);`);
+    assert.deepEqual(drawn, ASKED_DRAWN);
     const { summary, asked } = await savedSummary(window, home, 'describing-words');
     await writeFile(join(ARTIFACTS, 'window-classroom-pointed-words-summary.txt'), summary);
     assert.deepEqual(asked, [
       'QUESTIONS NYELA ASKED:',
-      '  - What part of speech is the word in bold: The **tall** boy ran. (needs revision)',
-      '  - Which word is in italics: She *quickly* ran home? (answered correctly)',
+      '  - What part of speech is the word in bold: The tall boy ran. (needs revision)',
+      '  - Which word is in italics: She quickly ran home? (answered correctly)',
       '  - Evaluate 2 *3* 4 (not answered)',
     ]);
     assert.match(summary, /^ORVANE CLASS SUMMARY\nDescribing words — English Language, JSS1 — /);

@@ -27,10 +27,13 @@ const spoken = async (calls) => (await calls()).filter((c) => c.name === 'speak_
 const kinds = (page) => page.locator('[data-kind]').evaluateAll((els) => els.map((e) => e.dataset.kind));
 
 describe('a stored lesson', () => {
-  it('plays without a segment command, checks an answer and saves the summary', async () => {
+  it('plays without a segment command, checks an answer and saves the summary; a word the question points at is drawn in bold', async () => {
+    // The first check question as the model wrote it: its opening comes off, its bold word is drawn as such.
+    const [same, different] = STORED_LESSON.segments;
+    const pointed = { ...same, check_question: 'Question 1 of 2: What is 1/5 + 2/5 in its **lowest** terms?' };
     const bridge = {
       ...SIGN_IN,
-      get_generated_lesson: { resolve: STORED_LESSON },
+      get_generated_lesson: { resolve: { ...STORED_LESSON, segments: [pointed, different] } },
       speak_text: { deferred: true },
       classroom_evaluate_answer: { resolve: { is_correct: false, feedback: 'Good try!', remediation: 'Add only the tops.' } },
     };
@@ -64,16 +67,18 @@ describe('a stored lesson', () => {
 
     await settleCall(page, 'speak_text'); // the last step: the question
     await page.getByText('Nyela asks the class').waitFor();
-    assert.equal(await page.getByText('What is 1/5 + 2/5?').count(), 1);
+    const asked = page.getByText('Nyela asks the class').locator('xpath=following-sibling::p[1]');
+    assert.equal(await asked.innerHTML(), 'What is 1/5 + 2/5 in its <strong>lowest</strong> terms?');
     assert.equal(await page.getByText('Voice unavailable — type instead').count(), 1);
     assert.equal(await page.getByRole('button', { name: 'Check' }).isDisabled(), true);
     await page.getByPlaceholder("Type or speak (Space) a student's answer…").fill('  4/10 ');
     await page.getByPlaceholder("Type or speak (Space) a student's answer…").press('Enter');
     await page.getByText('Not quite').waitFor();
     assert.equal(await page.getByText('Add only the tops.').count(), 1);
+    await screenshot(page, 'classroom-question-pointed-word');
     const evaluation = (await calls()).find((c) => c.name === 'classroom_evaluate_answer');
     assert.deepEqual(evaluation.args, {
-      subject: 'Mathematics', topic: 'Adding  Fractions', question: 'What is 1/5 + 2/5?', studentAnswer: '4/10',
+      subject: 'Mathematics', topic: 'Adding  Fractions', question: 'What is 1/5 + 2/5 in its **lowest** terms?', studentAnswer: '4/10',
     });
     assert.equal((await spoken(calls)).at(-1), 'Good try! Add only the tops.');
 
@@ -86,6 +91,10 @@ describe('a stored lesson', () => {
     await page.getByText('Lesson complete 🎉').waitFor();
     assert.equal((await spoken(calls)).at(-1), 'Well done, class. That is the end of our lesson today. Keep practising!');
     assert.equal(await page.getByText('None — well done, class!').count(), 0);
+    assert.equal(
+      await page.getByRole('heading', { name: 'Questions Nyela asked' }).locator('xpath=following-sibling::ul[1]/li[1]/span').innerHTML(),
+      'What is 1/5 + 2/5 in its <strong>lowest</strong> terms?',
+    );
     await screenshot(page, 'classroom-done');
 
     const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save summary' }).click()]);
@@ -102,7 +111,7 @@ describe('a stored lesson', () => {
         '  - Different denominators',
         '',
         'QUESTIONS NYELA ASKED:',
-        '  - What is 1/5 + 2/5? (needs revision)',
+        '  - What is 1/5 + 2/5 in its lowest terms? (needs revision)',
         '  - What is 1/2 + 1/4? (not answered)',
         '',
         'HOMEWORK:',

@@ -173,11 +173,16 @@ describe('the tools row', () => {
       ['**6.** Which of these is a fraction?', '6. Which of these is a fraction?', 'Which of these is a fraction?', '3/4', 'Answer: 3/4'],
       ['1.What is half of 8?', '7. What is half of 8?', 'What is half of 8?', 'Answer: It is 4', 'Answer: It is 4'],
       ['1 - What is 1/3 of 9?', '8. What is 1/3 of 9?', 'What is 1/3 of 9?', '3', 'Answer: 3'],
-      // A lead-in comes off as the number does; emphasis on a word stays, and is read without its marks.
+      // A lead-in comes off as the number does; emphasis on a word is drawn without its marks, and read without them.
       ['4. Check: Which word is a verb?', '9. Which word is a verb?', 'Which word is a verb?', 'run', 'Answer: run'],
       ['**Quick check:** What is 1/2 of 10?', '10. What is 1/2 of 10?', 'What is 1/2 of 10?', '5', 'Answer: 5'],
-      ['Question: Which is *not* a fraction?', '11. Which is *not* a fraction?', 'Which is not a fraction?', '7', 'Answer: 7'],
-      ["Let's check: Which word is in bold: The **tall** boy?", '12. Which word is in bold: The **tall** boy?', 'Which word is in bold: The tall boy?', 'tall', 'Answer: tall'],
+      ['Question: Which is *not* a fraction?', '11. Which is not a fraction?', 'Which is not a fraction?', '7', 'Answer: 7'],
+      ["Let's check: Which word is in bold: The **tall** boy?", '12. Which word is in bold: The tall boy?', 'Which word is in bold: The tall boy?', 'tall', 'Answer: tall'],
+      // Openings come off whole: a count or the marks beside the number, a Yoruba number, a lead-in with no blank.
+      ['Question 13 of 15: What is 3/4 of 8?', '13. What is 3/4 of 8?', 'What is 3/4 of 8?', '6', 'Answer: 6'],
+      ['**Question 14 (2 marks):** Name __two__ fractions.', '14. Name two fractions.', 'Name two fractions.', '1/2, 1/3', 'Answer: 1/2, 1/3'],
+      ['Ìbéèrè 15: Kí ni ìdajì mẹ́wàá?', '15. Kí ni ìdajì mẹ́wàá?', 'Kí ni ìdajì mẹ́wàá?', '5', 'Answer: 5'],
+      ['Check:What is 2*3?', '16. What is 2*3?', 'What is 2*3?', '6', 'Answer: 6'],
     ];
     const quiz = { title: 'Numbered by the model', questions: questions.map(([question, , , answer]) => ({ question, answer })) };
     const { page, calls, problems } = await teachStoredLesson({ classroom_class_quiz: { resolve: quiz } });
@@ -186,6 +191,10 @@ describe('the tools row', () => {
     await page.getByRole('button', { name: 'Quiz the class' }).click();
     await dialog.getByRole('heading', { name: quiz.title }).waitFor();
     assert.deepEqual(await dialog.locator('li p').allTextContents(), questions.map(([, shown]) => shown));
+    const drawn = await dialog.locator('li p').evaluateAll((shown) => shown.map((p) => p.innerHTML).filter((html) => html.includes('<')));
+    assert.deepEqual(drawn, [
+      '11. Which is <em>not</em> a fraction?', '12. Which word is in bold: The <strong>tall</strong> boy?', '14. Name <strong>two</strong> fractions.',
+    ]);
 
     const read = async () => (await since(calls, from)).filter((c) => c.name === 'speak_text').map((c) => c.args.text);
     // Each question is read once the one before has been.

@@ -278,9 +278,10 @@ describe('the quiz screen with the desktop shell', () => {
     assert.deepEqual(pageErrors(problems), []);
   });
 
-  it('falls back to the stored questions of the topic, asked for by id, then to the built-in bank', async () => {
+  it('falls back to all the stored questions of the topic, asked for by id, leaving out one keyed to no option, then to the built-in bank', async () => {
     const stored = [
       storedQuestion('q-jss1-1', 'maths-jss1-t1', 'Round 6,847 to the nearest hundred.'),
+      { ...storedQuestion('q-jss1-3', 'maths-jss1-t1', 'Round 6,912 to the nearest hundred.'), correct_answer: 'seventy' },
       storedQuestion('q-jss1-2', 'maths-jss1-t1', 'Round 6,812 to the nearest hundred.'),
     ];
     const { page, calls } = await harness.newPage({
@@ -288,8 +289,8 @@ describe('the quiz screen with the desktop shell', () => {
     });
     await startSelfAssessment(page);
     await page.getByText('Q 1/2').waitFor();
-    // The student's own class level has a topic of that name: its questions, by id.
-    assert.deepEqual(await callsOf(calls, 'get_questions'), [{ topicId: 'maths-jss1-t1', difficulty: null, limit: 10 }]);
+    // The student's own class level has a topic of that name: all its questions, by id.
+    assert.deepEqual(await callsOf(calls, 'get_questions'), [{ topicId: 'maths-jss1-t1', difficulty: null, limit: -1 }]);
     assert.match(await page.locator('p.text-lg').first().textContent(), /^Round 6,8\d\d to the nearest hundred\.$/);
 
     // No stored questions either: the bank's ten.

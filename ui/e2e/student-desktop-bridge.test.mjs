@@ -187,13 +187,13 @@ describe('practice and the topic quiz with the desktop shell', () => {
     q('q5', 'Which equals 0.25?', ['1/2', '1/4', '2/5', '4/1'], '1/4'),
   ];
 
-  it('practice asks for ten questions; a question without options can be passed; a failed load shows the empty view', async () => {
+  it('practice asks for every question and keeps ten; a question without options can be passed; a failed load shows the empty view', async () => {
     const noOptions = { id: 'q9', topic_id: 'maths-jss2-t1', question_text: 'Explain <script>alert(1)</script>', question_type: 'mcq',
       options: null, correct_answer: null, explanation: null, difficulty: null };
     const { page, sent } = await openAs({ get_questions: { resolve: [noOptions, FIVE[0]] } }, FRACTIONS);
     await page.getByRole('tab', { name: 'Practice' }).click();
     await page.getByText('Question 1 of 2').waitFor();
-    assert.deepEqual(await sent('get_questions'), [{ topicId: 'maths-jss2-t1', difficulty: null, limit: 10 }]);
+    assert.deepEqual(await sent('get_questions'), [{ topicId: 'maths-jss2-t1', difficulty: null, limit: -1 }]);
     assert.equal(await page.getByText('Explain <script>alert(1)</script>').count(), 1);
     await page.getByText('This question has no answer choices.').waitFor();
     await page.getByRole('button', { name: 'Next Question' }).click();
@@ -223,7 +223,7 @@ describe('practice and the topic quiz with the desktop shell', () => {
     await page.clock.pauseAt(new Date('2025-03-15T11:00:00Z')); // the quiz clock shows its full time until told
     await page.getByRole('button', { name: 'Start Quiz' }).click();
     await page.getByText('Question 1/5').waitFor();
-    assert.deepEqual(await sent('get_questions'), [{ topicId: 'maths-jss2-t1', difficulty: null, limit: 5 }]);
+    assert.deepEqual(await sent('get_questions'), [{ topicId: 'maths-jss2-t1', difficulty: null, limit: -1 }]);
     assert.equal(await page.getByRole('timer').textContent(), '10:00');
     await page.clock.resume();
 
@@ -283,6 +283,67 @@ describe('practice and the topic quiz with the desktop shell', () => {
     assert.equal(await page.getByText('Nyela explains:').count(), 2);
     assert.equal((await sent('ask_student_tutor')).length, 2);
     assert.deepEqual(problems, []);
+  });
+
+  it('the count chosen is filled though stored questions are left out, and a word a question points at is drawn, never its marks', async () => {
+    // Thirteen stored questions in the order the database drew them, two keyed to no option among the first ten;
+    // the bridge cuts to the limit as the database does.
+    const drawn = [
+      q('p1', 'Question 1 of 13: Which fraction is **not** equal to 1/2?', ['2/4', '3/6', '4/6', '5/10'], '4/6', 'Only 4/6 is not a half.'),
+      q('p2', 'Ìbéèrè 2: Kí ni ìdajì _mẹ́rin_?', ['1', '2', '3', '4'], '2'),
+      q('p3', 'Which is the biggest?', ['1/2', '1/3', '1/4', '1/5'], 'seven'),
+      ...Array.from({ length: 5 }, (_, i) => q(`p${i + 4}`, `What is ${i + 1}/${i + 2} of ${2 * (i + 2)}?`, ['1', `${2 * (i + 1)}`, '99', '0'], `${2 * (i + 1)}`)),
+      q('p9', 'Simplify 6/8', ['3/4', '2/3', '6/8', '1/2'], 'twelve'),
+      ...Array.from({ length: 4 }, (_, i) => q(`p${i + 10}`, `**Q${i + 10}.** Which is __larger__: 1/${i + 2} or 1/${i + 3}?`, [`1/${i + 2}`, `1/${i + 3}`], `1/${i + 2}`)),
+    ];
+    const { page, sent, problems } = await openAs({
+      get_questions: { lookup: { arg: 'limit', values: { '-1': drawn, 10: drawn.slice(0, 10), 5: drawn.slice(0, 5) } } },
+      save_quiz_attempt: { resolve: { id: 'qa-3' } },
+      update_student_progress: { resolve: null },
+    }, FRACTIONS);
+    const question = page.locator('main h2');
+
+    await page.getByRole('tab', { name: 'Practice' }).click();
+    await page.getByText('Question 1 of 10').waitFor();
+    assert.equal(await question.innerHTML(), 'Which fraction is <strong>not</strong> equal to 1/2?');
+    await page.locator('main button.border-2').filter({ hasText: '3/6' }).click();
+    await page.getByText('Not quite — here\'s why:').waitFor();
+    await screenshot(page, 'student-practice-pointed-word');
+
+    await page.getByRole('tab', { name: 'Quiz' }).click();
+    await page.getByRole('button', { name: 'Start Quiz' }).click();
+    await page.getByText('Question 1/10').waitFor();
+    assert.deepEqual(await sent('get_questions'), [
+      { topicId: 'maths-jss2-t1', difficulty: null, limit: -1 }, { topicId: 'maths-jss2-t1', difficulty: null, limit: -1 },
+    ]);
+    assert.equal(await question.innerHTML(), 'Which fraction is <strong>not</strong> equal to 1/2?');
+    await page.locator('main button.border-2').filter({ hasText: '3/6' }).click();
+    await page.getByRole('button', { name: 'Next', exact: true }).click();
+    assert.equal(await question.innerHTML(), 'Kí ni ìdajì <em>mẹ́rin</em>?');
+    await page.getByRole('button', { name: 'Question 9/10' }).click();
+    assert.equal(await question.innerHTML(), 'Which is <strong>larger</strong>: 1/3 or 1/4?');
+    await screenshot(page, 'student-quiz-pointed-word');
+    await page.getByRole('button', { name: 'Question 10/10' }).click();
+    await page.getByRole('button', { name: 'Submit Quiz (1/10 answered)' }).click();
+    await page.getByText('0/10 correct').waitFor();
+    const reviewed = page.locator('main ol > li p.font-medium');
+    assert.equal(await reviewed.first().innerHTML(), 'Which fraction is <strong>not</strong> equal to 1/2?');
+    assert.equal(await reviewed.nth(1).innerHTML(), 'Kí ni ìdajì <em>mẹ́rin</em>?');
+    assert.doesNotMatch(await page.locator('main').innerText(), /\*\*|__|Question 1 of 13|Ìbéèrè/);
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await screenshot(page, 'student-quiz-pointed-word-results');
+    assert.deepEqual(problems, []);
+
+    // A topic none of whose stored questions can be asked: the practice is empty, the quiz stays on its set-up.
+    const unasked = await openAs({ get_questions: { resolve: [drawn[2], drawn[8]] } }, FRACTIONS);
+    await unasked.page.getByRole('tab', { name: 'Practice' }).click();
+    await unasked.page.getByRole('heading', { name: 'No Practice Questions Yet' }).waitFor();
+    await unasked.page.getByRole('tab', { name: 'Quiz' }).click();
+    await unasked.page.getByRole('button', { name: 'Start Quiz' }).click();
+    await unasked.page.waitForFunction(() => window.__calls.filter((c) => c.name === 'get_questions').length === 2);
+    await settled(unasked.page);
+    await unasked.page.getByRole('button', { name: 'Start Quiz' }).waitFor();
+    assert.equal(await unasked.page.getByText(/^Question \d/).count(), 0);
   });
 
   it('reviews a labelled option as it stood beside its letter: "1/2", never "B) 1/2" or "Option B: 10 cm"; initials stay; a question\'s own number is left off', async () => {

@@ -1,8 +1,37 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { LEAD_INS, shownQuestion, spokenQuestion } from './question-text';
+import { LEAD_INS, emphasisOf, shownQuestion, spokenQuestion, type Emphasised } from './question-text';
 
 const SEED = 78;
+
+/** Drawn emphasis in short: bold as <b>, italic as <i>. */
+const drawing = (pieces: readonly Emphasised[]): string =>
+  pieces.map((p) => (typeof p === 'string' ? p : p.kind === 'strong' ? `<b>${drawing(p.inside)}</b>` : `<i>${drawing(p.inside)}</i>`)).join('');
+
+describe('a shown question as drawn', () => {
+  it.each([
+    ['What is the **plural** of child?', 'What is the <b>plural</b> of child?'],
+    ['Which word is *not* a plural?', 'Which word is <i>not</i> a plural?'],
+    ['Which is __always__ true?', 'Which is <b>always</b> true?'],
+    ['She _quickly_ ran home.', 'She <i>quickly</i> ran home.'],
+    ['Which is ***both***?', 'Which is <i><b>both</b></i>?'],
+    ['Name the **_main_ verb**.', 'Name the <b><i>main</i> verb</b>.'],
+    ['Which letter is silent in k**n**ife?', 'Which letter is silent in k<b>n</b>ife?'],
+    ['Which word is the subject: **Ọ̀rẹ́** mi ni Ade?', 'Which word is the subject: <b>Ọ̀rẹ́</b> mi ni Ade?'],
+    ['Which line has **bold**?\nThe *second* one.', 'Which line has <b>bold</b>?\nThe <i>second</i> one.'],
+    // A mark that is the text's own is drawn as written: signs, a mark inside a word or a formula, an escaped mark.
+    ['What is 2*3*4?', 'What is 2*3*4?'],
+    ['Is **12** * 3 more than 30?', 'Is <b>12</b> * 3 more than 30?'],
+    ['Evaluate 2 *3* 4', 'Evaluate 2 *3* 4'],
+    ['Simplify 3a*b*c and 2x*3y*4.', 'Simplify 3a*b*c and 2x*3y*4.'],
+    ['What is 2**3 in Python?', 'What is 2**3 in Python?'],
+    ['Is H_2O water, and is snake_case one word?', 'Is H_2O water, and is snake_case one word?'],
+    ['Which is \\*not\\* bold?', 'Which is *not* bold?'],
+    ['What does `**x**` print?', 'What does `**x**` print?'],
+  ])('%j is drawn %j', (shown, drawn) => {
+    expect(drawing(emphasisOf(shown))).toBe(drawn);
+  });
+});
 
 describe('a question as shown and as read aloud', () => {
   it.each([
@@ -27,11 +56,19 @@ describe('a question as shown and as read aloud', () => {
     ['**Q.** Which is a noun: boy or run?', 'Which is a noun: boy or run?'],
     ['**Q**. Which is a noun: boy or run?', 'Which is a noun: boy or run?'],
     ['Q: Name a noun.', 'Name a noun.'],
+    // With no blank after the colon.
+    ['Check:What is 2 + 2?', 'What is 2 + 2?'],
+    ['Quick check:Which word is a noun?', 'Which word is a noun?'],
+    ['**Check:**What is the plural of child?', 'What is the plural of child?'],
+    ['**Check**:What is the plural of child?', 'What is the plural of child?'],
     // With the number the model gave it, before or after the lead-in.
     ['**Q2.** Check: Which word is a verb?', 'Which word is a verb?'],
     ['4. Think: Which is heavier?', 'Which is heavier?'],
     ['Check: 2. Which word is a verb?', 'Which word is a verb?'],
     ['**Question 3**: What is a noun?', 'What is a noun?'],
+    ['Question 1 of 7: Check: What is the past tense of go?', 'What is the past tense of go?'],
+    ['**Question 4 (2 marks):** Name two **nouns**.', 'Name two **nouns**.', 'Name two nouns.'],
+    ['Ìbéèrè 5: Kí ni “ọ̀rẹ́”?', 'Kí ni “ọ̀rẹ́”?'],
     ['12 pupils share 36 oranges. How many each?', '12 pupils share 36 oranges. How many each?'],
     // Emphasis that points at a word inside the question stays as written; read aloud, the marks are not said.
     ['What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The **tall** boy ran.',
@@ -60,6 +97,8 @@ describe('a question as shown and as read aloud', () => {
     ['Is **12** * 3 more than 30?', 'Is **12** * 3 more than 30?', 'Is 12 * 3 more than 30?'],
     ['Which digit is in bold: 4 **5** 6?', 'Which digit is in bold: 4 **5** 6?', 'Which digit is in bold: 4 5 6?'],
     ['Is H_2O water?', 'Is H_2O water?'],
+    ['Simplify 3a*b*c.', 'Simplify 3a*b*c.'],
+    ['What is 2**3?', 'What is 2**3?'],
     ['Fill the blank: The boy ___ to school.', 'Fill the blank: The boy ___ to school.'],
     // A word that only begins like a lead-in, or a question about checks, stays.
     ['Checkmate is a word from which game?', 'Checkmate is a word from which game?'],
@@ -77,30 +116,37 @@ describe('a question as shown and as read aloud', () => {
     expect(spokenQuestion(shown)).toBe(spoken);
   });
 
-  it('shows a question with any number and lead-in before it as written, and reads it without its marks', () => {
+  it('shows a question with any number and lead-in before it as written, draws its emphasis and reads it without its marks', () => {
     const plainWord = fc.constantFrom('the', 'boy', 'ran', 'tall', 'quickly', 'home', 'ọ̀rẹ́', 'Ade', 'naira', '12', '2 * 3', '5*4', 'H_2O', '___');
     // A word of the question with its marks, and as it is said.
+    // A word of the question with its marks, as it is said and as it is drawn.
     const word = fc.oneof(
-      plainWord.map((w) => [w, w] as const),
-      fc.tuple(fc.constantFrom('tall', 'quickly', 'Lagos', 'Ọ̀rẹ́'), fc.constantFrom('**', '*', '__', '_')).map(([w, m]) => [`${m}${w}${m}`, w] as const),
+      plainWord.map((w) => [w, w, w] as const),
+      fc.tuple(fc.constantFrom('tall', 'quickly', 'Lagos', 'Ọ̀rẹ́'), fc.constantFrom('**', '*', '__', '_'))
+        .map(([w, m]) => [`${m}${w}${m}`, w, m.length === 2 ? `<b>${w}</b>` : `<i>${w}</i>`] as const),
       // A number in bold; one in single asterisks beside another number would be a product.
-      fc.constantFrom('**3**', '__3__').map((w) => [w, '3'] as const),
+      fc.constantFrom('**3**', '__3__').map((w) => [w, '3', '<b>3</b>'] as const),
     );
     const body = fc.tuple(fc.constantFrom('Which', 'What', 'Name', 'Kí'), fc.array(word, { minLength: 2, maxLength: 6 }), fc.constantFrom('?', '.', ''))
       .map(([first, words, end]) => ({
         shown: `${first} ${words.map(([w]) => w).join(' ')}${end}`,
         spoken: `${first} ${words.map(([, s]) => s).join(' ')}${end}`,
+        drawn: `${first} ${words.map(([, , d]) => d).join(' ')}${end}`,
       }));
     const leadIn = fc.oneof(
-      fc.tuple(fc.constantFrom(...LEAD_INS), fc.constantFrom('{}: ', '**{}:** ', '**{}**: ', '*{}*: ', '_{}:_ ', '{} - '))
+      fc.tuple(fc.constantFrom(...LEAD_INS), fc.constantFrom('{}: ', '{}:', '**{}:** ', '**{}**: ', '*{}*: ', '_{}:_ ', '{} - '))
         .map(([words, form]) => form.replace('{}', words)),
       fc.constantFrom('Q. ', '**Q.** ', '**Q**. ', '*q.* '),
     );
-    const number = fc.constantFrom('', '1. ', '**Q2.** ', 'Question 3: ', '(4) ');
+    const number = fc.constantFrom(
+      '', '1. ', '**Q2.** ', 'Question 3: ', '(4) ', 'Question 1 of 7: ', '**Question 4 (2 marks):** ', 'Q3 (a) ',
+      'Ìbéèrè 5: ', 'Ajụjụ 1: ', 'Tambaya ta 1: ',
+    );
     fc.assert(
-      fc.property(number, fc.option(leadIn, { nil: '' }), body, (n, l, { shown, spoken }) => {
+      fc.property(number, fc.option(leadIn, { nil: '' }), body, (n, l, { shown, spoken, drawn }) => {
         expect(shownQuestion(`${n}${l}${shown}`)).toBe(shown);
         expect(spokenQuestion(shown)).toBe(spoken);
+        expect(drawing(emphasisOf(shown))).toBe(drawn);
       }),
       { seed: SEED, numRuns: 2000 },
     );

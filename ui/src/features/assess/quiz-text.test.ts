@@ -146,3 +146,12 @@ describe('one reading of the labels on the buttons, aloud, in the review and for
     expect(tutorDraftFor(q)).toBe(`I got the question "Which?" wrong. The correct answer is "${told}". Please explain it to me.`);
   });
 });
+
+describe('the tutor\'s draft', () => {
+  it('tells the question on one line without its emphasis marks, signs kept', () => {
+    const q = question({ question: 'Which word is the **plural** of\n_child_, if 2*3 = 6?', options: ['children', 'childs'], correctAnswer: 0 });
+    expect(tutorDraftFor(q)).toBe(
+      'I got the question "Which word is the plural of child, if 2*3 = 6?" wrong. The correct answer is "children". Please explain it to me.',
+    );
+  });
+});

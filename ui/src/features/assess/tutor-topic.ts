@@ -1,6 +1,7 @@
 // Where "Ask AI Tutor" leads a student, and what it puts in the chat's box.
 
 import { getSubjects, getTopics } from '@/lib/bridge/commands';
+import { spokenQuestion } from '@/lib/question-text';
 import { optionTexts } from '@/lib/quiz/labels';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { tutorDraft } from './texts';
@@ -33,9 +34,10 @@ const oneLine = (text: string) => text.replace(/\s+/g, ' ').trim();
 
 /**
  * The message about a missed question that the chat opens with. The tutor does not see the lettered
- * options, so the answer is told as the pupil read it, without a label that runs in place ("B) 6").
+ * options, so the answer is told as the pupil read it, without a label that runs in place ("B) 6"). The
+ * chat's box holds plain text, so the question's emphasis marks come off, as when it is read aloud.
  */
 export function tutorDraftFor(question: QuizQuestion): string {
   const answer = optionTexts(question.options)[question.correctAnswer] ?? '';
-  return tutorDraft(oneLine(question.question), oneLine(answer));
+  return tutorDraft(oneLine(spokenQuestion(question.question)), oneLine(answer));
 }

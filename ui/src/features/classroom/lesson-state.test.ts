@@ -63,9 +63,12 @@ describe('lessonReducer', () => {
     ['Quick check: Which word is a noun?', 'Which word is a noun?'],
     ["**Let's check:** Which word is a verb: run or boy?", 'Which word is a verb: run or boy?'],
     ['Think: Why do we boil water?', 'Why do we boil water?'],
-    ['Question: What is the **plural** of child?', 'What is the **plural** of child?'],
-    ['**Q3.** What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The **tall** boy ran.'],
-  ])('the check question %j is shown, logged and saved as %j', (asked, shown) => {
+    // Emphasis stays on the screen and in the log; the saved summary is plain text, without the marks.
+    ['Question: What is the **plural** of child?', 'What is the **plural** of child?', 'What is the plural of child?'],
+    ['**Q3.** What part of speech is the word in bold: The **tall** boy ran.', 'What part of speech is the word in bold: The **tall** boy ran.',
+      'What part of speech is the word in bold: The tall boy ran.'],
+    ['Question 1 of 7: Check:What is the past tense of go?', 'What is the past tense of go?'],
+  ])('the check question %j is shown and logged as %j', (asked, shown, saved = shown) => {
     const taught = after([{ type: 'teach', index: 1, segment: segment(asked) }, { type: 'askQuestion' }], inSecondQuestion);
     expect(taught.segment?.check_question).toBe(shown);
     const left = after([{ type: 'leaveQuestion' }], taught);
@@ -74,7 +77,7 @@ describe('lessonReducer', () => {
       title: 'Money', subject: 'Maths', classLevel: 'Pry 5', date: '1/9/2026',
       covered: coveredSegments(plan.segment_titles, 1, left.questionLog), homework: null,
     });
-    expect(summary).toContain(`\n  - ${shown} (not answered)\n`);
+    expect(summary).toContain(`\n  - ${saved} (not answered)\n`);
   });
 
   it('a check that comes back after the class moved on is neither shown nor logged: the summary keeps what the class saw', () => {

@@ -50,12 +50,12 @@ describe('coveredSegments', () => {
 describe('classSummaryText', () => {
   const base = { title: 'Adding Fractions', subject: 'Mathematics', classLevel: 'JSS1', date: '25/03/2026' };
 
-  it('writes every section, with outcomes and homework', () => {
+  it("writes every section, with outcomes and homework; a question's emphasis marks come off, its signs stay", () => {
     const text = classSummaryText({
       ...base,
       covered: [
         { title: 'Same denominators', log: { question: 'What is 1/5 + 2/5?', correct: true } },
-        { title: 'Different denominators', log: { question: 'What is 1/2 + 1/3?', correct: false } },
+        { title: 'Different denominators', log: { question: 'Which is **not** equal to 1/2 + 1/3: 5/6, 2*5/12 or _2/5_?', correct: false } },
         { title: 'Word problems', log: { question: 'Ada ate 1/4…', correct: null } },
         { title: 'Practice', log: undefined },
       ],
@@ -74,7 +74,7 @@ describe('classSummaryText', () => {
         '',
         'QUESTIONS NYELA ASKED:',
         '  - What is 1/5 + 2/5? (answered correctly)',
-        '  - What is 1/2 + 1/3? (needs revision)',
+        '  - Which is not equal to 1/2 + 1/3: 5/6, 2*5/12 or 2/5? (needs revision)',
         '  - Ada ate 1/4… (not answered)',
         '',
         'HOMEWORK:',

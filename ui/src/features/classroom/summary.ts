@@ -1,5 +1,6 @@
 // The lesson clock, the segments a lesson has covered, and the class summary the teacher saves.
 
+import { spokenQuestion } from '@/lib/question-text';
 import { DONE, OUTCOMES } from './texts';
 
 /** What the class made of one segment's check question: right, wrong, or not answered (null). */
@@ -51,7 +52,10 @@ export interface SummaryInput {
   homework: readonly string[] | null;
 }
 
-/** The class summary as saved: plain text, one line feed between lines, none after the last. */
+/**
+ * The class summary as saved: plain text, one line feed between lines, none after the last. A question's
+ * emphasis cannot be drawn there, so its marks come off, as when it is read aloud.
+ */
 export function classSummaryText({ title, subject, classLevel, date, covered, homework }: SummaryInput): string {
   const asked = covered.filter((c) => c.log);
   const revisit = covered.filter((c) => c.log?.correct === false);
@@ -64,7 +68,7 @@ export function classSummaryText({ title, subject, classLevel, date, covered, ho
     ...covered.map((c) => item(c.title)),
     '',
     'QUESTIONS NYELA ASKED:',
-    ...(asked.length ? asked.map((c) => item(`${c.log!.question} (${outcome(c.log!.correct)})`)) : [item('(none)')]),
+    ...(asked.length ? asked.map((c) => item(`${spokenQuestion(c.log!.question)} (${outcome(c.log!.correct)})`)) : [item('(none)')]),
     '',
     'HOMEWORK:',
     ...(homework ? homework.map(item) : [item('(generate a lesson note to include homework)')]),

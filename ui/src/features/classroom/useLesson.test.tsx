@@ -26,6 +26,8 @@ function held<T>() {
 const PLAN = { title: 'Parts of speech', segment_titles: ['Adjectives', 'Adverbs', 'Nouns'] };
 const segment = (question: string): TeachingSegment => ({ board_steps: [{ action: 'write', content: 'x', narration: 'x' }], check_question: question });
 const FIRST = 'What part of speech is the word in bold: The **tall** boy ran.';
+/** The first question as the saved summary writes it: plain text. */
+const FIRST_SAVED = 'What part of speech is the word in bold: The tall boy ran.';
 const SECOND = 'Which word is in italics: She *quickly* ran home?';
 const notQuite: AnswerEvaluation = { is_correct: false, feedback: 'Not yet: tall describes the boy.', remediation: '' };
 const right: AnswerEvaluation = { is_correct: true, feedback: 'Yes, an adjective.', remediation: '' };
@@ -121,7 +123,7 @@ describe('a check while the next part is prepared', () => {
     const first = beforeNextPart ? right : notQuite;
     expect(current.questionLog).toEqual([{ question: FIRST, correct: first.is_correct }]);
     const summary = summaryOf(current);
-    expect(summary).toContain(`  - ${FIRST} (${beforeNextPart ? 'answered correctly' : 'needs revision'})`);
+    expect(summary).toContain(`  - ${FIRST_SAVED} (${beforeNextPart ? 'answered correctly' : 'needs revision'})`);
     expect(summary.endsWith(beforeNextPart ? 'TOPICS TO REVISIT:\n  - None — well done, class!' : 'TOPICS TO REVISIT:\n  - Adjectives')).toBe(true);
   });
 });

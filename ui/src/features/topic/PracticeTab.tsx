@@ -2,7 +2,8 @@ import { useEffect, useState } from 'react';
 import { ArrowRight, CircleCheck, CircleX, Lightbulb, LoaderCircle, RotateCcw } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
-import { getQuestions } from '@/lib/bridge/commands';
+import { QuestionText } from '@/components/ui/QuestionText';
+import { EVERY_QUESTION, getQuestions } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
 import { optionTexts } from '@/lib/quiz/labels';
@@ -13,6 +14,9 @@ import type { Question } from '@/lib/types';
 import { exactPercent, keyedQuestions, optionsOf } from './questions';
 import { TabPanel as Panel, ScoreResult } from './TabPanel';
 import { PRACTICE_TEXT } from './texts';
+
+/** How many questions a practice asks at most. */
+const PRACTICE_QUESTIONS = 10;
 
 /** Up to ten of the topic's questions, marked one by one; nothing is stored. */
 export function PracticeTab({ topicId, topicName }: { topicId: string; topicName: string }) {
@@ -28,9 +32,11 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
   useEffect(() => {
     const latest = begin();
     setLoading(true);
-    getQuestions(topicId, 10)
+    // Every stored question comes, in the random order of the reply, so that those left out do not leave the
+    // practice short of ten.
+    getQuestions(topicId, EVERY_QUESTION)
       .then(
-        (list) => latest() && setQuestions(keyedQuestions(asList<Question>(list).filter(Boolean))),
+        (list) => latest() && setQuestions(keyedQuestions(asList<Question>(list).filter(Boolean), PRACTICE_QUESTIONS)),
         (error) => console.error(PRACTICE_TEXT.loadFailed, error),
       )
       .finally(() => latest() && setLoading(false));
@@ -117,7 +123,9 @@ export function PracticeTab({ topicId, topicName }: { topicId: string; topicName
         <span>{PRACTICE_TEXT.correctCount(correct)}</span>
       </div>
       <ProgressBar value={(((answered ? current + 1 : current) / total) * 100)} size="sm" />
-      <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{shownQuestion(asText(question.question_text))}</h2>
+      <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">
+        <QuestionText text={shownQuestion(asText(question.question_text))} />
+      </h2>
       {options.length === 0 && <p className="text-text-muted">{PRACTICE_TEXT.noOptions}</p>}
       <div className="space-y-3">
         {options.map((option, i) => {

@@ -1,7 +1,8 @@
 import { useEffect, useRef, useState } from 'react';
 import { Bot, CircleCheck, CircleX, Clock, LoaderCircle, Play, RotateCcw, Trophy, Volume2 } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
-import { askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
+import { QuestionText } from '@/components/ui/QuestionText';
+import { EVERY_QUESTION, askStudentTutor, getQuestions, saveQuizAttempt, updateStudentProgress } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { optionLetter } from '@/lib/format';
 import { optionTexts } from '@/lib/quiz/labels';
@@ -97,7 +98,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
     if (starting) return;
     setStarting(true);
     try {
-      const list = keyedQuestions(asList<Question>(await getQuestions(topicId, count)).filter(Boolean));
+      // Every stored question comes, in the random order of the reply, so that those left out do not leave the
+      // quiz short of the count chosen.
+      const list = keyedQuestions(asList<Question>(await getQuestions(topicId, EVERY_QUESTION)).filter(Boolean), count);
       if (list.length === 0) return;
       const blank: Answer[] = list.map(() => null);
       quizRef.current = { questions: list, answers: blank, startedAt: Date.now() };
@@ -197,7 +200,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
             />
           ))}
         </div>
-        <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">{shownQuestion(asText(question.question_text))}</h2>
+        <h2 className="mt-6 mb-4 text-lg font-semibold whitespace-pre-wrap">
+          <QuestionText text={shownQuestion(asText(question.question_text))} />
+        </h2>
         {options.length === 0 && <p className="text-text-muted">{QUIZ_TEXT.noOptions}</p>}
         <div className="space-y-3">
           {options.map((option, i) => (
@@ -255,7 +260,9 @@ export function TopicQuizTab({ topicId, topicName, subjectId, subjectName, class
               <div className="flex items-start gap-2">
                 {right ? <CircleCheck size={20} className="mt-0.5 shrink-0 text-green-600" /> : <CircleX size={20} className="mt-0.5 shrink-0 text-red-600" />}
                 <div className="min-w-0 flex-1">
-                  <p className="font-medium whitespace-pre-wrap">{shownQuestion(asText(q.question_text))}</p>
+                  <p className="font-medium whitespace-pre-wrap">
+                    <QuestionText text={shownQuestion(asText(q.question_text))} />
+                  </p>
                   {!right && (
                     <p className="mt-1 text-sm">
                       {QUIZ_TEXT.yourAnswer}

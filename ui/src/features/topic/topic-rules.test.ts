@@ -94,6 +94,13 @@ describe('scores', () => {
     expect(keyedQuestions([question])).toEqual([question]);
   });
 
+  it('keeps the first of those it can ask, up to the count, passing over those left out', () => {
+    const asked = (id: string, correct_answer: string) => ({ id, options: '["a", "an", "the"]', correct_answer }) as unknown as Question;
+    const rows = [asked('q1', 'the'), asked('q2', 'these'), asked('q3', 'an'), asked('q4', 'those'), asked('q5', 'a'), asked('q6', 'the')];
+    expect(keyedQuestions(rows, 3).map((q) => q.id)).toEqual(['q1', 'q3', 'q5']);
+    expect(keyedQuestions(rows, 10).map((q) => q.id)).toEqual(['q1', 'q3', 'q5', 'q6']);
+  });
+
   it('asks Nyela with the fixed request, "I skipped it" for no answer', () => {
     expect(QUIZ_TEXT.explainRequest('Linear Equations', 'Solve: x/3 + 4 = 10', null, 'x = 18')).toBe(
       'I got this question wrong on a quiz about "Linear Equations". Please explain the answer simply and help me understand.\n' +

@@ -67,6 +67,7 @@ describe('browser-mode sample answers', () => {
     ['maths-jss2-t4', 2, ['q1', 'q2']],
     ['maths-jss2-t4', null, ['q1', 'q2', 'q3', 'q4', 'q5']],
     ['maths-jss2-t4', 0, ['q1', 'q2', 'q3', 'q4', 'q5']],
+    ['maths-jss2-t4', -1, ['q1', 'q2', 'q3', 'q4', 'q5']],
     ['eng-jss1-t1', 10, ['q6', 'q7', 'q8', 'q9', 'q10']],
     ['maths-pry5-t1', 10, []],
   ])('get_questions %s limit %s', async (topicId, limit, ids) => {

@@ -183,8 +183,9 @@ function fromSamples(name: string, args: CommandArgs): { found: boolean; value?:
       return { found: true, value: [...(own(SAMPLE_TOPICS, text(args.subjectId)) ?? [])] };
     case 'get_questions': {
       const all = SAMPLE_QUESTIONS.filter((q) => q.topic_id === args.topicId);
+      // A negative limit asks for every question, as it does of the database.
       const limit = typeof args.limit === 'number' ? args.limit : 0;
-      return { found: true, value: limit ? all.slice(0, limit) : all };
+      return { found: true, value: limit > 0 ? all.slice(0, limit) : all };
     }
     case 'get_student_progress':
       return { found: true, value: [...(own(SAMPLE_PROGRESS, text(args.studentId)) ?? [])] };

@@ -173,7 +173,13 @@ export function markTopicTaught(topicId: string, isTaught: boolean) {
   return call<null>('mark_topic_taught', { topicId, isTaught });
 }
 
-/** No screen filters by difficulty, so it always goes as null. */
+/**
+ * The limit that asks for every stored question of the topic: the screens ask for all of them and take the
+ * count they want from those they can ask, so that a question left out does not leave the count short.
+ */
+export const EVERY_QUESTION = -1;
+
+/** No screen filters by difficulty, so it always goes as null. A negative limit asks for every question. */
 export function getQuestions(topicId: string, limit?: Maybe<number>) {
   return call<Question[]>('get_questions', { topicId, difficulty: null, limit: limit ?? null });
 }

@@ -4,6 +4,7 @@ import { optionLetter } from '@/lib/format';
 import type { Question, Subject, Topic } from '@/lib/types';
 
 vi.mock('@/lib/bridge/commands', () => ({
+  EVERY_QUESTION: -1,
   generateQuizAi: vi.fn(),
   getQuestions: vi.fn(),
   getStudent: vi.fn(),
@@ -642,19 +643,22 @@ describe('buildQuiz', () => {
     expect(generateQuizAi).toHaveBeenCalledWith(expect.objectContaining({ classLevel: 'Pry 5', difficulty: 'medium' }));
   });
 
-  it('falls back to the stored questions of the topic, asked for by id, shuffled and cut to the count', async () => {
+  it('falls back to the stored questions of the topics, all asked for by id, shuffled and cut to the count, which those left out do not leave short', async () => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
     generateQuizAi.mockRejectedValue('Could not reach Ollama');
-    getQuestions.mockImplementation(async (id) =>
-      Array.from({ length: 4 }, (_, i) => stored({ id: `${id}-q${i}`, topic_id: id })),
+    // Six stored questions a topic, the first three of each keyed to no option; a limit cuts as the database does.
+    getQuestions.mockImplementation(async (id, limit) =>
+      Array.from({ length: 6 }, (_, i) => stored({ id: `${id}-q${i}`, topic_id: id, ...(i < 3 && { correct_answer: 'seven thousand' }) }))
+        .slice(0, limit != null && limit >= 0 ? limit : undefined),
     );
     const questions = await buildQuiz(5, 'easy', 'Mathematics', 'Whole Numbers,Fractions', 'Pry 5');
     expect(getQuestions.mock.calls).toEqual([
-      ['maths-pry5-t1', 5],
-      ['maths-pry5-t2', 5],
+      ['maths-pry5-t1', -1],
+      ['maths-pry5-t2', -1],
     ]);
     expect(questions).toHaveLength(5);
     expect(new Set(questions.map((q) => q.id)).size).toBe(5);
+    expect(questions.every((q) => Number(q.id.at(-1)) >= 3)).toBe(true);
     expect(warn).toHaveBeenCalledWith('AI quiz generation failed, trying backend DB:', 'Could not reach Ollama');
   });
 

@@ -2,7 +2,7 @@
 // a question wins: the model (generate_quiz_ai), the stored questions of the
 // quiz's topics (get_questions), then the built-in bank, which cannot fail.
 
-import { generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
+import { EVERY_QUESTION, generateQuizAi, getQuestions, getStudent, getSubjects, getTopics } from '@/lib/bridge/commands';
 import { shownQuestion } from '@/lib/question-text';
 import type { Question, User } from '@/lib/types';
 import { builtInQuestions } from './bank';
@@ -159,7 +159,8 @@ async function fromStoredQuestions(count: number, subject: string, topic: string
   const found = await findQuizTopics(subject, topic, classLevel);
   if (!found) return [];
   const rows: Question[] = [];
-  for (const topicId of found.topicIds) rows.push(...(await getQuestions(topicId, count)));
+  // Every stored question of the topics comes, so that those left out do not leave the quiz short of the count.
+  for (const topicId of found.topicIds) rows.push(...(await getQuestions(topicId, EVERY_QUESTION)));
   const questions = rows.map(fromStoredQuestion).filter((q): q is QuizQuestion => q !== null);
   return shuffleQuestions(questions).slice(0, count);
 }

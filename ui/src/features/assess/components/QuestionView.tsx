@@ -1,3 +1,4 @@
+import { QuestionText } from '@/components/ui/QuestionText';
 import { cn } from '@/lib/cn';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { badgeLetter, shownOptions } from '../quiz-text';
@@ -16,7 +17,9 @@ export function QuestionView({
   const shown = shownOptions(question);
   return (
     <div className="rounded-xl bg-white p-6 shadow-card">
-      <p className="mb-5 text-lg font-medium whitespace-pre-line text-text-primary">{question.question}</p>
+      <p className="mb-5 text-lg font-medium whitespace-pre-line text-text-primary">
+        <QuestionText text={question.question} />
+      </p>
       <div className="space-y-3" role="group" aria-label={OPTIONS_LABEL}>
         {question.options.map((_, i) => {
           const chosen = selectedAnswer === i;

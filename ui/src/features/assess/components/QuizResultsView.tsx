@@ -1,6 +1,7 @@
 import { Bot, CircleCheck, CircleX, Clock, RotateCcw, Trophy } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Button } from '@/components/ui/Button';
+import { QuestionText } from '@/components/ui/QuestionText';
 import type { QuizQuestion } from '@/lib/quiz/types';
 import { formatElapsed, shownOption } from '../quiz-text';
 import { percentOf } from '../stores/quiz-store';
@@ -74,7 +75,7 @@ export function QuizResultsView({
             <div key={question.id + i} className="rounded-xl bg-white p-5 shadow-card">
               <p className="font-medium whitespace-pre-line text-text-primary">
                 {T.reviewNumber(i + 1)}
-                {question.question}
+                <QuestionText text={question.question} />
               </p>
               <p className="mt-2 text-sm whitespace-pre-line text-red-600">
                 {T.yourAnswer(answer === null || question.options[answer] === undefined ? T.NOT_ANSWERED : shownOption(question, answer))}

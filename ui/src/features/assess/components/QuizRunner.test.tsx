@@ -81,6 +81,16 @@ describe('QuizRunner', () => {
     expect(browserSpeech.stop).toHaveBeenCalledTimes(2);
   });
 
+  it('draws a pointed-at word in bold, never its marks, and reads it aloud without them', () => {
+    useQuizStore.getState().startQuiz([question('q1', 'Which word is the **plural** of _child_?')]);
+    const { container } = renderRunner();
+    expect(container.querySelector('strong')?.textContent).toBe('plural');
+    expect(container.querySelector('em')?.textContent).toBe('child');
+    expect(container.textContent).not.toMatch(/[*_]/);
+    fireEvent.click(button('Read Question'));
+    expect(vi.mocked(browserSpeech.speak).mock.calls[0][0]).toMatch(/^Question 1\. Which word is the plural of child\? The options/);
+  });
+
   it('submits on the last question: the answers are scored and the screen told', () => {
     const { onComplete, onExit } = renderRunner();
     // The badges read A and B: a choice's name is its letter and its text.

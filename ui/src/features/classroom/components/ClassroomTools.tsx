@@ -3,6 +3,7 @@ import {
   BookOpen, Download, Eye, EyeOff, ListChecks, ListOrdered, Loader2, MessageSquare, User, Volume2, X,
 } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
+import { QuestionText } from '@/components/ui/QuestionText';
 import { classroomClassQuiz, classroomExplain, classroomLessonNote } from '@/lib/bridge/commands';
 import { cn } from '@/lib/cn';
 import { downloadTextFile } from '@/lib/download';
@@ -280,7 +281,8 @@ function QuizResult({ quiz, projector, answersShown, onSay, onToggleAnswers }: {
           <li key={i} className="rounded-xl border border-border p-4">
             <div className="flex items-start justify-between gap-3">
               <p className={cn('whitespace-pre-line text-text-primary', projector ? 'text-2xl' : 'text-base')}>
-                {`${i + 1}. ${q.question}`}
+                {`${i + 1}. `}
+                <QuestionText text={q.question} />
               </p>
               <button
                 type="button"

@@ -4,6 +4,7 @@ import {
 } from 'lucide-react';
 import { Button } from '@/components/ui/Button';
 import { ProgressBar } from '@/components/ui/ProgressBar';
+import { QuestionText } from '@/components/ui/QuestionText';
 import { cn } from '@/lib/cn';
 import { useHeightVar } from '@/lib/height-var';
 import { toBoardElements } from '../board';
@@ -156,7 +157,7 @@ function QuestionCard({ lesson, hasNext, cardRef }: { lesson: Lesson; hasNext: b
     <section ref={cardRef} className="below-headers scroll-mb-6 rounded-2xl bg-white p-6 shadow-card">
       <p className="text-xs font-semibold uppercase tracking-wide text-primary">{LESSON.asks}</p>
       <p className={cn('mt-2 whitespace-pre-line font-semibold text-text-primary', projector ? 'text-3xl' : 'text-xl')}>
-        {segment?.check_question}
+        {segment && <QuestionText text={segment.check_question} />}
       </p>
       <div className="mt-4 flex items-center gap-3">
         <VoiceInputButton onTranscript={lesson.addTranscript} projector={projector} disabled={preparingNext} />
@@ -246,7 +247,9 @@ function SummaryCard({ lesson }: { lesson: Lesson }) {
                 ) : (
                   <SkipForward size={16} className="mt-0.5 shrink-0 text-text-muted" aria-label={OUTCOMES.unanswered} />
                 )}
-                <span className="whitespace-pre-line">{c.log!.question}</span>
+                <span className="whitespace-pre-line">
+                  <QuestionText text={c.log!.question} />
+                </span>
               </li>
             ))
           ) : (

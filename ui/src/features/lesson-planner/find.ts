@@ -8,7 +8,7 @@
 // text) time the stages by name; they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
-import { fieldMinutes, firstLineMinutes, isMinutesKey, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { fieldMinutes, firstLineMinutes, isMinutesKey, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { aboutTheLesson, minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
 import { origins } from './origin';
@@ -661,11 +661,74 @@ export function findPlan(root: Entry): Plan | null {
   const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? whole;
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
-  const items = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
+  const stages: Entry[] = [];
+  const items = chosen.stages.flatMap((stage) => {
+    const steps = chosen.closing?.has(stage) ? null : timedSteps(stage);
+    stages.push(stage, ...(steps ?? []));
+    return steps === null ? [stageItem(stage, beside.get(stage), chosen.closing?.get(stage))] : stepItems(stage, steps, beside.get(stage));
+  });
   // Such a note says what happens in it, unless its name is a stage's: one whose activities are nothing but minutes
   // ({"title": "Nouns", "activities": [10, 15]}) is no stage of that name.
   const unwritten = chosen === whole && !nameOf(root).stageLike && root.labelled !== true && !writesWhatHappens(root);
-  return { items: best ? timeByName(items, given) : items, held, stages: chosen.stages, ...(unwritten ? { unwritten } : {}) };
+  return { items: best ? timeByName(items, given) : items, held, stages, ...(unwritten ? { unwritten } : {}) };
+}
+
+/**
+ * The steps of a stage that are activities of their own: two or more, each timed, whose minutes make the stage's own
+ * where it gives any ("Presentation" over "Step I" of 5 minutes, "Step II" of 15…), as a teacher plans them; null for
+ * a stage whose steps are its writing, one of them untimed or their minutes not the stage's.
+ */
+function timedSteps(e: Entry): Entry[] | null {
+  const { minutes, summed, sides } = readStage(e);
+  // Steps listed under what one side does are the stage's, where that side alone lists any.
+  const listed = [stepsOf(e), ...sides.map(stepsOf)].filter((steps) => steps.length > 0);
+  // What says neither where it stands nor how long it takes is the stage's writing ("Teacher shows the class…", "Example"),
+  // and so are minutes alone, which time the stage ("Time: 5 minutes" first in a list of its texts).
+  const steps = (listed.length === 1 ? listed[0] : []).filter((p) => (readStage(p).minutes !== null || nameOf(p).place !== '') &&
+    !(p.lines.length === 1 && p.parts.length === 0 && firstLineMinutes(p.lines[0])?.rest === ''));
+  if (steps.length < 2) return null;
+  const each = steps.map((step) => readStage(step).minutes);
+  if (each.some((m) => m === null)) return null;
+  return minutes === null || summed || lengths([minutes])[0] === lengths([sumOf(each)])[0] ? steps : null;
+}
+
+/**
+ * A stage's timed steps as its activities, each with the lines it holds. The stage's name heads the first step's
+ * ("Presentation: Step I"), its line with that step's; the stage's own lines go with the step they are written by, those
+ * before the first step with the first, and a line that times the whole stage with the first's minutes.
+ */
+function stepItems(e: Entry, steps: Entry[], beside: string[] = []): Item[] {
+  const whole = stageItem(e);
+  const items = steps.map((step, i) => stageItem(step, i === steps.length - 1 ? beside : []));
+  const held = steps.map((step) => lineIds(step).filter((at) => at >= 0));
+  const inSteps = new Set(held.flat());
+  const firsts = held.map((ids) => Math.min(...ids));
+  const own = whole.lines ?? { title: [], minutes: [], text: [] };
+  const texts = items.map((): number[] => []);
+  for (const at of own.text) {
+    if (inSteps.has(at)) continue;
+    let by = 0;
+    firsts.forEach((first, i) => {
+      if (first < at) by = i;
+    });
+    texts[by].push(at);
+  }
+  const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+  return items.map((item, i) => {
+    const lines = item.lines ?? { title: [], minutes: [], text: [] };
+    const first = i === 0;
+    const title = !first || whole.title === '' || ` ${words(item.title)} `.includes(` ${words(whole.title)} `) ? item.title : `${whole.title}: ${item.title}`;
+    return {
+      ...item,
+      title,
+      lines: {
+        title: [...(first ? own.title : []), ...lines.title],
+        minutes: [...(first ? own.minutes : []), ...lines.minutes],
+        text: [...texts[i], ...lines.text],
+        cuts: [...(first ? own.cuts ?? [] : []), ...(lines.cuts ?? [])],
+      },
+    };
+  });
 }
 
 /**
@@ -757,10 +820,10 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
     // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
     queue.push(...(chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts));
   }
-  // The header of a table whose rows are the note's stages and sections only lays them out: each cell is shown after
-  // its column's name. A table of a stage's steps is shown as it was written.
+  // The header of a table whose rows are the note's stages and sections, or a stage's steps that are rows of their own,
+  // only lays them out: each cell is shown after its column's name. A table of a stage's steps is shown as it was written.
   const held = heldByStages(chosen);
-  for (const e of order) if (!held.has(e)) found.presentation.push(...(e.layoutAt ?? []));
+  for (const e of order) if (chosen.has(e) || !held.has(e)) found.presentation.push(...(e.layoutAt ?? []));
   for (const list of [found.objectives, found.aside, found.presentation]) {
     const kept = list.filter((at) => at >= 0);
     list.length = 0;

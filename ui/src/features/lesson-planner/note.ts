@@ -7,7 +7,7 @@
 // mark (and every mark above it) opening the parts and every other line being the writing of the part it stands in.
 // The reading that accounts for the note best is kept (see `consistency`).
 
-import { headAndRest, textItem, writtenMinutes } from './item';
+import { headAndRest, sumOf, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
@@ -451,6 +451,37 @@ function kindOf(e: Entry): NameKind {
   return k === 'side' || (k === 'minutes' && !minutesOnly(e.lines)) ? 'stage' : k;
 }
 
+/** The label of place a part's name gives it, or its first line where it has none ("Step I: Meaning of a noun", "Step 2 (5 mins): …"). */
+const placeOf = (name: string, first: string) => readName(name !== '' ? name : headAndRest(first)[0]).place;
+
+/** The entry a label opens: its name, and the rest of its line as its first line. */
+function labelEntry(line: Label, topic = false): Entry {
+  const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
+  const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
+  const narrated = line.narrated ? { narrated: line.narrated } : {};
+  const ids = { nameAt: line.at ?? -1, at: line.rest === '' ? [] : [line.at ?? -1] };
+  return entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids });
+}
+
+/**
+ * The steps a stage's own lines hold ("**Step I (5 minutes)**" and what follows it, "**Step II (15 minutes)**" …): from
+ * each label written in it that says where its step stands, set as the first such label is, to the next; null unless
+ * two or more each carry their own minutes, for untimed steps are the stage's writing. `from` is where the first
+ * stands among the stage's lines.
+ */
+function heldSteps(e: Entry, labels: { from: number; line: Label }[]): { from: number; steps: Entry[] } | null {
+  if (e.parts.length > 0) return null;
+  const naming = labels.filter(({ line }) => kindOfLabel(line) === 'stage' && placeOf(line.name, line.rest) !== '');
+  const opening = naming.filter(({ line }) => markKey(line.mark) === markKey(naming[0]?.line.mark ?? line.mark));
+  if (opening.length < 2) return null;
+  const steps = opening.map(({ from, line }, i) => {
+    const step = labelEntry(line);
+    for (let k = from + 1; k < (opening[i + 1]?.from ?? e.lines.length); k++) writeLine(step, e.lines[k], e.at?.[k] ?? -1);
+    return step;
+  });
+  return steps.every((step) => stageView(step).minutes !== null && stageView(step).own) ? { from: opening[0].from, steps } : null;
+}
+
 /** Whether a part has nothing under its label yet. */
 const holdsNothing = (e: Entry) => e.parts.length === 0 && (e.name !== '' ? e.lines.length === 0 : itemOf(e.lines.join('\n')).description === '');
 
@@ -510,6 +541,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   };
   let objectivesSeen = false;
   let topicSeen = false;
+  // The labels each stage holds as lines of its own, each with where it stands among them (see `heldSteps`).
+  const labelsIn = new Map<Entry, { from: number; line: Label }[]>();
+  const writeLabel = (here: Entry, line: Label) => {
+    labelsIn.set(here, [...(labelsIn.get(here) ?? []), { from: here.lines.length, line }]);
+    write(here, line.text, line);
+  };
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
   const firstOf = new Map<number, Entry | null>();
   const from = (e: Entry | null, line: Line) => {
@@ -653,7 +690,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // A step that only says where it stands, set more weakly than the stage it stands in, is one of its steps.
     const step = inStage && !section && line.place && rank(key) > (ranks.get(here) ?? Infinity);
     if (!opensHere || step || (under && holding.has(here))) {
-      write(here, line.text, line);
+      if (inStage) writeLabel(here, line);
+      else write(here, line.text, line);
       continue;
     }
     const whole = line.name === '' ? line.rest : [line.name, line.rest].filter((t) => t !== '').join(': ');
@@ -661,7 +699,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // it after it, as its steps.
     if (under && holdsNothing(here) && namedAsStage(here)) {
       holding.add(here);
-      write(here, line.text, line);
+      writeLabel(here, line);
       continue;
     }
     // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
@@ -702,26 +740,39 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // topic's words names a part of the lesson on it ("Advertising", then "What is Advertising?").
     const topic: boolean = line.topic === true && now.stage === null && !topicSeen;
     topicSeen ||= topic;
-    const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
-    const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
-    const narrated = line.narrated ? { narrated: line.narrated } : {};
-    const ids = { nameAt: line.at ?? -1, at: line.rest === '' ? [] : [line.at ?? -1] };
-    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids }), 'label', line);
+    open(labelEntry(line, topic), 'label', line);
+  }
+  // A stage's steps that each give their minutes are its parts, as a record's are.
+  for (const [e, labels] of labelsIn) {
+    const steps = heldSteps(e, labels);
+    if (steps === null) continue;
+    e.at = e.at?.slice(0, steps.from);
+    e.lines.length = steps.from;
+    e.parts.push(...steps.steps);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
   // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title.
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
-  // A part named as a stage with nothing under it and no minutes, above stages that each give their own ("Lesson
-  // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
+  // A part named as a stage with nothing under it and no minutes, right above stages that each say in words where they
+  // stand and give their own minutes ("Presentation" over "Step I: Meaning of a noun" and its "Time: 5 minutes", …),
+  // holds them as its steps.
+  const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && stageView(e).minutes !== null && stageView(e).own;
+  const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e) && !timed(e);
+  const placed = (e: Entry) => timed(e) && PLACE_IN_WORDS.test(e.name || (e.lines[0] ?? ''));
+  for (let i = 0; i < parts.length; i++) {
+    let end = i + 1;
+    while (heads(parts[i]) && end < parts.length && placed(parts[end])) end++;
+    if (end - i > 2) parts[i].parts.push(...parts.splice(i + 1, end - i - 1));
+  }
+  // One above stages that each give their own, but no place ("Lesson Presentation:" over "Introduction – 5 mins", …),
+  // heads them: it is no stage of its own.
+  const stages = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   let timedAfter = 0;
-  for (let i = stagesRead.length - 1; i >= 0; i--) {
-    const e = stagesRead[i];
-    const view = stageView(e);
-    const timed = view.minutes !== null && view.own;
-    if (!timed && timedAfter > 1 && timedAfter === stagesRead.length - 1 - i && !e.topic && holdsNothing(e) && namedAsStage(e)) e.topic = true;
-    timedAfter += timed ? 1 : 0;
+  for (let i = stages.length - 1; i >= 0; i--) {
+    if (timedAfter > 1 && timedAfter === stages.length - 1 - i && heads(stages[i])) stages[i].topic = true;
+    timedAfter += timed(stages[i]) ? 1 : 0;
   }
   return { lines, at, parts, said, saidAt, sources, lost };
 }
@@ -808,11 +859,14 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   // Minutes alone as its last line, under what happens ("Time: 5 mins"), are its own too.
   const last = e.lines.length > 1 && e.parts.length === 0 ? firstLineMinutes(e.lines[e.lines.length - 1]) : null;
   const given = name.minutes ?? e.length ?? first?.minutes ?? (last?.rest === '' ? last.minutes : null) ?? e.narrated ?? null;
-  const written = given === null ? writtenMinutes(e.lines) : null;
+  // Steps it holds that each give their own minutes time it by their sum.
+  const steps = given === null ? e.parts.map(stageView) : [];
+  const held = steps.length > 0 && steps.every((v) => v.minutes !== null && v.own) ? sumOf(steps.map((v) => v.minutes)) : null;
+  const written = given === null && held === null ? writtenMinutes(e.lines) : null;
   return {
-    minutes: given ?? written?.minutes ?? null,
+    minutes: given ?? held ?? written?.minutes ?? null,
     // The minutes of its steps ("Step 1 (3 mins): …") are a stage's own; those of stages written under it are not.
-    own: given !== null || (written?.summed === true && stepsTimeIt(e.lines)),
+    own: given !== null || held !== null || (written?.summed === true && stepsTimeIt(e.lines)),
     named: name.title === '' || !sentence(name.title),
     written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
   };

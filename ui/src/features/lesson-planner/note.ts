@@ -454,6 +454,9 @@ function kindOf(e: Entry): NameKind {
 /** The label of place a part's name gives it, or its first line where it has none ("Step I: Meaning of a noun", "Step 2 (5 mins): …"). */
 const placeOf = (name: string, first: string) => readName(name !== '' ? name : headAndRest(first)[0]).place;
 
+/** Whether that label of place is in words ("Step I", "Stage 2"), not a mark ("(ii)", "3."). */
+const inWords = (name: string, first: string) => PLACE_IN_WORDS.test(placeOf(name, first));
+
 /** The entry a label opens: its name, and the rest of its line as its first line. */
 function labelEntry(line: Label, topic = false): Entry {
   const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
@@ -520,6 +523,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const ranks = new Map<Entry, number>();
   const places = new Set<Entry>();
   const holding = new Set<Entry>();
+  // The parts that hold a step that says where it stands, with the mark of that step.
+  const stepped = new Map<Entry, string>();
   const lines: string[] = [];
   const at: number[] = [];
   const parts: Entry[] = [];
@@ -556,10 +561,11 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (list[list.length - 1] !== line.source) list.push(line.source);
   };
   // Whether a stage may hold a label right under it as its step: one more weakly marked, or one of its own mark that
-  // only says where it stands, under a label that names the stage alone on its line in the same part of a lesson.
+  // says where it stands ("Step 2", "Step 3: Kinds of nouns"), under a label that names the stage alone on its line in
+  // the same part of a lesson.
   const takes = (e: Entry, line: Label, key: string) =>
     rank(key) > (ranks.get(e) ?? Infinity) ||
-    (rank(key) === ranks.get(e) && line.place && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
+    (rank(key) === ranks.get(e) && (line.place || inWords(line.name, line.rest)) && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
     const stage = now.stage;
@@ -687,17 +693,25 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // A stage that holds the stages right under it, more weakly marked or only saying where they stand, has them as
     // its steps ("**Presentation (25 mins)**" over "**Step 1:** Teacher solves…").
     const under = inStage && !section && takes(here, line, key);
-    // A step that only says where it stands, set more weakly than the stage it stands in, is one of its steps.
-    const step = inStage && !section && line.place && rank(key) > (ranks.get(here) ?? Infinity);
-    if (!opensHere || step || (under && holding.has(here))) {
+    // A step that only says where it stands, or says so in words before its own name ("### Step 1: Introduction"), set
+    // more weakly than the stage it stands in, is one of its steps.
+    const step = inStage && !section && (line.place || inWords(line.name, line.rest)) && rank(key) > (ranks.get(here) ?? Infinity);
+    // So does one that holds a step that says where it stands, of the labels set as it is after it that say so too ("###
+    // Step 1 (2 minutes)", then "### Step 2: Meaning of a noun (2 minutes)").
+    const placedStep = under && stepped.get(here) === key && inWords(line.name, line.rest);
+    if (step) stepped.set(here, key);
+    if (!opensHere || step || (under && holding.has(here)) || placedStep) {
       if (inStage) writeLabel(here, line);
       else write(here, line.text, line);
       continue;
     }
     const whole = line.name === '' ? line.rest : [line.name, line.rest].filter((t) => t !== '').join(': ');
     // A stage's label with nothing under it yet, named as stages are, right above such a stage takes it, and those like
-    // it after it, as its steps.
-    if (under && holdsNothing(here) && namedAsStage(here)) {
+    // it after it, as its steps; so does one with writing of its own but no minutes, right above a step that says where it
+    // stands and gives its minutes ("**Presentation:**", a sentence, then "**Step 1 (5 minutes)**").
+    const timedStep = () => here !== null && (line.place || inWords(line.name, line.rest)) && stageView(labelEntry(line)).minutes !== null &&
+      stageView(here).minutes === null;
+    if (under && (holdsNothing(here) || timedStep()) && namedAsStage(here)) {
       holding.add(here);
       writeLabel(here, line);
       continue;
@@ -710,11 +724,13 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
     // "(5 mins) Teacher asks: …"); so is one under a label of its place and the name its line gave ("**Step I:** Meaning
-    // of a noun").
+    // of a noun"), and one right under a step the stage holds ("**Step 1**" over "**Time:** 5 minutes").
     const onlyItsName = here !== null && here.lines.length === 1 &&
       (here.name === '' ? itemOf(here.lines[0]).minutes === null : here.written !== undefined && readName(here.name).title === '');
-    if (inStage && (here.lines.length === 0 || onlyItsName) && here.parts.length === 0 && (here.name !== '' || onlyItsName) && readName(here.name).minutes === null &&
-      firstLineMinutes(whole) !== null) {
+    const underStep = here !== null && firstLineMinutes(whole)?.rest === '' &&
+      labelsIn.get(here)?.some(({ from, line: step }) => from === here.lines.length - 1 && placeOf(step.name, step.rest) !== '') === true;
+    if (inStage && firstLineMinutes(whole) !== null && (underStep || ((here.lines.length === 0 || onlyItsName) && here.parts.length === 0 &&
+      (here.name !== '' || onlyItsName) && readName(here.name).minutes === null))) {
       write(here, whole, line);
       continue;
     }
@@ -755,16 +771,20 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !namedAsStage(first)) first.topic = true;
-  // A part named as a stage with nothing under it and no minutes, right above stages that each say in words where they
-  // stand and give their own minutes ("Presentation" over "Step I: Meaning of a noun" and its "Time: 5 minutes", …),
-  // holds them as its steps.
+  // A part named as a stage with nothing under it and no minutes but their sum, right above stages that each say in words
+  // where they stand and give their own minutes ("Presentation" over "Step I: Meaning of a noun" and its "Time: 5
+  // minutes", …), holds them as its steps.
   const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && stageView(e).minutes !== null && stageView(e).own;
   const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e) && !timed(e);
-  const placed = (e: Entry) => timed(e) && PLACE_IN_WORDS.test(e.name || (e.lines[0] ?? ''));
+  const placed = (e: Entry) => timed(e) && inWords(e.name, e.lines[0] ?? '');
+  const length = (entries: Entry[]) => lengths([sumOf(entries.map((e) => stageView(e).minutes))])[0];
   for (let i = 0; i < parts.length; i++) {
+    const e = parts[i];
+    const holds = !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e);
     let end = i + 1;
-    while (heads(parts[i]) && end < parts.length && placed(parts[end])) end++;
-    if (end - i > 2) parts[i].parts.push(...parts.splice(i + 1, end - i - 1));
+    while (holds && end < parts.length && placed(parts[end])) end++;
+    const run = parts.slice(i + 1, end);
+    if (run.length > 1 && (!timed(e) || length([e]) === length(run))) e.parts.push(...parts.splice(i + 1, run.length));
   }
   // One above stages that each give their own, but no place ("Lesson Presentation:" over "Introduction – 5 mins", …),
   // heads them: it is no stage of its own.

@@ -702,16 +702,20 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = []): Item[] {
   const items = steps.map((step, i) => stageItem(step, i === steps.length - 1 ? beside : []));
   const held = steps.map((step) => lineIds(step).filter((at) => at >= 0));
   const inSteps = new Set(held.flat());
-  const firsts = held.map((ids) => Math.min(...ids));
+  // Where each step begins among the answer's lines, in the order they are written.
+  const firsts = held.map((ids, i) => [ids.reduce((a, b) => Math.min(a, b), Infinity), i]).sort((a, b) => a[0] - b[0]);
   const own = whole.lines ?? { title: [], minutes: [], text: [] };
   const texts = items.map((): number[] => []);
   for (const at of own.text) {
     if (inSteps.has(at)) continue;
-    let by = 0;
-    firsts.forEach((first, i) => {
-      if (first < at) by = i;
-    });
-    texts[by].push(at);
+    // The last step begun before the line, else the first.
+    let [low, high] = [0, firsts.length - 1];
+    while (low < high) {
+      const mid = Math.ceil((low + high) / 2);
+      if (firsts[mid][0] < at) low = mid;
+      else high = mid - 1;
+    }
+    texts[firsts[low][0] < at ? firsts[low][1] : 0].push(at);
   }
   const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
   return items.map((item, i) => {

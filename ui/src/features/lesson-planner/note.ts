@@ -549,7 +549,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   // The labels each stage holds as lines of its own, each with where it stands among them (see `heldSteps`).
   const labelsIn = new Map<Entry, { from: number; line: Label }[]>();
   const writeLabel = (here: Entry, line: Label) => {
-    labelsIn.set(here, [...(labelsIn.get(here) ?? []), { from: here.lines.length, line }]);
+    const labels = labelsIn.get(here) ?? labelsIn.set(here, []).get(here);
+    labels?.push({ from: here.lines.length, line });
     write(here, line.text, line);
   };
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
@@ -727,8 +728,9 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // of a noun"), and one right under a step the stage holds ("**Step 1**" over "**Time:** 5 minutes").
     const onlyItsName = here !== null && here.lines.length === 1 &&
       (here.name === '' ? itemOf(here.lines[0]).minutes === null : here.written !== undefined && readName(here.name).title === '');
-    const underStep = here !== null && firstLineMinutes(whole)?.rest === '' &&
-      labelsIn.get(here)?.some(({ from, line: step }) => from === here.lines.length - 1 && placeOf(step.name, step.rest) !== '') === true;
+    const last = here === null ? undefined : labelsIn.get(here)?.at(-1);
+    const underStep = here !== null && last?.from === here.lines.length - 1 && placeOf(last.line.name, last.line.rest) !== '' &&
+      firstLineMinutes(whole)?.rest === '';
     if (inStage && firstLineMinutes(whole) !== null && (underStep || ((here.lines.length === 0 || onlyItsName) && here.parts.length === 0 &&
       (here.name !== '' || onlyItsName) && readName(here.name).minutes === null))) {
       write(here, whole, line);
@@ -777,14 +779,15 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && stageView(e).minutes !== null && stageView(e).own;
   const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e) && !timed(e);
   const placed = (e: Entry) => timed(e) && inWords(e.name, e.lines[0] ?? '');
-  const length = (entries: Entry[]) => lengths([sumOf(entries.map((e) => stageView(e).minutes))])[0];
+  const length = (e: Entry) => lengths([stageView(e).minutes])[0] ?? 0;
   for (let i = 0; i < parts.length; i++) {
     const e = parts[i];
-    const holds = !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e);
-    let end = i + 1;
-    while (holds && end < parts.length && placed(parts[end])) end++;
-    const run = parts.slice(i + 1, end);
-    if (run.length > 1 && (!timed(e) || length([e]) === length(run))) e.parts.push(...parts.splice(i + 1, run.length));
+    if (SECTIONS.includes(kindOf(e)) || e.topic || !holdsNothing(e) || !namedAsStage(e)) continue;
+    // The run ends where its minutes would pass the part's own.
+    const most = timed(e) ? length(e) : Infinity;
+    let [end, total] = [i + 1, 0];
+    for (; end < parts.length && placed(parts[end]) && total + length(parts[end]) <= most; end++) total += length(parts[end]);
+    if (end - i > 2 && (most === Infinity || total === most)) e.parts.push(...parts.splice(i + 1, end - i - 1));
   }
   // One above stages that each give their own, but no place ("Lesson Presentation:" over "Introduction – 5 mins", …),
   // heads them: it is no stage of its own.

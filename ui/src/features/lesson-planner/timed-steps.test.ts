@@ -333,6 +333,22 @@ describe('the template\'s "Step I/II/III" under "Presentation", in other carrier
     expect(rows(answer)).toEqual(expected);
   });
 
+  it('shows what the part writes beside its steps with the step it is written by', () => {
+    const answer = {
+      Introduction: { Time: '5 minutes', Activity: 'Teacher greets the class.' },
+      Presentation: {
+        Description: 'Teacher presents nouns in two steps.',
+        ...Object.fromEntries(STEPS.slice(0, 2).map(([name, n, text]) => [name, { Time: `${n} minutes`, Activity: text }])),
+        Remarks: 'Pupils who finish early help a partner.',
+      },
+    };
+    expect(rows(answer)).toEqual([
+      ['Introduction', '5', 'Teacher greets the class.'],
+      ['Presentation: Step I', '5', 'Teacher presents nouns in two steps.\nTeacher defines a noun.'],
+      ['Step II', '15', 'Teacher gives examples of nouns.\nRemarks: Pupils who finish early help a partner.'],
+    ]);
+  });
+
   it('keeps untimed steps, and steps whose minutes are not the part\'s, in the part\'s row', () => {
     const steps = (timed: boolean) => Object.fromEntries(STEPS.map(([name, n, text]) => [name, { ...(timed ? { Time: `${n} minutes` } : {}), Activity: text }]));
     const untimed = { Introduction: { Time: '5 minutes', Activity: 'Teacher greets the class.' }, Presentation: steps(false) };

@@ -789,8 +789,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     for (; end < parts.length && placed(parts[end]) && total + length(parts[end]) <= most; end++) total += length(parts[end]);
     if (end - i > 2 && (most === Infinity || total === most)) e.parts.push(...parts.splice(i + 1, end - i - 1));
   }
-  // One above stages that each give their own, but no place ("Lesson Presentation:" over "Introduction – 5 mins", …),
-  // heads them: it is no stage of its own.
+  // One above stages that each give their own but that it does not hold, whose places are no words ("Lesson
+  // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
   const stages = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   let timedAfter = 0;
   for (let i = stages.length - 1; i >= 0; i--) {

@@ -163,7 +163,7 @@ const AIR_POLLUTION_OBJECTIVES =
   '1. define air pollution\n2. name three sources of air pollution in their town\n3. suggest two ways to reduce air pollution';
 const JSON_NOTES = [
   {
-    kind: '(a) five timed steps listed inside a stage, between timed stages',
+    kind: '(a) five timed steps listed inside a stage, between timed stages, each a row',
     shot: 'steps-in-a-stage',
     subject: 'Basic Science',
     classLevel: 'Pry 5',
@@ -186,14 +186,14 @@ const JSON_NOTES = [
     objectives: '1. Name the three parts of a lever\n2. Give two examples of levers used at home',
     rows: [
       ['Set induction', '5', 'Teacher asks a pupil to lift a bag of books with one finger, then with a ruler over a pencil. (5 minutes)'],
-      // One row holds the five steps, one to a line, 5 minutes each.
-      ['Lesson development', '25', LEVER_STEPS.join('\n')],
+      // The five steps, 5 minutes each, are a row each, the first named after the stage too.
+      ...LEVER_STEPS.map((step, j) => [j === 0 ? 'Lesson development: Step 1' : `Step ${j + 1}`, '5', step.replace(/^Step \d \(5 mins\): /, '')]),
       ['Evaluation', '5', 'Pupils label the effort, the load and the fulcrum on a drawn see-saw. (5 minutes)'],
       ['Conclusion', '5', 'Teacher sums up: a lever makes work easier. (5 minutes)'],
     ],
   },
   {
-    kind: '(b) a stage timed by the steps on the lines of its text, and an untimed stage given what is left',
+    kind: '(b) a stage of timed steps on the lines of its text, a row each, and an untimed stage given what is left',
     shot: 'steps-in-lines',
     subject: 'Economics',
     classLevel: 'SS1',
@@ -211,8 +211,10 @@ const JSON_NOTES = [
     objectives: '1. State the law of demand\n2. Draw a demand curve from a demand schedule',
     rows: [
       ['Introduction', '5', 'Teacher asks: if a mudu of garri goes up from N500 to N800, will your mother buy more or less? (5 mins)'],
-      // 5 + 10 + 10, written on its steps.
-      ['Lesson Development', '25', DEMAND_STEPS],
+      // 5, 10 and 10, written on its steps, a row each.
+      ['Lesson Development: Step 1', '5', 'Teacher states the law: the higher the price, the lower the quantity demanded.'],
+      ['Step 2', '10', 'Teacher builds a demand schedule for oranges with the class and draws the curve on the board.'],
+      ['Step 3', '10', 'Students in pairs draw the demand curve from a schedule for bread.'],
       ['Evaluation', '5', 'Students answer: why does a demand curve slope downwards? (5 mins)'],
       ['Conclusion', '5', 'Teacher summarises the lesson and students copy the note.'],
     ],

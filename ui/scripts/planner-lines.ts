@@ -331,7 +331,36 @@ const doubledNow: string[] = [];
 const brokenNow: string[] = [];
 
 /** Checks of the places set apart and the titles, one line each: the reason a line breaks its place, or null. */
-function placeProblem(kind: string, id: number, placed: Placed, at: Source[], read: AnswerPlan, row: number | undefined): string | null {
+/** A title's stage name and step name, where it is a step's title after its stage's name ("Presentation: Step I"); else null. */
+function titlePieces(title: string): [string, string] | null {
+  const at = title.indexOf(': ');
+  return at > 0 ? [title.slice(0, at), title.slice(at + 2)] : null;
+}
+
+/** The answer's keys as names: in words, in small letters, with and without their minutes and labels of place. */
+function keyNames(reply: unknown): Set<string> {
+  const keys = new Set<string>();
+  const walkKeys = (v: unknown) => {
+    if (Array.isArray(v)) v.forEach(walkKeys);
+    else if (typeof v === 'object' && v !== null) {
+      for (const [key, item] of Object.entries(v)) {
+        const shownKey = dressLine(key.replace(/_+/g, ' '));
+        keys.add(asName(shownKey).toLowerCase());
+        // A label of place alone names its row ("Step I (10 minutes)").
+        keys.add(shownKey.replace(MINUTES, ' ').replace(/\s+/g, ' ').trim().toLowerCase());
+        walkKeys(item);
+      }
+    }
+  };
+  try {
+    walkKeys(typeof reply === 'string' ? JSON.parse(reply) : reply);
+  } catch {
+    // A plain answer has no keys.
+  }
+  return keys;
+}
+
+function placeProblem(kind: string, id: number, placed: Placed, at: Source[], read: AnswerPlan, row: number | undefined, keys: Set<string>): string | null {
   const line = placed.lines[id];
   const source = at[id];
   const shown = dressLine(line.text);
@@ -452,7 +481,17 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
           break;
         }
       }
-      return titleProblem(line.text, shown, r.title, r.description.split('\n'));
+      const text = r.description.split('\n');
+      const problem = titleProblem(line.text, shown, r.title, text);
+      // A step's row is titled by its stage's name before its own ("Presentation: Step I"): a line may give either,
+      // where another line of the row's title or a key of the answer gives the other.
+      const pieces = titlePieces(r.title);
+      if (problem === null || pieces === null) return problem;
+      const givenElsewhere = (piece: string) => keys.has(piece.toLowerCase()) || [...placed.places].some(([k, place]) =>
+        k !== id && place.kind === 'title' && 'row' in place && place.row === row && titleProblem(placed.lines[k].text, dressLine(placed.lines[k].text), piece, text) === null);
+      const [stageName, stepName] = pieces;
+      const gives = (piece: string) => titleProblem(line.text, shown, piece, text) === null;
+      return (gives(stageName) && givenElsewhere(stepName)) || (gives(stepName) && givenElsewhere(stageName)) ? null : problem;
     }
     default:
       return null;
@@ -466,6 +505,7 @@ for (const { name, reply, chosen } of notes) {
   const found = sources(reply);
   // The reading numbers the lines as they are written; a line it numbered otherwise is checked by its own key.
   const at = found.length === placed.lines.length && found.every((s, i) => s.text === placed.lines[i].text) ? found : [];
+  const keys = keyNames(reply);
   const measure = (into: Count, read: AnswerPlan, logs: { lost: string[]; changed: string[]; doubled: string[]; broken: string[] } | null) => {
     const shown = read.activities.flatMap((row) => row.description.split('\n')).filter((line) => line !== '');
     const titles = read.activities.map((row) => row.title);
@@ -486,7 +526,7 @@ for (const { name, reply, chosen } of notes) {
         if (!['aside', 'presentation', 'objectives', 'title'].includes(place.kind)) return;
         const held = (into.held[place.kind] ??= [0, 0]);
         held[0] += 1;
-        const problem = placeProblem(place.kind, id, placed, at, read, 'row' in place ? place.row : undefined);
+        const problem = placeProblem(place.kind, id, placed, at, read, 'row' in place ? place.row : undefined, keys);
         if (problem !== null) {
           held[1] += 1;
           // A line set aside where no section of the closed list stands is shown nowhere: it is lost.
@@ -517,29 +557,12 @@ for (const { name, reply, chosen } of notes) {
     });
   };
   measure(now, plan, { lost: lostNow, changed: changedNow, doubled: doubledNow, broken: brokenNow });
-  // A row whose title no line of the answer gives, nor a key of it: the reading made it up, or took it from a line
-  // placed elsewhere.
-  const keys = new Set<string>();
-  const walkKeys = (v: unknown) => {
-    if (Array.isArray(v)) v.forEach(walkKeys);
-    else if (typeof v === 'object' && v !== null) {
-      for (const [key, item] of Object.entries(v)) {
-        const shownKey = dressLine(key.replace(/_+/g, ' '));
-        keys.add(asName(shownKey).toLowerCase());
-        // A label of place alone names its row ("Step I (10 minutes)").
-        keys.add(shownKey.replace(MINUTES, ' ').replace(/\s+/g, ' ').trim().toLowerCase());
-        walkKeys(item);
-      }
-    }
-  };
-  try {
-    walkKeys(typeof reply === 'string' ? JSON.parse(reply) : reply);
-  } catch {
-    // A plain answer has no keys.
-  }
+  // A row whose title no line of the answer gives, nor a key of it (nor, for a step's row titled after its stage, keys
+  // of both): the reading made it up, or took it from a line placed elsewhere.
   plan.activities.forEach((row, i) => {
     now.rows += 1;
-    const named = keys.has(row.title.toLowerCase()) ||
+    const pieces = titlePieces(row.title);
+    const named = keys.has(row.title.toLowerCase()) || (pieces !== null && pieces.every((piece) => keys.has(piece.toLowerCase()))) ||
       [...placed.places].some(([, place]) => place.kind === 'title' && 'row' in place && place.row === i);
     if (!named) {
       now.unnamed += 1;

@@ -397,6 +397,7 @@ describe('a plan in the model\'s own words', () => {
       'Orange sharing': { minutes: 10, details: 'Cut oranges.' },
       fractionWall: 'Build a wall of strips.',
     } } }, [['Orange sharing', '10', 'Cut oranges.'], ['Fraction wall', '35', 'Build a wall of strips.']]],
+    // Steps that each give their minutes are activities of their own, the first named after the stage too.
     ['steps that give their minutes, a summary, and an assignment that is not an activity of the lesson', {
       set_induction: { duration: '5 minutes', teacher_activity: 'Shares an orange.' },
       presentation: [
@@ -409,10 +410,12 @@ describe('a plan in the model\'s own words', () => {
       assignment: 'Exercise 3, page 20.',
     }, [
       ['Set induction', '5', 'Shares an orange.'],
-      ['Presentation', '20', 'Teacher activity: Explains a fraction.\nPupils activity: Listen.\nDuration: 10 minutes\nTeacher activity: Cuts cardboard into quarters.\n' +
-        'Pupils activity: Count the parts.\nDuration: 10 minutes'],
-      ['Evaluation', '5', 'What is a fraction? (3 minutes)\nShade 1/4 of a shape (2 minutes)'],
-      ['Conclusion', '5', 'Step 1: Pupils say the rule\nTime: 2 minutes\nStep 2: Recap\nTime: 3 minutes'],
+      ['Presentation: Step 1', '10', 'Teacher activity: Explains a fraction.\nPupils activity: Listen.'],
+      ['Step 2', '10', 'Teacher activity: Cuts cardboard into quarters.\nPupils activity: Count the parts.'],
+      ['Evaluation: What is a fraction?', '3', ''],
+      ['Shade 1/4 of a shape', '2', ''],
+      ['Conclusion: Pupils say the rule', '2', ''],
+      ['Recap', '3', ''],
       ['Summary', '10', 'The teacher sums up the lesson.'],
     ]],
     ['steps numbered in roman numerals', {
@@ -475,7 +478,8 @@ describe('a plan in the model\'s own words', () => {
       { title: 'Warm-up', duration: 10, steps: ['Count', 'Add', 'Compare', 'Write', 'Share'] },
       { title: 'Guided practice', duration: 35, description: 'Pairs add fractions.' },
     ] }, [['Warm-up', '10', 'Count\nAdd\nCompare\nWrite\nShare'], ['Guided practice', '35', 'Pairs add fractions.']]],
-    // Steps inside a stage stay that stage's, however many and however timed: the stage beside it keeps its row.
+    // Steps inside a stage stand in its place, however many, each a row of its own where each is timed: the stage beside
+    // it keeps its row.
     ['a stage whose own activities are more than the stages, timed by them', {
       lesson: {
         lesson_development: { activities: [
@@ -487,8 +491,9 @@ describe('a plan in the model\'s own words', () => {
       },
       notes: { tips: 'Keep it practical.' },
     }, [
-      ['Lesson development', '45',
-        'Warm-up\nMental sums with halves.\nGuided practice\nPairs add fractions with paper strips.\nExit ticket\nThree quick questions.'],
+      ['Lesson development: Warm-up', '10', 'Mental sums with halves.'],
+      ['Guided practice', '25', 'Pairs add fractions with paper strips.'],
+      ['Exit ticket', '10', 'Three quick questions.'],
       ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
   ])('chooses %s', (_, answer, rowsShown) => {
@@ -553,10 +558,9 @@ describe('a plan in the model\'s own words', () => {
     [{ activity: 'Teacher models adding fractions with the same denominator on the board', duration: 15 },
       ['Teacher models adding fractions with the same…', '15', 'Teacher models adding fractions with the same denominator on the board']],
     [{ details: 'Group work (10 minutes): pairs fold strips.' }, ['Group work', '10', 'pairs fold strips.']],
-    [{ step: 3, activity: 'Pupils fold strips. Then they shade halves.', time: 10 },
-      ['Pupils fold strips', '10', 'Pupils fold strips. Then they shade halves.']],
     [{ step: 'Step 1', activity: 'Teacher greets the class', duration: '5 mins' }, ['Teacher greets the class', '5', '']],
-    // A sentence names nothing: the label of its place is all the name there is.
+    // A sentence names nothing: the label of its place is all the name there is, a number under "step" too.
+    [{ step: 3, activity: 'Pupils fold strips. Then they shade halves.', time: 10 }, ['Step 3', '10', 'Pupils fold strips. Then they shade halves.']],
     [{ stage: 'Stage 3', description: 'Pupils practise in pairs.', time: 10 }, ['Stage 3', '10', 'Pupils practise in pairs.']],
     [{ title: 'Step 2: Explanation', content: 'Teacher explains.', time: '15 min' }, ['Explanation', '15', 'Teacher explains.']],
     [{ title: 'Step 4', description: 'Exit ticket (5 minutes)' }, ['Exit ticket', '5', '']],
@@ -1379,7 +1383,7 @@ describe('a note of one stage', () => {
 describe('a lesson note written as one text in the JSON', () => {
   const objectives = '1. Define a fraction\n2. Name its parts';
   it.each([
-    ['a table under a stage\'s label, its steps timed by the time column and added up', [
+    ['a table under a stage\'s label, its steps timed by the time column, each a row', [
       '**Objectives:**', '1. Define a fraction', '2. Name its parts', '',
       '**Introduction (5 minutes):** Teacher shows an orange.',
       '**Presentation:**',
@@ -1388,9 +1392,9 @@ describe('a lesson note written as one text in the JSON', () => {
       '**Conclusion:** Teacher sums up.',
     ], objectives, [
       ['Introduction', '5', 'Teacher shows an orange.'],
-      // Its steps are shown as the table was written.
-      ['Presentation', '25', '| Step | Teacher\'s activity | Time |\n|---|---|---|\n| Step 1 | Cuts the orange into halves | 10 mins |\n' +
-        '| Step 2 | Names each part | 15 mins |'],
+      // Each cell is shown after its column's name, as a table of the stages' is.
+      ['Presentation: Step 1', '10', 'Teacher\'s activity: Cuts the orange into halves'],
+      ['Step 2', '15', 'Teacher\'s activity: Names each part'],
       ['Conclusion', '15', 'Teacher sums up.'],
     ]],
     ['a table under a stage\'s label whose rows name stages of their own', [
@@ -1513,7 +1517,7 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
     ['steps after bullets', { note: 'Introduction: Teacher greets. (5 mins)\n\nPresentation:\n- Step 1 (5 mins): Teacher decants.\n' +
       '- Step 2 (10 mins): Students filter.' },
-    [['Introduction', '5', 'Teacher greets. (5 mins)'], ['Presentation', '15', 'Step 1 (5 mins): Teacher decants.\nStep 2 (10 mins): Students filter.']]],
+    [['Introduction', '5', 'Teacher greets. (5 mins)'], ['Presentation: Step 1', '5', 'Teacher decants.'], ['Step 2', '10', 'Students filter.']]],
     ['a stage named by its place whose steps count again from 1', { note: 'Step 1: Introduction (5 minutes)\nTeacher greets.\n\n' +
       'Step 2: Presentation (20 minutes)\nStep 1: Teacher decants.\nStep 2: Students filter.' },
     [['Introduction', '5', 'Teacher greets.'], ['Presentation', '20', 'Step 1: Teacher decants.\nStep 2: Students filter.']]],

@@ -32,6 +32,7 @@ const fourLines = (dress: (name: string, minutes: string, text: string) => strin
   FOUR.map(([name, minutes, text]) => dress(name, minutes, text));
 
 const ROWS: [string, unknown, Shown[], string?][] = [
+  // Steps that each give their minutes are rows of their own, the first named after the stage too.
   ['step lines with their minutes inside a stage keyed by its name', {
     'Set Induction': 'Teacher asks how much a bank pays on savings (5 mins).',
     'Lesson Development': 'Step 1 (10 mins): Teacher explains principal, rate and time.\nStep 2 (10 mins): Teacher works an example with N5,000.\n' +
@@ -40,7 +41,8 @@ const ROWS: [string, unknown, Shown[], string?][] = [
     Conclusion: 'Teacher sums up (5 mins).',
   }, [
     ['Set Induction', '5', 'Teacher asks how much a bank pays on savings'],
-    ['Lesson Development', '25', 'Teacher explains principal, rate and time.', 'Teacher works an example with N5,000.', 'Pupils work two examples.'],
+    ['Lesson Development: Step 1', '10', 'Teacher explains principal, rate and time.'], ['Step 2', '10', 'Teacher works an example with N5,000.'],
+    ['Step 3', '5', 'Pupils work two examples.'],
     ['Evaluation', '5', 'Pupils answer three questions'],
     ['Conclusion', '5', 'Teacher sums up'],
   ]],
@@ -118,7 +120,7 @@ const ROWS: [string, unknown, Shown[], string?][] = [
     ['Evaluation', `(10 mins) ${EVALUATE}`],
     ['Conclusion', `(5 mins) ${CONCLUDE}`],
   ] }, [
-    ['Introduction', '5', INTRO], ['Presentation', '20', 'Teacher explains nouns.', 'Teacher names things.', 'Pupils name things.'],
+    ['Introduction', '5', INTRO], ['Presentation: Step 1', '10', 'Teacher explains nouns.', 'Teacher names things.'], ['Step 2', '10', 'Pupils name things.'],
     ['Evaluation', '10', EVALUATE], ['Conclusion', '5', CONCLUDE],
   ]],
 

@@ -685,12 +685,20 @@ export function findPlan(root: Entry, minutes: number): Plan | null {
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
   const read = chosen.stages.map((stage) => stageItem(stage, beside.get(stage), chosen.closing?.get(stage)));
-  const items = best ? timeByName(read, given) : read;
+  // A stage whose steps each give their own minutes is read as those steps, each a row of its own.
+  const steps = chosen.stages.map((stage) => (chosen.closing?.has(stage) ? null : timedSteps(stage)));
+  const kept = timedOut(chosen.stages, best ? timeByName(read, given) : read, minutes).map((keep, i) => keep || steps[i] !== null);
+  const stages: Entry[] = [];
+  const items = chosen.stages.flatMap((stage, i) => {
+    if (!kept[i]) return [];
+    stages.push(stage, ...(steps[i] ?? []));
+    const held = steps[i];
+    return held === null ? [read[i]] : stepItems(stage, held, beside.get(stage));
+  });
   // Such a note says what happens in it, unless its name is a stage's: one whose activities are nothing but minutes
   // ({"title": "Nouns", "activities": [10, 15]}) is no stage of that name.
   const unwritten = chosen === whole && !nameOf(root).stageLike && root.labelled !== true && !writesWhatHappens(root);
-  const kept = timedOut(chosen.stages, items, minutes);
-  return { items: items.filter((_, i) => kept[i]), held, stages: chosen.stages.filter((_, i) => kept[i]), ...(unwritten ? { unwritten } : {}) };
+  return { items: best ? timeByName(items, given) : items, held, stages, ...(unwritten ? { unwritten } : {}) };
 }
 
 /**
@@ -706,6 +714,68 @@ function timedOut(stages: Entry[], items: Item[], minutes: number): boolean[] {
   const placed = (stage: Entry) => startsWithStep(stage.name || stage.lines[0] || '');
   const keyed = (stage: Entry) => stage.name !== '' && (stage.nameAt ?? -1) < 0;
   return stages.map((stage, i) => !full || given[i] !== null || namedAsStage(stage) || placed(stage) || keyed(stage) || stage.listed === true);
+}
+
+/**
+ * The steps of a stage that are activities of their own: two or more, each timed, whose minutes make the stage's own
+ * where it gives any ("Presentation" over "Step I" of 5 minutes, "Step II" of 15…), as a teacher plans them; null for
+ * a stage whose steps are its writing, one of them untimed or their minutes not the stage's.
+ */
+function timedSteps(e: Entry): Entry[] | null {
+  const { minutes, summed, sides } = readStage(e);
+  // Steps listed under what one side does are the stage's, where that side alone lists any.
+  const listed = [stepsOf(e), ...sides.map(stepsOf)].filter((steps) => steps.length > 0);
+  // What says neither where it stands nor how long it takes is the stage's writing ("Teacher shows the class…", "Example"),
+  // and so are minutes alone, which time the stage ("Time: 5 minutes" first in a list of its texts).
+  const steps = (listed.length === 1 ? listed[0] : []).filter((p) => (readStage(p).minutes !== null || nameOf(p).place !== '') &&
+    !(p.lines.length === 1 && p.parts.length === 0 && firstLineMinutes(p.lines[0])?.rest === ''));
+  if (steps.length < 2) return null;
+  const each = steps.map((step) => readStage(step).minutes);
+  if (each.some((m) => m === null)) return null;
+  return minutes === null || summed || lengths([minutes])[0] === lengths([sumOf(each)])[0] ? steps : null;
+}
+
+/**
+ * A stage's timed steps as its activities, each with the lines it holds. The stage's name heads the first step's
+ * ("Presentation: Step I"), its line with that step's; the stage's own lines go with the step they are written by, those
+ * before the first step with the first, and a line that times the whole stage with the first's minutes.
+ */
+function stepItems(e: Entry, steps: Entry[], beside: string[] = []): Item[] {
+  const whole = stageItem(e);
+  const items = steps.map((step, i) => stageItem(step, i === steps.length - 1 ? beside : []));
+  const held = steps.map((step) => lineIds(step).filter((at) => at >= 0));
+  const inSteps = new Set(held.flat());
+  // Where each step begins among the answer's lines, in the order they are written.
+  const firsts = held.map((ids, i) => [ids.reduce((a, b) => Math.min(a, b), Infinity), i]).sort((a, b) => a[0] - b[0]);
+  const own = whole.lines ?? { title: [], minutes: [], text: [] };
+  const texts = items.map((): number[] => []);
+  for (const at of own.text) {
+    if (inSteps.has(at)) continue;
+    // The last step begun before the line, else the first.
+    let [low, high] = [0, firsts.length - 1];
+    while (low < high) {
+      const mid = Math.ceil((low + high) / 2);
+      if (firsts[mid][0] < at) low = mid;
+      else high = mid - 1;
+    }
+    texts[firsts[low][0] < at ? firsts[low][1] : 0].push(at);
+  }
+  const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+  return items.map((item, i) => {
+    const lines = item.lines ?? { title: [], minutes: [], text: [] };
+    const first = i === 0;
+    const title = !first || whole.title === '' || ` ${words(item.title)} `.includes(` ${words(whole.title)} `) ? item.title : `${whole.title}: ${item.title}`;
+    return {
+      ...item,
+      title,
+      lines: {
+        title: [...(first ? own.title : []), ...lines.title],
+        minutes: [...(first ? own.minutes : []), ...lines.minutes],
+        text: [...texts[i], ...lines.text],
+        cuts: [...(first ? own.cuts ?? [] : []), ...(lines.cuts ?? [])],
+      },
+    };
+  });
 }
 
 /**
@@ -794,10 +864,10 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
     // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
     append(queue, chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts);
   }
-  // The header of a table whose rows are the note's stages and sections only lays them out: each cell is shown after
-  // its column's name. A table of a stage's steps is shown as it was written.
+  // The header of a table whose rows are the note's stages and sections, or a stage's steps that are rows of their own,
+  // only lays them out: each cell is shown after its column's name. A table of a stage's steps is shown as it was written.
   const held = heldByStages(chosen);
-  for (const e of order) if (!held.has(e)) append(found.presentation, e.layoutAt ?? []);
+  for (const e of order) if (chosen.has(e) || !held.has(e)) append(found.presentation, e.layoutAt ?? []);
   for (const list of [found.objectives, found.aside, found.presentation]) {
     const kept = list.filter((at) => at >= 0);
     list.length = 0;

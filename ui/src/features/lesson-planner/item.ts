@@ -214,9 +214,9 @@ function barredItem(value: string): Item | null {
  * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
  */
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
-  // A text, or a first line, that is one sentence says what happens: it names nothing ("Teacher explains the present
-  // perfect.").
-  if (whole.trim() === head || /^[^\S\n]*\n/.test(whole.slice(head.length))) return !isSentence(head);
+  // A text, or a first line, that is one sentence says what happens, its minutes after it or not: it names nothing
+  // ("Teacher explains the present perfect.", "Pupils fold a paper strip in two. (1 minute)").
+  if (whole.trim() === head || /^[^\S\n]*\n/.test(whole.slice(head.length))) return !isSentence(inHead?.title || head);
   if (!whole.startsWith(head)) return true;
   const named = inHead?.title ?? head;
   const minutesAfter = inHead !== null && inHead.title !== '' && head.startsWith(inHead.title);

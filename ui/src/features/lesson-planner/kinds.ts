@@ -8,7 +8,7 @@
 import { readOnce } from './memo';
 import { fieldMinutes, onlyMinutes, type Minutes } from './minutes';
 import { plainLine } from './tex';
-import { oneLine } from './words';
+import { oneLine, WHO_DOES } from './words';
 
 export type LineKind = 'blank' | 'working' | 'rule' | 'row' | 'name' | 'prose';
 
@@ -118,12 +118,12 @@ export function isMinus(line: string, at: number): boolean {
 // ---- Prose ----
 
 /**
- * Whether a text is a sentence that says what happens rather than a name: words enough that end with a stop ("Build the
- * table of deviations.", "Teacher explains the present perfect."). "Evaluation." is a name.
+ * Whether a text is a sentence that says what happens rather than a name: words enough, or who does what, that end with
+ * a stop ("Build the table of deviations.", "Teacher decants."). "Evaluation." is a name.
  */
 export const isSentence = (text: string) => {
   const trimmed = text.trim();
-  return /[.!?]["”’)]*$/.test(trimmed) && trimmed.split(/\s+/).length >= 3;
+  return /[.!?]["”’)]*$/.test(trimmed) && (trimmed.split(/\s+/).length >= 3 || WHO_DOES.test(trimmed));
 };
 
 // ---- Rules ----

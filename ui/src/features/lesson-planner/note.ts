@@ -7,7 +7,7 @@
 // mark (and every mark above it) opening the parts and every other line being the writing of the part it stands in.
 // The reading that accounts for the note best is kept (see `consistency`).
 
-import { headAndRest, textItem, writtenMinutes } from './item';
+import { headAndRest, sumOf, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
@@ -455,6 +455,40 @@ function kindOf(e: Entry): NameKind {
   return k === 'side' || (k === 'minutes' && !minutesOnly(e.lines)) ? 'stage' : k;
 }
 
+/** The label of place a part's name gives it, or its first line where it has none ("Step I: Meaning of a noun", "Step 2 (5 mins): …"). */
+const placeOf = (name: string, first: string) => readName(name !== '' ? name : headAndRest(first)[0]).place;
+
+/** Whether that label of place is in words ("Step I", "Stage 2"), not a mark ("(ii)", "3."). */
+const inWords = (name: string, first: string) => PLACE_IN_WORDS.test(placeOf(name, first));
+
+/** The entry a label opens: its name, and the rest of its line as its first line. */
+function labelEntry(line: Label, topic = false): Entry {
+  const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
+  const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
+  const narrated = line.narrated ? { narrated: line.narrated } : {};
+  const ids = { nameAt: line.at ?? -1, at: line.rest === '' ? [] : [line.at ?? -1] };
+  return entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids });
+}
+
+/**
+ * The steps a stage's own lines hold ("**Step I (5 minutes)**" and what follows it, "**Step II (15 minutes)**" …): from
+ * each label written in it that says where its step stands, set as the first such label is, to the next; null unless
+ * two or more each carry their own minutes, for untimed steps are the stage's writing. `from` is where the first
+ * stands among the stage's lines.
+ */
+function heldSteps(e: Entry, labels: { from: number; line: Label }[]): { from: number; steps: Entry[] } | null {
+  if (e.parts.length > 0) return null;
+  const naming = labels.filter(({ line }) => kindOfLabel(line) === 'stage' && placeOf(line.name, line.rest) !== '');
+  const opening = naming.filter(({ line }) => markKey(line.mark) === markKey(naming[0]?.line.mark ?? line.mark));
+  if (opening.length < 2) return null;
+  const steps = opening.map(({ from, line }, i) => {
+    const step = labelEntry(line);
+    for (let k = from + 1; k < (opening[i + 1]?.from ?? e.lines.length); k++) writeLine(step, e.lines[k], e.at?.[k] ?? -1);
+    return step;
+  });
+  return steps.every((step) => stageView(step).minutes !== null && stageView(step).own) ? { from: opening[0].from, steps } : null;
+}
+
 /** Whether a part has nothing under its label yet. */
 const holdsNothing = (e: Entry) => e.parts.length === 0 && (e.name !== '' ? e.lines.length === 0 : itemOf(e.lines.join('\n')).description === '');
 
@@ -493,6 +527,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const ranks = new Map<Entry, number>();
   const places = new Set<Entry>();
   const holding = new Set<Entry>();
+  // The parts that hold a step that says where it stands, with the mark of that step.
+  const stepped = new Map<Entry, string>();
   const lines: string[] = [];
   const at: number[] = [];
   const parts: Entry[] = [];
@@ -514,6 +550,13 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   };
   let objectivesSeen = false;
   let topicSeen = false;
+  // The labels each stage holds as lines of its own, each with where it stands among them (see `heldSteps`).
+  const labelsIn = new Map<Entry, { from: number; line: Label }[]>();
+  const writeLabel = (here: Entry, line: Label) => {
+    const labels = labelsIn.get(here) ?? labelsIn.set(here, []).get(here);
+    labels?.push({ from: here.lines.length, line });
+    write(here, line.text, line);
+  };
   // The entry that the first line of each part of a lesson went to: what is said over the part goes with it.
   const firstOf = new Map<number, Entry | null>();
   const from = (e: Entry | null, line: Line) => {
@@ -523,10 +566,11 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (list[list.length - 1] !== line.source) list.push(line.source);
   };
   // Whether a stage may hold a label right under it as its step: one more weakly marked, or one of its own mark that
-  // only says where it stands, under a label that names the stage alone on its line in the same part of a lesson.
+  // says where it stands ("Step 2", "Step 3: Kinds of nouns"), under a label that names the stage alone on its line in
+  // the same part of a lesson.
   const takes = (e: Entry, line: Label, key: string) =>
     rank(key) > (ranks.get(e) ?? Infinity) ||
-    (rank(key) === ranks.get(e) && line.place && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
+    (rank(key) === ranks.get(e) && (line.place || inWords(line.name, line.rest)) && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
     const stage = now.stage;
@@ -656,18 +700,27 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // A stage that holds the stages right under it, more weakly marked or only saying where they stand, has them as
     // its steps ("**Presentation (25 mins)**" over "**Step 1:** Teacher solves…").
     const under = inStage && !section && takes(here, line, key);
-    // A step that only says where it stands, set more weakly than the stage it stands in, is one of its steps.
-    const step = inStage && !section && line.place && rank(key) > (ranks.get(here) ?? Infinity);
-    if (!opensHere || step || (under && holding.has(here))) {
-      write(here, line.text, line);
+    // A step that only says where it stands, or says so in words before its own name ("### Step 1: Introduction"), set
+    // more weakly than the stage it stands in, is one of its steps.
+    const step = inStage && !section && (line.place || inWords(line.name, line.rest)) && rank(key) > (ranks.get(here) ?? Infinity);
+    // So does one that holds a step that says where it stands, of the labels set as it is after it that say so too ("###
+    // Step 1 (2 minutes)", then "### Step 2: Meaning of a noun (2 minutes)").
+    const placedStep = under && stepped.get(here) === key && inWords(line.name, line.rest);
+    if (step) stepped.set(here, key);
+    if (!opensHere || step || (under && holding.has(here)) || placedStep) {
+      if (inStage) writeLabel(here, line);
+      else write(here, line.text, line);
       continue;
     }
     const whole = line.name === '' ? line.rest : [line.name, line.rest].filter((t) => t !== '').join(': ');
     // A stage's label with nothing under it yet, named as stages are, right above such a stage takes it, and those like
-    // it after it, as its steps.
-    if (under && holdsNothing(here) && namedAsStage(here)) {
+    // it after it, as its steps; so does one with writing of its own but no minutes, right above a step that says where it
+    // stands and gives its minutes ("**Presentation:**", a sentence, then "**Step 1 (5 minutes)**").
+    const timedStep = () => here !== null && (line.place || inWords(line.name, line.rest)) && stageView(labelEntry(line)).minutes !== null &&
+      stageView(here).minutes === null;
+    if (under && (holdsNothing(here) || timedStep()) && namedAsStage(here)) {
       holding.add(here);
-      write(here, line.text, line);
+      writeLabel(here, line);
       continue;
     }
     // A label that only says where a stage stands ("Activity 3", "Step I:") is named by a label after it.
@@ -678,11 +731,14 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
     // "(5 mins) Teacher asks: …"); so is one under a label of its place and the name its line gave ("**Step I:** Meaning
-    // of a noun").
+    // of a noun"), and one right under a step the stage holds ("**Step 1**" over "**Time:** 5 minutes").
     const onlyItsName = here !== null && here.lines.length === 1 &&
       (here.name === '' ? itemOf(here.lines[0]).minutes === null : here.written !== undefined && readName(here.name).title === '');
-    if (inStage && (here.lines.length === 0 || onlyItsName) && here.parts.length === 0 && (here.name !== '' || onlyItsName) && readName(here.name).minutes === null &&
-      firstLineMinutes(whole) !== null) {
+    const last = here === null ? undefined : labelsIn.get(here)?.at(-1);
+    const underStep = here !== null && last?.from === here.lines.length - 1 && placeOf(last.line.name, last.line.rest) !== '' &&
+      firstLineMinutes(whole)?.rest === '';
+    if (inStage && firstLineMinutes(whole) !== null && (underStep || ((here.lines.length === 0 || onlyItsName) && here.parts.length === 0 &&
+      (here.name !== '' || onlyItsName) && readName(here.name).minutes === null))) {
       write(here, whole, line);
       continue;
     }
@@ -708,11 +764,15 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // topic's words names a part of the lesson on it ("Advertising", then "What is Advertising?").
     const topic: boolean = line.topic === true && now.stage === null && !topicSeen;
     topicSeen ||= topic;
-    const alone = line.name !== '' && (line.rest === '' || line.rest.endsWith(':'));
-    const written = line.name !== '' && line.rest !== '' && !line.rest.includes('\n') ? { written: line.text } : {};
-    const narrated = line.narrated ? { narrated: line.narrated } : {};
-    const ids = { nameAt: line.at ?? -1, at: line.rest === '' ? [] : [line.at ?? -1] };
-    open(entry(line.name, line.rest === '' ? [] : [line.rest], [], { alone, topic, form: line.mark.form, ...written, ...narrated, ...ids }), 'label', line);
+    open(labelEntry(line, topic), 'label', line);
+  }
+  // A stage's steps that each give their minutes are its parts, as a record's are.
+  for (const [e, labels] of labelsIn) {
+    const steps = heldSteps(e, labels);
+    if (steps === null) continue;
+    e.at = e.at?.slice(0, steps.from);
+    e.lines.length = steps.from;
+    e.parts.push(...steps.steps);
   }
   // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
   // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title; one that
@@ -720,15 +780,29 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !first.said?.length && !namedAsStage(first)) first.topic = true;
-  // A part named as a stage with nothing under it and no minutes, above stages that each give their own ("Lesson
+  // A part named as a stage with nothing under it and no minutes but their sum, right above stages that each say in words
+  // where they stand and give their own minutes ("Presentation" over "Step I: Meaning of a noun" and its "Time: 5
+  // minutes", …), holds them as its steps.
+  const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && stageView(e).minutes !== null && stageView(e).own;
+  const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e) && !timed(e);
+  const placed = (e: Entry) => timed(e) && inWords(e.name, e.lines[0] ?? '');
+  const length = (e: Entry) => lengths([stageView(e).minutes])[0] ?? 0;
+  for (let i = 0; i < parts.length; i++) {
+    const e = parts[i];
+    if (SECTIONS.includes(kindOf(e)) || e.topic || !holdsNothing(e) || !namedAsStage(e)) continue;
+    // The run ends where its minutes would pass the part's own.
+    const most = timed(e) ? length(e) : Infinity;
+    let [end, total] = [i + 1, 0];
+    for (; end < parts.length && placed(parts[end]) && total + length(parts[end]) <= most; end++) total += length(parts[end]);
+    if (end - i > 2 && (most === Infinity || total === most)) e.parts.push(...parts.splice(i + 1, end - i - 1));
+  }
+  // One above stages that each give their own but that it does not hold, whose places are no words ("Lesson
   // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
+  const stages = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   let timedAfter = 0;
-  for (let i = stagesRead.length - 1; i >= 0; i--) {
-    const e = stagesRead[i];
-    const view = stageView(e);
-    const timed = view.minutes !== null && view.own;
-    if (!timed && timedAfter > 1 && timedAfter === stagesRead.length - 1 - i && !e.topic && holdsNothing(e) && namedAsStage(e)) e.topic = true;
-    timedAfter += timed ? 1 : 0;
+  for (let i = stages.length - 1; i >= 0; i--) {
+    if (timedAfter > 1 && timedAfter === stages.length - 1 - i && heads(stages[i])) stages[i].topic = true;
+    timedAfter += timed(stages[i]) ? 1 : 0;
   }
   return { lines, at, parts, said, saidAt, sources, lost };
 }
@@ -815,11 +889,14 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   // Minutes alone as its last line, under what happens ("Time: 5 mins"), are its own too.
   const last = e.lines.length > 1 && e.parts.length === 0 ? firstLineMinutes(e.lines[e.lines.length - 1]) : null;
   const given = name.minutes ?? e.length ?? first?.minutes ?? (last?.rest === '' ? last.minutes : null) ?? e.narrated ?? null;
-  const written = given === null ? writtenMinutes(e.lines) : null;
+  // Steps it holds that each give their own minutes time it by their sum.
+  const steps = given === null ? e.parts.map(stageView) : [];
+  const held = steps.length > 0 && steps.every((v) => v.minutes !== null && v.own) ? sumOf(steps.map((v) => v.minutes)) : null;
+  const written = given === null && held === null ? writtenMinutes(e.lines) : null;
   return {
-    minutes: given ?? written?.minutes ?? null,
+    minutes: given ?? held ?? written?.minutes ?? null,
     // The minutes of its steps ("Step 1 (3 mins): …") are a stage's own; those of stages written under it are not.
-    own: given !== null || (written?.summed === true && stepsTimeIt(e.lines)),
+    own: given !== null || held !== null || (written?.summed === true && stepsTimeIt(e.lines)),
     named: name.title === '' || !sentence(name.title),
     written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
   };

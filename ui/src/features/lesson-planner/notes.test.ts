@@ -16,8 +16,9 @@
 // (f) a note written as one text is read by its labels and its table, and no section that is no stage (the
 //     particulars, materials, previous knowledge, references, assignment) lands in a row or in the objectives;
 // (g) a note that names its stages never reads as holding no activities;
-// (h) a note reads the same whatever form it is written in: the same rows (titles, minutes, the note's texts
-//     each holds) and the same objectives as the same note written in the first form that fits it.
+// (h) a note reads the same whatever form it is written in: the same rows (titles, but a step's that is a row of its
+//     own, which each form names its own way; minutes; the note's texts each holds) and the same objectives as the same
+//     note written in the first form that fits it.
 
 import { describe, expect, it } from 'vitest';
 import { readAnswer, type AnswerPlan } from './answer';
@@ -162,10 +163,19 @@ function differences(expected: Expected, read: AnswerPlan, first: AnswerPlan): s
   const found: string[] = [];
   if (read.objectives !== first.objectives) found.push(`the objectives read ${JSON.stringify(read.objectives)}, not ${JSON.stringify(first.objectives)}`);
   if (read.activities.length !== first.activities.length) return [...found, `${read.activities.length} rows, not ${first.activities.length}`];
+  // A step that is a row of its own is named as each form names it ("Step 1", "Step I", "first_step").
+  const stepRows = new Set<number>();
+  let next = 0;
+  for (const stage of expected.stages) {
+    const at = findStage(stage, read.activities, next);
+    if (at === null) continue;
+    if (at.count > 1) for (let n = at.start; n < at.start + at.count; n++) stepRows.add(n);
+    next = at.start + at.count;
+  }
   read.activities.forEach((row, n) => {
     const other = first.activities[n];
     const at = `row ${n + 1} ${JSON.stringify(row.title)}`;
-    if (loose(row.title) !== loose(other.title)) found.push(`${at} is titled unlike ${JSON.stringify(other.title)}`);
+    if (!stepRows.has(n) && loose(row.title) !== loose(other.title)) found.push(`${at} is titled unlike ${JSON.stringify(other.title)}`);
     if (row.duration !== other.duration) found.push(`${at} has ${row.duration} minutes, not ${other.duration}`);
     const mine = held(row);
     const theirs = held(other);

@@ -322,12 +322,23 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   const lengthMore = length ? { length, lengthText: minutesText(rest[timing]), lengthAt: idsOf(list, timing + 1)[0] } : {};
   const lines: string[] = [];
   const at: number[] = [];
-  for (const { value, at: slot } of said) addLines(untemplated(value), idsOf(list, slot), { lines, at });
+  const parts: Entry[] = [];
+  for (const { value, at: slot } of said) {
+    const read = stageWriting(trimmed(value, idsOf(list, slot)), chosen);
+    lines.push(...read.lines);
+    at.push(...read.at);
+    parts.push(...read.parts);
+  }
   const nameAt = idsOf(list, 0)[0];
   if (held !== null) {
-    return entry(name, [...lines, ...held.lines], held.list || held.name === '' ? held.parts : [held], { ...lengthMore, nameAt, at: [...at, ...(held.at ?? held.lines.map(() => -1))] });
+    return entry(name, [...lines, ...held.lines], [...parts, ...(held.list || held.name === '' ? held.parts : [held])], { ...lengthMore, nameAt, at: [...at, ...(held.at ?? held.lines.map(() => -1))] });
   }
-  return entry(name, lines, [], { ...lengthMore, nameAt, at });
+  return entry(name, lines, parts, { ...lengthMore, nameAt, at });
+}
+
+/** What a text under a stage says, read as a note is where it has several lines: its lines, its steps and its sections. */
+function stageWriting({ text, ids }: { text: string; ids: number[] }, chosen: number): { lines: string[]; at: number[]; parts: Entry[] } {
+  return text.includes('\n') ? stageText(noteEntries(text, chosen, ids)) : { lines: [text], at: [ids[0] ?? -1], parts: [] };
 }
 
 /**
@@ -394,6 +405,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   let lengthText = '';
   let lengthAt: number | undefined;
   const titleMore: number[] = [];
+  // What it holds under a key that says what happens.
+  const doing = new Set<Entry>();
   // The texts that say what happens: the key each stands under, the text, and the ids of its lines.
   const texts: [string, string, number[]][] = [];
   const parts: Entry[] = [];
@@ -432,8 +445,11 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       continue;
     }
     if (SHORT_TITLE_KEYS.has(k) || PLAIN_KEYS.has(k)) {
-      // A number only counts the items ("step": 3); it names none.
-      if (typeof value === 'number' && SHORT_TITLE_KEYS.has(k)) continue;
+      // A number gives the item's place ("step": 3 is "Step 3"), by which it is named when nothing else names it.
+      if (typeof value === 'number' && SHORT_TITLE_KEYS.has(k)) {
+        place ||= `${keyWords(key)} ${value}`;
+        continue;
+      }
       if (typeof value === 'string') {
         const { text: said, ids: own } = trimmed(value, ids);
         if (said !== '' && SHORT_TITLE_KEYS.has(k) && onlyPlace(said)) {
@@ -442,11 +458,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
         } else if (said !== '') texts.push([k, said, own]);
         continue;
       }
+      // A list of texts is the lines of one text.
       if (Array.isArray(value) && value.every((v) => typeof v === 'string') && LINES_KEYS.has(k)) {
-        value.forEach((v, i) => {
-          const { text: said, ids: own } = trimmed(v as string, idsOf(value, i));
-          if (said !== '') texts.push([k, said, own]);
-        });
+        const { text: said, ids: own } = trimmed(value.join('\n'), value.flatMap((_, i) => idsOf(value, i)));
+        if (said !== '') texts.push([k, said, own]);
         continue;
       }
     }
@@ -456,11 +471,19 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       : fromJson(value, chosen, keyWords(key), depth + 1, ids);
     if (part !== null && part.name !== '' && dressedKey(key)) part.labelled = true;
     if (part !== null) parts.push(part);
+    if (part !== null && PLAIN_KEYS.has(k) && part.name === keyWords(key) && readName(part.name).kind === 'stage') doing.add(part);
   }
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},
   // {"stage": "Introduction", "notes": "…"}.
   const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
   const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
+  // What a named item does, given as its steps under a key that says what happens ("activity": {"first_step": …},
+  // "description": [{"step": 1, …}, …]), is its own steps; elsewhere the key names what it holds ({"Body": {…}}).
+  const named = title !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
+  for (const held of named ? doing : []) {
+    parts.splice(parts.indexOf(held), 1, ...held.parts);
+    held.lines.forEach((line, i) => texts.push(['', line, [lineAt(held, i)]]));
+  }
   if (only && item && texts.every(([k]) => SHORT_TITLE_KEYS.has(k)) && ['stage', 'side'].includes(readName(only.name, only.lines[0]).kind)) {
     append(texts, only.lines.map((line, i): [string, string, number[]] => ['', line, [lineAt(only, i)]]));
     parts.length = 0;

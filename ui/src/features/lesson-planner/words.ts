@@ -18,6 +18,8 @@ const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
+// A word of place, before a Roman numeral in a key ("step_ii").
+const PLACE_WORD = /^(?:step|stage|phase|part)$/i;
 // A Roman numeral or a letter in capitals, as a note numbers its stages: "IV. ", "B. ". One in small letters numbers
 // the items of a list ("i. define a fraction", "b) name its parts").
 const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
@@ -110,8 +112,8 @@ export function keyWords(key: string): string {
         .replace(/_+/g, ' ')
         .trim()
         .split(' ')
-        // A roman numeral keeps its capitals: "Step_II" is "Step II".
-        .map((word) => (/^[IVX]+$/.test(word) ? word : word.toLowerCase()))
+        // A roman numeral keeps its capitals, and takes them after a word of place: "Step_II" and "step_ii" are "Step II".
+        .map((word, i, all) => (/^[IVX]+$/.test(word) || (/^[ivx]+$/.test(word) && PLACE_WORD.test(all[i - 1] ?? '')) ? word.toUpperCase() : word.toLowerCase()))
         .join(' ');
   return words.charAt(0).toUpperCase() + words.slice(1);
 }

@@ -83,16 +83,26 @@ const sum = (values: number[]) => values.reduce((a, b) => a + b, 0);
 
 export function truthOf(note: Note): Truth {
   return {
-    rows: note.stages.map((s) => {
-      const stepMinutes = s.steps.map((step) => step.minutes);
-      const stepsSum = s.steps.length > 0 && stepMinutes.every((m) => m !== null) ? sum(stepMinutes as number[]) : null;
-      return {
+    rows: note.stages.flatMap((s) => {
+      const own = [s.materials?.text, s.text, ...s.sides.map((side) => side.text)].filter((t): t is string => typeof t === 'string');
+      const checks = s.checks.map((c) => c.text);
+      // Steps that each give their minutes are rows of their own, the first named after the stage too; the stage's
+      // lines go with the step they are written by.
+      if (s.steps.length > 1 && s.steps.every((step) => step.minutes !== null)) {
+        const last = s.steps.length - 1;
+        return s.steps.map((step, j) => ({
+          title: j === 0 ? `${s.name}: Step 1` : `Step ${j + 1}`,
+          minutes: step.minutes,
+          texts: [...(j === 0 ? own : []), step.text, ...(j === last ? checks : [])],
+          equation: j === last ? s.equation?.plain ?? null : null,
+        }));
+      }
+      return [{
         title: s.name,
-        minutes: s.minutes ?? stepsSum,
-        texts: [s.materials?.text, s.text, ...s.sides.map((side) => side.text), ...s.steps.map((step) => step.text), ...s.checks.map((c) => c.text)]
-          .filter((t): t is string => typeof t === 'string'),
+        minutes: s.minutes,
+        texts: [...own, ...s.steps.map((step) => step.text), ...checks],
         equation: s.equation?.plain ?? null,
-      };
+      }];
     }),
     objectives: note.objectives.items.map((item, i) => `${i + 1}. ${item}`).join('\n'),
     // "40 minutes" is no text of its own: a stage of one may hold it too.
@@ -625,7 +635,10 @@ function pairsNote(note: Note, w: Writing): unknown {
   const list = note.stages.map((s, i) => {
     const label = labelOf(s.name, minutesByName(s, w, false), i, w);
     const lines = linesOf(s, w, false);
-    if (w.stepsAs !== 'pairs' || s.steps.length === 0) return [label, lines.map((l) => l.text).join('\n')];
+    // Steps stand last in a pair: a stage with lines after its steps (its equation, its checks) writes them as lines.
+    const first = lines.findIndex((l) => l.kind === 'step');
+    const after = first >= 0 && lines.slice(first).some((l) => l.kind !== 'step');
+    if (w.stepsAs !== 'pairs' || s.steps.length === 0 || after) return [label, lines.map((l) => l.text).join('\n')];
     const own = lines.filter((l) => l.kind !== 'step').map((l) => l.text).join('\n');
     return [label, ...(own === '' ? [] : [own]), stepsValue(s, w)];
   });
@@ -667,12 +680,16 @@ function tableNote(note: Note, w: Writing): unknown {
   const rows = note.stages.flatMap((s, i) => {
     // Rows of steps with no minutes under a stage's row with none read as stages of their own just as well ("|
     // Introduction | | … |" then "| Step 1 | | … |"): a teacher could read them either way, so such steps stay in
-    // their stage's cell.
-    const asRows = stepRows && (s.minutes !== null || s.steps.some((step) => step.minutes !== null));
-    const lines = linesOf({ ...s, steps: asRows ? [] : s.steps }, { ...w, minutesAt: 'field' }, true).map((l) => l.text);
+    // their stage's cell. Timed steps, which are rows of their own, are rows of the table: a row of it is one line.
+    const timedSteps = s.steps.length > 1 && s.steps.every((step) => step.minutes !== null);
+    const asRows = timedSteps || (stepRows && (s.minutes !== null || s.steps.some((step) => step.minutes !== null)));
+    const lines = linesOf({ ...s, steps: asRows ? [] : s.steps }, { ...w, minutesAt: 'field' }, true);
+    // What follows timed steps (the equation, the checks) stands in the last one's cell.
+    const after = timedSteps ? lines.filter((l) => l.kind === 'equation' || l.kind === 'check').map((l) => l.text) : [];
+    const stepText = (step: Step, j: number) => [step.text, ...(j === s.steps.length - 1 ? after : [])].join('<br>');
     return [
-      row(nameOf(s.name, i, w), mins(s.minutes), lines.join('<br>')),
-      ...(asRows ? s.steps.map((step, j) => row(`Step ${j + 1}`, step.minutes === null ? '' : words(step.minutes, w), step.text)) : []),
+      row(nameOf(s.name, i, w), mins(s.minutes), lines.map((l) => l.text).filter((t) => !after.includes(t)).join('<br>')),
+      ...(asRows ? s.steps.map((step, j) => row(`Step ${j + 1}`, step.minutes === null ? '' : words(step.minutes, w), stepText(step, j))) : []),
     ];
   });
   const total = truth.rows.every((r) => r.minutes !== null) && w.shape >= 2 ? [row('**Total**', mins(sum(truth.rows.map((r) => r.minutes ?? 0))), '')] : [];

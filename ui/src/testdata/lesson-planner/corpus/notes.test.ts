@@ -34,6 +34,15 @@ function textOf(reply: string): string {
 /** Letters and digits only, in small letters: "set_induction" is "Set Induction". */
 const loose = (value: string) => value.toLowerCase().replace(/[^\p{L}\p{N}]/gu, '');
 
+/**
+ * Whether the answer says a title: as it is, or as the name of a stage before its first step's, each said ("Lesson
+ * Development: Step I").
+ */
+function titleSaid(said: string, title: string): boolean {
+  const at = title.indexOf(': ');
+  return loose(said).includes(loose(title)) || (at > 0 && [title.slice(0, at), title.slice(at + 2)].every((name) => loose(said).includes(loose(name))));
+}
+
 const CORPORA: [string, CorpusNote[]][] = [['first', CORPUS], ['second', SECOND_CORPUS], ['third', THIRD_CORPUS], ['fourth', FOURTH_CORPUS]];
 
 describe.each(CORPORA)('the %s corpus', (_, notes) => {
@@ -41,7 +50,7 @@ describe.each(CORPORA)('the %s corpus', (_, notes) => {
     it('names only what the note says: each title, text and objective is in its answer', () => {
       const said = textOf(reply);
       const missing = [
-        ...truth.rows.filter((row) => !loose(said).includes(loose(row.title))).map((row) => `the title ${JSON.stringify(row.title)}`),
+        ...truth.rows.filter((row) => !titleSaid(said, row.title)).map((row) => `the title ${JSON.stringify(row.title)}`),
         ...truth.rows.flatMap((row) => row.texts).filter((text) => !holds(said, text)).map((text) => `the text ${JSON.stringify(text)}`),
         ...(truth.objectives ?? '').split('\n').map((line) => line.replace(/^\d+\. /, '')).filter((o) => o !== '' && !holds(said, o))
           .map((o) => `the objective ${JSON.stringify(o)}`),

@@ -126,7 +126,9 @@ const alkanes = (): CorpusNote => {
     objectives: numbered('Define alkanes', 'Name the first five members of the alkane series', 'Draw the structures of simple alkanes'),
     rows: [
       stage('Set Induction', 5, ...sides(induction)),
-      stage('Lesson Development', 25, ...development.flatMap((step) => [...sides(step), step.learning_point])),
+      // Its steps each give their minutes: each is a row, the first named after the stage too.
+      ...development.map((step, j) => stage(j === 0 ? `Lesson Development: ${step.step}` : step.step, Number.parseInt(step.duration, 10),
+        ...sides(step), step.learning_point)),
       stage('Evaluation', 5, ...sides(evaluation)),
       stage('Conclusion', 5, ...sides(conclusion)),
     ],

@@ -134,7 +134,7 @@ const untimedEnds = (): CorpusNote => {
   ];
   const conclusion = 'Teacher sums up the lesson and answers students\' questions.';
   return note({
-    name: 'History, SS2, the abolition of the slave trade: an untimed introduction and conclusion around a development of titled and timed steps, which stay the development\'s own',
+    name: 'History, SS2, the abolition of the slave trade: an untimed introduction and conclusion around a development of titled and timed steps, each a row of its own',
     reply: json({
       topic: 'The Abolition of the Slave Trade',
       class: 'SS2',
@@ -146,7 +146,7 @@ const untimedEnds = (): CorpusNote => {
     objectives: numbered('state the causes of the slave trade', 'explain why it was abolished', 'discuss its effects on West Africa'),
     rows: [
       stage('Introduction', null, intro),
-      stage('Development', 30, ...steps.flatMap((s) => [s.title, s.content])),
+      ...steps.map((s, j) => stage(j === 0 ? `Development: ${s.title}` : s.title, Number.parseInt(s.duration, 10), s.content)),
       stage('Conclusion', null, conclusion),
     ],
     inNoRow: ['The Abolition of the Slave Trade'],

@@ -115,7 +115,8 @@ const modularArithmetic = (): CorpusNote => {
     objectives: numbered('explain the meaning of modulo', 'add and subtract in a given modulo', 'multiply in a given modulo'),
     rows: [
       stage('Set Induction', 5, induction),
-      stage('Lesson Development', 25, ...steps.flatMap((s) => [s.title, s.content])),
+      // Its steps each give their minutes: each is a row, the first named after the stage too.
+      ...steps.map((s, j) => stage(j === 0 ? `Lesson Development: ${s.title}` : s.title, Number.parseInt(s.duration, 10), s.content)),
       stage('Evaluation', 5, evaluation),
       stage('Summary', 5, summary),
     ],

@@ -4,11 +4,13 @@
 // other window test uses read into the planner, and so do a maths lesson with marks on the board and a reading
 // lesson whose new words are a stage of their own; where a line of content looks like the note's structure (a minus,
 // a rule under working, a timeline's years, a label of place over a sentence), content wins, as read and as saved;
-// answers without activities that can be read say so; a reading the teacher left is ended, so that the next
+// a stage named as no stage usually is ("Mode", "Memory Verse") and each timed step under a part is a row of its
+// own, and the stored plan is the form as shown; answers without activities that can be read say so; a reading the teacher left is ended, so that the next
 // generation's plan shows at once.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { buttonIn, closeWithModel, openWithModel, saveScreenshot, signIn, sql, waitUntil } from './lib/app.mjs';
+import { STAGES } from '../../ui/e2e/fixtures/planner-stages.mjs';
+import { buttonIn, closeWithModel, openWithModel, saveScreenshot, seedDatabase, signIn, sql, waitUntil } from './lib/app.mjs';
 import { plannerIn } from './lib/planner.mjs';
 
 // A whiteboard lesson whose write steps hold "- " 4,000 times: alone (a thematic break), and before a sentence
@@ -379,7 +381,9 @@ describe('the planner reading answers in the real window', () => {
   let model;
   let window;
   before(async () => {
-    ({ window, model, home } = await openWithModel());
+    // The school teaches CRS too, which the demo's subjects leave out.
+    ({ window, model, home } = await openWithModel({ prepare: (home) => seedDatabase(home, `INSERT INTO subjects (id, name, icon, class_level, description)
+      VALUES ('crs-jss1', 'Christian Religious Studies', 'book-open', 'JSS1', 'Bible stories and Christian living');`) }));
     await signIn(window, 'teacher', 'mentor4821');
     await window.waitFor(`return location.pathname === '/dashboard' && !!document.querySelector('main');`, { what: 'the dashboard' });
   });
@@ -551,17 +555,37 @@ describe('the planner reading answers in the real window', () => {
       'window-planner-elimination'],
     ['a history lesson with a timeline of years inside its stage', TIMELINE, 'window-planner-timeline'],
     ['an English lesson in the "Step I" keys', STEPS_IN_KEYS, 'window-planner-step-keys'],
+    ...STAGES.map((lesson) => [lesson.kind, { ...lesson, answer: lesson.note }, `window-planner-${lesson.shot}`]),
   ]) {
     it(`${what} shows each line once, as written, and is saved so`, async () => {
       const { objectives, rows, alert } = await readLesson(lesson);
+      const asked = model.chats.at(-1);
+      assert.equal(asked.format, 'json');
+      assert.ok(asked.messages.at(-1).content.includes(
+        `teaching "${lesson.topic}" in ${lesson.subject} to ${lesson.classLevel} students. Duration: 40 minutes.`), asked.messages.at(-1).content.split('\n')[0]);
       assert.deepEqual({ objectives, rows, alert }, { objectives: lesson.objectives, rows: lesson.rows, alert: null });
+      // The rest of the form as shown: its details and the total of its rows.
+      const shown = await window.execute(`return {
+        subject: document.querySelector('#planner-subject').textContent.trim(),
+        classLevel: document.querySelector('#planner-class').textContent.trim(),
+        topic: document.querySelector('#planner-topic').value,
+        duration: document.querySelector('#planner-duration').textContent.trim(),
+        total: [...document.querySelectorAll('main p')].find((p) => /^Total: /.test(p.textContent))?.textContent,
+      };`);
+      assert.deepEqual(shown, { subject: lesson.subject, classLevel: lesson.classLevel, topic: lesson.topic, duration: '40 minutes',
+        total: 'Total: 40 minutes' });
       await screenshotsWhole(shot);
       await window.click(await button('Save Lesson Plan'));
       await window.waitFor(`return location.pathname === '/prepare';`, { what: 'the return to Prepare' });
-      const saved = sql(home, `SELECT lesson_data FROM ai_lessons WHERE teacher_command = 'Lesson Plan: ${lesson.topic}'`);
+      // The stored plan is the form as it was shown.
+      const saved = sql(home, `SELECT subject, class_level, lesson_data FROM ai_lessons
+        WHERE teacher_command = 'Lesson Plan: ${lesson.topic.replaceAll("'", "''")}'`);
       assert.equal(saved.length, 1);
-      const data = JSON.parse(saved[0].lesson_data);
-      assert.deepEqual([data.objectives, data.activities.map((a) => [a.title, a.duration, a.description])], [lesson.objectives, lesson.rows]);
+      const { activities, ...data } = JSON.parse(saved[0].lesson_data);
+      assert.deepEqual({ record: [saved[0].subject, saved[0].class_level], ...data, activities: activities.map((a) => [a.title, a.duration, a.description]) }, {
+        record: [shown.subject, shown.classLevel], subject: shown.subject, classLevel: shown.classLevel, topic: shown.topic, duration: '40',
+        objectives, activities: rows,
+      });
     });
   }
 

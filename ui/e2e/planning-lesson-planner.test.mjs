@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { FORMS } from './fixtures/planner-forms.mjs';
+import { STAGES } from './fixtures/planner-stages.mjs';
 import { callsOf, openAsTeacher, screenshot, startHarness, teacherBridge } from './harness.mjs';
 
 const SUBJECTS = [
@@ -655,6 +656,9 @@ describe('the lesson planner', () => {
         total: await page.getByText(/^Total: \d+ minutes$/).textContent(),
         alerts: await page.getByRole('alert').allTextContents(),
       });
+      // Each row's text opened to its full height, so that the picture shows every line of it.
+      await page.getByRole('listitem', { name: /^Activity \d+$/ }).locator('textarea')
+        .evaluateAll((fields) => fields.forEach((t) => { t.style.height = `${t.scrollHeight + 2}px`; }));
       await screenshot(page, `${shots}-${shot}`);
     }
     assert.deepEqual(shown, notes.map(({ kind, objectives, rows }) => ({ kind, objectives, rows, total: 'Total: 40 minutes', alerts: [] })));
@@ -666,6 +670,10 @@ describe('the lesson planner', () => {
 
   it('fills the form alike from a lesson note in each form once read wrong: rows, minutes and objectives', async () => {
     await fillsFromEach(FORMS, 'planning-lesson-planner-form');
+  });
+
+  it('fills the form from lessons with a stage "Mode", a "Memory Verse" and timed steps under "Presentation": each a row', async () => {
+    await fillsFromEach(STAGES, 'planning-lesson-planner-stage');
   });
 
   it('reads answers that once froze the page in a worker of its own: their stages with every word written', async () => {

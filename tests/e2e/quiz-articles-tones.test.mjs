@@ -1,6 +1,7 @@
 // Two quizzes a pupil plays by clicks in the real window, with the attempt read back from the database:
 // an English quiz on articles, whose options include the article "a" beside the letter A, and a quiz on
-// Nigerian languages whose words carry tone marks written in other code points than the answer's.
+// Nigerian languages whose words carry tone marks written in other code points than the answer's, or left
+// off by it.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { closeWithModel, openWithModel, saveScreenshot, waitUntil } from './lib/app.mjs';
@@ -41,6 +42,9 @@ const LANGUAGES_QUIZ = {
     item('Which word means “market”?', WORDS, 'D', `${WORDS[3]} means market.`),
     // The same word twice, in two code point forms: one option offered twice, so the question is left out.
     item('Which word means “child”?', [WORDS[1], nfd(WORDS[1]), WORDS[0], WORDS[2]], WORDS[0], `${WORDS[0]} means child.`),
+    // The answer without its tone marks, alone and after its label: one word fits it.
+    item('Which Yorùbá word means “friend”?', WORDS, 'ore', `${WORDS[1]} means friend.`),
+    item('Which of these is the Yorùbá word for “friend”?', WORDS.map((word, i) => `${'ABCD'[i]}) ${word}`), 'B) ore', `${WORDS[1]} means friend.`),
   ],
 };
 
@@ -104,8 +108,8 @@ describe('a quiz on Nigerian languages with tone marks', () => {
   });
   after(() => closeWithModel({ window, model, home }));
 
-  it('marks the word whose marks the answer writes in other code points, and leaves out the word offered twice', async () => {
-    await generateQuiz(window, 'tunde', { subject: 'Social Studies', firstTopic: 'Family', topic: 'Nigerian Culture', questions: 6 });
+  it('marks the word whose tone marks the answer writes in other code points or leaves off, and leaves out the word offered twice', async () => {
+    await generateQuiz(window, 'tunde', { subject: 'Social Studies', firstTopic: 'Family', topic: 'Nigerian Culture', questions: 8 });
 
     const letters = (list) => list.map((text, i) => `${'ABCD'[i]}\n${text}`);
     const shown = [
@@ -115,21 +119,23 @@ describe('a quiz on Nigerian languages with tone marks', () => {
       ['How do you say “thank you” in Igbo?', letters(['Ndewo', nfc('Daalụ'), 'Kedu', 'Biko'])],
       ['Whose language is Yorùbá?', letters(['the Yoruba people’s', 'the Igbo people’s', 'the Hausa people’s', 'the Tiv people’s'])],
       ['Which word means “market”?', letters(WORDS)],
+      ['Which Yorùbá word means “friend”?', letters(WORDS)],
+      ['Which of these is the Yorùbá word for “friend”?', letters(WORDS)],
     ];
     // Ifẹ̀ for the seat of the Aláàfin (wrong: Ọ̀yọ́ is right), the right word everywhere else.
-    const picks = [2, 2, 2, 2, 1, 4];
-    await play(window, shown, picks, { 0: 'window-quiz-tone-marks', 2: 'window-quiz-tone-marks-town' });
+    const picks = [2, 2, 2, 2, 1, 4, 2, 2];
+    await play(window, shown, picks, { 0: 'window-quiz-tone-marks', 2: 'window-quiz-tone-marks-town', 6: 'window-quiz-tone-marks-left-out' });
 
     await showing(window, 'Review Wrong Answers', 'the results');
     const results = await window.execute('return document.body.innerText;');
-    assert.match(results, /\n5\/6\n83%\nGreat job! Keep up the good work!\n/);
+    assert.match(results, /\n7\/8\n88%\nGreat job! Keep up the good work!\n/);
     assert.ok(results.includes(`\nQ3. Which town was the seat of the Aláàfin?\nYour answer: ${TOWNS[1]}\nCorrect answer: ${TOWNS[0]}\n`));
-    assert.doesNotMatch(results, /Q[124-6]\.|child/);
+    assert.doesNotMatch(results, /Q[124-8]\.|child/);
     await saveScreenshot(window, 'window-quiz-tone-marks-results');
 
     await waitUntil(() => storedAttempts(home).length > 0, { what: 'the stored attempt' });
     assert.deepEqual(storedAttempts(home), [{
-      student_id: 's2', quiz_type: 'practice', total_questions: 6, correct_answers: 5, score: 83, questions_data: '[1,1,1,1,0,3]',
+      student_id: 's2', quiz_type: 'practice', total_questions: 8, correct_answers: 7, score: 88, questions_data: '[1,1,1,1,0,3,1,1]',
     }]);
   });
 });

@@ -30,8 +30,10 @@ export async function customQuiz(window, userName, subject) {
   await choose(window, 'Subject', subject);
 }
 
-// The question shown in the runner, its options' texts (the badge's letter, a line break, the option) and one option.
+// The question shown in the runner (its text, and as drawn: emphasis as elements), its options' texts (the
+// badge's letter, a line break, the option) and one option.
 export const question = (window) => window.execute(`return document.querySelector('p.text-lg').textContent;`);
+export const drawnQuestion = (window) => window.execute(`return document.querySelector('p.text-lg').innerHTML;`);
 export const options = (window) =>
   window.execute(`return [...document.querySelectorAll('[aria-label="Options"] button')].map((b) => b.innerText.trim());`);
 export const option = (window, n) => window.find(`[aria-label="Options"] button:nth-of-type(${n})`);
@@ -46,12 +48,15 @@ export async function generateQuiz(window, userName, { subject, firstTopic, topi
   await showing(window, `Q 1/${questions}`, 'the runner');
 }
 
-// Plays the runner: checks each question and its options as shown, clicks the option given (from 1) and
-// submits after the last. `screenshots` names the screens to save, by question from 0.
+// Plays the runner: checks each question and its options as shown (and the question as drawn, where a row
+// gives it third), clicks the option given (from 1) and submits after the last. `screenshots` names the
+// screens to save, by question from 0.
 export async function play(window, shown, picks, screenshots = {}) {
   for (let i = 0; i < shown.length; i++) {
     await showing(window, `Q ${i + 1}/${shown.length}`);
-    assert.deepEqual([await question(window), await options(window)], shown[i]);
+    const [text, texts, drawn] = shown[i];
+    assert.deepEqual([await question(window), await options(window)], [text, texts]);
+    if (drawn !== undefined) assert.equal(await drawnQuestion(window), drawn);
     await window.click(await option(window, picks[i]));
     if (screenshots[i]) await saveScreenshot(window, screenshots[i]);
     await window.click(await button(window, i < shown.length - 1 ? 'Next' : 'Submit Quiz'));

@@ -158,7 +158,7 @@ const FARM_TOOLS_STEPS = [
 ].join('\n');
 const JSON_NOTES = [
   {
-    kind: '(a) five timed steps listed inside a stage, between timed stages',
+    kind: '(a) five timed steps listed inside a stage, between timed stages: each a row of its own',
     shot: 'steps-in-a-stage',
     subject: 'Biology',
     classLevel: 'SS2',
@@ -180,14 +180,14 @@ const JSON_NOTES = [
     objectives: '1. Define photosynthesis\n2. State the conditions needed for photosynthesis\n3. Write the word equation of photosynthesis',
     rows: [
       ['Set induction', '5', 'Teacher asks: where does a plant get its food, since it does not eat like we do? (5 minutes)'],
-      // One row holds the five steps, one to a line, 5 minutes each.
-      ['Lesson development', '25', PHOTOSYNTHESIS_STEPS.join('\n')],
+      // Each step that gives its own minutes is a row, named by its place; the first keeps the stage's name.
+      ...PHOTOSYNTHESIS_STEPS.map((step, i) => [`${i === 0 ? 'Lesson development: ' : ''}Step ${i + 1}`, '5', step.replace(/^Step \d \(5 mins\): /, '')]),
       ['Evaluation', '5', 'Students name the four conditions needed for photosynthesis. (5 minutes)'],
       ['Conclusion', '5', 'Teacher sums up the lesson and gives the assignment. (5 minutes)'],
     ],
   },
   {
-    kind: '(b) a stage timed by the steps on the lines of its text, and an untimed stage given what is left',
+    kind: '(b) timed steps on the lines of a stage’s text, each a row of its own, and an untimed stage given what is left',
     shot: 'steps-in-lines',
     subject: 'Agricultural Science',
     classLevel: 'JSS1',
@@ -206,8 +206,10 @@ const JSON_NOTES = [
     rows: [
       // Minutes at the start of a stage's first line are its own, and no part of its description.
       ['Introduction', '5', 'Teacher shows a hoe and a cutlass and asks who has used them on the farm.'],
-      // 5 + 10 + 5, written on its steps.
-      ['Lesson Development', '20', FARM_TOOLS_STEPS],
+      // 5 + 10 + 5, written on its steps, each a row.
+      ['Lesson Development: Step 1', '5', 'Teacher shows the hoe, cutlass, rake, shovel and watering can one after another.'],
+      ['Step 2', '10', 'Students say what each tool is used for and the teacher writes it on the board.'],
+      ['Step 3', '5', 'Teacher shows how to clean and oil a cutlass after use.'],
       ['Evaluation', '10', 'Students match the tools to their uses on the board. (10 mins)'],
       // What the others leave of the 40.
       ['Conclusion', '5', 'Teacher summarises and students copy the table into their notebooks.'],

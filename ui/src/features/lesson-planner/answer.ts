@@ -11,12 +11,12 @@
 // are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { findObjectives, findPlan, placesApart } from './find';
-import { timedRows, type Row } from './item';
+import { timedRows, type PlannerActivity, type Row } from './item';
 import { lessonRows } from './lesson';
 import { Origins, presentationText, withOrigins, type AnswerLine } from './origin';
-import { entry, fromJson, type Entry } from './outline';
+import { entry, type Entry } from './entry';
+import { fromJson } from './outline';
 import { placeLines, type HeldRow, type Place } from './placed';
-import type { PlannerActivity } from './plan';
 import { firstLineMinutes } from './minutes';
 import { readLabelled } from './labelled';
 import { isRecord, unbracketed } from './words';

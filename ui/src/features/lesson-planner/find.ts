@@ -8,13 +8,14 @@
 // text) time the stages by name; they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
-import { fieldMinutes, firstLineMinutes, isMinutesKey, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
+import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
-import { asWritten, entry, lineAt, lineIds, type Entry } from './outline';
+import { asWritten, entry, lineAt, lineIds, type Entry } from './entry';
 import { origins } from './origin';
 import { isStage as namesStage, noteSection, numbered, objectiveLines, objectivesGiven, type Objective } from './sections';
 import { titleOf, worded } from './kinds';
-import { isRecord, isStageName, keyName, keyWords, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
+import { isMinutesKey, keyWords } from './keys';
+import { isRecord, isStageName, keyName, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
 import { append } from './append';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */

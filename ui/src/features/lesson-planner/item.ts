@@ -8,8 +8,16 @@ import {
 import { plainMarkdown } from './markdown';
 import { isMinus, isSentence, titleLike, titleOf } from './kinds';
 import { inCapitals, isStageName, startsWithStep, untemplated, withoutPlace } from './words';
-import type { PlannerActivity } from './plan';
 import { isStage } from './sections';
+
+/** An activity as the planner holds and shows it. */
+export interface PlannerActivity {
+  id: string;
+  title: string;
+  /** Minutes, as typed. */
+  duration: string;
+  description: string;
+}
 
 /** An activity as the planner shows it, before it is given an id. */
 export type Row = Omit<PlannerActivity, 'id'>;

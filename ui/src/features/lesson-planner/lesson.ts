@@ -9,7 +9,7 @@ import type { Row, RowLines } from './item';
 import { field, namesTopic } from './lower';
 import { shareMinutes } from './minutes';
 import { plainName, readName } from './names';
-import { lineAt, lineIds, type Entry } from './outline';
+import { lineAt, lineIds, type Entry } from './entry';
 import { titleOf, worded } from './kinds';
 import { isRecord } from './words';
 import { append, prepend } from './append';

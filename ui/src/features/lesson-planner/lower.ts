@@ -6,17 +6,17 @@
 // over. Each line keeps the index of the step, slide or segment it came from, and the id of its line in the
 // answer. A step written with "type" in place of "action" is read the same.
 
+import type { LessonKind } from './entry';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { noteLines, setLabel, type Line } from './note';
 import { labelledAsStage, readName } from './names';
-import { fieldMinutes, firstLineMinutes, isMinutesKey, saidMinutes, titleMinutes } from './minutes';
+import { fieldMinutes, firstLineMinutes, saidMinutes, titleMinutes } from './minutes';
+import { isMinutesKey } from './keys';
 import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
 import { objectivesGiven } from './sections';
 import { plainFormula, plainLine } from './tex';
 import { isWorking, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutPlace } from './words';
-
-export type LessonKind = 'steps' | 'slides' | 'segments';
 
 /** The first key of a record that is `name` in any letter case, with "_", "-" and blanks ignored. */
 const keyOf = (record: Record<string, unknown>, name: string) => Object.keys(record).find((k) => keyName(k) === keyName(name));

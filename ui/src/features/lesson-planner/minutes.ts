@@ -1,7 +1,7 @@
 // Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
 // minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
-import { keyWords, ONES, TEENS, unbracketed } from './words';
+import { ONES, TEENS, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
@@ -60,7 +60,7 @@ const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
 const IS_CLOCK_SLOT = new RegExp(`^${CLOCK_SLOT}$`, 'i');
 // The hours of a phrase, and whether a half is added: "half an hour", "1 hour", "one and a half hours".
 const HOURS_PART = new RegExp(`^(?:half\\s+an\\s+hour\\b|(.+?)(${HALF})?${HOUR_UNIT}(${HALF})?)`, 'i');
-const ANY_PHRASE = guarded(MAY_HOLD, new RegExp(PHRASE, 'i'));
+export const ANY_PHRASE = guarded(MAY_HOLD, new RegExp(PHRASE, 'i'));
 const ONLY_PHRASE = guarded(MAY_START, new RegExp(`^${ABOUT}(${PHRASE})$`, 'i'));
 // A field's value: a bare number or range, perhaps with its unit.
 const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
@@ -167,20 +167,6 @@ function phraseMinutes(phrase: string): Minutes | null {
   const extra = rangeIn(trimmed.slice(hours[0].length))?.[0] ?? 0;
   return to > 0 ? { from: from * 60 + extra, to: to * 60 + extra } : null;
 }
-
-/**
- * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
- * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
- */
-export const isMinutesKey = (key: string) => {
-  if (!/time|duration|min|length|dur[ée]e|temps/i.test(key)) return false;
-  const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');
-  return words.some((word) => LENGTH_WORD.test(word)) && words.every((word) => LENGTH_WORD.test(word) || LENGTH_MORE.test(word)) && !ANY_PHRASE.test(key);
-};
-// The words of such a key: a word of length, perhaps with words that say whose or how it is ("time_allotted",
-// "length_in_time", "activity_duration"); a key of other words ("Story Time") names a stage.
-const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing|dur[ée]e|temps)$/;
-const LENGTH_MORE = /^(?:in|of|allotted|allocated|allowed|taken|needed|required|estimated|approx|approximate|suggested|lesson|activity|stage|step|phase)$/;
 
 /**
  * The minutes of a field that holds an activity's length: a number, or a text that gives them, also in

@@ -14,17 +14,10 @@ import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, typ
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, readName, type NameKind } from './names';
 import { noteSection, objectivesGiven } from './sections';
-import { entry, sayLine, writeLine, type Entry } from './outline';
+import { entry, sayLine, writeLine, type Entry, type Form } from './entry';
 import { datedTable, isWorking, minutesColumn, nameLike, worded } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
-
-/**
- * How a line that may open a part is set: a lesson's own part (a whiteboard heading, a slide's title, a segment's
- * head), a Markdown heading, the prompt's "ACTIVITY:" line, a bold label, a label in capitals, a plain label or a
- * step's line, the first line of an item of a list.
- */
-export type Form = 'part' | 'heading' | 'activity' | 'bold' | 'caps' | 'plain' | 'item';
 
 /** The mark of a line that may open a part. */
 export interface Mark {

@@ -1,12 +1,9 @@
-// The lesson plan as the planner holds it, and its stored form.
+// The lesson plan as the planner holds it, and its stored form. Its activities are the rows the answer is read into
+// (item.ts).
 
-export interface PlannerActivity {
-  id: string;
-  title: string;
-  /** Minutes, as typed. */
-  duration: string;
-  description: string;
-}
+import type { PlannerActivity } from './item';
+
+export type { PlannerActivity };
 
 export const INITIAL_ACTIVITIES: PlannerActivity[] = [
   { id: '1', title: 'Introduction', duration: '5', description: '' },

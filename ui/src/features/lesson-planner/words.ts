@@ -1,8 +1,5 @@
-import { plainMarkdown } from './markdown';
-
-// Small helpers for reading the texts of a model's JSON answer: keys as they are compared, keys in words,
-// and the rules for what may stand as an activity's title.
-
+// Small helpers for reading the texts of a model's JSON answer: keys as they are compared, and the rules for what
+// may stand as an activity's title.
 
 /** Number words as a model writes them, in its minutes and in the labels of its steps. */
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
@@ -18,8 +15,6 @@ const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
-// A word of place, before a Roman numeral in a key ("step_ii").
-const PLACE_WORD = /^(?:step|stage|phase|part)$/i;
 // A Roman numeral or a letter in capitals, as a note numbers its stages: "IV. ", "B. ". One in small letters numbers
 // the items of a list ("i. define a fraction", "b) name its parts").
 const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
@@ -95,28 +90,6 @@ export const startsWithStep = (line: string) => STEP_FIRST.test(line.trim()) || 
 
 /** A title stands on one line. (A run of blanks is crossed once: a line break is sought from where the run starts.) */
 export const oneLine = (value: string) => value.replace(/(?<!\s)\s*\n\s*/g, ' ');
-
-/**
- * A key in words, as a title: "lesson_development" and "lessonDevelopment" give "Lesson development",
- * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
- */
-export function keyWords(key: string): string {
-  // A key dressed as a label ("**Introduction:**", "ACTIVITIES:") keeps its own letters, without the dress.
-  const plain = plainMarkdown(key).replace(/\s*:+$/, '').trim();
-  const trimmed = plain !== key.trim() && plain !== '' ? `${plain} ` : key.trim();
-  const words = /\s/.test(trimmed)
-    ? trimmed
-    : trimmed
-        .replace(/([a-z])([A-Z])/g, '$1 $2')
-        .replace(/([A-Za-z])(\d)/g, '$1 $2')
-        .replace(/_+/g, ' ')
-        .trim()
-        .split(' ')
-        // A roman numeral keeps its capitals, and takes them after a word of place: "Step_II" and "step_ii" are "Step II".
-        .map((word, i, all) => (/^[IVX]+$/.test(word) || (/^[ivx]+$/.test(word) && PLACE_WORD.test(all[i - 1] ?? '')) ? word.toUpperCase() : word.toLowerCase()))
-        .join(' ');
-  return words.charAt(0).toUpperCase() + words.slice(1);
-}
 
 /** A text without the brackets around its parts: "[5] minutes" gives "5 minutes". */
 export const unbracketed = (value: string) => value.replace(BRACKETED, '$1');

@@ -799,17 +799,6 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 // sections that the screen has no field for; minutes given apart, which time the stages.
 const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
 
-/**
- * Whether a section set aside opens as a stage's label does: a name that carries its own minutes and begins with a
- * stage's name ("Introduction (Time: 5 mins)", "Drama - Time: 10 mins"). Whichever way the rest of its words were
- * read, what stands under it is a stage's writing, never a section's own.
- */
-function opensAStage(e: Entry): boolean {
-  if (nameOf(e).minutes === null) return false;
-  const head = plainName(e.name).split(/\s*(?:[([:|]|\s[-–—]\s)/)[0];
-  return head !== '' && readName(head).kind === 'stage';
-}
-
 /** The lines of the answer that the reading keeps out of the rows on purpose, by their place. */
 export interface Apart {
   /** The objectives, which fill their own field. */
@@ -848,10 +837,6 @@ export function placesApart(root: Entry, stages: Entry[]): Apart {
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
     if (SET_ASIDE.includes(kind(e)) && !holding.has(e)) {
-      if (opensAStage(e)) {
-        append(queue, e.parts);
-        continue;
-      }
       if (kind(e) === 'objectives') lineIds(e, { said: false }, found.objectives);
       else lineIds(e, {}, found.aside);
       continue;

@@ -205,10 +205,8 @@ function readNameOnce(raw: string, value: string): Name {
   const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
   const times = stageMinutes?.[1] ?? forStage?.[1];
   // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
-  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words, as is one
-  // over a labelled line of its minutes ("Story Time" over "Time: 5 minutes.").
-  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value) &&
-    (value.trim() === '' || noteSection(value) === null);
+  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
+  const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
   // A particular is known by its value ("Class" and "Pry 5", "Teacher" and "Mrs. Bello"); a value that is a labelled
@@ -233,9 +231,8 @@ function readNameOnce(raw: string, value: string): Name {
   // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
   // does what with them does not ("Teacher reads out the objectives").
   if (/objective|outcome/.test(keyName(title)) && !WHO_DOES.test(title)) return name('objectives');
-  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other, and so is one
-  // over a labelled line of its minutes ("Time: 5 minutes.").
-  if (MINUTES_APART.test(title) && (value.trim() === '' || (fieldMinutes(value) !== null && noteSection(value) === null))) return name('minutes');
+  // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
+  if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');
   if (isStageName(title)) return name('stage');
   // A timeline with minutes or a place of its own is a stage of a lesson on one ("Timeline (20 mins)"), no schedule of it.
   if (TIMELINE.test(title) && stageLike) return name('stage');

@@ -7,7 +7,7 @@
 // mark (and every mark above it) opening the parts and every other line being the writing of the part it stands in.
 // The reading that accounts for the note best is kept (see `consistency`).
 
-import { headAndRest, sumOf, textItem, writtenMinutes } from './item';
+import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
 import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
@@ -520,8 +520,6 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const ranks = new Map<Entry, number>();
   const places = new Set<Entry>();
   const holding = new Set<Entry>();
-  // The parts that hold a step that says where it stands, with the mark of that step.
-  const stepped = new Map<Entry, string>();
   const lines: string[] = [];
   const at: number[] = [];
   const parts: Entry[] = [];
@@ -696,11 +694,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // A step that only says where it stands, or says so in words before its own name ("### Step 1: Introduction"), set
     // more weakly than the stage it stands in, is one of its steps.
     const step = inStage && !section && (line.place || inWords(line.name, line.rest)) && rank(key) > (ranks.get(here) ?? Infinity);
-    // So does one that holds a step that says where it stands, of the labels set as it is after it that say so too ("###
-    // Step 1 (2 minutes)", then "### Step 2: Meaning of a noun (2 minutes)").
-    const placedStep = under && stepped.get(here) === key && inWords(line.name, line.rest);
-    if (step) stepped.set(here, key);
-    if (!opensHere || step || (under && holding.has(here)) || placedStep) {
+    if (!opensHere || step || (under && holding.has(here))) {
       if (inStage) writeLabel(here, line);
       else write(here, line.text, line);
       continue;
@@ -773,22 +767,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !first.said?.length && !namedAsStage(first)) first.topic = true;
-  // A part named as a stage with nothing under it and no minutes but their sum, right above stages that each say in words
-  // where they stand and give their own minutes ("Presentation" over "Step I: Meaning of a noun" and its "Time: 5
-  // minutes", …), holds them as its steps.
   const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && stageView(e).minutes !== null && stageView(e).own;
   const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e) && !timed(e);
-  const placed = (e: Entry) => timed(e) && inWords(e.name, e.lines[0] ?? '');
-  const length = (e: Entry) => lengths([stageView(e).minutes])[0] ?? 0;
-  for (let i = 0; i < parts.length; i++) {
-    const e = parts[i];
-    if (SECTIONS.includes(kindOf(e)) || e.topic || !holdsNothing(e) || !namedAsStage(e)) continue;
-    // The run ends where its minutes would pass the part's own.
-    const most = timed(e) ? length(e) : Infinity;
-    let [end, total] = [i + 1, 0];
-    for (; end < parts.length && placed(parts[end]) && total + length(parts[end]) <= most; end++) total += length(parts[end]);
-    if (end - i > 2 && (most === Infinity || total === most)) e.parts.push(...parts.splice(i + 1, end - i - 1));
-  }
   // One above stages that each give their own but that it does not hold, whose places are no words ("Lesson
   // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
   const stages = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
@@ -882,14 +862,11 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
   // Minutes alone as its last line, under what happens ("Time: 5 mins"), are its own too.
   const last = e.lines.length > 1 && e.parts.length === 0 ? firstLineMinutes(e.lines[e.lines.length - 1]) : null;
   const given = name.minutes ?? e.length ?? first?.minutes ?? (last?.rest === '' ? last.minutes : null) ?? e.narrated ?? null;
-  // Steps it holds that each give their own minutes time it by their sum.
-  const steps = given === null ? e.parts.map(stageView) : [];
-  const held = steps.length > 0 && steps.every((v) => v.minutes !== null && v.own) ? sumOf(steps.map((v) => v.minutes)) : null;
-  const written = given === null && held === null ? writtenMinutes(e.lines) : null;
+  const written = given === null ? writtenMinutes(e.lines) : null;
   return {
-    minutes: given ?? held ?? written?.minutes ?? null,
+    minutes: given ?? written?.minutes ?? null,
     // The minutes of its steps ("Step 1 (3 mins): …") are a stage's own; those of stages written under it are not.
-    own: given !== null || held !== null || (written?.summed === true && stepsTimeIt(e.lines)),
+    own: given !== null || (written?.summed === true && stepsTimeIt(e.lines)),
     named: name.title === '' || !sentence(name.title),
     written: e.lines.length > (first?.rest === '' ? 1 : 0) || e.parts.length > 0 || (e.said?.length ?? 0) > 0,
   };

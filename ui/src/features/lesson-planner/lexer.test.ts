@@ -1,5 +1,6 @@
-// The sticky rules match exactly what marked's own do: the same tokens for any text built from the pieces
-// Markdown is made of, and a rule is made sticky only when it can match nowhere but at the start.
+// The sticky rules, and the setext headings sought only where one may stand, match exactly what marked's own do: the
+// same tokens for any text built from the pieces Markdown is made of, and a rule is made sticky only when it can match
+// nowhere but at the start.
 
 import fc from 'fast-check';
 import { Lexer, type Tokens } from 'marked';
@@ -35,6 +36,19 @@ describe('marked lexer with sticky rules', () => {
       }),
       { seed: 63, numRuns: 3000 },
     );
+  });
+
+  // A setext heading is sought only where a line that may underline it stands before the next empty line: inside an
+  // item of a list, whose paragraph marked reads line by line, and around the lines that end that search.
+  it.each([
+    '1. Introduction (5 minutes)\n2x = 4\nx = 2\n-----\nx = 2',
+    '1. Introduction\nTeacher greets.\n\nPupils answer.\n=====',
+    '- Introduction\n  Teacher greets.\n  \t\n  ====\n- Practice\n  Pupils count.\n  ---',
+    '- a\n  b\n  c\n  d',
+    '> - a\n>   b\n>   ---',
+    '- a\n  b\n  ---\n\n  c\n  ===\n  d',
+  ])('reads a setext heading in an item of a list as marked does: %j', (text) => {
+    expect(markdownLexer().lex(text)).toEqual(new Lexer({ gfm: true }).lex(text));
   });
 
   /** The plain text of a paragraph's inline tokens, and whether any is emphasis or struck out. */

@@ -5,7 +5,7 @@
 // of its number of tokens (a note of 20,000 short paragraphs, 64 kB, took 23 s in the window). A sticky copy of
 // such a rule is tried at the start alone, and matches exactly what the rule does.
 
-import { Hooks, Lexer, Tokenizer, type Tokens } from 'marked';
+import { Hooks, Lexer, Tokenizer, type Token, type Tokens, type TokensList } from 'marked';
 
 type Rules = Tokenizer['rules'];
 
@@ -113,6 +113,68 @@ function inAWord(src: string, before: string): Tokens.Text | null {
   return marks === null ? null : { type: 'text', raw: marks[0], text: marks[0] };
 }
 
+// A line that may underline a setext heading ("Introduction" over "====="), and an empty line before another.
+const UNDERLINE = /^ {0,3}(?:=+|-+)[ \t]*$/gm;
+const EMPTY = /^[ \t]*\n/gm;
+
+/** The starts of the lines of a text that `pattern` (global, multiline) finds. */
+const startsOf = (text: string, pattern: RegExp) => Array.from(text.matchAll(pattern), (m) => m.index);
+
+/** The first of the sorted `starts` past `at`, or Infinity. */
+function firstPast(starts: number[], at: number): number {
+  let [low, high] = [0, starts.length];
+  while (low < high) {
+    const mid = (low + high) >> 1;
+    if (starts[mid] <= at) low = mid + 1;
+    else high = mid;
+  }
+  return starts[low] ?? Infinity;
+}
+
+/**
+ * A text that the lexer reads block by block, and where its lines that may underline a setext heading and its empty
+ * lines stand, found once when first asked.
+ */
+class BlockText {
+  private underlines?: number[];
+  private empty?: number[];
+
+  constructor(readonly text: string) {}
+
+  /**
+   * Whether a setext heading may begin where `src`, the rest of the text from the start of a line, begins: a line that
+   * may underline it stands after that line, with no empty line between them, which a heading's text never crosses.
+   */
+  mayUnderline(src: string): boolean {
+    // What the lexer has left of the text: its end, from a line's start.
+    const at = this.text.length - src.length;
+    const end = this.text.indexOf('\n', at);
+    if (end < 0) return false;
+    this.underlines ??= startsOf(this.text, UNDERLINE);
+    this.empty ??= startsOf(this.text, EMPTY);
+    return firstPast(this.underlines, end) < firstPast(this.empty, end);
+  }
+}
+
+/**
+ * marked's lexer, keeping the texts it reads block by block, the innermost last, for its tokenizer to look ahead in
+ * (see `WordMarks.lheading`).
+ */
+class BlockLexer extends Lexer {
+  readonly texts: BlockText[] = [];
+
+  blockTokens(src: string, tokens?: Token[], lastParagraphClipped?: boolean): Token[];
+  blockTokens(src: string, tokens?: TokensList, lastParagraphClipped?: boolean): TokensList;
+  blockTokens(src: string, tokens: Token[] = [], lastParagraphClipped = false): Token[] {
+    this.texts.push(new BlockText(src));
+    try {
+      return super.blockTokens(src, tokens, lastParagraphClipped);
+    } finally {
+      this.texts.pop();
+    }
+  }
+}
+
 /**
  * A tokenizer that never opens emphasis or a struck-out text with marks inside a word: they are text. marked takes
  * whatever token a tokenizer gives, so the whole run of marks is one text token, which its types do not foresee.
@@ -125,6 +187,19 @@ class WordMarks extends Tokenizer {
   del(src: string, masked: string, before = '') {
     return (inAWord(src, before) as unknown as Tokens.Del | null) ?? super.del(src, masked, before);
   }
+
+  /**
+   * A setext heading, sought only where a line that may underline it stands before the next empty line. Inside an item
+   * of a list marked reads a paragraph line by line, and its rule for a setext heading reads from each line to the
+   * paragraph's end: a long paragraph in an item ("1. Introduction (5 minutes)" over lines of working) took time in the
+   * square of its length.
+   */
+  lheading(src: string) {
+    // The lexer reads on from the start of what is left of its innermost text: `src` is that rest.
+    const text = this.lexer instanceof BlockLexer ? this.lexer.texts.at(-1) : undefined;
+    const rest = text !== undefined && text.text.startsWith(src.split('\n', 1)[0], text.text.length - src.length);
+    return rest && !text.mayUnderline(src) ? undefined : super.lheading(src);
+  }
 }
 
 /**
@@ -133,7 +208,7 @@ class WordMarks extends Tokenizer {
  */
 export function markdownLexer(sticky = true): Lexer {
   const tokenizer = new WordMarks();
-  const lexer = new Lexer({ gfm: true, tokenizer, hooks });
+  const lexer = new BlockLexer({ gfm: true, tokenizer, hooks });
   if (!sticky) return lexer;
   const own = tokenizer.rules;
   rules ??= { other: stickyRules(own.other), block: stickyRules(own.block, BEGINS), inline: stickyRules(own.inline) };

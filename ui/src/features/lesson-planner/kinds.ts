@@ -164,6 +164,16 @@ export const kindsOf = readOnce((text: string): LineKind[] => {
 });
 
 /**
+ * The items of a list of one-line texts that are rules under or between its lines of working, read as the lines of one
+ * text are ("2x = 4", "-----", "x = 2"): read alone, such an item would only part blocks. None unless every item is
+ * one line of text.
+ */
+export function ruleItems(items: unknown[]): Set<number> {
+  if (!items.every((item) => typeof item === 'string' && !item.includes('\n'))) return new Set();
+  return new Set(kindsOf(items.join('\n')).flatMap((kind, i) => (kind === 'rule' ? [i] : [])));
+}
+
+/**
  * Whether a line of working opens with a sign before a term, not a list's mark: before a number or an amount ("- 128",
  * "+ 1.75", "+ N125.50", "+ ₦215.50"), a letter standing for a number ("+ x - 5y", "- a²"), a bracket or formula source
  * ("- \\frac{1}{2}"). A word after the dash ("- Solve x^2 - 7x + 12 = 0 in pairs.") begins an item of a list.

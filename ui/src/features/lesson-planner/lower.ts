@@ -15,7 +15,7 @@ import { isMinutesKey } from './keys';
 import { BOARD_ACTIONS, idsFromFirstWritten, idsOf, markPlace, markPresentation, noteShown } from './origin';
 import { objectivesGiven } from './sections';
 import { plainFormula, plainLine } from './tex';
-import { isWorking, titleLike } from './kinds';
+import { isWorking, ruleItems, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutPlace } from './words';
 
 /** The first key of a record that is `name` in any letter case, with "_", "-" and blanks ignored. */
@@ -33,6 +33,8 @@ interface Said {
   ids: number[];
   /** Whether it is only a part of its line. */
   part?: boolean;
+  /** Whether it is a rule under or between the items of working of its list, written where it stands. */
+  rule?: boolean;
 }
 
 const NOTHING: Said = { text: '', ids: [] };
@@ -55,7 +57,10 @@ function textField(record: Record<string, unknown>, name: string): Said {
 function textsIn(record: Record<string, unknown>, key: string | undefined): Said[] {
   if (key === undefined) return [];
   const value = record[key];
-  if (Array.isArray(value)) return value.map((item, i) => saidAt(value, i, item)).filter((said) => said.text !== '');
+  if (Array.isArray(value)) {
+    const rules = ruleItems(value);
+    return value.map((item, i) => ({ ...saidAt(value, i, item), ...(rules.has(i) ? { rule: true } : {}) })).filter((said) => said.text !== '');
+  }
   const one = saidAt(record, key, value);
   return one.text === '' ? [] : [one];
 }
@@ -103,7 +108,8 @@ export function namesTopic(heading: string, lessonTitle: string): boolean {
 }
 
 /** The lines of a text written on the board, a slide or a segment; of a part of a line, when `part`. */
-const written = (value: Said): Line[] => (value.text === '' ? [] : noteLines(markdownLines(value.text), value.ids, value.part !== true));
+const written = (value: Said): Line[] =>
+  value.text === '' ? [] : value.rule ? [{ kind: 'written', text: value.text, at: value.ids[0] ?? -1 }] : noteLines(markdownLines(value.text), value.ids, value.part !== true);
 
 /** The text of one line as the parser gives it, its dress gone. */
 function lineText(line: MarkdownLine): string {

@@ -12,7 +12,7 @@ import { fieldMinutes, onlyMinutes, type Minutes } from './minutes';
 import { isMinutesKey, keyWords } from './keys';
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
 import { entriesOf, noteEntries, type TextOutline } from './note';
-import { nameLike, titleLike } from './kinds';
+import { nameLike, ruleItems, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from './words';
 import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
 import { append } from './append';
@@ -86,8 +86,11 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0, i
     const headed = Array.isArray(header) && pairs[0] === null && pairs[1] != null && (value[1] as unknown[]).length === header.length &&
       header.every((cell) => typeof cell === 'string' && titleLike(cell.trim()));
     if (headed) pairs[1] = { ...pairs[1]!, layoutAt: header.flatMap((_, k) => idsOf(header, k)) };
+    // A rule under or between items of working is written where it stands, as it is in one text.
+    const rules = ruleItems(value);
+    const ruleEntry = (i: number) => entry('', [(value[i] as string).trim()], [], { value: value[i], at: idsOf(value, i).slice(0, 1) });
     const parts = value
-      .map((item, i) => (headed && i === 0 ? null : pairs[i] ?? fromJson(item, chosen, '', depth + 1, idsOf(value, i))))
+      .map((item, i) => (headed && i === 0 ? null : pairs[i] ?? (rules.has(i) ? ruleEntry(i) : fromJson(item, chosen, '', depth + 1, idsOf(value, i)))))
       .filter((e): e is Entry => e !== null);
     if (name !== '' && readName(name).kind === 'list') for (const part of parts) part.listed = true;
     return entry(name, [], parts, { list: true, value, ...keyed });
@@ -205,10 +208,8 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   const at: number[] = [];
   const parts: Entry[] = [];
   for (const { value, at: slot } of said) {
-    const read = stageWriting(trimmed(value, idsOf(list, slot)), chosen);
-    lines.push(...read.lines);
-    at.push(...read.at);
-    parts.push(...read.parts);
+    const { text, ids } = trimmed(value, idsOf(list, slot));
+    addWriting({ lines, at, parts }, text, ids, text.includes('\n') ? noteEntries(text, chosen, ids) : null);
   }
   const nameAt = idsOf(list, 0)[0];
   if (held !== null) {
@@ -217,9 +218,15 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   return entry(name, lines, parts, { ...lengthMore, nameAt, at });
 }
 
-/** What a text under a stage says, read as a note is where it has several lines: its lines, its steps and its sections. */
-function stageWriting({ text, ids }: { text: string; ids: number[] }, chosen: number): { lines: string[]; at: number[]; parts: Entry[] } {
-  return text.includes('\n') ? stageText(noteEntries(text, chosen, ids)) : { lines: [text], at: [ids[0] ?? -1], parts: [] };
+/**
+ * Adds what a text under a stage says to the stage (`to`): its lines, its steps and its sections, as `note` read them
+ * where it has several lines; else the text itself, with the id of its line.
+ */
+function addWriting(to: { lines: string[]; at: number[]; parts: Entry[] }, text: string, ids: number[], note: TextOutline | null): void {
+  const read = note ? stageText(note) : { lines: [text], at: [ids[0] ?? -1], parts: [] };
+  append(to.lines, read.lines);
+  append(to.at, read.at);
+  append(to.parts, read.parts);
 }
 
 /**
@@ -394,10 +401,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       parts.push(noteEntry(keyWords(k), note, said));
       continue;
     }
-    const read = note ? stageText(note) : { lines: [said], at: [own[0] ?? -1], parts: [] };
-    append(lines, read.lines);
-    append(at, read.at);
-    append(parts, read.parts);
+    addWriting({ lines, at, parts }, said, own, note);
   }
   if (title === null && lines.length === 0 && parts.length === 0 && length === null && place === '') return null;
   // A key that only says where or when the record stands ("Step I", "5-25 min") stays before its own title.

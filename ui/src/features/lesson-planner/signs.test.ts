@@ -2,8 +2,9 @@
 // letter, an amount or a number ("+ x - 5y", "+ N125.50", "- 267", "× 3"), under a rule and perhaps a double rule
 // ("=====") as a sum is set out on the board, and objectives that hold squares, powers and signs or end with a colon
 // ("Factorise a² - 4b²", "state the laws of indices:", "a^m × a^n = a^{m+n}"), perhaps after a lead-in ("Pupils should be
-// able to:"). Each lesson is written in several carriers; whatever carries it, every line of working is shown once, as
-// written, in its stage, and every objective whole. A failure shows the lesson fast-check shrank to, as the answer read.
+// able to:"). Each lesson is written in several carriers, a stage's lines as one text or as a list of them; whatever
+// carries it, every line of working is shown once, as written, in its stage, and every objective whole. A failure shows
+// the lesson fast-check shrank to, as the answer read.
 
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
@@ -152,6 +153,19 @@ const CARRIERS: Record<string, (l: Lesson) => unknown> = {
     objectives: [...(l.leadIn === null ? [] : [l.leadIn]), ...l.objectives],
     stages: l.stages.map((s) => ({ stage: s.name, duration: `${s.minutes} minutes`, description: s.lines.join('\n') })),
   }),
+  // Each line of a stage an item of a list: a rule is read among the working around it, as in one text.
+  'a record keyed by stage names, each a list of its lines': (l) => ({
+    objectives: [...(l.leadIn === null ? [] : [l.leadIn]), ...l.objectives],
+    lesson_plan: Object.fromEntries(l.stages.map((s) => [label(s), s.lines])),
+  }),
+  'stage records whose steps are a list of their lines': (l) => ({
+    objectives: [...(l.leadIn === null ? [] : [l.leadIn]), ...l.objectives],
+    stages: l.stages.map((s) => ({ stage: s.name, duration: `${s.minutes} minutes`, steps: s.lines })),
+  }),
+  'slides whose bullets are the lines': (l) => ({
+    mode: 'slideshow',
+    slides: [{ title: 'Objectives', bullets: objectiveLines(l) }, ...l.stages.map((s) => ({ title: label(s), bullets: s.lines }))],
+  }),
 };
 
 function read(answer: unknown) {
@@ -180,5 +194,14 @@ describe('working with signs and rules, and objectives with signs and colons', (
         },
       },
     );
+  });
+
+  const WORKING = ['2x = 4', '-----', 'x = 2', '-----'];
+  it.each([
+    ['a record keyed by stage names', { lesson_plan: { solving: WORKING } }],
+    ['stage records', { stages: [{ stage: 'Solving', steps: WORKING }] }],
+    ['slides', { slides: [{ title: 'Solving', bullets: WORKING }] }],
+  ])('shows a list of working with the rules under it, each where it stands, in %s', (_, answer) => {
+    expect(read(answer).rows).toEqual([['Solving', '40', '2x = 4\n-----\nx = 2\n-----']]);
   });
 });

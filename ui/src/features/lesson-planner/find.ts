@@ -9,11 +9,11 @@
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
-import { minutesOnly, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
+import { minutesOnly, PLACE_IN_WORDS, plainName, readName, TIMELINE, WRITING_IN_A_STAGE, type Name, type NameKind } from './names';
 import { asWritten, entry, lineAt, lineIds, type Entry } from './entry';
 import { origins } from './origin';
 import { isStage as namesStage, noteSection, numbered, objectiveLines, objectivesGiven, type Objective } from './sections';
-import { titleOf, worded } from './kinds';
+import { isSentence, titleOf, worded } from './kinds';
 import { isMinutesKey, keyWords } from './keys';
 import { isRecord, isStageName, keyName, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
 import { append } from './append';
@@ -718,9 +718,9 @@ function timedOut(stages: Entry[], items: Item[], minutes: number): boolean[] {
 }
 
 /**
- * The steps of a stage that are activities of their own: two or more, each timed, whose minutes make the stage's own
- * where it gives any ("Presentation" over "Step I" of 5 minutes, "Step II" of 15…), as a teacher plans them; null for
- * a stage whose steps are its writing, one of them untimed or their minutes not the stage's.
+ * The steps of a stage that are activities of their own: two or more, each timed and named, whose minutes make the
+ * stage's own where it gives any ("Presentation" over "Step I" of 5 minutes, "Step II" of 15…), as a teacher plans them;
+ * null for a stage whose steps are its writing: one of them untimed or unnamed, or their minutes not the stage's.
  */
 function timedSteps(e: Entry): Entry[] | null {
   const { minutes, summed, sides } = readStage(e);
@@ -732,8 +732,18 @@ function timedSteps(e: Entry): Entry[] | null {
     !(p.lines.length === 1 && p.parts.length === 0 && firstLineMinutes(p.lines[0])?.rest === ''));
   if (steps.length < 2) return null;
   const each = steps.map((step) => readStage(step).minutes);
-  if (each.some((m) => m === null)) return null;
+  if (each.some((m) => m === null) || !steps.every(namedStep)) return null;
   return minutes === null || summed || lengths([minutes])[0] === lengths([sumOf(each)])[0] ? steps : null;
+}
+
+/**
+ * Whether a step is named, as a row is: by a label of its place in words ("Step I", "Activity 2"), else by anything
+ * but a sentence. A question or a sentence of what happens, its minutes with it, names nothing ("What is a noun? (5 minutes)" under
+ * "Evaluation"): the stage's questions are its text.
+ */
+function namedStep(p: Entry): boolean {
+  const { name } = readingOf(p);
+  return PLACE_IN_WORDS.test(name.place) || !isSentence(name.title);
 }
 
 /**

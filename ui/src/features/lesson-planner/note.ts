@@ -12,7 +12,7 @@ import { markdownLines, type MarkdownLine } from './markdown';
 import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
-import { carriedOn, minutesOnly, readName, type NameKind } from './names';
+import { carriedOn, minutesOnly, PLACE_IN_WORDS, readName, type NameKind } from './names';
 import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry, type Form } from './entry';
 import { datedTable, isWorking, minutesColumn, nameLike, worded } from './kinds';
@@ -291,10 +291,6 @@ export function setLabel(text: string, form: Form, level: number): Label {
   const name = text.replace(/\s*:$/, '');
   return label(name, '', text, form, level);
 }
-
-// A label of a place in words: "Step I", "Stage 2", "Activity 3". A bare mark ("1.", "II.") numbers a list as often as it
-// places a stage ("**1. Define a noun**" under "**Objectives**").
-const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section|segment|session|period|[ée]tape|partie|activit[ée])\b/i;
 
 /**
  * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning of

@@ -6,7 +6,8 @@
 // keys, a list under the part's key, a Markdown note with bold labels or headings, and the template of bold steps
 // with "**Time:**" and each side's activity. Whatever carries it, the lesson reads back to its truth: its rows, their
 // names, their minutes, and each step's texts in its own row, shown once.
-// Then the issue's lesson in the template's nested keys, in three other carriers, row by row.
+// Then the issue's lesson in the template's nested keys, in three other carriers, row by row; and an evaluation's
+// questions, each timed, which are no steps of it.
 
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
@@ -299,8 +300,9 @@ describe.each(CARRIERS)('timed steps under a part, written as %s', (carrier, wri
 
 // ---- The issue's lesson, row by row ----
 
+const rows = (answer: unknown) => read(answer).activities.map((a) => [a.title, a.duration, a.description]);
+
 describe('the template\'s "Step I/II/III" under "Presentation", in other carriers', () => {
-  const rows = (answer: unknown) => read(answer).activities.map((a) => [a.title, a.duration, a.description]);
   const STEPS = [
     ['Step I', 5, 'Teacher defines a noun.'],
     ['Step II', 15, 'Teacher gives examples of nouns.'],
@@ -356,5 +358,22 @@ describe('the template\'s "Step I/II/III" under "Presentation", in other carrier
     // The part's own 20 minutes are not its steps' 30.
     const apart = { Introduction: { Time: '5 minutes', Activity: 'Teacher greets the class.' }, 'Presentation (20 minutes)': steps(true) };
     expect(rows(apart).map(([title, n]) => [title, n])).toEqual([['Introduction', '5'], ['Presentation', '20']]);
+  });
+});
+
+describe('an evaluation\'s questions, each with its own minutes', () => {
+  // A question, or a sentence of what happens, names no step: the stage's questions stay its text.
+  const QUESTIONS = ['What is a noun? (5 minutes)', 'Name three nouns in the classroom. (5 minutes)'];
+  it.each([
+    ['a Markdown note, numbered', { lesson_note: ['## Presentation (30 minutes)', 'Teacher explains nouns.', '## Evaluation (10 minutes)',
+      ...QUESTIONS.map((q, i) => `${i + 1}. ${q}`)].join('\n') }, QUESTIONS.map((q, i) => `${i + 1}. ${q}`)],
+    ['a list under the stage\'s key', { presentation: 'Teacher explains nouns. (30 minutes)', evaluation: QUESTIONS }, QUESTIONS],
+    ['stage records, the questions a list of steps', { stages: [
+      { stage: 'Presentation', duration: '30 minutes', description: 'Teacher explains nouns.' },
+      { stage: 'Evaluation', duration: '10 minutes', steps: QUESTIONS },
+    ] }, QUESTIONS],
+    ['pairs of a name and its text', { lesson_plan: [['Presentation (30 minutes)', 'Teacher explains nouns.'], ['Evaluation (10 minutes)', QUESTIONS]] }, QUESTIONS],
+  ])('stay the stage\'s text, in %s', (_, answer, text) => {
+    expect(rows(answer).slice(1)).toEqual([['Evaluation', '10', text.join('\n')]]);
   });
 });

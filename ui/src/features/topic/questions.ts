@@ -46,21 +46,17 @@ export function optionsOf(question: Pick<Question, 'options'>): string[] {
  * The questions as the practice and the quiz ask them, each keyed as every quiz is (see keyedOption):
  * its `correct_answer` becomes the option it names, written as the option is. A question whose answer
  * names no one option, or that offers an option twice, is left out; one without options is kept as it
- * is, to be passed over. At most `most` are kept, the first in the order given: the rest are not read.
+ * is, to be passed over. At most `most` are kept, the first in the order given.
  */
 export function keyedQuestions(questions: readonly Question[], most = Infinity): Question[] {
-  const keyed: Question[] = [];
-  for (const question of questions) {
-    if (keyed.length >= most) break;
-    const options = optionsOf(question);
-    if (options.length === 0) {
-      keyed.push(question);
-      continue;
-    }
-    const key = keyedOption(options, asText(question.correct_answer));
-    if (key >= 0) keyed.push({ ...question, correct_answer: options[key] });
-  }
-  return keyed;
+  return questions
+    .flatMap((question) => {
+      const options = optionsOf(question);
+      if (options.length === 0) return [question];
+      const key = keyedOption(options, asText(question.correct_answer));
+      return key < 0 ? [] : [{ ...question, correct_answer: options[key] }];
+    })
+    .slice(0, most);
 }
 
 /**

@@ -1196,7 +1196,9 @@ describe('a lesson note on the board', () => {
     ['a sentence that lists things', 'Pupils should be able to list solids, liquids and gases.', ['list solids, liquids and gases']],
     ['a sentence of three things to do, whole', 'Pupils should be able to name three animals, describe their homes and draw one.',
       ['name three animals, describe their homes and draw one']],
-    ['a sentence led in by who should, without "able to"', 'Students should value a balanced diet.', ['value a balanced diet']],
+    ['a sentence of who should do what, without "able to", whole', 'Students should value a balanced diet.', ['Students should value a balanced diet.']],
+    ['an aim of who will do what, whole', 'Aim: Pupils will state and obey the safety rules of the school workshop.',
+      ['Pupils will state and obey the safety rules of the school workshop.']],
     ['a lead-in, then roman numerals in brackets', 'By the end of the lesson, pupils should be able to:\n(i) define perimeter\n' +
       '(ii) find the perimeter of a rectangle\n(iii) measure a desk', ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
     ['roman numerals followed by a mark, and bare before a capital', 'i. define perimeter\nii) find the perimeter\niv Measure a desk',

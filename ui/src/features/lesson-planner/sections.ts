@@ -310,9 +310,10 @@ export function objectiveLines(lines: string[]): Objective[] {
     holder = null;
     const named = noteSection(line);
     const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
-    // An objective said as a sentence ("Pupils should be able to read three-letter words and spell them.", "Students
-    // should value a balanced diet.") is its objectives run on after their lead-in.
-    const said = noteSection(text)?.sentence || (WHO_WILL.test(text) && !text.includes(':'));
+    // An objective said after its lead-in ("Pupils should be able to read three-letter words and spell them.") is the
+    // objective the lead-in runs on into; one that says who will do what ("Pupils will obey the safety rules.") is
+    // the note's own sentence, kept whole.
+    const said = noteSection(text)?.sentence === true;
     const texts = (said ? [text.replace(LEAD_IN, '').trim().replace(/[.;]+$/, '')] : [text]).filter((t) => /[\p{L}\p{N}]/u.test(t));
     // A line that ends with a colon is an objective ("state the laws of indices:"), unless it only leads into the list:
     // it names the objectives, or says who will do what ("Pupils should be able to:", "In this lesson you will:").

@@ -47,12 +47,8 @@ const MISREAD = new Set<string>([
   'Government, SS 3, the electoral process: a teacher\'s template as a record, presentation in timed steps with no names',
   'IRS, Primary 6, Zakat: a record whose development is a list of named timed steps, with a 2.5% working',
   'Agricultural Science, Primary 3, planting maize: a template whose presentation has timed steps with no names, and a practical stage',
-  // An aim written as a sentence of its own ("Pupils will …"), whose lead-in is taken off as an objective's is.
-  'Basic Technology, JSS 1, safety in the workshop: "Title - n minutes" lines, materials needed as an aside, one stage without minutes',
 ]);
-const LOSING = new Set<string>([
-  'Basic Technology, JSS 1, safety in the workshop: "Title - n minutes" lines, materials needed as an aside, one stage without minutes',
-]);
+const LOSING = new Set<string>([]);
 
 describe.each([
   ['the sixth corpus', SIXTH_NOTES],

@@ -124,7 +124,7 @@ export const SLIDE_NOTES_9: CorpusNote[] = [
   }),
 
   note({
-    name: 'Music, JSS1, note values and rhythm: a slideshow whose slides say "Step 1: Introduction (5 mins)", with a note-value equation in plain text and a tie-in clapping exercise',
+    name: 'Music, JSS1, note values and rhythm: a slideshow whose slides say "Step 1: Introduction (5 mins)", with a note-value equation and beat sums in a clapping exercise',
     reply: lesson('slideshow', 'Note Values and Simple Rhythm', 'Music', 'JSS1', [
       slide('Step 1: Introduction (5 mins)', 'Clap the rhythm of "Bobo waka" together and ask which claps were long and which were short.', [], 'Let the class feel the beat before naming notes.'),
       slide('Step 2: Note Values (15 mins)', 'Every note shows how long a sound lasts.', [

@@ -316,4 +316,47 @@ Total ............... 40 mins`,
     ],
     inNoRow: ['Topic: First Aid for Sprains and Fainting', 'Teaching aids: first aid box, crepe bandage, ice pack, mat', 'Introduction ........ 5 mins', 'Total ............... 40 mins'],
   }),
+  note({
+    name: 'Computer appreciation, JSS3, computer viruses: a Nigerian lesson note in capitals whose CONTENT section is a stage without minutes, then PRESENTATION steps named only "Step 1 (5mins)"',
+    looseTitles: true,
+    reply: `WEEK: 5
+SUBJECT: COMPUTER STUDIES
+CLASS: JSS 3
+TOPIC: COMPUTER VIRUS
+PERIOD: 3rd
+DURATION: 40 MINUTES
+REFERENCE MATERIALS: Basic Computer Studies for JSS 3 by Festus Ojo
+
+CONTENT:
+A computer virus is a program that copies itself and damages files or slows down the computer without the user's permission.
+Examples: Trojan horse, worm, ILOVEYOU, Brain, Melissa.
+Symptoms: the computer becomes slow, files disappear, strange messages appear, programs refuse to open.
+Prevention: install antivirus software (e.g. Avast, Norton), scan flash drives before opening them, do not open attachments from strangers, update the antivirus regularly.
+
+PRESENTATION:
+Step 1 (5mins): The teacher revises the previous lesson on computer maintenance.
+Step 2 (10mins): The teacher explains the meaning of a computer virus and gives examples.
+Step 3 (10mins): The teacher lists the symptoms and shows how to scan a flash drive with an antivirus on the lab computer.
+
+EVALUATION (5mins):
+1. What is a computer virus? 2. Mention three symptoms of a virus attack. 3. State two ways of preventing viruses.
+
+CONCLUSION:
+The teacher marks the students' notes and corrects where necessary.
+
+ASSIGNMENT: Mention five antivirus programs.`,
+    objectives: null,
+    rows: [
+      stage('CONTENT', null, 'A computer virus is a program that copies itself and damages files or slows down the computer without the user\'s permission.',
+        'Examples: Trojan horse, worm, ILOVEYOU, Brain, Melissa.', 'Symptoms: the computer becomes slow, files disappear, strange messages appear, programs refuse to open.',
+        'Prevention: install antivirus software (e.g. Avast, Norton), scan flash drives before opening them, do not open attachments from strangers, update the antivirus regularly.'),
+      stage('Step 1', 5, 'The teacher revises the previous lesson on computer maintenance.'),
+      stage('Step 2', 10, 'The teacher explains the meaning of a computer virus and gives examples.'),
+      stage('Step 3', 10, 'The teacher lists the symptoms and shows how to scan a flash drive with an antivirus on the lab computer.'),
+      stage('EVALUATION', 5, '1. What is a computer virus? 2. Mention three symptoms of a virus attack. 3. State two ways of preventing viruses.'),
+      stage('CONCLUSION', null, 'The teacher marks the students\' notes and corrects where necessary.'),
+    ],
+    inNoRow: ['WEEK: 5', 'SUBJECT: COMPUTER STUDIES', 'TOPIC: COMPUTER VIRUS', 'PERIOD: 3rd', 'DURATION: 40 MINUTES',
+      'REFERENCE MATERIALS: Basic Computer Studies for JSS 3 by Festus Ojo', 'ASSIGNMENT: Mention five antivirus programs.'],
+  }),
 ];

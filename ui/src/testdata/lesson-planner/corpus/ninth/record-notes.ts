@@ -315,4 +315,36 @@ export const RECORD_NOTES_9: CorpusNote[] = [
     ],
     inNoRow: ['Red, yellow and blue paint', 'Drawing paper'],
   }),
+  note({
+    name: 'Agricultural Science, SS2, feeding broilers: a record of lesson_steps with step_no, step_title and duration_minutes, nested teacher and students details, and a feed-cost working',
+    reply: json({
+      lesson: 'Feeding and Management of Broilers',
+      class: 'SS2',
+      lesson_steps: [
+        { step_no: 1, step_title: 'Introduction', duration_minutes: 5, details: { teacher: 'Asks students how many weeks it takes a broiler to be ready for the market.', students: 'Guess between 6 and 8 weeks.' } },
+        { step_no: 2, step_title: 'Types of Feed', duration_minutes: 10, details: { teacher: 'Explains broiler starter (0–4 weeks, about 23% crude protein) and broiler finisher (5–8 weeks, about 20% crude protein).', students: 'Copy the table of feeds into their notes.' } },
+        {
+          step_no: 3,
+          step_title: 'Calculating Feed and Cost',
+          duration_minutes: 15,
+          details: {
+            teacher: 'Works the example: 200 birds eat 120 g each a day. Daily feed = 200 × 120 g = 24 kg. Feed for 30 days = 30 × 24 kg = 720 kg. Bags of 25 kg = 720 ÷ 25 = 28.8, so 29 bags. Cost = 29 × ₦14,500 = ₦420,500.',
+            students: 'Repeat the working for 350 birds.',
+          },
+        },
+        { step_no: 4, step_title: 'Evaluation', duration_minutes: 10, details: { teacher: 'Asks: State two differences between starter and finisher feed. Why must water never run dry in the pen?', students: 'Answer orally and in writing.' } },
+      ],
+      materials: ['Bags of broiler starter and finisher', 'Feeders and drinkers'],
+    }),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, 'Asks students how many weeks it takes a broiler to be ready for the market.', 'Guess between 6 and 8 weeks.'),
+      stage('Types of Feed', 10, 'Explains broiler starter (0–4 weeks, about 23% crude protein) and broiler finisher (5–8 weeks, about 20% crude protein).',
+        'Copy the table of feeds into their notes.'),
+      stage('Calculating Feed and Cost', 15, 'Works the example: 200 birds eat 120 g each a day.', 'Daily feed = 200 × 120 g = 24 kg.', 'Feed for 30 days = 30 × 24 kg = 720 kg.',
+        'Bags of 25 kg = 720 ÷ 25 = 28.8, so 29 bags.', 'Cost = 29 × ₦14,500 = ₦420,500.', 'Repeat the working for 350 birds.'),
+      stage('Evaluation', 10, 'Asks: State two differences between starter and finisher feed. Why must water never run dry in the pen?', 'Answer orally and in writing.'),
+    ],
+    inNoRow: ['Bags of broiler starter and finisher', 'Feeders and drinkers'],
+  }),
 ];

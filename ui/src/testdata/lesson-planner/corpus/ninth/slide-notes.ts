@@ -235,4 +235,30 @@ export const SLIDE_NOTES_9: CorpusNote[] = [
     ],
     inNoRow: ['Subject: Government', 'Class: SS3', 'Duration: 40 minutes', 'Week 4, Second Term', 'Write an essay of not more than two pages on "Problems of Nigerian federalism".'],
   }),
+  note({
+    name: 'Hausa, SS1, proverbs (karin magana): a slideshow in Hausa whose slide titles give minutes in Hausa, "(minti 10)", with hooked letters in the bullets',
+    reply: lesson('slideshow', 'Karin Magana', 'Hausa', 'SS 1', [
+      slide('Gabatarwa (minti 5)', 'Malami ya tambayi ɗalibai: "Wane ne ya san wata karin magana?"', [], 'Bari ɗalibai uku su faɗi wadda suka sani.'),
+      slide('Ma\'anar Karin Magana (minti 10)', 'Karin magana gajeren zance ne mai ɗauke da hikima da ma\'ana mai zurfi.', [
+        'Ana amfani da ita don gargaɗi, nasiha ko ƙarfafa magana',
+        'Tana nuna hikimar kakanninmu',
+      ]),
+      slide('Misalan Karin Magana (minti 15)', 'Malami ya rubuta misalai ya bayyana ma\'anarsu:', [
+        'Sannu-sannu bata hana zuwa. — Haƙuri yana kai mutum ga nasara.',
+        'Ruwa ba sa\'an kwando ba ne. — Kada ka yi abin da ya fi ƙarfinka.',
+        'Komai nisan jifa, ƙasa zai faɗo. — Kowane abu yana da ƙarshe.',
+      ], 'Ɗalibai su maimaita kowace karin magana.'),
+      slide('Kimantawa (minti 10)', 'Ka kammala: "Sannu-sannu ___." Ka bayar da ma\'anar "Ruwa ba sa\'an kwando ba ne."', []),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Gabatarwa', 5, 'Malami ya tambayi ɗalibai: "Wane ne ya san wata karin magana?"', 'Bari ɗalibai uku su faɗi wadda suka sani.'),
+      stage('Ma\'anar Karin Magana', 10, 'Karin magana gajeren zance ne mai ɗauke da hikima da ma\'ana mai zurfi.', 'Ana amfani da ita don gargaɗi, nasiha ko ƙarfafa magana',
+        'Tana nuna hikimar kakanninmu'),
+      stage('Misalan Karin Magana', 15, 'Malami ya rubuta misalai ya bayyana ma\'anarsu:', 'Sannu-sannu bata hana zuwa. — Haƙuri yana kai mutum ga nasara.',
+        'Ruwa ba sa\'an kwando ba ne. — Kada ka yi abin da ya fi ƙarfinka.', 'Komai nisan jifa, ƙasa zai faɗo. — Kowane abu yana da ƙarshe.',
+        'Ɗalibai su maimaita kowace karin magana.'),
+      stage('Kimantawa', 10, 'Ka kammala: "Sannu-sannu ___." Ka bayar da ma\'anar "Ruwa ba sa\'an kwando ba ne."'),
+    ],
+  }),
 ];

@@ -6,8 +6,10 @@
 // and the fourth were written without a look at how it reads, and measured so before it was shaped on them. All four
 // are now in its corpus tests (corpus/reading.test.ts). The fifth was written the same way and is a measure only: no
 // test reads it to its truths. The sixth (maths and the sciences) and the seventh (every other subject) were written
-// by people who never read the reader, and were measured before it was mended on them.
-// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1 to 7] [words of a note's name, to measure only those notes]
+// by people who never read the reader, and were measured before it was mended on them. The eighth (maths and the
+// sciences) and the ninth (every other subject) were written the same way afterwards, and are measures only, as the
+// fifth is.
+// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1 to 9] [words of a note's name, to measure only those notes]
 
 import type { CorpusNote } from '../src/testdata/lesson-planner/corpus/kit';
 import { CORPUS_BY_CARRIER, type Carried } from '../src/testdata/lesson-planner/corpus/notes';
@@ -17,11 +19,13 @@ import { FOURTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/fourth/
 import { FIFTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/fifth/notes';
 import { SIXTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/sixth/notes';
 import { SEVENTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/seventh/notes';
+import { EIGHTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/eighth/notes';
+import { NINTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/ninth/notes';
 import { problemsOf, read, readLines, textsLost, truthLines } from '../src/testdata/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
 
-const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER, 4: FOURTH_BY_CARRIER, 5: FIFTH_BY_CARRIER, 6: SIXTH_BY_CARRIER, 7: SEVENTH_BY_CARRIER };
+const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER, 4: FOURTH_BY_CARRIER, 5: FIFTH_BY_CARRIER, 6: SIXTH_BY_CARRIER, 7: SEVENTH_BY_CARRIER, 8: EIGHTH_BY_CARRIER, 9: NINTH_BY_CARRIER };
 
 const args = process.argv.slice(2);
 const setAt = args.indexOf('--set');

@@ -8,5 +8,7 @@ import { FOURTH_CORPUS } from '../src/testdata/lesson-planner/corpus/fourth/note
 import { FIFTH_CORPUS } from '../src/testdata/lesson-planner/corpus/fifth/notes';
 import { SIXTH_NOTES } from '../src/testdata/lesson-planner/corpus/sixth/notes';
 import { SEVENTH } from '../src/testdata/lesson-planner/corpus/seventh/notes';
+import { EIGHTH } from '../src/testdata/lesson-planner/corpus/eighth/notes';
+import { NINTH } from '../src/testdata/lesson-planner/corpus/ninth/notes';
 
-export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH];
+export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH];

@@ -1211,6 +1211,9 @@ describe('a lesson note on the board', () => {
     ['a line of objectives between semicolons', 'define perimeter; find the perimeter of a rectangle; measure a desk.',
       ['define perimeter', 'find the perimeter of a rectangle', 'measure a desk']],
     ['a semicolon whose part goes on with the one before it', 'name types of soil; their uses', ['name types of soil; their uses']],
+    ['numbered lines each ended by a semicolon', '1. define principal, rate, time and interest;\n2. calculate simple interest using I = PRT/100;\n' +
+      '3. find the amount at the end of the period.', ['define principal, rate, time and interest', 'calculate simple interest using I = PRT/100',
+      'find the amount at the end of the period.']],
     ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
       ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {

@@ -314,7 +314,8 @@ export function objectiveLines(lines: string[]): Objective[] {
     // objective the lead-in runs on into; one that says who will do what ("Pupils will obey the safety rules.") is
     // the note's own sentence, kept whole.
     const said = noteSection(text)?.sentence === true;
-    const texts = (said ? [text.replace(LEAD_IN, '').trim().replace(/[.;]+$/, '')] : [text]).filter((t) => /[\p{L}\p{N}]/u.test(t));
+    // A semicolon that ends an item only parts it from the next ("define rate;").
+    const texts = (said ? [text.replace(LEAD_IN, '').trim().replace(/[.;]+$/, '')] : [text.replace(/\s*;$/, '')]).filter((t) => /[\p{L}\p{N}]/u.test(t));
     // A line that ends with a colon is an objective ("state the laws of indices:"), unless it only leads into the list:
     // it names the objectives, or says who will do what ("Pupils should be able to:", "In this lesson you will:").
     const kept = texts.filter((t) => !t.endsWith(':') || !(said || named !== null || LEAD_END.test(t.slice(0, -1).trim()) || HAUSA_LEAD_END.test(t.slice(0, -1).trim())));

@@ -2,9 +2,11 @@
 // they are carried. Written without a look at how the planner reads answers, so that its reading is measured
 // fresh; nothing in the app imports this.
 
-import type { Carried } from '../notes';
 import type { CorpusNote } from '../kit';
+import type { Carried } from '../notes';
 import { BOARD_NOTES_10 } from './board-notes';
+import { MARKDOWN_NOTES_10 } from './markdown-notes';
+import { PLAIN_NOTES_10 } from './plain-notes';
 import { RECORD_NOTES_10 } from './record-notes';
 import { SLIDE_NOTES_10 } from './slide-notes';
 
@@ -12,6 +14,8 @@ export const TENTH_BY_CARRIER: Carried[] = [
   ['whiteboard steps', BOARD_NOTES_10],
   ['slides and narrated segments', SLIDE_NOTES_10],
   ['records of keys', RECORD_NOTES_10],
+  ['Markdown in a record, or a JSON text', MARKDOWN_NOTES_10],
+  ['plain text', PLAIN_NOTES_10],
 ];
 
 export const TENTH: CorpusNote[] = TENTH_BY_CARRIER.flatMap(([, notes]) => notes);

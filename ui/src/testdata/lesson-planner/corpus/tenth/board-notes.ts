@@ -3,7 +3,7 @@
 // milliseconds, never lesson minutes. Written by hand without a look at how the planner reads answers, each with
 // what a teacher wants from it, so that the reading can be measured fresh.
 
-import { diagram, equation, heading, highlight, lesson, lines, note, numbered, stage, withEquation, write, type CorpusNote } from '../kit';
+import { diagram, equation, heading, highlight, json, lesson, lines, note, numbered, stage, withEquation, write, type CorpusNote } from '../kit';
 
 export const BOARD_NOTES_10: CorpusNote[] = [
   note({
@@ -218,6 +218,59 @@ export const BOARD_NOTES_10: CorpusNote[] = [
       stage('Development: Checking with place values', null, '1101₂ = 1×2³ + 1×2² + 0×2¹ + 1×2⁰ = 8 + 4 + 0 + 1 = 13'),
       stage('Practice', null, 'Convert 25, 40 and 7 to binary', 'Answers: 25 = 11001₂, 40 = 101000₂, 7 = 111₂'),
       stage('Closure', null, 'Students say the steps of repeated division aloud'),
+    ],
+  }),
+  note({
+    name: 'Biology, SS 3, monohybrid cross: board steps inside a lesson record that also carries objectives and a duration',
+    reply: json({
+      lesson: {
+        title: "Mendel's Monohybrid Cross",
+        subject: 'Biology',
+        classLevel: 'SS 3',
+        duration: '40 minutes',
+        objectives: ['explain the terms dominant and recessive', 'use a Punnett square to show a monohybrid cross', 'state the phenotypic ratio of the F2 generation'],
+        mode: 'whiteboard',
+        steps: [
+          { action: 'heading', content: 'Introduction — 5 min', narration: 'Why do some children have their father\'s height?', duration: 4000 },
+          { action: 'write', content: 'Gene: a unit of inheritance. Allele: another form of the same gene.', narration: '', duration: 6000 },
+          { action: 'heading', content: 'Dominant and recessive — 10 min', narration: '', duration: 4000 },
+          { action: 'write', content: 'Tall (T) is dominant over short (t). TT = tall, Tt = tall, tt = short.', narration: '', duration: 6000 },
+          { action: 'heading', content: 'The Punnett square — 15 min', narration: 'Cross two heterozygous tall pea plants.', duration: 4000 },
+          { action: 'diagram', content: '      T     t\nT    TT    Tt\nt    Tt    tt', narration: '', duration: 8000 },
+          { action: 'highlight', content: 'Phenotypic ratio 3 tall : 1 short; genotypic ratio 1 TT : 2 Tt : 1 tt', narration: '', duration: 5000 },
+          { action: 'heading', content: 'Exercise — 10 min', narration: '', duration: 4000 },
+          { action: 'write', content: 'Cross a pure-breeding red flower (RR) with a white flower (rr). Show the F1 and F2 generations.', narration: '', duration: 6000 },
+        ],
+      },
+    }),
+    objectives: numbered('explain the terms dominant and recessive', 'use a Punnett square to show a monohybrid cross', 'state the phenotypic ratio of the F2 generation'),
+    rows: [
+      stage('Introduction', 5, "Why do some children have their father's height?", 'Gene: a unit of inheritance. Allele: another form of the same gene'),
+      stage('Dominant and recessive', 10, 'Tall (T) is dominant over short (t). TT = tall, Tt = tall, tt = short'),
+      stage('The Punnett square', 15, 'Cross two heterozygous tall pea plants', 'Phenotypic ratio 3 tall : 1 short; genotypic ratio 1 TT : 2 Tt : 1 tt'),
+      stage('Exercise', 10, 'Cross a pure-breeding red flower (RR) with a white flower (rr). Show the F1 and F2 generations'),
+    ],
+  }),
+
+  note({
+    name: 'Health Education, Primary 5, first aid for cuts and burns: board steps whose headings have no minutes but narration-only steps do carry board time',
+    reply: lesson('whiteboard', 'First Aid for Cuts and Burns', 'Health Education', 'Primary 5', [
+      heading('What is first aid?', 'First aid is the help we give a person who is hurt before the nurse or doctor comes.', 5000),
+      write('', 'Ask pupils if anyone has been cut by a knife or burnt by a hot pot.', 60000),
+      heading('First aid for a cut', '', 5000),
+      write('1. Wash your hands.\n2. Press a clean cloth on the cut to stop bleeding.\n3. Wash the cut with clean water.\n4. Cover it with a plaster.'),
+      heading('First aid for a burn', '', 5000),
+      write('Pour cool running water on the burn for 10 minutes. Do not put oil, toothpaste or raw egg on a burn.'),
+      highlight('Never burst a blister!'),
+      heading('Practice in pairs', '', 5000),
+      write('One pupil is the "patient" with a pretend cut; the other shows the steps with a first aid box.'),
+    ]),
+    objectives: null,
+    rows: [
+      stage('What is first aid?', null, 'First aid is the help we give a person who is hurt before the nurse or doctor comes', 'Ask pupils if anyone has been cut by a knife or burnt by a hot pot'),
+      stage('First aid for a cut', null, '2. Press a clean cloth on the cut to stop bleeding', '4. Cover it with a plaster'),
+      stage('First aid for a burn', null, 'Pour cool running water on the burn for 10 minutes. Do not put oil, toothpaste or raw egg on a burn', 'Never burst a blister!'),
+      stage('Practice in pairs', null, 'One pupil is the "patient" with a pretend cut; the other shows the steps with a first aid box'),
     ],
   }),
 ];

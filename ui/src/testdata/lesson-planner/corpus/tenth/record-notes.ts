@@ -226,4 +226,51 @@ export const RECORD_NOTES_10: CorpusNote[] = [
       stage('Evaluation', 10, 'Teacher asks: what tool is used for making ridges?', 'Students answer orally'),
     ],
   }),
+  note({
+    name: 'Mathematics, Primary 6, ratio and sharing money: a lessonPlan record whose activities are keyed by their titles',
+    reply: json({
+      lessonPlan: {
+        topic: 'Ratio and Sharing',
+        classLevel: 'Primary 6',
+        objective: 'Share a sum of money in a given ratio.',
+        activities: {
+          'Warm-up': { minutes: 5, description: 'Pupils simplify 4 : 6 = 2 : 3 and 10 : 15 = 2 : 3.' },
+          'Sharing in a ratio': { minutes: 15, description: 'Share ₦1,200 between Ada and Musa in the ratio 1 : 2. Total parts = 3; one part = ₦1,200 ÷ 3 = ₦400; Ada gets ₦400, Musa gets ₦800.' },
+          'Group work': { minutes: 12, description: 'Each group shares ₦2,500 in the ratio 2 : 3 using play money. (₦1,000 and ₦1,500)' },
+          'Check-up': { minutes: 8, description: 'Share 36 mangoes in the ratio 5 : 4.' },
+        },
+        homework: 'Share ₦4,800 among three children in the ratio 1 : 2 : 3.',
+      },
+    }),
+    objectives: numbered('Share a sum of money in a given ratio'),
+    inNoRow: ['Share ₦4,800 among three children in the ratio 1 : 2 : 3'],
+    rows: [
+      stage('Warm-up', 5, 'Pupils simplify 4 : 6 = 2 : 3 and 10 : 15 = 2 : 3'),
+      stage('Sharing in a ratio', 15, 'Share ₦1,200 between Ada and Musa in the ratio 1 : 2', 'Total parts = 3; one part = ₦1,200 ÷ 3 = ₦400; Ada gets ₦400, Musa gets ₦800'),
+      stage('Group work', 12, 'Each group shares ₦2,500 in the ratio 2 : 3 using play money. (₦1,000 and ₦1,500)'),
+      stage('Check-up', 8, 'Share 36 mangoes in the ratio 5 : 4'),
+    ],
+  }),
+
+  note({
+    name: 'Chemistry, SS 2, rates of reaction: a record of phases with bracketed timing and lists of teacher and student activities',
+    reply: json({
+      lesson_title: 'Factors Affecting the Rate of a Chemical Reaction',
+      class_level: 'SS2',
+      learning_objectives: 'Students should be able to: list four factors that affect reaction rate; explain the effect of temperature using collision theory',
+      lesson_phases: [
+        { phase_name: 'Engage', timing: '(5 minutes)', teacher_activities: ['Drops a piece of chalk into dilute HCl and a powdered chalk into another beaker.'], student_activities: ['Observe which fizzes faster.'] },
+        { phase_name: 'Explore', timing: '(15 minutes)', teacher_activities: ['Guides groups to react magnesium ribbon with 0.5 M and 1.0 M HCl.', 'Reminds them to time each reaction with a stopwatch.'], student_activities: ['Record the time for the ribbon to disappear: 0.5 M – 90 s; 1.0 M – 40 s.'] },
+        { phase_name: 'Explain', timing: '(12 minutes)', teacher_activities: ['Explains collision theory: more collisions per second means a faster rate.', 'Factors: concentration, temperature, surface area, catalyst.'], student_activities: ['Copy the factors and give an example of each.'] },
+        { phase_name: 'Evaluate', timing: '(8 minutes)', teacher_activities: ['Asks: why does a catalyst speed up a reaction?'], student_activities: ['Answer in their notebooks.'] },
+      ],
+    }),
+    objectives: numbered('list four factors that affect reaction rate', 'explain the effect of temperature using collision theory'),
+    rows: [
+      stage('Engage', 5, 'Drops a piece of chalk into dilute HCl and a powdered chalk into another beaker', 'Observe which fizzes faster'),
+      stage('Explore', 15, 'Guides groups to react magnesium ribbon with 0.5 M and 1.0 M HCl', 'Reminds them to time each reaction with a stopwatch', 'Record the time for the ribbon to disappear: 0.5 M – 90 s; 1.0 M – 40 s'),
+      stage('Explain', 12, 'Explains collision theory: more collisions per second means a faster rate', 'Factors: concentration, temperature, surface area, catalyst', 'Copy the factors and give an example of each'),
+      stage('Evaluate', 8, 'Asks: why does a catalyst speed up a reaction?', 'Answer in their notebooks'),
+    ],
+  }),
 ];

@@ -183,4 +183,42 @@ export const SLIDE_NOTES_10: CorpusNote[] = [
       stage('Word Problem', 12, 'Tiling a floor 5 m by 4 m costs ₦2,500 per m². Find the cost', 'Area = 5 × 4 = 20 m²', 'Cost = 20 × ₦2,500 = ₦50,000'),
     ],
   }),
+  note({
+    name: 'Mathematics, SS 2, logarithms: slides whose duration is written as text minutes, with LaTeX laws and working bullets',
+    reply: json({
+      title: 'Laws of Logarithms',
+      subject: 'Mathematics',
+      classLevel: 'SS 2',
+      mode: 'slideshow',
+      slides: [
+        { title: 'Indices and logarithms', duration: '5 minutes', body: 'If 10² = 100, then log₁₀ 100 = 2.', bullets: ['log_a x = y means a^y = x'], equation: '', narration: '' },
+        { title: 'The three laws', duration: '12 minutes', body: 'These laws come from the laws of indices.', bullets: ['log(xy) = log x + log y', 'log(x/y) = log x − log y', 'log xⁿ = n log x'], equation: '\\log_a (xy) = \\log_a x + \\log_a y', narration: '' },
+        { title: 'Worked examples', duration: '13 minutes', body: '', bullets: ['log₂ 8 + log₂ 4 = log₂ 32 = 5', 'log 50 + log 2 = log 100 = 2', '2 log 5 − log 25 = log 25 − log 25 = 0'], equation: '', narration: 'Go through each line slowly and let students say the law used.' },
+        { title: 'Exercise', duration: '10 minutes', body: 'Simplify without tables: (a) log 8 ÷ log 2 (b) log₃ 81 (c) 3 log 2 + log 125', bullets: [], equation: '', narration: '' },
+      ],
+    }),
+    objectives: null,
+    rows: [
+      stage('Indices and logarithms', 5, 'If 10² = 100, then log₁₀ 100 = 2', 'log_a x = y means a^y = x'),
+      stage('The three laws', 12, 'These laws come from the laws of indices', 'log(xy) = log x + log y', 'log(x/y) = log x − log y', 'log xⁿ = n log x'),
+      stage('Worked examples', 13, 'log₂ 8 + log₂ 4 = log₂ 32 = 5', 'log 50 + log 2 = log 100 = 2', '2 log 5 − log 25 = log 25 − log 25 = 0', 'Go through each line slowly and let students say the law used'),
+      stage('Exercise', 10, 'Simplify without tables: (a) log 8 ÷ log 2 (b) log₃ 81 (c) 3 log 2 + log 125'),
+    ],
+  }),
+
+  note({
+    name: 'Basic Science, JSS 3, parts of a flower: narrated segments with titles, objectives in the first segment and homework in the last',
+    reply: lesson('narrated', 'Reproduction in Flowering Plants', 'Basic Science', 'JSS 3', [
+      { title: 'What you will learn', visual: 'Hibiscus flower', narration: 'Today we study the flower.', keyPoints: ['Name the parts of a flower', 'State the function of each part', 'Distinguish self-pollination from cross-pollination'], highlightTerms: [], duration: 6000 },
+      { title: 'Parts of a flower', visual: 'Hibiscus flower cut in half', narration: 'The stamen is the male part; the carpel is the female part.', keyPoints: ['Sepal protects the bud', 'Petal attracts insects', 'Stamen = anther + filament', 'Carpel = stigma + style + ovary'], highlightTerms: ['stamen', 'carpel'], duration: 8000 },
+      { title: 'Pollination', visual: 'Bee visiting a flower', narration: 'Pollination is the transfer of pollen grains from the anther to the stigma.', keyPoints: ['Self-pollination: same flower or same plant', 'Cross-pollination: another plant of the same kind'], highlightTerms: ['pollination'], duration: 8000 },
+      { title: 'Homework', visual: 'Exercise book', narration: 'Bring a flower from home and label its parts.', keyPoints: [], highlightTerms: [], duration: 4000 },
+    ]),
+    objectives: numbered('Name the parts of a flower', 'State the function of each part', 'Distinguish self-pollination from cross-pollination'),
+    inNoRow: ['Bring a flower from home and label its parts'],
+    rows: [
+      stage('Parts of a flower', null, 'The stamen is the male part; the carpel is the female part', 'Sepal protects the bud', 'Stamen = anther + filament', 'Carpel = stigma + style + ovary'),
+      stage('Pollination', null, 'Pollination is the transfer of pollen grains from the anther to the stigma', 'Self-pollination: same flower or same plant', 'Cross-pollination: another plant of the same kind'),
+    ],
+  }),
 ];

@@ -306,4 +306,63 @@ Bring a toothbrush and a nail cutter to school.`,
     ],
     inNoRow: ['Bring a toothbrush and a nail cutter to school.'],
   }),
+
+  note({
+    name: 'IRS, Primary 2, Suratul Ikhlas: plain stages written as name, minutes and text on one line, with Arabic verses and a transliteration',
+    reply: `Islamic Religious Studies — Primary 2
+Topic: Suratul Ikhlas (Qur'an 112)
+Duration: 30 minutes
+Materials: Qur'an, chart of the surah in Arabic and English
+
+Objectives
+(a) Recite Suratul Ikhlas correctly.
+(b) Give the meaning of the surah in English.
+
+Introduction: (5 minutes) The teacher greets: "Assalamu alaikum." Pupils reply: "Wa alaikum salam."
+Recitation: (10 minutes) قُلْ هُوَ اللَّهُ أَحَدٌ — Qul huwa Allahu ahad. Pupils repeat each verse three times.
+Meaning: (10 minutes) Say: He is Allah, the One. Allah, the Eternal. He begets not, nor was He begotten. And there is none like Him.
+Evaluation: (5 minutes) Pupils recite the surah one by one; the teacher corrects their pronunciation.`,
+    chosen: 30,
+    objectives: numbered('Recite Suratul Ikhlas correctly.', 'Give the meaning of the surah in English.'),
+    rows: [
+      stage('Introduction', 5, 'The teacher greets: "Assalamu alaikum." Pupils reply: "Wa alaikum salam."'),
+      stage('Recitation', 10, 'قُلْ هُوَ اللَّهُ أَحَدٌ — Qul huwa Allahu ahad.', 'Pupils repeat each verse three times.'),
+      stage('Meaning', 10, 'Say: He is Allah, the One. Allah, the Eternal. He begets not, nor was He begotten. And there is none like Him.'),
+      stage('Evaluation', 5, 'Pupils recite the surah one by one; the teacher corrects their pronunciation.'),
+    ],
+    inNoRow: ['Qur\'an, chart of the surah in Arabic and English'],
+  }),
+
+  note({
+    name: 'Agricultural Science, JSS 1, simple farm tools: lower-case stage lines with minutes run into the unit, teacher and pupils lines, and a total at the end',
+    reply: `agric lesson plan – jss1
+topic: simple farm tools
+instructional materials: cutlass, hoe, rake, watering can, hand trowel
+
+introduction (5mins):
+- teacher: shows a cutlass and a hoe and asks pupils to name them in their mother tongue.
+- pupils: name them, e.g. "ada" and "oko" in Yoruba.
+
+uses of farm tools (15mins):
+- teacher: explains each tool: cutlass for clearing, hoe for making ridges, rake for levelling, trowel for transplanting seedlings.
+- pupils: draw each tool in their notebooks and write its use.
+
+care and maintenance (10mins):
+- teacher: wash and dry tools after use, oil metal parts to stop rust, sharpen blades, store in a shed.
+- pupils: oil a rusty hoe in groups.
+
+evaluation (10mins):
+- teacher: which tool is used for transplanting? why do we oil farm tools?
+
+Total: 40 minutes`,
+    objectives: null,
+    rows: [
+      stage('introduction', 5, 'shows a cutlass and a hoe and asks pupils to name them in their mother tongue.', 'name them, e.g. "ada" and "oko" in Yoruba.'),
+      stage('uses of farm tools', 15, 'explains each tool: cutlass for clearing, hoe for making ridges, rake for levelling, trowel for transplanting seedlings.',
+        'draw each tool in their notebooks and write its use.'),
+      stage('care and maintenance', 10, 'wash and dry tools after use, oil metal parts to stop rust, sharpen blades, store in a shed.', 'oil a rusty hoe in groups.'),
+      stage('evaluation', 10, 'which tool is used for transplanting? why do we oil farm tools?'),
+    ],
+    inNoRow: ['cutlass, hoe, rake, watering can, hand trowel', 'Total: 40 minutes'],
+  }),
 ];

@@ -244,4 +244,54 @@ export const RECORD_NOTES_11: CorpusNote[] = [
     ],
     inNoRow: ['Poster colours (red, yellow, blue), brushes, palettes, water, drawing books'],
   }),
+
+  note({
+    name: 'Geography, JSS 2, map scale: a record whose lesson array gives minutes as bare number strings and working in centimetres',
+    reply: json({
+      class_level: 'JSS 2',
+      subject: 'Geography',
+      topic: 'Scale and Measurement of Distance on Maps',
+      learning_outcomes: 'Students will be able to: state three ways of writing scale, convert a scale from one form to another, measure distances on a map.',
+      lesson: [
+        { phase: 'Introduction', time_minutes: '5', what_happens: 'Show a map of Lagos State and ask: how far is Ikeja from Epe?' },
+        { phase: 'Ways of stating scale', time_minutes: '10', what_happens: 'Statement scale: 1 cm represents 2 km. Representative fraction: 1:200,000 or 1/200,000. Linear scale: a line divided into kilometres.' },
+        { phase: 'Conversion', time_minutes: '10', what_happens: '1 cm to 2 km = 1 cm to 200,000 cm, so R.F. = 1:200,000' },
+        { phase: 'Measuring distance', time_minutes: '10', what_happens: 'On a map of scale 1:50,000, two towns are 4 cm apart.\nDistance = 4 × 50,000 = 200,000 cm = 2 km' },
+        { phase: 'Evaluation', time_minutes: '5', what_happens: 'Convert 1:25,000 to a statement scale. Two schools are 6.5 cm apart on a 1:100,000 map; find the ground distance.' },
+      ],
+    }),
+    objectives: numbered('state three ways of writing scale, convert a scale from one form to another, measure distances on a map.'),
+    rows: [
+      stage('Introduction', 5, 'Show a map of Lagos State and ask: how far is Ikeja from Epe?'),
+      stage('Ways of stating scale', 10, 'Statement scale: 1 cm represents 2 km.', 'Representative fraction: 1:200,000 or 1/200,000.', 'Linear scale: a line divided into kilometres.'),
+      stage('Conversion', 10, '1 cm to 2 km = 1 cm to 200,000 cm, so R.F. = 1:200,000'),
+      stage('Measuring distance', 10, 'On a map of scale 1:50,000, two towns are 4 cm apart.', 'Distance = 4 × 50,000 = 200,000 cm = 2 km'),
+      stage('Evaluation', 5, 'Convert 1:25,000 to a statement scale. Two schools are 6.5 cm apart on a 1:100,000 map; find the ground distance.'),
+    ],
+  }),
+
+  note({
+    name: 'Hausa, SS 1, karin magana: a record with Hausa keys, manufofi as an array and a matakai list timed in minti',
+    reply: json({
+      darasi: 'Karin Magana',
+      aji: 'SS 1',
+      lokaci: 'minti 40',
+      manufofi: ['Ɗalibai su faɗi ma\'anar karin magana', 'Ɗalibai su kawo misalan karin magana biyar', 'Ɗalibai su bambanta karin magana da kirari'],
+      kayan_koyarwa: 'Allo, kati mai ɗauke da karin magana',
+      matakai: [
+        { mataki: 'Gabatarwa', lokaci: 'minti 5', aikin_malami: 'Malami ya yi karin magana: "Rashin sani ya fi dare duhu."', aikin_ɗalibai: 'Ɗalibai su faɗi abin da suka fahimta.' },
+        { mataki: 'Ma\'anar Karin Magana', lokaci: 'minti 10', aikin_malami: 'Karin magana gajeren zance ne mai ɗauke da ma\'ana mai zurfi.', aikin_ɗalibai: 'Ɗalibai su rubuta ma\'anar a littafansu.' },
+        { mataki: 'Misalai', lokaci: 'minti 15', aikin_malami: '1. Komai nisan jifa, ƙasa zai faɗo. 2. Sannu-sannu bata hana zuwa. 3. Ruwa ba sa tsami banza.', aikin_ɗalibai: 'Ɗalibai su faɗi ma\'anar kowane misali.' },
+        { mataki: 'Tantancewa', lokaci: 'minti 10', aikin_malami: 'Kawo karin magana uku ka faɗi ma\'anarsu.', aikin_ɗalibai: 'Ɗalibai su amsa a rubuce.' },
+      ],
+    }),
+    objectives: numbered('Ɗalibai su faɗi ma\'anar karin magana', 'Ɗalibai su kawo misalan karin magana biyar', 'Ɗalibai su bambanta karin magana da kirari'),
+    rows: [
+      stage('Gabatarwa', 5, 'Malami ya yi karin magana: "Rashin sani ya fi dare duhu."', 'Ɗalibai su faɗi abin da suka fahimta.'),
+      stage('Ma\'anar Karin Magana', 10, 'Karin magana gajeren zance ne mai ɗauke da ma\'ana mai zurfi.', 'Ɗalibai su rubuta ma\'anar a littafansu.'),
+      stage('Misalai', 15, '1. Komai nisan jifa, ƙasa zai faɗo. 2. Sannu-sannu bata hana zuwa. 3. Ruwa ba sa tsami banza.', 'Ɗalibai su faɗi ma\'anar kowane misali.'),
+      stage('Tantancewa', 10, 'Kawo karin magana uku ka faɗi ma\'anarsu.', 'Ɗalibai su amsa a rubuce.'),
+    ],
+    inNoRow: ['Allo, kati mai ɗauke da karin magana'],
+  }),
 ];

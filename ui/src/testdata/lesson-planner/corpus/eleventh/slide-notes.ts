@@ -218,4 +218,53 @@ export const SLIDE_NOTES_11: CorpusNote[] = [
       stage('Class Activity', null, 'Fill a specimen cheque for ₦12,750 payable to Ade Ventures and cross it.'),
     ],
   }),
+
+  note({
+    name: 'Agricultural Science, SS 2, farm records and accounts: slides with a duration_minutes key, a profit working and a LaTeX equation',
+    reply: json({
+      title: 'Farm Records and Accounts',
+      subject: 'Agricultural Science',
+      classLevel: 'SS 2',
+      mode: 'slideshow',
+      slides: [
+        { title: 'Why keep farm records?', duration_minutes: 5, body: 'Records help a farmer plan, know his profit or loss, get loans and pay tax.', bullets: [], equation: '', narration: '' },
+        { title: 'Types of farm records', duration_minutes: 10, body: '', bullets: ['Inventory record', 'Farm diary', 'Production record', 'Sales and purchases records', 'Labour record'], equation: '', narration: '' },
+        { title: 'Profit and loss', duration_minutes: 15, body: 'Mallam Sani sold 400 crates of eggs at ₦3,500 each. Feed cost ₦650,000, drugs ₦80,000 and labour ₦120,000.', bullets: ['Revenue = 400 × ₦3,500 = ₦1,400,000', 'Total cost = ₦650,000 + ₦80,000 + ₦120,000 = ₦850,000', 'Profit = ₦1,400,000 − ₦850,000 = ₦550,000'], equation: '\\text{Profit} = \\text{Revenue} - \\text{Cost}', narration: '' },
+        { title: 'Exercise', duration_minutes: 10, body: 'A farmer spent ₦300,000 on a maize farm and sold the harvest for ₦270,000. Find the profit or loss.', bullets: [], equation: '', narration: '' },
+      ],
+    }),
+    objectives: null,
+    rows: [
+      stage('Why keep farm records?', 5, 'Records help a farmer plan, know his profit or loss, get loans and pay tax.'),
+      stage('Types of farm records', 10, 'Inventory record', 'Farm diary', 'Production record', 'Sales and purchases records', 'Labour record'),
+      withEquation(stage('Profit and loss', 15, 'Mallam Sani sold 400 crates of eggs at ₦3,500 each. Feed cost ₦650,000, drugs ₦80,000 and labour ₦120,000.',
+        'Revenue = 400 × ₦3,500 = ₦1,400,000', 'Total cost = ₦650,000 + ₦80,000 + ₦120,000 = ₦850,000', 'Profit = ₦1,400,000 − ₦850,000 = ₦550,000'),
+      'Profit = Revenue - Cost'),
+      stage('Exercise', 10, 'A farmer spent ₦300,000 on a maize farm and sold the harvest for ₦270,000. Find the profit or loss.'),
+    ],
+  }),
+
+  note({
+    name: 'Music, JSS 1, Nigerian musical instruments: a 30-minute narrated lesson whose visuals are numbered headings with minutes',
+    chosen: 30,
+    reply: lesson('narrated', 'Traditional Musical Instruments of Nigeria', 'Music', 'JSS 1', [
+      segment('Segment 1: Sounds around us (5 mins)', 'Listen: the talking drum can copy the tones of Yoruba speech.', ['Dùndún is the Yoruba talking drum.'], ['dùndún']),
+      segment('Segment 2: Classes of instruments (10 mins)', 'Instruments are grouped by how they make sound.', [
+        'Idiophones – sound from the body: ogene, ichaka, shekere',
+        'Membranophones – a skin is struck: dùndún, bata, kalangu',
+        'Aerophones – air is blown: algaita, kakaki, oja',
+        'Chordophones – strings: goje, molo',
+      ], ['idiophones', 'membranophones']),
+      segment('Segment 3: Play along (10 mins)', 'Keep a steady beat while the class sings "Ise Oluwa".', [], []),
+      segment('Segment 4: Quiz (5 mins)', 'Which class does the kakaki belong to? Name one chordophone from the north.', [], []),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Sounds around us', 5, 'Listen: the talking drum can copy the tones of Yoruba speech.', 'Dùndún is the Yoruba talking drum.'),
+      stage('Classes of instruments', 10, 'Instruments are grouped by how they make sound.', 'Idiophones – sound from the body: ogene, ichaka, shekere',
+        'Membranophones – a skin is struck: dùndún, bata, kalangu', 'Aerophones – air is blown: algaita, kakaki, oja', 'Chordophones – strings: goje, molo'),
+      stage('Play along', 10, 'Keep a steady beat while the class sings "Ise Oluwa".'),
+      stage('Quiz', 5, 'Which class does the kakaki belong to? Name one chordophone from the north.'),
+    ],
+  }),
 ];

@@ -21,11 +21,13 @@ import { SIXTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/sixth/no
 import { SEVENTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/seventh/notes';
 import { EIGHTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/eighth/notes';
 import { NINTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/ninth/notes';
+import { TENTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/tenth/notes';
+import { ELEVENTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/eleventh/notes';
 import { problemsOf, read, readLines, textsLost, truthLines } from '../src/testdata/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
 
-const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER, 4: FOURTH_BY_CARRIER, 5: FIFTH_BY_CARRIER, 6: SIXTH_BY_CARRIER, 7: SEVENTH_BY_CARRIER, 8: EIGHTH_BY_CARRIER, 9: NINTH_BY_CARRIER };
+const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER, 4: FOURTH_BY_CARRIER, 5: FIFTH_BY_CARRIER, 6: SIXTH_BY_CARRIER, 7: SEVENTH_BY_CARRIER, 8: EIGHTH_BY_CARRIER, 9: NINTH_BY_CARRIER, 10: TENTH_BY_CARRIER, 11: ELEVENTH_BY_CARRIER };
 
 const args = process.argv.slice(2);
 const setAt = args.indexOf('--set');

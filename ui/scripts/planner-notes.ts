@@ -10,5 +10,7 @@ import { SIXTH_NOTES } from '../src/testdata/lesson-planner/corpus/sixth/notes';
 import { SEVENTH } from '../src/testdata/lesson-planner/corpus/seventh/notes';
 import { EIGHTH } from '../src/testdata/lesson-planner/corpus/eighth/notes';
 import { NINTH } from '../src/testdata/lesson-planner/corpus/ninth/notes';
+import { TENTH } from '../src/testdata/lesson-planner/corpus/tenth/notes';
+import { ELEVENTH_NOTES } from '../src/testdata/lesson-planner/corpus/eleventh/notes';
 
-export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH];
+export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH, ...TENTH, ...ELEVENTH_NOTES];

@@ -6,10 +6,10 @@
 // and the fourth were written without a look at how it reads, and measured so before it was shaped on them. All four
 // are now in its corpus tests (corpus/reading.test.ts). The fifth was written the same way and is a measure only: no
 // test reads it to its truths. The sixth (maths and the sciences) and the seventh (every other subject) were written
-// by people who never read the reader, and were measured before it was mended on them. The eighth (maths and the
-// sciences) and the ninth (every other subject) were written the same way afterwards, and are measures only, as the
-// fifth is.
-// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1 to 9] [words of a note's name, to measure only those notes]
+// by people who never read the reader, and were measured before it was mended on them. The eighth and the tenth
+// (maths and the sciences), the ninth and the eleventh (every other subject) were written the same way afterwards,
+// and are measures only, as the fifth is.
+// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1 to 11] [words of a note's name, to measure only those notes]
 
 import type { CorpusNote } from '../src/testdata/lesson-planner/corpus/kit';
 import { CORPUS_BY_CARRIER, type Carried } from '../src/testdata/lesson-planner/corpus/notes';

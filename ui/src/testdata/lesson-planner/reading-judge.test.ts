@@ -30,6 +30,18 @@ describe('the judge of a reading', () => {
     expect(textsLost(truth, read)).toEqual(lost);
   });
 
+  it.each([
+    ['raised digits as a caret', 'c² = a² + b²', 'c^2 = a^2 + b^2', true],
+    ['a raised number as a caret and braces', 'N_A = 6.02 × 10²³', 'N_A = 6.02 × 10^{23}', true],
+    ['a raised letter', 'A = P(1 + r/100)ⁿ', 'A = P(1 + r/100)^n', true],
+    ['another power', 'c² = a² + b²', 'c^3 = a^2 + b^2', false],
+    ['a digit that is no power', 'c2 = a2 + b2', 'c^2 = a^2 + b^2', false],
+  ])('finds an equation whatever the writing of its powers: %s', (_, shown, plain, found) => {
+    const withEquation: Truth = { ...truth, rows: [truth.rows[0], { ...truth.rows[1], equation: plain }] };
+    const read = reading(right.objectives, right.activities[0], row('Practice', '35', `Pupils name five nouns.\n${shown}`));
+    expect(textsLost(withEquation, read)).toEqual(found ? [] : [`the equation ${JSON.stringify(plain)} of "Practice" is nowhere`]);
+  });
+
   it('holds an aside of the note out of rows, and the untimed rows to the duration chosen', () => {
     const aside = reading(right.objectives, right.activities[0], row('Practice', '30', 'Pupils name five nouns.\nChalk and pictures'));
     expect(problemsOf(truth, aside, { chosen: 40 })).toEqual([

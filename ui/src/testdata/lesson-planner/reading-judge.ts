@@ -54,8 +54,13 @@ export function holds(whole: string, part: string): boolean {
   if (squash(whole).includes(bare(part))) return true;
   return /\*\*|__/.test(part) && squash(unmarked(whole)).includes(bare(unmarked(part)));
 }
-/** Whether `whole` holds an equation, blanks aside: "1/4+1/4=1/2" is "1/4 + 1/4 = 1/2". */
-const holdsEquation = (whole: string, plain: string) => whole.replace(/\s+/g, '').includes(plain.replace(/\s+/g, ''));
+// A power written in raised characters, as the planner shows one, and the same power after a caret, as a truth may
+// write it: "c²" is "c^2", "10²³" is "10^{23}", "(1 + r)ⁿ" is "(1 + r)^n".
+const RAISED: Record<string, string> = { '⁰': '0', '¹': '1', '²': '2', '³': '3', '⁴': '4', '⁵': '5', '⁶': '6', '⁷': '7', '⁸': '8', '⁹': '9', 'ⁿ': 'n', '⁺': '+', '⁻': '-' };
+const powers = (text: string) =>
+  text.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹ⁿ⁺⁻]+/g, (run) => `^${[...run].map((c) => RAISED[c]).join('')}`).replace(/\^\{([^{}]*)\}/g, '^$1');
+/** Whether `whole` holds an equation, blanks and the writing of its powers aside: "1/4+1/4=1/2" is "1/4 + 1/4 = 1/2". */
+const holdsEquation = (whole: string, plain: string) => powers(whole.replace(/\s+/g, '')).includes(powers(plain.replace(/\s+/g, '')));
 const sum = (values: number[]) => values.reduce((a, b) => a + b, 0);
 
 /** Whether two objectives texts say the same, item by item, a stop that closes an item aside. */

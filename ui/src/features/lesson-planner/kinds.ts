@@ -47,7 +47,6 @@ function twoWords(text: string): boolean {
 /** Whether one side of a sign of working is a term of maths: numbers, letters for numbers, a function, a unit, one word. */
 function isTerm(operand: string): boolean {
   const words = operand.replace(/[()[\]{}|,;.!?]/g, ' ').trim().split(/\s+/).filter((w) => w !== '');
-  if (words.length === 0) return true;
   // A word of three letters or more, beside anything but a function or a unit, is prose ("Solve 2x", "20 mins").
   const long = words.filter((w) => /\p{L}{3,}/u.test(w) && !FUNCTIONS.test(w) && !UNIT.test(w) && !CHEMICAL.test(w));
   return long.length === 0 || (words.length === 1 && /^[\p{L}'’]+$/u.test(words[0]));
@@ -61,7 +60,7 @@ function isTerm(operand: string): boolean {
  */
 export const isWorking = readOnce((line: string): boolean => {
   const plain = SOURCE.test(line) ? plainLine(line.trim()) : line.trim();
-  if (plain === '' || /\d:\d\d/.test(plain)) return false;
+  if (/\d:\d\d/.test(plain)) return false;
   // Formula source the parser cannot read is working however it is spelled, unless it holds two words in a row.
   if (SOURCE.test(plain) && !twoWords(plain.replace(/\\[A-Za-z]+/g, ' '))) return true;
   if (numbersAlone(plain)) return true;
@@ -133,9 +132,6 @@ export const isSentence = (text: string) => {
 // A rule: a run of dashes, low lines or equals signs, perhaps after a sign ("-----", "____", "====", "- ---------").
 const RULE = /^\s*(?:[-+]\s+)?(?:-{3,}|_{3,}|={3,}|~{3,})\s*$/;
 
-/** Whether a line is a rule alone: dashes, low lines or equals signs. */
-const isRuleLine = (line: string) => RULE.test(line);
-
 // ---- A text's lines, with their neighbours ----
 
 // A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
@@ -149,16 +145,17 @@ const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
  */
 export const kindsOf = readOnce((text: string): LineKind[] => {
   const lines = text.replace(/\r\n?/g, '\n').split('\n');
-  const kinds: LineKind[] = lines.map((line) => (line.trim() === '' ? 'blank' : isRuleLine(line) ? 'prose' : isWorking(line) ? 'working' : 'prose'));
+  const kinds: LineKind[] = lines.map((line) => (line.trim() === '' ? 'blank' : isWorking(line) ? 'working' : 'prose'));
   let inTable = false;
   lines.forEach((line, i) => {
     const barred = line.includes('|');
-    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
+    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '');
     else if (!barred) inTable = false;
     if (inTable) kinds[i] = 'row';
   });
   lines.forEach((line, i) => {
-    if (!isRuleLine(line) || kinds[i] === 'row') return;
+    // A rule holds no "|", so it is no row of a table.
+    if (!RULE.test(line)) return;
     // Working right above the rule, or right below it, with no blank line between: the rule adds it up or sets it out.
     if (kinds[i - 1] === 'working' || (kinds[i + 1] === 'working' && kinds[i - 1] !== 'prose')) kinds[i] = 'rule';
   });
@@ -221,7 +218,7 @@ const NUMBER_EQUATION = /^[\d\s.+\-−×÷*/()=]+$/;
 export function holds(line: string): boolean | null {
   if (line.length > 200 || !NUMBER_EQUATION.test(line) || !line.includes('=')) return null;
   const sides = line.split('=').map((side) => valueOf(side.replace(/−/g, '-')));
-  if (sides.length < 2 || sides.some((v) => v === null)) return null;
+  if (sides.some((v) => v === null)) return null;
   const values = sides as number[];
   return values.every((v) => Math.abs(v - values[0]) <= 1e-6 * Math.max(1, Math.abs(values[0])));
 }
@@ -230,22 +227,14 @@ export function holds(line: string): boolean | null {
 function valueOf(text: string): number | null {
   const tokens = text.match(/\d+(?:\.\d+)?|\.\d+|[-+×÷*/()]|\S/g) ?? [];
   let at = 0;
-  const peek = () => tokens[at];
-  const sum = (): number | null => {
-    let value = product();
-    while (value !== null && (peek() === '+' || peek() === '-')) {
+  const work = (op: string, a: number, b: number) => (op === '+' ? a + b : op === '-' ? a - b : op === '×' || op === '*' ? a * b : a / b);
+  // Operands joined by operators of one rank, worked left to right: a sum of products, a product of factors.
+  const chain = (operators: string[], operand: () => number | null) => (): number | null => {
+    let value = operand();
+    while (value !== null && operators.includes(tokens[at])) {
       const op = tokens[at++];
-      const next = product();
-      value = next === null ? null : op === '+' ? value + next : value - next;
-    }
-    return value;
-  };
-  const product = (): number | null => {
-    let value = factor();
-    while (value !== null && ['×', '*', '÷', '/'].includes(peek())) {
-      const op = tokens[at++];
-      const next = factor();
-      value = next === null ? null : op === '×' || op === '*' ? value * next : value / next;
+      const next = operand();
+      value = next === null ? null : work(op, value, next);
     }
     return value;
   };
@@ -261,6 +250,7 @@ function valueOf(text: string): number | null {
     }
     return token !== undefined && /^[\d.]/.test(token) ? Number(token) : null;
   };
+  const sum = chain(['+', '-'], chain(['×', '*', '÷', '/'], factor));
   const value = sum();
   return value !== null && at === tokens.length && Number.isFinite(value) ? value : null;
 }

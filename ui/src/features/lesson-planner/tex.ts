@@ -269,7 +269,6 @@ function pieceOf(node: TexNode, source: string): Piece {
     case 'leftright':
       return ord(`${bracket(node.left)}${written(bodyOf(node), source)}${bracket(node.right)}`);
     case 'middle':
-      return ord(bracket(node.delim));
     case 'delimsizing':
       return { text: bracket(node.delim), kind: CLASSES[node.mclass ?? ''] ?? 'ord' };
     case 'supsub': {

@@ -19,7 +19,7 @@ const SOURCE = /\\[A-Za-z([]|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
 // What joins the terms of working: a relation, a reaction's arrow, a sign; "-" between blanks or next to a number, "x"
 // alone between numbers. The blanks round a sign stay with the (trimmed) terms, and the "x" is found before what stands
 // behind it is looked at: else each blank of a long run would look back over it, in time in the square of its length.
-const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->|=>';
+const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->';
 const JOINS_ALL = new RegExp(`${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|[xX](?<=\\d\\s*[xX])(?=\\s*\\d)`, 'gu');
 // Numbers and signs alone, as column working writes them ("  345", "- 128", "x   3", "= 4.25"), naira also "N125.50".
 // (The digit is sought apart: a digit between two runs of the class takes time in the square of a line's length.)
@@ -28,9 +28,8 @@ const numbersAlone = (line: string) => NUMBERS_ONLY.test(line.replace(/(?<!\p{L}
 // A chemical formula ("H2O", "C6H12O6", "CH₃COOH"): it has a digit, and is no class's name ("JSS1", "SS3", "Pry 5").
 const CHEMICAL = /^(?!(?:J?SS|JS|PRY|Pry|P)\s?\d{1,2}$)(?=\S*[\d₀-₉])\d*(?:[A-Z][a-z]?[\d₀-₉]*|\((?:[A-Z][a-z]?[\d₀-₉]*)+\)[\d₀-₉]*){2,}$/;
 const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
-// The names of functions and the units a term may carry: "log ab", "sin θ", "20 cm", "5 kg".
-const FUNCTIONS = /^(?:log|ln|sin|cos|tan|sec|cot|cosec|csc|lim|max|min|exp|det|mod|gcd|lcm|hcf|sqrt)$/i;
-const UNIT = /^(?:mm|cm|km|kg|mg|ml|cl|dl|m|g|l|s|h|ha|kwh|kw|w|v|a|j|n|pa|hz|°c|°f|k|mol|km\/h|m\/s)$/i;
+// Words of three letters or more that a term may hold, the names of functions and units: "log ab", "sin θ", "5 kwh".
+const MATHS_WORD = /^(?:log|sin|cos|tan|sec|cot|cosec|csc|lim|max|min|exp|det|mod|gcd|lcm|hcf|sqrt|kwh|mol)$/i;
 
 // Two words of three letters or more side by side.
 const TWO_WORDS = /(?:^|\s)\p{L}{3,}\s+\p{L}{3,}(?=\s|$)/u;
@@ -39,7 +38,7 @@ const TWO_WORDS = /(?:^|\s)\p{L}{3,}\s+\p{L}{3,}(?=\s|$)/u;
 function isTerm(operand: string): boolean {
   const words = operand.replace(/[()[\]{}|,;.!?]/g, ' ').trim().split(/\s+/);
   // A word of three letters or more, beside anything but a function or a unit, is prose ("Solve 2x", "20 mins").
-  const long = words.filter((w) => /\p{L}{3,}/u.test(w) && !FUNCTIONS.test(w) && !UNIT.test(w) && !CHEMICAL.test(w));
+  const long = words.filter((w) => /\p{L}{3,}/u.test(w) && !MATHS_WORD.test(w) && !CHEMICAL.test(w));
   return long.length === 0 || (words.length === 1 && /^[\p{L}'’]+$/u.test(words[0]));
 }
 
@@ -211,7 +210,8 @@ export function holds(line: string): boolean | null {
 function valueOf(text: string): number | null {
   const tokens = text.match(/\d+(?:\.\d+)?|\.\d+|[-+×÷*/()]|\S/g) ?? [];
   let at = 0;
-  const work = (op: string, a: number, b: number) => (op === '+' ? a + b : op === '-' ? a - b : op === '×' || op === '*' ? a * b : a / b);
+  const work = (op: string, a: number, b: number) =>
+    op === '+' ? a + b : op === '-' ? a - b : op === '×' || op === '*' ? a * b : a / b;
   // Operands joined by operators of one rank, worked left to right: a sum of products, a product of factors.
   const chain = (operators: string[], operand: () => number | null) => (): number | null => {
     let value = operand();

@@ -1,33 +1,22 @@
 // A formula of the board as a teacher reads it in a lesson note: "\frac{1}{4} + \frac{1}{4} = \frac{2}{4}" is
-// "1/4 + 1/4 = 2/4", "2H_2 + O_2 \rightarrow 2H_2O" is "2H₂ + O₂ → 2H₂O". KaTeX's parser reads the formula and its
-// tree is written out here in plain text. A formula it cannot read, or with a part that has no plain form here (a
-// matrix, a sign not named below), keeps its source.
+// "1/4 + 1/4 = 2/4", "2H_2 + O_2 \rightarrow 2H_2O" is "2H₂ + O₂ → 2H₂O". KaTeX's parser reads it, and its tree is
+// written out here; a formula it cannot read, or with a part that has no plain form here (a matrix), keeps its source.
 
 import katex from 'katex';
 
+// The fields of a node of KaTeX's parse tree that hold one node, and those that hold a name or a sign.
+const CHILDREN = ['base', 'sub', 'sup', 'index', 'numer', 'denom'] as const;
+type Named = 'text' | 'name' | 'family' | 'mclass' | 'label' | 'left' | 'right' | 'delim';
+
 /** A node of KaTeX's parse tree, read loosely: which fields it has depends on its type. */
-interface TexNode {
+interface TexNode extends Partial<Record<(typeof CHILDREN)[number], TexNode | null>>, Partial<Record<Named, string>> {
   type: string;
   /** Where KaTeX read the node: its place in the text it was given, or in a macro's body. */
   loc?: { start: number; end: number; lexer?: { input?: string } };
-  text?: string;
-  name?: string;
-  family?: string;
-  mclass?: string;
-  symbol?: boolean;
   body?: TexNode | TexNode[];
   mathml?: TexNode[];
-  base?: TexNode | null;
-  sup?: TexNode | null;
-  sub?: TexNode | null;
-  numer?: TexNode;
-  denom?: TexNode;
+  symbol?: boolean;
   hasBarLine?: boolean;
-  index?: TexNode | null;
-  label?: string;
-  left?: string;
-  right?: string;
-  delim?: string;
   dimension?: { number: number };
 }
 
@@ -138,10 +127,7 @@ function script(text: string, raised: boolean): string {
 /** The nodes a node holds in its body. */
 const bodyOf = (node: TexNode): TexNode[] => [node.body ?? []].flat();
 
-/**
- * Whether the source holds a blank between two nodes, where the parser lets us see their places. A command's place
- * takes in the blanks after its name; `named` counts those too.
- */
+/** Whether the source has a blank between two nodes; `named` also counts blanks that a command's place takes in. */
 function blankBetween(before: TexNode, after: TexNode, source: string, named = false): boolean {
   const end = edge(before, source, 'end');
   const start = edge(after, source, 'start');
@@ -152,7 +138,7 @@ function blankBetween(before: TexNode, after: TexNode, source: string, named = f
 /** The first or last place in the source that a node or anything in it was read from. */
 function edge(node: TexNode, source: string, which: 'start' | 'end'): number | undefined {
   if (node.loc?.lexer?.input === source) return node.loc[which];
-  const inside = [node.base, node.sub, node.sup, node.index, node.numer, node.denom, ...bodyOf(node)];
+  const inside = [...CHILDREN.map((field) => node[field]), ...bodyOf(node)];
   const found = inside.flatMap((child) => (child ? [edge(child, source, which)] : [])).filter((at) => at !== undefined);
   if (found.length === 0) return undefined;
   return found.reduce((a, b) => (which === 'start' ? Math.min(a, b) : Math.max(a, b)));
@@ -177,9 +163,10 @@ function between(before: Piece, after: Piece, blank: boolean): string {
  * without a blank: "½" of "2\frac{1}{2}", " 5/12" of "3\frac{5}{12}"; undefined where `before` ends no whole number.
  */
 function mixedPart(text: string, before: Piece, fraction: { numer: string; denom: string }): string | undefined {
-  if (before.kind !== 'ord' || !/^\d+$/.test(before.text) || !/(?:^|[^\p{L}\p{N}.,′])\d+$/u.test(text)) return undefined;
-  if (!/^\d+$/.test(fraction.numer) || !/^\d+$/.test(fraction.denom)) return undefined;
-  return VULGAR.get(`${fraction.numer}/${fraction.denom}`) ?? ` ${fraction.numer}/${fraction.denom}`;
+  const shown = `${fraction.numer}/${fraction.denom}`;
+  if (before.kind !== 'ord' || !/^\d+$/.test(before.text) || !/^\d+\/\d+$/.test(shown)) return undefined;
+  if (!/(?:^|[^\p{L}\p{N}.,′])\d+$/u.test(text)) return undefined;
+  return VULGAR.get(shown) ?? ` ${shown}`;
 }
 
 /**
@@ -418,12 +405,11 @@ function* delimited(line: string) {
   }
 }
 
-/** What a piece of a line is to a bare formula: part of one, a command in one, a blank inside one, or prose. */
-type Role = 'formula' | 'command' | 'blank' | 'prose';
 interface Token {
   start: number;
   end: number;
-  role: Role;
+  /** What the piece of a line is to a bare formula: part of one, a command in one, a blank inside one, or prose. */
+  role: 'formula' | 'command' | 'blank' | 'prose';
   // Whether a word next to it belongs to the formula ("H" in "H_2", "cm" in "12\,cm").
   glues: boolean;
 }
@@ -476,10 +462,7 @@ function tokensOf(text: string): Token[] {
   return tokens;
 }
 
-/**
- * A text with each bare formula in it in its plain form: a run of formula text with a command in it, its ends at
- * the words of prose round it. A run the parser cannot read stays as written.
- */
+/** A text with each bare formula (a run of formula text with a command in it, between words of prose) in plain form. */
 function bare(text: string, budget: Budget): string {
   if (!text.includes('\\')) return text;
   const tokens = tokensOf(text);

@@ -179,11 +179,8 @@ function workingHead(line: string): string | null {
  */
 export function signOpens(line: string): boolean {
   if (!OPENING_SIGN.test(line)) return false;
-  const working = isWorking(line) ? line : workingHead(line);
-  if (working === null) return false;
-  const signed = holds(working.trim());
-  const unsigned = holds(working.trim().slice(1));
-  return !(unsigned === true && signed === false);
+  const working = (isWorking(line) ? line : workingHead(line))?.trim();
+  return working !== undefined && !(holds(working.slice(1)) === true && holds(working) === false);
 }
 
 /** Whether a list's mark before a line is a bullet by what the line says: an equation of numbers that holds only without it. */
@@ -246,10 +243,9 @@ const TIME_HEADER = /time|duration|min/i;
 
 /**
  * The column of a table that gives the minutes its rows take, when its rows are stages of the lesson; -1 when none
- * does. Its cells are lengths of time a lesson's stages take: minutes, a range of them, or a slot between two times of
- * day, under a header of time, or with their unit; bare numbers count under a header of time alone. Years, dates,
- * seconds and clock times that are no slots are what the table says, and a schedule of slots that adds up to far more
- * than the lesson (a school's timetable) is too: `chosen` is the lesson's length in minutes, when it is known.
+ * does. Its cells are minutes, a range of them or a slot between two times of day, under a header of time or with
+ * their unit (bare numbers under a header of time alone). Years, dates, seconds and lone clock times are what the
+ * table says, and so are slots that add up to far more than the lesson, `chosen` minutes (a school's timetable).
  */
 export function minutesColumn(header: string[] | undefined, rows: string[][], chosen = Infinity): number {
   const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);

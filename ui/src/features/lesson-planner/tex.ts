@@ -293,17 +293,11 @@ function undelimited(text: string): string {
   return found ? (found[1] ?? found[2] ?? found[3] ?? found[4]) : text;
 }
 
-/** A formula with each "%" escaped: in a lesson it is a per cent sign ("2.5% × ₦400,000"), never a comment's start. */
-function perCent(source: string): string {
-  let out = '';
-  for (let i = 0; i < source.length; i++) {
-    if (source[i] === '\\') {
-      out += source.slice(i, i + 2);
-      i++;
-    } else out += source[i] === '%' ? '\\%' : source[i];
-  }
-  return out;
-}
+/**
+ * A formula with each "%" escaped, an escaped character kept as it is: in a lesson a "%" is a per cent sign
+ * ("2.5% × ₦400,000"), never a comment's start.
+ */
+const perCent = (source: string) => source.replace(/\\[^]|%/g, (found) => (found === '%' ? '\\%' : found));
 
 // What a plain form must keep of its source: each digit, letter and sign. Blanks, braces, scripts' marks and the
 // like only lay the formula out, and "~" is a blank.
@@ -354,20 +348,16 @@ export function plainFormula(source: string): string {
 // A line of text is shown with its formulas in their plain form and nothing else changed: each formula between
 // "$…$", "$$…$$", "\(…\)" or "\[…\]", and each written bare among words ("We write \frac{1}{2} as a half.").
 
-/** What a line may still hand to the parser. */
-type Budget = { left: number };
-
-/** A formula of a line in its plain form, while the line's budget lasts. */
-function spent(source: string, budget: Budget): string | undefined {
+/** A formula of a line in its plain form, while the line's budget (what it may still hand to the parser) lasts. */
+function spent(source: string, budget: { left: number }): string | undefined {
   if (source.length > budget.left) return undefined;
   budget.left -= source.length;
   return plain(source);
 }
 
 /**
- * The formulas between delimiters in a line: where each starts and ends, and its text inside them. A single "$" opens
- * one only where what follows up to the next "$" has no blank at either end and no digit comes after that "$", so
- * that prices stay prose: "$5 and $10".
+ * The formulas between delimiters in a line, with their places. A single "$" opens one only where its text up to the
+ * next "$" has no blank at either end and no digit follows that "$": prices stay prose ("$5 and $10").
  */
 function* delimited(line: string) {
   const dollars = [...line.matchAll(/(?<!\\)\$/g)].map((found) => found.index);
@@ -463,7 +453,7 @@ function tokensOf(text: string): Token[] {
 }
 
 /** A text with each bare formula (a run of formula text with a command in it, between words of prose) in plain form. */
-function bare(text: string, budget: Budget): string {
+function bare(text: string, budget: { left: number }): string {
   if (!text.includes('\\')) return text;
   const tokens = tokensOf(text);
   let out = '';

@@ -1,9 +1,8 @@
-// What each line of a text is, decided once, from the line and the lines beside it, before any rule of a note's
-// structure reads it (as a lexer decides a token's kind once, and the grammar asks the kind): a line of working, a
-// rule under working, a row of a table, a name, or prose. The rules of structure ask this answer rather than look at
-// the text again, and where content looks like structure, content wins: a minus is no separator of a name from its
-// text, a rule under working is no heading's underline and no list's mark, a column of years or clock times is no
-// schedule of the lesson, a stage's name that holds a sign is a name.
+// What each line of a text is, decided once from the line and its neighbours, before any rule of a note's structure
+// reads it (as a lexer decides a token's kind for the grammar): working, a rule under working, a row of a table, a
+// name, or prose. Where content looks like structure, content wins: a minus is no separator of a name from its text,
+// a rule under working is no heading's underline nor a list's mark, a column of years or clock times is no schedule
+// of the lesson, a stage's name that holds a sign is a name.
 
 import { readOnce } from './memo';
 import { fieldMinutes, onlyMinutes, type Minutes } from './minutes';
@@ -14,56 +13,45 @@ export type LineKind = 'blank' | 'working' | 'rule' | 'row' | 'name' | 'prose';
 
 // ---- Working ----
 
-// Formula source: a TeX command, a subscript group, or a pair of "$" round a formula ("$x^2$"; "$5 and $10" are
-// prices: a "$" opens a formula only before a character that is no blank, and closes one after such a character and
-// before no digit). A power written plainly ("x^2") is a sign of working like any other: "Solving x^2 - 5x + 6 = 0" is
-// a name, as "Solving 2x + 3 = 11" is.
+// Formula source: a TeX command, a subscript group, or a pair of "$" round a formula ("$x^2$", but "$5 and $10" are
+// prices). A plain power ("x^2") is no source: "Solving x^2 - 5x + 6 = 0" is a name, as "Solving 2x + 3 = 11" is.
 const SOURCE = /\\[A-Za-z([]|_\{|\$(?=\S)[^$\n]*(?<=\S)\$(?!\d)/;
 // What joins the terms of working: a relation, a reaction's arrow, a sign; "-" between blanks or next to a number, "x"
-// standing alone between numbers. The blanks round a sign stay with the terms, which are trimmed, and the "x" is found
-// before what stands behind it is looked at: otherwise each blank of a long run of blanks would look back over the
-// run, in time in the square of its length.
-const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->|=>';
+// alone between numbers. The blanks round a sign stay with the (trimmed) terms, and the "x" is found before what stands
+// behind it is looked at: else each blank of a long run would look back over it, in time in the square of its length.
+const RELATION = '=|≠|≈|≡|≤|≥|<|>|→|⇒|⇌|↔|←|⟶|->';
 const JOINS_ALL = new RegExp(`${RELATION}|[+×÷*/^±·−]|(?<=^|[\\s\\d).])-|-(?=[\\s\\d(.])|[xX](?<=\\d\\s*[xX])(?=\\s*\\d)`, 'gu');
-// Numbers and signs alone, as column working writes them: "  345", "- 128", "x   3", "= 4.25", "₦250.00", and naira
-// written with an "N" ("N125.50"). (One class and a digit sought apart: a pattern with a digit between two runs of the
-// class takes time in the square of a long line's length.)
+// Numbers and signs alone, as column working writes them ("  345", "- 128", "x   3", "= 4.25"), naira also "N125.50".
+// (The digit is sought apart: a digit between two runs of the class takes time in the square of a line's length.)
 const NUMBERS_ONLY = /^[\s\d.,+\-−×÷*/=()%₦$£€:xX<>≤≥]*$/;
 const numbersAlone = (line: string) => NUMBERS_ONLY.test(line.replace(/(?<!\p{L})N(?=\d)/gu, '₦')) && /\d/.test(line);
-// A chemical formula: "H2O", "C6H12O6", "CH₃COOH", "NaCl".
-// It has a digit; a class is named as one may be written ("JSS1", "SS3", "Pry 5").
+// A chemical formula ("H2O", "C6H12O6", "CH₃COOH"): it has a digit, and is no class's name ("JSS1", "SS3", "Pry 5").
 const CHEMICAL = /^(?!(?:J?SS|JS|PRY|Pry|P)\s?\d{1,2}$)(?=\S*[\d₀-₉])\d*(?:[A-Z][a-z]?[\d₀-₉]*|\((?:[A-Z][a-z]?[\d₀-₉]*)+\)[\d₀-₉]*){2,}$/;
 const SCRIPTS = /[⁰¹²³⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉]/;
-// The names of functions and the units a term may carry: "log ab", "sin θ", "20 cm", "5 kg".
-const FUNCTIONS = /^(?:log|ln|sin|cos|tan|sec|cot|cosec|csc|lim|max|min|exp|det|mod|gcd|lcm|hcf|sqrt)$/i;
-const UNIT = /^(?:mm|cm|km|kg|mg|ml|cl|dl|m|g|l|s|h|ha|kwh|kw|w|v|a|j|n|pa|hz|°c|°f|k|mol|km\/h|m\/s)$/i;
+// Words of three letters or more that a term may hold, the names of functions and units: "log ab", "sin θ", "5 kwh".
+const MATHS_WORD = /^(?:log|sin|cos|tan|sec|cot|cosec|csc|lim|max|min|exp|det|mod|gcd|lcm|hcf|sqrt|kwh|mol)$/i;
 
-/** Whether a text holds two words of three letters or more side by side. */
-function twoWords(text: string): boolean {
-  const words = text.split(/\s+/);
-  return words.some((word, i) => i > 0 && /^\p{L}{3,}$/u.test(word) && /^\p{L}{3,}$/u.test(words[i - 1]));
-}
+// Two words of three letters or more side by side.
+const TWO_WORDS = /(?:^|\s)\p{L}{3,}\s+\p{L}{3,}(?=\s|$)/u;
 
 /** Whether one side of a sign of working is a term of maths: numbers, letters for numbers, a function, a unit, one word. */
 function isTerm(operand: string): boolean {
-  const words = operand.replace(/[()[\]{}|,;.!?]/g, ' ').trim().split(/\s+/).filter((w) => w !== '');
-  if (words.length === 0) return true;
+  const words = operand.replace(/[()[\]{}|,;.!?]/g, ' ').trim().split(/\s+/);
   // A word of three letters or more, beside anything but a function or a unit, is prose ("Solve 2x", "20 mins").
-  const long = words.filter((w) => /\p{L}{3,}/u.test(w) && !FUNCTIONS.test(w) && !UNIT.test(w) && !CHEMICAL.test(w));
+  const long = words.filter((w) => /\p{L}{3,}/u.test(w) && !MATHS_WORD.test(w) && !CHEMICAL.test(w));
   return long.length === 0 || (words.length === 1 && /^[\p{L}'’]+$/u.test(words[0]));
 }
 
 /**
- * Whether a line is working: terms of maths joined by a relation or a sign ("2x + y = 500", "s = d/t", "C6H12O6 + 6O2
- * → 6CO2 + 6H2O", "Glucose + Oxygen → Water"), numbers and signs alone ("  345", "- 128", "x   3"), a chemical
- * formula, or formula source that is all of its line. A sentence that holds working ("Solve 2x - 3 = 7", "Pupils add 3
- * + 4") is prose, and so is a time of day ("9:00 - 9:10") and minutes ("Step 1 - 5 mins").
+ * Whether a line is working: terms of maths joined by a relation or a sign ("2x + y = 500", "Glucose + Oxygen →
+ * Water"), numbers and signs alone ("- 128", "x   3"), a chemical formula, or formula source that is all of its line;
+ * not a sentence that holds working ("Solve 2x - 3 = 7"), a time of day ("9:00 - 9:10") or minutes ("Step 1 - 5 mins").
  */
 export const isWorking = readOnce((line: string): boolean => {
   const plain = SOURCE.test(line) ? plainLine(line.trim()) : line.trim();
-  if (plain === '' || /\d:\d\d/.test(plain)) return false;
+  if (/\d:\d\d/.test(plain)) return false;
   // Formula source the parser cannot read is working however it is spelled, unless it holds two words in a row.
-  if (SOURCE.test(plain) && !twoWords(plain.replace(/\\[A-Za-z]+/g, ' '))) return true;
+  if (SOURCE.test(plain) && !TWO_WORDS.test(plain.replace(/\\[A-Za-z]+/g, ' '))) return true;
   if (numbersAlone(plain)) return true;
   const operands = plain.split(JOINS_ALL);
   if (operands.length < 2) return CHEMICAL.test(plain) || (SCRIPTS.test(plain) && isTerm(plain));
@@ -105,9 +93,9 @@ export function titleOf(own: string, others: string[]): string {
 }
 
 /**
- * Whether a dash at `at` in a line is a minus: it stands between two terms of maths, numbers or letters standing for
- * numbers, a power perhaps ("2x - 3", "10 - 2", "y - 7", "a² - 4b²", "x^2 - 5x"), never before minutes ("Step 1 - 5
- * mins") nor between words ("Introduction - 5 minutes", "Stage 2 - Practice").
+ * Whether a dash at `at` in a line is a minus: between two terms of maths, numbers or letters for numbers, a power
+ * perhaps ("2x - 3", "a² - 4b²", "x^2 - 5x"); never before minutes ("Step 1 - 5 mins") nor between words ("Stage 2 -
+ * Practice").
  */
 export function isMinus(line: string, at: number): boolean {
   const before = /(?:^|[\s(=+^])(?:\d+(?:\.\d+)?[a-z]?|[a-z]|\))(?:[⁰¹²³⁴-⁹]+|\^\{?\w+\}?)?\s*$/i.exec(line.slice(0, at));
@@ -128,37 +116,31 @@ export const isSentence = (text: string) => {
   return /[.!?]["”’)]*$/.test(trimmed) && (trimmed.split(/\s+/).length >= 3 || WHO_DOES.test(trimmed));
 };
 
-// ---- Rules ----
+// ---- A text's lines, with their neighbours ----
 
 // A rule: a run of dashes, low lines or equals signs, perhaps after a sign ("-----", "____", "====", "- ---------").
 const RULE = /^\s*(?:[-+]\s+)?(?:-{3,}|_{3,}|={3,}|~{3,})\s*$/;
-
-/** Whether a line is a rule alone: dashes, low lines or equals signs. */
-const isRuleLine = (line: string) => RULE.test(line);
-
-// ---- A text's lines, with their neighbours ----
-
 // A table's delimiter row ("|---|:--:|", "--- | ---"), by which a table begins.
 const DELIMITER_ROW = /^\s*\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?\s*$/;
 
 /**
- * What each line of a text is, from the line and the lines beside it: a rule is working's own when it stands under or
- * between lines of working (or under a line that is a sign and a number); the lines of a table (its header, its
- * delimiter row and its rows) are rows; a line that is working alone is working; any other line is prose, or blank.
- * Names are read by the rules of structure from what is left.
+ * What each line of a text is, from the line and the lines beside it: the lines of a table (header, delimiter row,
+ * rows) are rows; a rule under or between lines of working is working's own; a line that is working alone is working;
+ * any other is prose, or blank. Names are read by the rules of structure from what is left.
  */
 export const kindsOf = readOnce((text: string): LineKind[] => {
   const lines = text.replace(/\r\n?/g, '\n').split('\n');
-  const kinds: LineKind[] = lines.map((line) => (line.trim() === '' ? 'blank' : isRuleLine(line) ? 'prose' : isWorking(line) ? 'working' : 'prose'));
+  const kinds: LineKind[] = lines.map((line) => (line.trim() === '' ? 'blank' : isWorking(line) ? 'working' : 'prose'));
   let inTable = false;
   lines.forEach((line, i) => {
     const barred = line.includes('|');
-    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '') && lines[i + 1].includes('-');
+    if (!inTable) inTable = barred && DELIMITER_ROW.test(lines[i + 1] ?? '');
     else if (!barred) inTable = false;
     if (inTable) kinds[i] = 'row';
   });
   lines.forEach((line, i) => {
-    if (!isRuleLine(line) || kinds[i] === 'row') return;
+    // A rule holds no "|", so it is no row of a table.
+    if (!RULE.test(line)) return;
     // Working right above the rule, or right below it, with no blank line between: the rule adds it up or sets it out.
     if (kinds[i - 1] === 'working' || (kinds[i + 1] === 'working' && kinds[i - 1] !== 'prose')) kinds[i] = 'rule';
   });
@@ -166,9 +148,8 @@ export const kindsOf = readOnce((text: string): LineKind[] => {
 });
 
 /**
- * The items of a list of one-line texts that are rules under or between its lines of working, read as the lines of one
- * text are ("2x = 4", "-----", "x = 2"): read alone, such an item would only part blocks. None unless every item is
- * one line of text.
+ * The items of a list of one-line texts that are rules under or between its lines of working, read as the lines of
+ * one text ("2x = 4", "-----", "x = 2"): read alone, such an item would only part blocks.
  */
 export function ruleItems(items: unknown[]): Set<number> {
   if (!items.every((item) => typeof item === 'string' && !item.includes('\n'))) return new Set();
@@ -192,18 +173,14 @@ function workingHead(line: string): string | null {
 
 /**
  * Whether a line of working opens with a sign before a term, not a list's mark: before a number or an amount ("- 128",
- * "+ 1.75", "+ N125.50", "+ ₦215.50"), a letter standing for a number ("+ x - 5y", "- a²"), a bracket or formula source
- * ("- \\frac{1}{2}"), whatever words follow the working ("- 3 + 5 = 2 (start at -3)"). A word after the dash ("- Solve
- * x^2 - 7x + 12 = 0 in pairs.") begins an item of a list. An equation of numbers is read the way in which it holds: "- 3 +
- * 5 = 2" opens with a minus, "- 3 + 5 = 8" with a list's mark.
+ * "+ N125.50"), a letter for a number ("+ x - 5y"), a bracket or formula source, whatever words follow the working
+ * ("- 3 + 5 = 2 (start at -3)"); a word after the dash ("- Solve x^2 - 7x + 12 = 0 in pairs.") begins a list's item.
+ * An equation of numbers is read the way it holds: "- 3 + 5 = 2" opens with a minus, "- 3 + 5 = 8" with a mark.
  */
 export function signOpens(line: string): boolean {
   if (!OPENING_SIGN.test(line)) return false;
-  const working = isWorking(line) ? line : workingHead(line);
-  if (working === null) return false;
-  const signed = holds(working.trim());
-  const unsigned = holds(working.trim().slice(1));
-  return !(unsigned === true && signed === false);
+  const working = (isWorking(line) ? line : workingHead(line))?.trim();
+  return working !== undefined && !(holds(working.slice(1)) === true && holds(working) === false);
 }
 
 /** Whether a list's mark before a line is a bullet by what the line says: an equation of numbers that holds only without it. */
@@ -221,7 +198,7 @@ const NUMBER_EQUATION = /^[\d\s.+\-−×÷*/()=]+$/;
 export function holds(line: string): boolean | null {
   if (line.length > 200 || !NUMBER_EQUATION.test(line) || !line.includes('=')) return null;
   const sides = line.split('=').map((side) => valueOf(side.replace(/−/g, '-')));
-  if (sides.length < 2 || sides.some((v) => v === null)) return null;
+  if (sides.some((v) => v === null)) return null;
   const values = sides as number[];
   return values.every((v) => Math.abs(v - values[0]) <= 1e-6 * Math.max(1, Math.abs(values[0])));
 }
@@ -230,22 +207,15 @@ export function holds(line: string): boolean | null {
 function valueOf(text: string): number | null {
   const tokens = text.match(/\d+(?:\.\d+)?|\.\d+|[-+×÷*/()]|\S/g) ?? [];
   let at = 0;
-  const peek = () => tokens[at];
-  const sum = (): number | null => {
-    let value = product();
-    while (value !== null && (peek() === '+' || peek() === '-')) {
+  const work = (op: string, a: number, b: number) =>
+    op === '+' ? a + b : op === '-' ? a - b : op === '×' || op === '*' ? a * b : a / b;
+  // Operands joined by operators of one rank, worked left to right: a sum of products, a product of factors.
+  const chain = (operators: string[], operand: () => number | null) => (): number | null => {
+    let value = operand();
+    while (value !== null && operators.includes(tokens[at])) {
       const op = tokens[at++];
-      const next = product();
-      value = next === null ? null : op === '+' ? value + next : value - next;
-    }
-    return value;
-  };
-  const product = (): number | null => {
-    let value = factor();
-    while (value !== null && ['×', '*', '÷', '/'].includes(peek())) {
-      const op = tokens[at++];
-      const next = factor();
-      value = next === null ? null : op === '×' || op === '*' ? value * next : value / next;
+      const next = operand();
+      value = next === null ? null : work(op, value, next);
     }
     return value;
   };
@@ -261,6 +231,7 @@ function valueOf(text: string): number | null {
     }
     return token !== undefined && /^[\d.]/.test(token) ? Number(token) : null;
   };
+  const sum = chain(['+', '-'], chain(['×', '*', '÷', '/'], factor));
   const value = sum();
   return value !== null && at === tokens.length && Number.isFinite(value) ? value : null;
 }
@@ -272,10 +243,9 @@ const TIME_HEADER = /time|duration|min/i;
 
 /**
  * The column of a table that gives the minutes its rows take, when its rows are stages of the lesson; -1 when none
- * does. Its cells are lengths of time a lesson's stages take: minutes, a range of them, or a slot between two times of
- * day, under a header of time, or with their unit; bare numbers count under a header of time alone. Years, dates,
- * seconds and clock times that are no slots are what the table says, and a schedule of slots that adds up to far more
- * than the lesson (a school's timetable) is too: `chosen` is the lesson's length in minutes, when it is known.
+ * does. Its cells are minutes, a range of them or a slot between two times of day, under a header of time or with
+ * their unit (bare numbers under a header of time alone). Years, dates, seconds and lone clock times are what the
+ * table says, and so are slots that add up to far more than the lesson, `chosen` minutes (a school's timetable).
  */
 export function minutesColumn(header: string[] | undefined, rows: string[][], chosen = Infinity): number {
   const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);
@@ -306,8 +276,7 @@ const WHEN = new RegExp(
 
 /**
  * Whether a table says what happened when or how fast rather than setting out the lesson: a column of its cells are
- * all years, dates, times of day or seconds (a timeline, a race's results). Such a table is what its stage says,
- * wherever it stands.
+ * all years, dates, times of day or seconds (a timeline, a race's results), what its stage says wherever it stands.
  */
 export function datedTable(rows: string[][]): boolean {
   const width = rows.reduce((most, row) => Math.max(most, row.length), 0);

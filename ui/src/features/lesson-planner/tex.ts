@@ -1,39 +1,22 @@
 // A formula of the board as a teacher reads it in a lesson note: "\frac{1}{4} + \frac{1}{4} = \frac{2}{4}" is
-// "1/4 + 1/4 = 2/4", "2H_2 + O_2 \rightarrow 2H_2O" is "2H₂ + O₂ → 2H₂O". KaTeX's parser reads the formula and its
-// tree is written out here in plain text. A formula it cannot read, or with a part that has no plain form here (a
-// matrix, a sign not named below), keeps its source.
+// "1/4 + 1/4 = 2/4", "2H_2 + O_2 \rightarrow 2H_2O" is "2H₂ + O₂ → 2H₂O". KaTeX's parser reads it, and its tree is
+// written out here; a formula it cannot read, or with a part that has no plain form here (a matrix), keeps its source.
 
 import katex from 'katex';
 
-/** Where KaTeX read a node: its place in the text it was given, or in a macro's body. */
-interface Place {
-  start: number;
-  end: number;
-  lexer?: { input?: string };
-}
+// The fields of a node of KaTeX's parse tree that hold one node, and those that hold a name or a sign.
+const CHILDREN = ['base', 'sub', 'sup', 'index', 'numer', 'denom'] as const;
+type Named = 'text' | 'name' | 'family' | 'mclass' | 'label' | 'left' | 'right' | 'delim';
 
 /** A node of KaTeX's parse tree, read loosely: which fields it has depends on its type. */
-interface TexNode {
+interface TexNode extends Partial<Record<(typeof CHILDREN)[number], TexNode | null>>, Partial<Record<Named, string>> {
   type: string;
-  loc?: Place;
-  text?: string;
-  name?: string;
-  family?: string;
-  mclass?: string;
-  symbol?: boolean;
+  /** Where KaTeX read the node: its place in the text it was given, or in a macro's body. */
+  loc?: { start: number; end: number; lexer?: { input?: string } };
   body?: TexNode | TexNode[];
   mathml?: TexNode[];
-  base?: TexNode | null;
-  sup?: TexNode | null;
-  sub?: TexNode | null;
-  numer?: TexNode;
-  denom?: TexNode;
+  symbol?: boolean;
   hasBarLine?: boolean;
-  index?: TexNode | null;
-  label?: string;
-  left?: string;
-  right?: string;
-  delim?: string;
   dimension?: { number: number };
 }
 
@@ -57,7 +40,7 @@ const SIGNS: Record<string, string> = {
   in: '∈', ni: '∋', cup: '∪', cap: '∩', subset: '⊂', subseteq: '⊆', supset: '⊃', supseteq: '⊇', emptyset: '∅',
   varnothing: '∅', setminus: '∖', forall: '∀', exists: '∃', neg: '¬', lnot: '¬', land: '∧', wedge: '∧', lor: '∨', vee: '∨',
   angle: '∠', triangle: '△', perp: '⊥', parallel: '∥', therefore: '∴', because: '∵',
-  ldots: '…', cdots: '⋯', '@cdots': '⋯', colon: ':', mid: '|',
+  ldots: '…', '@cdots': '⋯', mid: '|',
   lbrace: '{', rbrace: '}', langle: '⟨', rangle: '⟩', vert: '|', lvert: '|', rvert: '|', Vert: '‖', '|': '‖',
 };
 // Greek letters in the order of their Unicode points, small from α and capital from Α ("varsigma" is ς's place).
@@ -70,7 +53,6 @@ const GREEK = new Map(
 );
 // Marks set over each letter of what they stand over.
 const ACCENTS: Record<string, string> = { '\\bar': '\u0304', '\\vec': '\u20d7', '\\hat': '\u0302' };
-const OVERLINE = '\u0304';
 
 /** Characters with a raised or lowered form of their own. */
 const forms = (from: string, to: string) => new Map([...from].map((c, i) => [c, [...to][i]]));
@@ -123,16 +105,10 @@ function wrapped(text: string): boolean {
   return false;
 }
 
-// Fractions with a character of their own, for a mixed number ("2½").
-const VULGAR: Record<string, string> = {
-  '1/2': '½', '1/3': '⅓', '2/3': '⅔', '1/4': '¼', '3/4': '¾', '1/5': '⅕', '2/5': '⅖', '3/5': '⅗', '4/5': '⅘',
-  '1/6': '⅙', '5/6': '⅚', '1/7': '⅐', '1/8': '⅛', '3/8': '⅜', '5/8': '⅝', '7/8': '⅞', '1/9': '⅑', '1/10': '⅒',
-};
+// Fractions with a character of their own, for a mixed number ("2½"), by the fraction they stand for ("1/2").
+const VULGAR = new Map([...'½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒'].map((c) => [c.normalize('NFKD').replace('\u2044', '/'), c]));
 
-/**
- * A part of a fraction or root in brackets when it is more than one term: "x + 1" gives "(x + 1)", "1/2" "(1/2)",
- * a mixed number "2½" "(2½)".
- */
+/** A part of a fraction or root, in brackets when it is more than one term: "(x + 1)", "(1/2)", "(2½)". */
 const term = (text: string) => (/[\s/\u00bd\u00bc\u00be\u2150-\u215e]/.test(text) && !wrapped(text) ? `(${text})` : text);
 
 /**
@@ -141,7 +117,6 @@ const term = (text: string) => (/[\s/\u00bd\u00bc\u00be\u2150-\u215e]/.test(text
  */
 function script(text: string, raised: boolean): string {
   const chars = [...text.replace(/\s+/g, '')];
-  if (chars.length === 0) return '';
   if (chars.every((c) => c === '°' || c === '′')) return chars.join('');
   const table = raised ? RAISED : LOWERED;
   if (chars.every((c) => table.has(c))) return chars.map((c) => table.get(c)).join('');
@@ -152,10 +127,7 @@ function script(text: string, raised: boolean): string {
 /** The nodes a node holds in its body. */
 const bodyOf = (node: TexNode): TexNode[] => [node.body ?? []].flat();
 
-/**
- * Whether the source holds a blank between two nodes, where the parser lets us see their places. A command's place
- * takes in the blanks after its name; `named` counts those too.
- */
+/** Whether the source has a blank between two nodes; `named` also counts blanks that a command's place takes in. */
 function blankBetween(before: TexNode, after: TexNode, source: string, named = false): boolean {
   const end = edge(before, source, 'end');
   const start = edge(after, source, 'start');
@@ -165,8 +137,8 @@ function blankBetween(before: TexNode, after: TexNode, source: string, named = f
 
 /** The first or last place in the source that a node or anything in it was read from. */
 function edge(node: TexNode, source: string, which: 'start' | 'end'): number | undefined {
-  if (node.loc && node.loc.lexer?.input === source) return node.loc[which];
-  const inside = [node.base, node.sub, node.sup, node.index, node.numer, node.denom, ...bodyOf(node)];
+  if (node.loc?.lexer?.input === source) return node.loc[which];
+  const inside = [...CHILDREN.map((field) => node[field]), ...bodyOf(node)];
   const found = inside.flatMap((child) => (child ? [edge(child, source, which)] : [])).filter((at) => at !== undefined);
   if (found.length === 0) return undefined;
   return found.reduce((a, b) => (which === 'start' ? Math.min(a, b) : Math.max(a, b)));
@@ -187,23 +159,20 @@ function between(before: Piece, after: Piece, blank: boolean): string {
 }
 
 /**
- * The fraction part of a mixed number, where a whole number stands before a fraction of whole numbers (with or
- * without a blank, as both are the same number): "½" of "2\frac{1}{2}", " 5/12" of "3\frac{5}{12}"; undefined where
- * `before` ends no whole number.
+ * The fraction part of a mixed number, where a whole number stands before a fraction of whole numbers, with or
+ * without a blank: "½" of "2\frac{1}{2}", " 5/12" of "3\frac{5}{12}"; undefined where `before` ends no whole number.
  */
 function mixedPart(text: string, before: Piece, fraction: { numer: string; denom: string }): string | undefined {
-  if (before.kind !== 'ord' || before.fraction || !/^\d+$/.test(before.text) || !/(?:^|[^\p{L}\p{N}.,′])\d+$/u.test(text)) return undefined;
-  if (!/^\d+$/.test(fraction.numer) || !/^\d+$/.test(fraction.denom)) return undefined;
-  return VULGAR[`${fraction.numer}/${fraction.denom}`] ?? ` ${fraction.numer}/${fraction.denom}`;
+  const shown = `${fraction.numer}/${fraction.denom}`;
+  if (before.kind !== 'ord' || !/^\d+$/.test(before.text) || !/^\d+\/\d+$/.test(shown)) return undefined;
+  if (!/(?:^|[^\p{L}\p{N}.,′])\d+$/u.test(text)) return undefined;
+  return VULGAR.get(shown) ?? ` ${shown}`;
 }
 
 /**
- * What stands between two pieces written one against the other, a formula's way of multiplying: nothing, unless
- * that would run them together into one number or term. A fraction against a number or letter reads as one
- * fraction ("1/23/4", "1/2x", "x1/2"), and a root with a number or letter after it as one root ("√618/y", "√6x"):
- * those are multiplied by "·", as the formula means ("1/2 · 3/4", "√6 · 18/y"). A bracket already ends them
- * ("1/2(a + b)h", "√2(x + 1)"), a part of more than one term being in brackets of its own. Words of text are set
- * apart by a blank ("1/2 kg").
+ * What stands between two pieces written one against the other, a product: nothing, unless they would run into one
+ * number or term. A fraction beside a number or letter ("1/2x", "x1/2") or a root before one ("√6x") is multiplied by
+ * "·" ("1/2 · x", "√6 · x"); a bracket already ends them ("√2(x + 1)"), and words of text take a blank ("1/2 kg").
  */
 function side(before: Piece, after: Piece, gap: string): string {
   if (gap !== '') return gap;
@@ -217,9 +186,8 @@ function side(before: Piece, after: Piece, gap: string): string {
 function written(nodes: TexNode[], source: string): string {
   let text = '';
   let last: { piece: Piece; node: TexNode } | undefined;
-  // An operator that opens the list is a sign, set apart from what follows where the source sets it apart (the
-  // blank after a command's name counted): a formula read from a line may open with an operator whose first term is
-  // in the words before it, "\times breadth" of "length \times breadth".
+  // An operator that opens the list is a sign, set apart from what follows where the source sets it apart (the blank
+  // after a command's name counted): the first term may be in the words before it, "length \times breadth".
   let opening = false;
   for (const node of nodes) {
     let piece = pieceOf(node, source);
@@ -276,12 +244,10 @@ function pieceOf(node: TexNode, source: string): Piece {
       const body = bodyOf(node);
       if (body.length !== 1) return ord(written(body, source));
       const only = pieceOf(body[0], source);
-      return { ...ord(only.kind === 'blank' ? ' ' : only.text), fraction: only.fraction, root: only.root };
+      return { ...ord(only.text), fraction: only.fraction, root: only.root };
     }
-    case 'font': {
-      const [inside] = bodyOf(node);
-      return inside ? pieceOf(inside, source) : ord('');
-    }
+    case 'font':
+      return pieceOf(node.body as TexNode, source);
     case 'mclass':
       return { text: written(bodyOf(node), source), kind: CLASSES[node.mclass ?? ''] ?? 'ord' };
     case 'htmlmathml':
@@ -290,7 +256,6 @@ function pieceOf(node: TexNode, source: string): Piece {
     case 'leftright':
       return ord(`${bracket(node.left)}${written(bodyOf(node), source)}${bracket(node.right)}`);
     case 'middle':
-      return ord(bracket(node.delim));
     case 'delimsizing':
       return { text: bracket(node.delim), kind: CLASSES[node.mclass ?? ''] ?? 'ord' };
     case 'supsub': {
@@ -310,13 +275,13 @@ function pieceOf(node: TexNode, source: string): Piece {
       const radicand = term(of(node.body as TexNode));
       return { ...ord(`${root}${radicand}`), root: !wrapped(radicand) };
     }
-    case 'accent': {
-      const mark = ACCENTS[node.label ?? ''];
+    case 'accent':
+    case 'overline': {
+      // An overline is a bar over what it stands over, as "\bar" is.
+      const mark = ACCENTS[node.type === 'overline' ? '\\bar' : (node.label ?? '')];
       if (mark === undefined) throw new Unwritten(node.label);
-      return ord(of(node.base).replace(/[\p{L}\p{N}]/gu, `$&${mark}`));
+      return ord(of(node.base ?? (node.body as TexNode)).replace(/[\p{L}\p{N}]/gu, `$&${mark}`));
     }
-    case 'overline':
-      return ord(of(node.body as TexNode).replace(/[\p{L}\p{N}]/gu, `$&${OVERLINE}`));
     default:
       throw new Unwritten(node.type);
   }
@@ -329,19 +294,10 @@ function undelimited(text: string): string {
 }
 
 /**
- * A formula with each "%" escaped: in a lesson a "%" is a per cent sign ("2.5% × ₦400,000"), never the start of a
- * comment that would end the formula there.
+ * A formula with each "%" escaped, an escaped character kept as it is: in a lesson a "%" is a per cent sign
+ * ("2.5% × ₦400,000"), never a comment's start.
  */
-function perCent(source: string): string {
-  let out = '';
-  for (let i = 0; i < source.length; i++) {
-    if (source[i] === '\\') {
-      out += source.slice(i, i + 2);
-      i++;
-    } else out += source[i] === '%' ? '\\%' : source[i];
-  }
-  return out;
-}
+const perCent = (source: string) => source.replace(/\\[^]|%/g, (found) => (found === '%' ? '\\%' : found));
 
 // What a plain form must keep of its source: each digit, letter and sign. Blanks, braces, scripts' marks and the
 // like only lay the formula out, and "~" is a blank.
@@ -392,30 +348,18 @@ export function plainFormula(source: string): string {
 // A line of text is shown with its formulas in their plain form and nothing else changed: each formula between
 // "$…$", "$$…$$", "\(…\)" or "\[…\]", and each written bare among words ("We write \frac{1}{2} as a half.").
 
-/** What a line may still hand to the parser. */
-interface Budget {
-  left: number;
-}
-
-/** A formula of a line in its plain form, while the line's budget lasts. */
-function spent(source: string, budget: Budget): string | undefined {
+/** A formula of a line in its plain form, while the line's budget (what it may still hand to the parser) lasts. */
+function spent(source: string, budget: { left: number }): string | undefined {
   if (source.length > budget.left) return undefined;
   budget.left -= source.length;
   return plain(source);
 }
 
-/** A formula between delimiters: where it starts and ends in the line, and its text inside them. */
-interface Span {
-  start: number;
-  end: number;
-  inside: string;
-}
-
 /**
- * The formulas between delimiters in a line. A single "$" opens one only where what follows up to the next "$" has
- * no blank at either end and no digit comes after that "$", so that prices stay prose: "$5 and $10".
+ * The formulas between delimiters in a line, with their places. A single "$" opens one only where its text up to the
+ * next "$" has no blank at either end and no digit follows that "$": prices stay prose ("$5 and $10").
  */
-function* delimited(line: string): Generator<Span> {
+function* delimited(line: string) {
   const dollars = [...line.matchAll(/(?<!\\)\$/g)].map((found) => found.index);
   let next = 0;
   // Closers not found past an opener, so none is looked for again: a line of openers alone stays one pass.
@@ -451,12 +395,11 @@ function* delimited(line: string): Generator<Span> {
   }
 }
 
-/** What a piece of a line is to a bare formula: part of one, a command in one, a blank inside one, or prose. */
-type Role = 'formula' | 'command' | 'blank' | 'prose';
 interface Token {
   start: number;
   end: number;
-  role: Role;
+  /** What the piece of a line is to a bare formula: part of one, a command in one, a blank inside one, or prose. */
+  role: 'formula' | 'command' | 'blank' | 'prose';
   // Whether a word next to it belongs to the formula ("H" in "H_2", "cm" in "12\,cm").
   glues: boolean;
 }
@@ -509,11 +452,8 @@ function tokensOf(text: string): Token[] {
   return tokens;
 }
 
-/**
- * A text with each bare formula in it in its plain form: a run of formula text with a command in it, its ends at
- * the words of prose round it. A run the parser cannot read stays as written.
- */
-function bare(text: string, budget: Budget): string {
+/** A text with each bare formula (a run of formula text with a command in it, between words of prose) in plain form. */
+function bare(text: string, budget: { left: number }): string {
   if (!text.includes('\\')) return text;
   const tokens = tokensOf(text);
   let out = '';

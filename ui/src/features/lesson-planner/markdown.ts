@@ -46,8 +46,7 @@ export type MarkdownLine = (
 
 /**
  * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, tags that
- * dress words without them, and everything else as written (code with its backticks, a mark inside a word, a sign, a
- * link).
+ * dress words without them, and everything else as written (code with its backticks, a sign, a link).
  */
 function shownOf(token: Token): string {
   switch (token.type) {
@@ -132,16 +131,12 @@ function inlineLine(tokens: Token[]): MarkdownLine {
 const inlineOf = (token: Token): Token[] => ('tokens' in token && token.tokens ? token.tokens : [{ type: 'text', raw: token.raw, text: token.raw } as Tokens.Text]);
 
 /** A table's cells as they are shown, row by row. */
-function tableCells(row: Tokens.TableCell[]): string[] {
-  return row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
-}
+const tableCells = (row: Tokens.TableCell[]) => row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
 
 /**
- * The text with each table ended at its first line that is no row of it (see kinds.ts). GFM goes on with a table's
- * rows up to an empty line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row
- * of one cell, and so would every line and table after it up to an empty line. Models mean such a line as a line of
- * its own: an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line
- * of what is parsed, the line it was, or -1 for a line put in).
+ * The text with each table ended at its first line that is no row of it (see kinds.ts): GFM would read that line and
+ * those after it up to an empty line as rows of one cell, where models mean a line of its own ("**Conclusion:** …").
+ * An empty line is put before it; `from` gives, for each line of what is parsed, the line it was, or -1 for one put in.
  */
 function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from: number[] } {
   const out: string[] = [];
@@ -162,12 +157,10 @@ function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from:
 const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 
 /**
- * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a
- * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
- * stood alone, and so is an indented block, which models write by mistake. Each line keeps the line of the text
- * it came from (`line`) and how it is shown (`shown`). What each line is was decided before (see kinds.ts): a line of
- * working keeps its sign and a rule under working is written ("- 128", "-----"), which Markdown would take for a
- * list's mark, a thematic break or a heading's underline.
+ * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a table; an
+ * empty line where the text leaves one between blocks. A block quote, and an indented block (which models write by
+ * mistake), are read as if they stood alone. What each line is was decided before (see kinds.ts): a line of working
+ * keeps its sign and a rule under working is written ("- 128", "-----"), where Markdown would see a list or a break.
  */
 export function markdownLines(written: string): MarkdownLine[] {
   const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));
@@ -315,19 +308,18 @@ export function markdownLines(written: string): MarkdownLine[] {
 
 // ---- Dress ----
 
-// Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
-// a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.
+// Characters that may begin Markdown's dress in a short text (emphasis, a heading, a list's mark, code, a link, a tag,
+// an escape). A name without any is its own plain text, and is not parsed.
 const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣$]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
 
 /** Whether a line may carry Markdown's dress, which only the parser can read. */
 export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
 
 /**
- * A line as the planner shows it: as written, with only its dress taken off. Dress is emphasis marks around whole
- * words, a heading's "#"s, a bullet before a word, a quote's ">", a copied template's brackets, and a formula's
- * source in its plain form ("\frac{1}{2}" is "1/2", "H_2O" in a formula "H₂O"). A sign before a number, a rule,
- * a table's row, "$" that opens no formula, backticks and a mark inside a word or between digits are what is
- * written. A line of no dress is itself.
+ * A line as the planner shows it: as written, with only its dress taken off: emphasis marks around whole words, a
+ * heading's "#"s, a bullet, a quote's ">", a copied template's brackets, and a formula's source ("\frac{1}{2}" is
+ * "1/2"). A sign before a number, a rule, a table's row, "$" that opens no formula, backticks and a mark inside a word
+ * are what is written.
  */
 export const dressLine = readOnce((line: string): string => {
   const text = line.trim();
@@ -346,7 +338,7 @@ export const dressLine = readOnce((line: string): string => {
  */
 export function plainMarkdown(name: string): string {
   const line = undecorated(name.replace(/\s+/g, ' ').trim());
-  return MAY_BE_DRESSED.test(line) ? parsedName(line) : line;
+  return mayBeDressed(line) ? parsedName(line) : line;
 }
 
 /** A one-line name read by the parser, its lines joined as plain words. */

@@ -1,5 +1,5 @@
-// Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
-// minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
+// Minutes as a model writes them (15, "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10 minutes", "0-5 min"
+// in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
 import { ONES, TEENS, unbracketed } from './words';
 import { readOnce } from './memo';
@@ -23,16 +23,14 @@ const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
 // The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
 const UNIT = `(?:\\s*|-)min(?:ute)?s?${END}\\.?`;
 const HOUR_UNIT = `(?:\\s*|-)(?:hours?|hrs?)${END}\\.?`;
-// Hours, perhaps with minutes after them: "1 hour", "1.5 hrs", "an hour and a half", "half an hour",
-// "1 hour 10 minutes".
+// Hours, perhaps with minutes after them: "1.5 hrs", "an hour and a half", "half an hour", "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
 const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}half\\s+an\\s+hour${END})(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
 // A time of day: "9:00", "9:00am", "9.00 a.m.", "9am".
 const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
-// Minutes in any of these forms.
-// A note in Hausa puts the unit first: "minti 5".
+// Minutes in any of these forms, or with the unit first as a note in Hausa writes them ("minti 5").
 const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT}|${START}minti\\s+${RANGE}${END})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
@@ -40,10 +38,9 @@ const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\
 // What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
-// Short tests of whether a text may hold minutes where a long pattern below looks for them: minutes begin with
-// a number (in digits or words), "an" or "half", and end with a digit, a unit, "am" or "pm", or "half"; what
-// holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
-// which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
+// Short tests of whether a text may hold minutes, which spare a long pattern the texts that cannot (a browser takes
+// tens of milliseconds to compile one when it is first tried): minutes begin with a number, "an" or "half", and end
+// with a digit, a unit, "am", "pm" or "half"; what holds them holds a digit, a number in words or an hour.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
 const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
 const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
@@ -54,6 +51,7 @@ const guarded = (may: RegExp, pattern: RegExp) => ({
   exec: (text: string) => (may.test(text) ? pattern.exec(text) : null),
   test: (text: string) => may.test(text) && pattern.test(text),
 });
+type Guarded = ReturnType<typeof guarded>;
 
 const NUMBERS = new RegExp(NUMBER, 'gi');
 const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
@@ -65,53 +63,49 @@ const ONLY_PHRASE = guarded(MAY_START, new RegExp(`^${ABOUT}(${PHRASE})$`, 'i'))
 // A field's value: a bare number or range, perhaps with its unit.
 const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
 const AT_START = guarded(MAY_START, new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i'));
-// Minutes at the start of a text come in brackets, in square brackets or set off from what follows: which form
-// a text may start with, its first character but blanks says, so each form is a pattern of its own, compiled
-// when a text first starts so.
-const startForm = <T>(text: string, forms: { inBrackets: T; inSquareBrackets: T; other: T }) => {
-  const first = text[text.search(/\S|$/)];
-  return first === '(' ? forms.inBrackets : first === '[' ? forms.inSquareBrackets : forms.other;
-};
+
+// Minutes at the start or the end of a text come in brackets, in square brackets or set off from the rest. Which
+// form a text may hold, the bracket it starts (or ends) with says, so each form is a pattern of its own, compiled
+// when a text first needs it.
 const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
 const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
 const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
-const AFTER = '[\\s\\-–—|:,]*';
-const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}${AFTER}`, 'i'));
+interface Forms {
+  inBrackets: Guarded;
+  inSquareBrackets: Guarded;
+  other: Guarded;
+}
+const forms = (pattern: (form: string) => Guarded, before: string, other: string): Forms => ({
+  inBrackets: pattern(`${before}${IN_BRACKETS}`),
+  inSquareBrackets: pattern(`${before}${IN_SQUARE_BRACKETS}`),
+  other: pattern(other),
+});
+/** The form of `forms` for a text whose first or last character but blanks is `edge`, a bracket of `brackets` or not. */
+const formAt = (edge: string | undefined, [round, square]: string, { inBrackets, inSquareBrackets, other }: Forms) =>
+  edge === round ? inBrackets : edge === square ? inSquareBrackets : other;
+const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}[\\s\\-–—|:,]*`, 'i'));
 // Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
 // "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
-const HEAD_START_FORMS = {
-  inBrackets: startPattern(`\\s*${IN_BRACKETS}`),
-  inSquareBrackets: startPattern(`\\s*${IN_SQUARE_BRACKETS}`),
-  other: startPattern(`\\s*(?:${SET_OFF}|(${CLOCK_SLOT})(?=\\s))`),
-};
-const HEAD_START = { exec: (text: string) => startForm(text, HEAD_START_FORMS).exec(text) };
-// Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
-// "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
-// mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes", in French
-// "Durée : 5 min".
-const LINE_START_FORMS = {
-  inBrackets: startPattern(IN_BRACKETS),
-  inSquareBrackets: startPattern(IN_SQUARE_BRACKETS),
-  other: startPattern(SET_OFF),
-};
-const LINE_START = { exec: (text: string) => (/^\s/.test(text) ? null : startForm(text, LINE_START_FORMS).exec(text)) };
+const HEAD_START = forms(startPattern, '\\s*', `\\s*(?:${SET_OFF}|(${CLOCK_SLOT})(?=\\s))`);
+// Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…", "10
+// mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5 mins", "Duration:- 10 minutes", "Durée : 5 min".
+const LINE_START = forms(startPattern, '', SET_OFF);
 const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?|dur[ée]e|temps)\s*(?::-?|=|\s[-–—])\s*/i;
-// Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
-// teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
-// it, so that a long run is crossed once. Which of the three forms a title may end with, its last character
-// but blanks and stops says (a closing bracket, a square one, or another), so each form is a pattern of its
-// own, compiled when a title first ends so.
-const headEnd = (form: string) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i'));
-const IN_BRACKETS_AT_END = headEnd(`\\s*${IN_BRACKETS}`);
-const IN_SQUARE_BRACKETS_AT_END = headEnd(`\\s*${IN_SQUARE_BRACKETS}`);
-const SET_OFF_AT_END = headEnd(`(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`);
-const HEAD_END = {
-  exec(text: string) {
-    let last = text.length - 1;
-    while (last >= 0 && (text[last] === '.' || /\s/.test(text[last]))) last -= 1;
-    return (text[last] === ')' ? IN_BRACKETS_AT_END : text[last] === ']' ? IN_SQUARE_BRACKETS_AT_END : SET_OFF_AT_END).exec(text);
-  },
-};
+// Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main teaching - 20
+// mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside it, so that a long run is
+// crossed once.
+const HEAD_END = forms(
+  (form) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i')),
+  '\\s*',
+  `(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`,
+);
+const headStart = (text: string) => formAt(text[text.search(/\S|$/)], '([', HEAD_START).exec(text);
+const lineStart = (text: string) => (/^\s/.test(text) ? null : formAt(text[0], '([', LINE_START).exec(text));
+function headEnd(text: string) {
+  let last = text.length - 1;
+  while (last >= 0 && (text[last] === '.' || /\s/.test(text[last]))) last -= 1;
+  return formAt(text[last], ')]', HEAD_END).exec(text);
+}
 
 /**
  * Minutes as a model gives them: one number (`from` is `to`), or a range. A range is a guess whose middle
@@ -215,22 +209,22 @@ export function saidMinutes(said: string): Minutes | null {
   return taken || ORDERED.test(before) || NEXT.test(before) || LABELLED.test(before) || bracketed ? phraseMinutes(m[0]) : null;
 }
 
+/** The minutes of the phrase a match of the patterns above holds, in its first group that took part. */
+const matchMinutes = (m: RegExpExecArray | null) => (m ? phraseMinutes(m[1] ?? m[2]) : null);
+
 /** The minutes of a text that says nothing else ("10 minutes", "about 5 mins"); null otherwise. */
 export function onlyMinutes(value: string): Minutes | null {
-  const phrase = ONLY_PHRASE.exec(digitsOnly(value).trim())?.[1];
-  return phrase === undefined ? null : phraseMinutes(phrase);
+  return matchMinutes(ONLY_PHRASE.exec(digitsOnly(value).trim()));
 }
 
 /** Minutes at the start of a text ("5 min quiz", "(10 minutes) Pupils…"); null when it does not start so. */
 export function leadingMinutes(value: string): Minutes | null {
-  const phrase = AT_START.exec(digitsOnly(value).trim())?.[1];
-  return phrase === undefined ? null : phraseMinutes(phrase);
+  return matchMinutes(AT_START.exec(digitsOnly(value).trim()));
 }
 
 /** Minutes at the end of a text, after a separator or "for" ("… for 3 minutes."); null otherwise. */
 export function trailingMinutes(value: string): Minutes | null {
-  const m = HEAD_END.exec(digitsOnly(value));
-  return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
+  return matchMinutes(headEnd(digitsOnly(value)));
 }
 
 const CLOCK_FIRST = /^[⏱⏰⏲⌚⏳⌛]\uFE0F?\s*/u;
@@ -250,8 +244,8 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
   const sentence = label ? /^(.+?)\.\s+(\S.*)$/.exec(trimmed.slice(label[0].length)) : null;
   const first = sentence ? onlyMinutes(sentence[1]) : null;
   if (sentence && first) return { minutes: first, rest: sentence[2] };
-  const m = LINE_START.exec(trimmed);
-  const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
+  const m = lineStart(trimmed);
+  const minutes = matchMinutes(m);
   return m && minutes ? { minutes, rest: trimmed.slice(m[0].length).trim() } : null;
 }
 
@@ -272,15 +266,12 @@ const LENGTH_LABEL = /(?=time|dur|temps)(?<=[([]\s*|\s[-–—|]\s*|[:,]\s*)(?:t
 
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
   const title = digitsOnly(given).replace(SET_APART, ' - ').replace(LENGTH_LABEL, '');
-  for (const [pattern, rest] of [
-    [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
-    [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],
-  ] as const) {
-    const m = pattern.exec(title);
-    const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3] ?? m[4]) : null;
-    if (m && minutes !== null) return { minutes, title: rest(m).trim() };
-  }
-  return null;
+  const end = headEnd(title);
+  const atEnd = matchMinutes(end);
+  if (end && atEnd) return { minutes: atEnd, title: title.slice(0, end.index).trim() };
+  const start = headStart(title);
+  const atStart = matchMinutes(start);
+  return start && atStart ? { minutes: atStart, title: title.slice(start[0].length).trim() } : null;
 }
 
 // ---- Whole minutes for the rows ----

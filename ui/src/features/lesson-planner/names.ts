@@ -1,11 +1,9 @@
-// One reading of a name, wherever it stands in a lesson note: a key, a record's name field, the head of a
-// pair, a label or heading of a text, a table's stage column, or the head of a line. The label of its place
-// ("Step 1:", "I.", "Stage 2 -", "step1_", "… Stage") and its minutes ("(5 minutes)", "- 20 mins") come off,
-// and what is left is known by the one table of sections.ts: a stage of the lesson, the objectives, an aside
-// (the materials, the references, the previous knowledge, the assignment), a total or a particular of the note.
-// A few more kinds say how a name holds others: a list of the stages ("procedure"), minutes given apart
-// ("time_allocation", "introduction_time"), what one side does within a stage ("teacher's activity"), and the
-// lesson's own name ("lesson_plan"). Any other name is a stage's: the closed list of what is set aside is the table.
+// One reading of a name, wherever it stands in a lesson note: a key, a record's name field, a label or heading, a
+// table's stage column, the head of a line. The label of its place ("Step 1:", "I.", "… Stage") and its minutes come
+// off, and what is left is known by the one table of sections.ts: the objectives, an aside (the materials, the
+// references…), a total or a particular of the note. A few more kinds say how a name holds others: a list of the
+// stages ("procedure"), minutes given apart ("introduction_time"), what one side does ("teacher's activity"), and the
+// lesson's own name ("lesson_plan"). Any other name is a stage's.
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
@@ -13,17 +11,7 @@ import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes
 import { isParticularsLine, noteSection, stageWhenTimed } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
 
-export type NameKind =
-  | 'stage'
-  | 'objectives'
-  | 'aside'
-  | 'total'
-  | 'particular'
-  | 'about'
-  | 'minutes'
-  | 'side'
-  | 'list'
-  | 'wrapper';
+export type NameKind = 'stage' | 'objectives' | 'aside' | 'total' | 'particular' | 'about' | 'minutes' | 'side' | 'list' | 'wrapper';
 
 /**
  * The kinds of section that, inside a stage, are the stage's own writing: the materials it uses, a reference, a
@@ -45,8 +33,7 @@ export interface Name {
   stageLike: boolean;
 }
 
-// The prompt's own label before an activity's name: "ACTIVITY: Introduction | 5 minutes".
-// A name labelled as a stage the same way: "Stage: Introduction", "Lesson Stage: Practice".
+// The prompt's own label before an activity's name ("ACTIVITY: Introduction | 5 minutes"), or the like ("Stage: Practice").
 const ACTIVITY_LABEL = /^(?:lesson\s+)?(?:activity|stage|phase|step)\s*:\s*(?=\S)/i;
 
 /** Whether a text opens with a label that says it names a stage: "Stage: Introduction", "Lesson Phase: Practice". */
@@ -74,14 +61,12 @@ export const plainName = (name: string) =>
     .replace(/\s*:-?\s*$/, '')
     .trim();
 
-// A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Step 2",
-// "Stage IV", "Phase one", "Step A", a note in French's "Étape 1"), an ordinal with such a word ("First step"), or a
-// mark ("1.", "I.", "b)").
-// A label of a place in words: "Step I", "Stage 2", "Activity 3", "Slide 2". A bare mark ("1.", "II.") numbers a list as often as it
-// places a stage ("**1. Define a noun**" under "**Objectives**").
+// A label of a place in words: "Step I", "Stage 2", "Slide 2". A bare mark ("1.", "II.") numbers a list as often as
+// it places a stage ("**1. Define a noun**" under "**Objectives**").
 export const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|mataki)\b/i;
 
-// A note in Hausa counts its steps "Mataki na 1" ("step of 1").
+// A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Stage IV",
+// "Phase one", "Étape 1", in Hausa "Mataki na 1"), an ordinal with such a word ("First step"), or a mark ("1.", "b)").
 const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence|mataki(?:\\s+na)?)';
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 // A place may count the places ("Step 1 of 4", "Step 1/4"), and a phase may be the lesson's ("Lesson Phase 2").
@@ -159,15 +144,12 @@ export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinut
 /** Whether a value gives minutes and nothing else, or is not known. */
 const onlyMinutesOrNone = (value: string) => value.trim() === '' || /^\d+(?:\.\d+)?$/.test(value.trim()) || onlyMinutes(value) !== null;
 
-/**
- * Reads a name. `value` is the first line of what it holds, by which a particular of the note is known ("Class"
- * with "Pry 5").
- */
+const readNameKept = readOnce(readGlossed);
+
+/** Reads a name. `value` is the first line of what it holds, by which a particular is known ("Class" with "Pry 5"). */
 export function readName(raw: string, value = ''): Name {
   return readNameKept(raw, value);
 }
-
-const readNameKept = readOnce(readGlossed);
 
 // A name glossed in brackets: "Ìfáàrà (Introduction)", "Iṣẹ́ Àṣetiléwá (Assignment)".
 const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
@@ -208,9 +190,7 @@ function readNameOnce(raw: string, value: string): Name {
   const stageLike = isStageName(title) || place !== '' || minutes !== null;
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
   // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".
-  const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
-  const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
-  const times = stageMinutes?.[1] ?? forStage?.[1];
+  const times = timed === null ? (STAGE_MINUTES.exec(plain) ?? MINUTES_FOR.exec(plain))?.[1] : undefined;
   // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
   // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
   const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
@@ -231,9 +211,8 @@ function readNameOnce(raw: string, value: string): Name {
   const ownMinutes = minutes !== null || (section?.rest === '' && firstLineMinutes(value)?.rest === '');
   const timedStage = ownMinutes && section !== null && stageWhenTimed(section) && (named === null || named.rest === '');
   if (section !== null && !section.sentence && !timedStage) {
-    if (section.kind === 'objectives') return name('objectives');
-    if (section.kind === 'total') return name('total');
-    return name(section.kind === 'particulars' ? 'particular' : 'aside');
+    const { kind } = section;
+    return name(kind === 'objectives' || kind === 'total' ? kind : kind === 'particulars' ? 'particular' : 'aside');
   }
   // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
   // does what with them does not ("Teacher reads out the objectives").

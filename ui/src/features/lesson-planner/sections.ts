@@ -2,8 +2,7 @@
 // materials, the references, the pupils' previous knowledge, the assignment, the total of the lesson's minutes
 // and the note's particulars (subject, class, topic, date…) are no part of any activity. The table below is the
 // closed list of them: every other section is a stage of the lesson, and so is one of these given minutes of its own.
-// A note in French names its sections in French ("Objectifs", "Matériel didactique", "Classe : JSS1", "Devoirs").
-// Also the objectives as the planner shows them, one to a line and numbered.
+// Notes in French, Hausa, Igbo and Yoruba name them in their own words. Also the objectives as the planner shows them.
 
 import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
@@ -22,16 +21,15 @@ export interface NoteSection {
   timing?: boolean;
 }
 
-// The objectives: "OBJECTIVES", "Learning objectives", "Behavioural objectives", "Learning outcomes", "Lesson
-// aims", "Aims and objectives", "Specific objectives of the lesson", "Our goals", "What we will learn today"…
+// The objectives: "Learning outcomes", "Aims and objectives", "Specific objectives of the lesson", "What we will learn".
 const AIM = '(?:objectives?|objectifs?(?:\\s+(?:p[ée]dagogiques|sp[ée]cifiques|g[ée]n[ée]raux|op[ée]rationnels))?|outcomes?|aims?|goals?|intentions?)';
 const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instructional|performance|intended|expected|teaching|today'?s|our|the)";
 const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
 // The objectives by domain, as teachers are trained to write them: "Cognitive", "Affective domain", "Psychomotor objectives".
 const DOMAIN = '(?:cognitive|affective|psychomotor)(?:\\s+(?:domain|objectives?))?';
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
-// What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
-// learning resources", "Resource materials", "Equipment". A cooking lesson's "Ingredients" are what it teaches: a stage.
+// What teaching is done with: "Teaching aids", "Teaching and learning resources", "Equipment". A cooking lesson's
+// "Ingredients" are what it teaches: a stage.
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
@@ -45,19 +43,15 @@ const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?
   'pre-?requisites?(?:\\s+knowledge)?|pr[ée]-?requis|connaissances\\s+(?:ant[ée]rieures|pr[ée]alables)';
 const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?|devoirs?(?:\\s+[àa]\\s+la\\s+maison)?";
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
-// Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Teacher's name", "Term", "Session",
-// "Lesson number", "Author", "Version", "Status".
+// Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Term", "Lesson number", "Author".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
-// The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
-const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
-// In a note in Hausa: "Darasi" (the subject), "Aji" (the class), "Maudu'i" (the topic).
-const HAUSA_PARTICULARS = "darasi|aji|maudu['’]?i";
-// In a note in Igbo: "Klas: SS 1", "Isiokwu" (the topic); its length of time is "Oge: 40 mins".
-const IGBO_PARTICULARS = 'klas|isiokwu';
+// The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Isiokwu": the topic) and in Hausa ("Darasi":
+// the subject, "Aji": the class, "Maudu'i": the topic).
+const OTHER_PARTICULARS = "classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|klas|isiokwu|darasi|aji|maudu['’]?i";
 const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
-  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${FRENCH_PARTICULARS}|${IGBO_PARTICULARS}|${HAUSA_PARTICULARS}`;
+  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${OTHER_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 
 /**
@@ -109,21 +103,19 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils
-// should be able to", "At the end of this lesson, students will…", "Pupils will be able to", "Learners will".
+// should be able to", "Learners will".
 const WHO_WILL = new RegExp(
   "^((?:by|at)\\s+the\\s+end\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week)|" +
     '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
   'i',
 );
-// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…will
-// be able to …", "…should be able to —".
+// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…able to —".
 const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
 // The same in a note in Hausa: "…ɗalibai za su iya" ("pupils will be able to").
 const HAUSA_LEAD_END = /\bza\s+su\s+iya$/i;
 
-// The same lead-in in a note in Yoruba, written with its tones or without: "Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:" ("At the
-// end of this lesson, the student will be able to:"). Read on the line's decomposed letters, so that each tone and
-// dot is a mark that may stand or not.
+// The same in a note in Yoruba, with its tones or without: "Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:". Read on the line's
+// decomposed letters, so that each tone and dot is a mark that may stand or not.
 const toneless = (words: string) => words.replace(/\p{L}/gu, '$&\\p{M}*').replace(/ /g, '\\s+');
 const YORUBA_WHO_WILL = new RegExp(`^${toneless('ni opin')}\\s+(?:${toneless('eko')}\\s+)?(?:${toneless('yii')}|${toneless('oni')})(?!\\p{L})([^:]*?)${toneless('yoo')}(?:\\s+${toneless('le')})?\\s*(?::(.*))?$`, 'iu');
 
@@ -136,8 +128,7 @@ function namedBy(line: string): NoteSection | null {
     const [, lead, more, after] = who;
     // A colon after the lead-in opens the objectives; one after a verb is the objective's own ("…able to sing the
     // sol-fa scale: do re mi…").
-    if (after !== undefined && LEAD_END.test(more.trim())) return { kind: 'objectives', rest: after.trim(), sentence: false };
-    if (after === undefined && LEAD_END.test(more.trim())) return { kind: 'objectives', rest: '', sentence: false };
+    if (LEAD_END.test(more.trim())) return { kind: 'objectives', rest: (after ?? '').trim(), sentence: false };
     // "By the end of the lesson, pupils should be able to define perimeter." is an objective; "Pupils will
     // work in pairs" says what happens.
     return /^(?:by|at)\b/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;

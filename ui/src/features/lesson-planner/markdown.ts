@@ -14,22 +14,13 @@ import { untemplated } from './words';
 
 /** One line of a text as the parser gives it. */
 export type MarkdownLine = (
-  /**
-   * A heading (`level` 1 to 6), or a line wholly in bold (`strong`, "**Materials:**", level 0): its text. Inside an
-   * item of a list, `depth` is how many lists hold its own and `first` whether it begins the item.
-   */
+  /** A heading (`level` 1 to 6), or a line wholly in bold (`strong`, level 0); `depth` and `first` as an item's. */
   | { kind: 'heading'; text: string; level: number; strong?: boolean; depth?: number; first?: boolean }
   /** A line that opens with a bold label, and what follows the label on it ("**Introduction (5 mins):** Teacher…"). */
   | { kind: 'bold'; label: string; rest: string; depth?: number; first?: boolean }
-  /**
-   * A line of an item of a list; `number` is its number in a numbered list, else null; `first` for its first line;
-   * `depth` how many lists hold its own (0 for an item of a list that no item holds).
-   */
+  /** A line of an item of a list: its `number` in a numbered list, `first` for its first line, `depth` its lists - 1. */
   | { kind: 'item'; text: string; number: number | null; first: boolean; depth: number }
-  /**
-   * A table: the cells of its header row, then of its other rows; the lines of the text its header, its delimiter
-   * row and each of its rows stand on.
-   */
+  /** A table: the cells of its header row and of its other rows, and the lines of the text each of its rows stands on. */
   | { kind: 'table'; header: string[]; rows: string[][]; headerLine: number; delimiterLine: number; rowLines: number[]; written: string[] }
   /** Any other line. */
   | { kind: 'text'; text: string }
@@ -131,7 +122,8 @@ function inlineLine(tokens: Token[]): MarkdownLine {
 const inlineOf = (token: Token): Token[] => ('tokens' in token && token.tokens ? token.tokens : [{ type: 'text', raw: token.raw, text: token.raw } as Tokens.Text]);
 
 /** A table's cells as they are shown, row by row. */
-const tableCells = (row: Tokens.TableCell[]) => row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
+const tableCells = (row: Tokens.TableCell[]) =>
+  row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
 
 /**
  * The text with each table ended at its first line that is no row of it (see kinds.ts): GFM would read that line and
@@ -263,9 +255,6 @@ export function markdownLines(written: string): MarkdownLine[] {
         });
         return;
       }
-      case 'blockquote':
-        blocks((token as Tokens.Blockquote).tokens, start, null);
-        return;
       case 'table': {
         const table = token as Tokens.Table;
         const rowLines = table.rows.map((_, i) => origin(start + 2 + i));
@@ -299,6 +288,7 @@ export function markdownLines(written: string): MarkdownLine[] {
         asWritten(start, lineBreaks(token.raw.replace(/\n+$/, '')) + 1);
         return;
       default:
+        // A block quote's blocks are read as if they stood alone.
         if ('tokens' in token && token.tokens) blocks(token.tokens, start, null);
     }
   };

@@ -108,9 +108,8 @@ function headEnd(text: string) {
 }
 
 /**
- * Minutes as a model gives them: one number (`from` is `to`), or a range. A range is a guess whose middle
- * is meant ("10-15 minutes"), unless it is a slot of the lesson's schedule ("0-5 min", "5-25 min"), whose
- * length is meant. A slot between two times of day (`clock`) is always one: its ends are times of day.
+ * Minutes as a model gives them: one number (`from` is `to`), or a range: a guess whose middle is meant ("10-15
+ * minutes"), or a slot of the lesson's schedule ("5-25 min"; always so between two times of day, `clock`).
  */
 export interface Minutes {
   from: number;
@@ -162,10 +161,7 @@ function phraseMinutes(phrase: string): Minutes | null {
   return to > 0 ? { from: from * 60 + extra, to: to * 60 + extra } : null;
 }
 
-/**
- * The minutes of a field that holds an activity's length: a number, or a text that gives them, also in
- * the brackets of a copied template ("[5] minutes").
- */
+/** The minutes of a field that holds an activity's length: a number, or a text that gives them ("[5] minutes"). */
 export function fieldMinutes(value: unknown): Minutes | null {
   if (typeof value === 'number') return Number.isFinite(value) && value > 0 ? once(value) : null;
   if (typeof value !== 'string') return null;
@@ -190,10 +186,8 @@ const LABELLED = /^\s*(?:time|duration)\s*(?::-?|=|[-–—])\s*(?:about\s+)?$/i
 const WHOLE_LESSON = /(?:^|\s)(?:the|this|our|today's|today’s|whole|entire)\s+(?:lesson|class|period)(?=\s|$)/i;
 
 /**
- * The minutes that what is said over a part of the lesson says the part takes: "This part takes 20 minutes.", "We will
- * spend 10 minutes on this.", "For the next 15 minutes, work in pairs.", "(5 minutes)". Null when it says none, or
- * minutes more than once, or minutes of something else ("There are 60 minutes in an hour.", "It takes 8 minutes for
- * light to reach us.", "This lesson takes 40 minutes.").
+ * The minutes that what is said over a part of the lesson says the part takes ("We will spend 10 minutes on this.").
+ * Null when it says none, minutes more than once, or minutes of something else ("There are 60 minutes in an hour.").
  */
 export function saidMinutes(said: string): Minutes | null {
   const found = [...said.matchAll(SAID_MINUTES)];
@@ -213,26 +207,19 @@ export function saidMinutes(said: string): Minutes | null {
 const matchMinutes = (m: RegExpExecArray | null) => (m ? phraseMinutes(m[1] ?? m[2]) : null);
 
 /** The minutes of a text that says nothing else ("10 minutes", "about 5 mins"); null otherwise. */
-export function onlyMinutes(value: string): Minutes | null {
-  return matchMinutes(ONLY_PHRASE.exec(digitsOnly(value).trim()));
-}
+export const onlyMinutes = (value: string): Minutes | null => matchMinutes(ONLY_PHRASE.exec(digitsOnly(value).trim()));
 
 /** Minutes at the start of a text ("5 min quiz", "(10 minutes) Pupils…"); null when it does not start so. */
-export function leadingMinutes(value: string): Minutes | null {
-  return matchMinutes(AT_START.exec(digitsOnly(value).trim()));
-}
+export const leadingMinutes = (value: string): Minutes | null => matchMinutes(AT_START.exec(digitsOnly(value).trim()));
 
 /** Minutes at the end of a text, after a separator or "for" ("… for 3 minutes."); null otherwise. */
-export function trailingMinutes(value: string): Minutes | null {
-  return matchMinutes(headEnd(digitsOnly(value)));
-}
+export const trailingMinutes = (value: string): Minutes | null => matchMinutes(headEnd(digitsOnly(value)));
 
 const CLOCK_FIRST = /^[⏱⏰⏲⌚⏳⌛]\uFE0F?\s*/u;
 
 /**
- * The minutes that a section's first line gives at its start or as all of it, alone or labelled ("Time: 5
- * mins"), with what is left of the line; null when it does not start so. Minutes at its end do not count:
- * they say how long something in it takes ("Read the story again - 5 minutes.").
+ * The minutes that a section's first line gives at its start or as all of it ("Time: 5 mins"), with what is left of
+ * it; null otherwise. Minutes at its end say how long something in it takes ("Read the story again - 5 minutes.").
  */
 export function firstLineMinutes(line: string): { minutes: Minutes; rest: string } | null {
   // A clock before the minutes is dress ("⏱ 5 mins").
@@ -249,14 +236,10 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
   return m && minutes ? { minutes, rest: trimmed.slice(m[0].length).trim() } : null;
 }
 
-/**
- * Minutes given before or after a title ("Introduction (5 minutes)", "Main teaching - 20 mins"), with the
- * title that is left without them and their punctuation; null when the title holds none.
- */
+/** Minutes given before or after a title ("Introduction (5 minutes)"), with what is left of it; null without them. */
 export const titleMinutes = readOnce(titleMinutesOnce);
 
-// Dress that sets minutes apart from a name as a dash does: a clock ("Introduction ⏱ 5 mins"), a bullet
-// ("Demonstration • 15 min"), dot leaders ("Introduction ........ 5 mins").
+// Dress that sets minutes apart from a name as a dash does: a clock ("Introduction ⏱ 5 mins"), a bullet, dot leaders.
 const SET_APART = /(?<=\S)\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*(?=\S)/g;
 
 // A word of length that labels minutes in their brackets or after a separator: "(Time: 5 mins)", "[Duration - 10
@@ -292,8 +275,7 @@ function largestRemainder(quotas: number[], total: number): number[] {
 export function shareMinutes(weights: number[], total: number): number[] {
   const sum = weights.reduce((a, b) => a + b, 0);
   const shares = largestRemainder(weights.map((w) => (sum > 0 ? (w * total) / sum : total / weights.length)), total);
-  // Shares only shrink, so once none has a minute to spare none will again: the largest is sought at most
-  // once a minute of the lesson, however many shares of 0 there are.
+  // Shares only shrink, so once none has a minute to spare none will again: the largest is sought at most once a minute.
   let spare = true;
   for (let i = 0; i < shares.length; i++) {
     if (shares[i] > 0) continue;
@@ -308,10 +290,9 @@ export function shareMinutes(weights: number[], total: number): number[] {
 }
 
 /**
- * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the one
- * before it ended or later ("0-5 min", "5-25 min", "30-40 min"), are slots of the lesson's schedule and
- * give their lengths; any other range is a guess and gives its middle ("10-15 minutes", or "5-10 minutes"
- * and "10-15 minutes" one after the other). A slot between two times of day gives its length.
+ * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the one before it ended
+ * or later ("0-5 min", "5-25 min"), are slots of the schedule and give their lengths, as a slot between two times of
+ * day does; any other range is a guess and gives its middle ("10-15 minutes").
  */
 export function lengths(given: (Minutes | null)[]): (number | null)[] {
   const slots = new Set<Minutes>();

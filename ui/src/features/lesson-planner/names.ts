@@ -11,7 +11,8 @@ import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes
 import { isParticularsLine, noteSection, stageWhenTimed } from './sections';
 import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
 
-export type NameKind = 'stage' | 'objectives' | 'aside' | 'total' | 'particular' | 'about' | 'minutes' | 'side' | 'list' | 'wrapper';
+export type NameKind =
+  'stage' | 'objectives' | 'aside' | 'total' | 'particular' | 'about' | 'minutes' | 'side' | 'list' | 'wrapper';
 
 /**
  * The kinds of section that, inside a stage, are the stage's own writing: the materials it uses, a reference, a
@@ -33,15 +34,14 @@ export interface Name {
   stageLike: boolean;
 }
 
-// The prompt's own label before an activity's name ("ACTIVITY: Introduction | 5 minutes"), or the like ("Stage: Practice").
+// The prompt's own label before an activity's name ("ACTIVITY: Introduction | 5 minutes"), or one like it ("Stage: X").
 const ACTIVITY_LABEL = /^(?:lesson\s+)?(?:activity|stage|phase|step)\s*:\s*(?=\S)/i;
 
 /** Whether a text opens with a label that says it names a stage: "Stage: Introduction", "Lesson Phase: Practice". */
 export const labelledAsStage = (text: string) => /^(?:lesson\s+)?(?:stage|phase)\s*:\s*\S/i.test(text.trim());
 
-// What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet ("Demonstration • 15
-// min"), dot leaders ("Introduction ........ 5 mins"); and pictographs after the name or inside it ("Evaluation ✅",
-// "Introduction 👋 (5 mins)"), which are only dress.
+// What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet, dot leaders; and
+// pictographs after the name or inside it ("Evaluation ✅"), which are only dress.
 const SET_APART = /\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*/gu;
 // Banners of equals signs round a name: "=== Introduction (5 mins) ===".
 const BANNER = /^\s*={2,}\s*|\s*={2,}\s*$/g;
@@ -72,8 +72,8 @@ const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|t
 // A place may count the places ("Step 1 of 4", "Step 1/4"), and a phase may be the lesson's ("Lesson Phase 2").
 const NUMBERED = `(?:(?:lesson\\s+)?${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])(?:\\s+of\\s+\\d+|\\s*\\/\\s*\\d+)?|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
-// A place before the name, set off by a separator ("Step 1: ", "Stage 1 - ", "1. ", "I. ", "(b) ") or by a
-// blank alone after a numbered word ("Step 1 Introduction", as "step1_introduction" reads in words).
+// A place before the name, set off by a separator ("Step 1: ", "1. ", "(b) ") or by a blank alone after a numbered
+// word ("Step 1 Introduction", as "step1_introduction" reads in words).
 const PLACE_THEN = new RegExp(`^(${NUMBERED}|\\(?(?:\\d+|[ivx]+|[a-h])\\))(\\s*[-–—:.)]\\s*|\\s+)(\\S.*)$`, 'i');
 const MARK_THEN = /^(\d+|[ivx]+|[a-h])([.)]\s+)(\S.*)$/i;
 // A word that joins what stands before it to what follows, so that a place before it is part of one name.
@@ -90,15 +90,14 @@ function placeOf(name: string): { place: string; rest: string } {
   const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
   if (mark) {
     const [, place, separator, rest] = mark;
-    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name; so does
-    // "Step a teacher…" or "Activity x + 4", a letter or numeral without a separator.
+    // Words that go on without a separator are one name: "Part 2 of the story", "Step a teacher…", "Activity x + 4".
     if (separator.trim() !== '' || (!JOINING.test(rest) && /[\d)]$/.test(place))) {
       return { place: place.replace(/[()]/g, ''), rest };
     }
   }
   const after = THEN_PLACE.exec(name);
-  // The word before it says which step it is ("Undo each step", "The next stage"), or the words are a sentence
-  // ("Teacher explains each step", "What step"): the words are one name.
+  // The word before it says which step it is ("The next stage"), or the words are a sentence ("Teacher explains each
+  // step"): the words are one name.
   const before = after?.[1].split(/\s+/).pop() ?? '';
   const said = new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final|what|which|who|how|on|in|at|of|to|for|with|by|from|into)$`, 'i');
   // "Step" or "segment" after a name is a place only after a stage's name ("Introduction step"); a sentence ends so.
@@ -109,11 +108,9 @@ function placeOf(name: string): { place: string; rest: string } {
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
 const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
-// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions"; in French,
-// "Fiche de préparation", "Plan de leçon".
+// The lesson's own name as a label or wrapper: "Lesson plan", "Lesson note on fractions", "Fiche de préparation".
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
-// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities", in
-// French "Déroulement de la leçon", "Étapes".
+// A list of the stages: "Procedure", "Lesson steps", "Teaching and learning activities", "Déroulement de la leçon".
 const LIST =
   /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;
 // A timeline: a list of the stages, or a stage of a lesson on one.
@@ -147,9 +144,7 @@ const onlyMinutesOrNone = (value: string) => value.trim() === '' || /^\d+(?:\.\d
 const readNameKept = readOnce(readGlossed);
 
 /** Reads a name. `value` is the first line of what it holds, by which a particular is known ("Class" with "Pry 5"). */
-export function readName(raw: string, value = ''): Name {
-  return readNameKept(raw, value);
-}
+export const readName = (raw: string, value = ''): Name => readNameKept(raw, value);
 
 // A name glossed in brackets: "Ìfáàrà (Introduction)", "Iṣẹ́ Àṣetiléwá (Assignment)".
 const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
@@ -191,13 +186,12 @@ function readNameOnce(raw: string, value: string): Name {
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
   // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".
   const times = timed === null ? (STAGE_MINUTES.exec(plain) ?? MINUTES_FOR.exec(plain))?.[1] : undefined;
-  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
-  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
+  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); a name over what
+  // happens ("Story Time" over "Teacher tells the story.") is a stage of its own.
   const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
-  // A particular is known by its value ("Class" and "Pry 5", "Teacher" and "Mrs. Bello"); a value that is a labelled
-  // line of its own is none.
+  // A particular is known by its value ("Class" and "Pry 5"); a value that is a labelled line of its own is none.
   const withValue = value !== '' && noteSection(value) === null ? noteSection(`${title}: ${value}`) : null;
   if (SIDE.test(title)) return withValue?.kind === 'particulars' ? name('particular') : name('side');
   // A name whose minutes make it a section ("Time - 5 mins", "Total (5 minutes)") is a stage's over what happens, unless
@@ -205,17 +199,16 @@ function readNameOnce(raw: string, value: string): Name {
   const timedSection = onlyMinutesOrNone(value) || /:\s*\S/.test(withoutPlace(plain) || plain) ? noteSection(plain) : null;
   const named = noteSection(title);
   const section = named ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
-  // A section given minutes of its own, by its name or alone on the line under it, is a stage ("Assignment (5 minutes)",
-  // "Materials" over "Time: 5 minutes."), but the objectives, one whose value is minutes ("Total (40 minutes)") and a
-  // line that gives a section's value ("Subject: Mathematics").
+  // A section given minutes of its own, by its name or alone on the line under it, is a stage ("Assignment (5 minutes)"),
+  // but the objectives, one whose value is minutes ("Total (40 minutes)") and a line that gives a section's value.
   const ownMinutes = minutes !== null || (section?.rest === '' && firstLineMinutes(value)?.rest === '');
   const timedStage = ownMinutes && section !== null && stageWhenTimed(section) && (named === null || named.rest === '');
   if (section !== null && !section.sentence && !timedStage) {
     const { kind } = section;
     return name(kind === 'objectives' || kind === 'total' ? kind : kind === 'particulars' ? 'particular' : 'aside');
   }
-  // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
-  // does what with them does not ("Teacher reads out the objectives").
+  // A name that speaks of objectives names them ("A chart listing the objectives"); a sentence of who does what with
+  // them does not ("Teacher reads out the objectives").
   if (/objective|outcome/.test(keyName(title)) && !WHO_DOES.test(title)) return name('objectives');
   // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
   if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');

@@ -1,8 +1,7 @@
-// The sections of a lesson note, by the names teachers give them. The objectives fill their own field; the
-// materials, the references, the pupils' previous knowledge, the assignment, the total of the lesson's minutes
-// and the note's particulars (subject, class, topic, date…) are no part of any activity. The table below is the
-// closed list of them: every other section is a stage of the lesson, and so is one of these given minutes of its own.
-// Notes in French, Hausa, Igbo and Yoruba name them in their own words. Also the objectives as the planner shows them.
+// The sections of a lesson note, by the names teachers give them (in English, French, Hausa, Igbo or Yoruba). The
+// objectives fill their own field; the materials, the references, the previous knowledge, the assignment, the total
+// and the note's particulars are no part of any activity. The table below is the closed list of them: every other
+// section is a stage, and so is one of these given minutes of its own. Also the objectives as the planner shows them.
 
 import { onlyMinutes, titleMinutes } from './minutes';
 import { untemplated, WHO_DOES, withoutPlace } from './words';
@@ -33,8 +32,8 @@ const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+goi
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
-// The passage of scripture a lesson of religious studies is on: "Bible passage", "Qur'anic text". A reading of it in
-// class ("Bible reading") is a stage, and so is the verse the class learns by heart ("Memory verse").
+// The passage of scripture a lesson is on: "Bible passage", "Qur'anic text". A reading of it in class ("Bible
+// reading") is a stage, and so is "Memory verse".
 const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)";
 const REFERENCES = `r[ée]f[ée]rences?|bibliographie|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography|${SCRIPTURE}`;
 // Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
@@ -55,12 +54,10 @@ const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 
 /**
- * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`):
- * anything or nothing (no `holds`); a value, as a particular of the note has one ("Class: Pry 5"; a bare
- * "Class" or "Subject" names a stage of a lesson on them); its minutes ("Time: 40 minutes", "TOTAL 40
- * MINUTES", after a blank too); or its minutes or nothing ("Total", "Duration"). Names of one kind may be
- * joined ("Assignment/Homework", "Instructional materials and teaching aids"). A name may have a note in
- * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, ":-", "=" or a dash.
+ * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`): anything
+ * or nothing (no `holds`); a value ("Class: Pry 5"; a bare "Class" names a stage of a lesson on classes); its
+ * minutes ("Time: 40 minutes", "TOTAL 40 MINUTES"); or its minutes or nothing ("Duration"). Names of one kind may be
+ * joined ("Assignment/Homework"), a name may have a note in brackets, and what it holds follows a colon, "=" or a dash.
  */
 type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
@@ -95,8 +92,8 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
   // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." and "Class: Teacher reads a
   // story" are no particulars).
   if (holds === 'a value') return !/\p{L}[.!?]$/u.test(rest) && !WHO_DOES.test(rest);
-  // A person's name: words that each begin with a capital, perhaps after a title and with initials ("Mrs. Adaeze
-  // Okafor", "Mr Bello", "Dr. A. Bello"); no stop ends a sentence after it ("Teacher: Reads aloud.").
+  // A person's name: words that each begin with a capital, perhaps with a title and initials ("Dr. A. Bello"); no
+  // stop ends a sentence after it ("Teacher: Reads aloud.").
   if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+(?:\p{Lu}\.|\p{Lu}[\p{L}'’-]*))*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
   return onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
@@ -150,9 +147,9 @@ function namedBy(line: string): NoteSection | null {
 const timedName = (name: string) => titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
 
 /**
- * The section of a lesson note that a heading, a title or a written line names, and what stands after the
- * name on it; null when it names a stage of the lesson ("Introduction", "Evaluation", "Materials that conduct
- * heat"). A label of the line's place does not count ("Step 7: Assignment"), nor do a copied template's brackets.
+ * The section of a lesson note that a heading, a title or a written line names, and what stands after the name on
+ * it; null when it names a stage ("Introduction", "Materials that conduct heat"). A label of the line's place does
+ * not count ("Step 7: Assignment"), nor do a copied template's brackets.
  */
 export function noteSection(value: string): NoteSection | null {
   const line = untemplated(value).trim();
@@ -160,9 +157,8 @@ export function noteSection(value: string): NoteSection | null {
   return namedBy(line) ?? (unplaced !== '' && unplaced !== line ? namedBy(unplaced) : null);
 }
 
-// A particular of the note written without its name, as a title slide or the head of a board gives them: a class
-// ("Pry 5", "JSS 2", "SS3", "Primary 4"), a term ("Second Term", "Term 2"), a week, a lesson or a period by its
-// number ("Week 3", "Lesson 2"), a date ("Monday", "10th March 2025").
+// A particular of the note written without its name, as a title slide gives them: a class ("Pry 5", "JSS 2"), a term
+// ("Second Term"), a week, a lesson or a period by its number ("Week 3"), a date ("Monday", "10th March 2025").
 const PARTICULAR_VALUE = new RegExp(
   '^(?:(?:pry|primary|basic|jss|js|sss|ss|grade|year)\\s*\\d{1,2}|(?:first|second|third|1st|2nd|3rd)\\s+term|term\\s*\\d|' +
     '(?:week|lesson|period)\\s*\\d{1,2}|(?:mon|tues|wednes|thurs|fri|satur|sun)day|' +
@@ -206,8 +202,8 @@ export function isStage(title: string, timed = false): boolean {
   return named === null || named.sentence || (timed && named.rest === '' && stageWhenTimed(named));
 }
 
-// A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or
-// "." ("1. ", "(2) ", "2: ", "1.1. ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
+// A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or "."
+// ("1.1. ", "2: ", "(iii) ", "b) "), or a bullet.
 const MARK = /^(?:\(?(?:\d+(?:\.\d+)*[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
 // A bare number before a word ("2 Compare fractions", "1.0 Define"), or a bare letter or roman numeral before a
 // capital ("ii Find", "b Name"); "A" and "I" before a capital are words ("A Venn diagram…").
@@ -228,9 +224,8 @@ const placeAs = (value: string, kind: 'number' | 'letter' | 'roman') =>
   kind === 'number' ? Number(value) - 1 : kind === 'letter' ? value.toLowerCase().charCodeAt(0) - 97 : ROMAN.indexOf(value.toLowerCase());
 
 /**
- * A line that runs several marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut
- * before each mark of the run: marks of one form that count on from the first of their kind, "(i)", "(ii)",
- * "(iii)" or "a)", "b)" or "1.", "2.". A line without such a run is left whole.
+ * A line that runs several marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut before
+ * each mark of the run: marks of one form that count on from the first of their kind. Any other line is left whole.
  */
 function markedRun(line: string): string[] {
   const marks = [...line.matchAll(INLINE_MARK)];
@@ -255,9 +250,9 @@ function markedRun(line: string): string[] {
 }
 
 /**
- * The objectives a line names and gives on it ("Objectives: (i) State the laws (ii) Simplify logs", "OBJECTIVES: 1. Name
- * the planets"); '' when it gives none: it only leads into them ("Objectives:", "Objectives: Pupils should be able to:"),
- * gives their minutes ("Objectives - 5 minutes") or says what shows them ("Objectives: The aims on a flash card").
+ * The objectives a line names and gives on it ("OBJECTIVES: 1. Name the planets"); '' when it gives none: it only
+ * leads into them ("Objectives: Pupils should be able to:"), gives their minutes ("Objectives - 5 minutes") or says
+ * what shows them ("Objectives: The aims on a flash card").
  */
 export function objectivesGiven(text: string): string {
   const named = noteSection(text);
@@ -283,11 +278,10 @@ function markKind(line: string): string {
 }
 
 /**
- * The objectives among lines written under their heading, or given as a text or a list: each line or each
- * item of a run on one line without its mark, leaving out blank lines and those that only lead into the
- * list ("Pupils should be able to:", "Learning objectives"). A line that names the objectives gives what
- * follows the name ("Objectives: Define perimeter"). An objective that ends with a colon is one objective, and the
- * items marked otherwise after it are its own ("1. Define the following terms:", "a. Noun", "b. Verb").
+ * The objectives among lines written under their heading, or given as a text or a list: each line or each item of a
+ * run on one line without its mark, leaving out blank lines and those that only lead into the list ("Pupils should be
+ * able to:"). A line that names the objectives gives what follows the name. An objective that ends with a colon holds
+ * the items marked otherwise after it ("1. Define the following terms:", "a. Noun").
  */
 export function objectiveLines(lines: string[]): Objective[] {
   const found: Objective[] = [];
@@ -301,9 +295,8 @@ export function objectiveLines(lines: string[]): Objective[] {
     holder = null;
     const named = noteSection(line);
     const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
-    // An objective said after its lead-in ("Pupils should be able to read three-letter words and spell them.") is the
-    // objective the lead-in runs on into; one that says who will do what ("Pupils will obey the safety rules.") is
-    // the note's own sentence, kept whole.
+    // An objective said after its lead-in ("Pupils should be able to read words.") is what the lead-in runs on into;
+    // one that says who will do what ("Pupils will obey the safety rules.") is the note's own sentence, kept whole.
     const said = noteSection(text)?.sentence === true;
     // A semicolon that ends an item only parts it from the next ("define rate;").
     const texts = (said ? [text.replace(LEAD_IN, '').trim().replace(/[.;]+$/, '')] : [text.replace(/\s*;$/, '')]).filter((t) => /[\p{L}\p{N}]/u.test(t));
@@ -317,10 +310,7 @@ export function objectiveLines(lines: string[]): Objective[] {
   return found;
 }
 
-/**
- * Objectives run on one line between semicolons ("draw block letters; space letters evenly"), each with words enough
- * to be one: each its own line.
- */
+/** Objectives run on one line between semicolons ("draw letters; space them"), each with words enough to be one. */
 function semicolonRun(line: string): string[] {
   if (!line.includes(';')) return [line];
   const parts = line.replace(/[.;]+\s*$/, '').split(/\s*;\s*/);

@@ -69,15 +69,9 @@ const PICTOGRAPHS = /^(?:[\p{Extended_Pictographic}\p{Regional_Indicator}\u{FE0F
 /** A text without the pictographs set before it as dress. */
 export const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
 
-/** A line of inline tokens cut from a run of them, and the line of the run's text it starts on. */
-interface InlineLine {
-  tokens: Token[];
-  at: number;
-}
-
-/** A run of inline tokens cut into its lines, at each line break inside a text and at each break. */
-function inlineLines(tokens: Token[]): InlineLine[] {
-  const lines: InlineLine[] = [{ tokens: [], at: 0 }];
+/** A run of inline tokens cut into its lines at each line break, each with the line of the run's text it starts on. */
+function inlineLines(tokens: Token[]): { tokens: Token[]; at: number }[] {
+  const lines = [{ tokens: [] as Token[], at: 0 }];
   let at = 0;
   const newLine = () => lines.push({ tokens: [], at });
   for (const token of tokens) {
@@ -113,8 +107,8 @@ function inlineLine(tokens: Token[]): MarkdownLine {
     if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, level: 0, strong: true, shown } : { kind: 'bold', label, rest, shown };
   }
   // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
-  const bullet = /^[•▪●◦‣]\s*/.exec(text);
-  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true, depth: 0, shown: shown.replace(/^[•▪●◦‣]\s*/, '') };
+  const bullet = /^[•▪●◦‣]\s*/;
+  if (bullet.test(text)) return { kind: 'item', text: text.replace(bullet, ''), number: null, first: true, depth: 0, shown: shown.replace(bullet, '') };
   return { kind: 'text', text, shown };
 }
 
@@ -220,22 +214,22 @@ export function markdownLines(written: string): MarkdownLine[] {
         // A sign of working before a term ("- 128", "+ x - 5y", "+ N125.50") and a rule under working ("- -----") are
         // written, not a list's mark, where every item of the list is such a line: a column of working. Beside an item
         // in words ("- state the laws of indices:", "- a^m × a^n = a^{m+n}") each mark is a bullet.
-        let at = start;
+        let next = start;
         const firsts = list.items.map((child) => {
-          const first = at;
-          at += lineBreaks(child.raw);
+          const first = next;
+          next += lineBreaks(child.raw);
           return first;
         });
         const signed = (first: number) => origin(first) >= 0 && (signOpens(source[origin(first)]) || kinds[origin(first)] === 'rule');
         // In such a column, an equation of numbers that holds only without its dash is an item all the same: "- 3 + 5 = 8".
         const marked = (first: number) => origin(first) >= 0 && bulletByContent(source[origin(first)]);
         const column = !list.ordered && firsts.some(signed) && firsts.every((first) => signed(first) || marked(first));
-        at = start;
         list.items.forEach((child, i) => {
+          const at = firsts[i];
           const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
           const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
           const [lead] = child.tokens;
-          if (column && !marked(firsts[i]) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
+          if (column && !marked(at) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
             // Its first block is written as it stands; what the item holds after it is read as usual.
             asWritten(at, lineBreaks(lead.raw.replace(/\n+$/, '')) + 1);
             blocks(child.tokens.slice(1), at + lineBreaks(lead.raw), null);
@@ -251,7 +245,6 @@ export function markdownLines(written: string): MarkdownLine[] {
             }
           }
           if (/\n[^\S\n]*\n\s*$/.test(child.raw)) out.push({ kind: 'blank' });
-          at += lineBreaks(child.raw);
         });
         return;
       }

@@ -190,9 +190,8 @@ const WHOLE_LESSON = /(?:^|\s)(?:the|this|our|today's|today’s|whole|entire)\s+
  * Null when it says none, minutes more than once, or minutes of something else ("There are 60 minutes in an hour.").
  */
 export function saidMinutes(said: string): Minutes | null {
-  const found = [...said.matchAll(SAID_MINUTES)];
-  if (found.length !== 1) return null;
-  const [m] = found;
+  const [m, another] = [...said.matchAll(SAID_MINUTES)];
+  if (m === undefined || another !== undefined) return null;
   const at = m.index ?? 0;
   // What stands before the minutes in their sentence, and right after them.
   const before = said.slice(0, at).split(/[.!?;](?:\s|$)|\n/).pop() ?? '';

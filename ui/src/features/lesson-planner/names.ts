@@ -14,10 +14,7 @@ import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace 
 export type NameKind =
   'stage' | 'objectives' | 'aside' | 'total' | 'particular' | 'about' | 'minutes' | 'side' | 'list' | 'wrapper';
 
-/**
- * The kinds of section that, inside a stage, are the stage's own writing: the materials it uses, a reference, a
- * particular ("Class: Mammalia"), a total, a heading that names the lesson's topic ("about").
- */
+/** The kinds of section that, inside a stage, are its own writing: its materials, "Class: Mammalia", the topic's name. */
 export const WRITING_IN_A_STAGE: ReadonlySet<NameKind> = new Set(['aside', 'particular', 'total', 'about']);
 
 export interface Name {

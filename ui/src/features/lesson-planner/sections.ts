@@ -136,7 +136,6 @@ function namedBy(line: string): NoteSection | null {
     if (!m || !holdsRest(holds, rest)) continue;
     const timing = holds?.startsWith('minutes') === true;
     const section: NoteSection = { kind, rest, sentence: false, ...(timing ? { timing } : {}) };
-    // A section whose name gives minutes of its own is a stage ("Memory verse (5 mins)", "Assignment (5 minutes)").
     if (stageWhenTimed(section) && timedName(line.slice(0, line.length - (m[1] ?? '').length))) continue;
     return section;
   }

@@ -1,11 +1,8 @@
 // The plan in a lesson note's outline (see outline.ts), read one way whatever form the note was written in.
-// Each entry's name is read once (names.ts). The stages of the note are the parts of one entry: a note whose
-// parts name two stages (or one beside the note's sections), a list of the stages ("procedure"), a JSON list of
-// activities, or a text's labels and lines. Every list and record of the answer is such a candidate, and the one
-// with the most stages (then the most with their own minutes) wins; what a candidate holds is never a plan in
-// its place. A stage's minutes are its own (in its name, a field of its own, or its text), else those given
-// apart under its name, else the sum of its steps'. Minutes given apart (a record, a list, sibling keys, one
-// text) time the stages by name; they are the plan only when nothing else is.
+// The stages of the note are the parts of one entry; every list and record of the answer is such a candidate, and
+// the one with the most stages (then the most with their own minutes) wins. A stage's minutes are its own, else
+// those given apart under its name, else the sum of its steps'. Minutes given apart time the stages by name;
+// they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
@@ -22,7 +19,7 @@ import { append } from './append';
 interface Reading {
   name: Name;
   head: Item | null;
-  /** Whether the head was read from the texts of its parts (a list of texts under "Stage 4"), which are then no steps. */
+  /** Whether the head was read from the texts of its parts, which are then no steps. */
   fromParts?: boolean;
   /** Whether the texts of its parts are its lines, as a stage's ("Procedure": ["1. Soak the raffia.", "2. Weave."]). */
   linesOnly?: boolean;
@@ -38,25 +35,23 @@ function onlyTexts(e: Entry): string[] | null {
   return texts.length > 0 ? texts : null;
 }
 
-/** The ids of the texts `onlyTexts` gives, in order. */
-const onlyTextIds = (e: Entry): number[] => e.parts.flatMap((p) => p.lines.map((_, i) => lineAt(p, i)));
+/** An entry's own texts: its lines, else those of a list of texts; and their ids, in order. */
+const ownTexts = (e: Entry): string[] => (e.lines.length > 0 ? e.lines : onlyTexts(e) ?? []);
+const ownIds = (e: Entry): number[] =>
+  e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : e.parts.flatMap((p) => p.lines.map((_, i) => lineAt(p, i)));
 
 const readings = new WeakMap<Entry, Reading>();
 
 /**
- * How an entry is named, read once: by its name, with the first line under it, by which a particular is known
- * ("Class" and "Pry 5"); or, when its name is only a label of its place or none, by the head of its text ("Step
- * 2: Explanation", "Total\n…", "Introduction | 5 minutes | …"), which is a name like any other.
+ * How an entry is named, read once: by its name, with the first line under it ("Class" and "Pry 5"); or, when its
+ * name is only a label of its place or none, by the head of its text ("Step 2: Explanation").
  */
 function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
   // A particular is known by its value, also a number ("week": 6).
   const named = readName(e.name, e.lines[0] ?? onlyTexts(e)?.[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
-  // A heading that names the lesson's topic says what the note is about.
-  // A name of minutes given apart ("Time") over what happens is a stage's.
-  // So is one that a record's own title field gives it ({"name": "Time", "activities": …}), and one over sentences of
-  // what happens, however deep ({"Story Time": {"details": {"first": "Teacher tells the story."}}}).
+  // A name of minutes given apart ("Time") over what happens, or given by a record's own title field, is a stage's.
   const overWriting = () => named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
   // But not one over the stages' minutes by their names ("Time allocation: Introduction – 5 mins; Explanation – 15 mins.").
   const byName = e.parts.length === 0 && e.lines.length > 0 && namedInText(e.lines) !== null;
@@ -64,33 +59,30 @@ function readingOf(e: Entry): Reading {
   // So is a timeline with minutes of its own, or what is written under it (a table of years): no schedule of the lesson.
   const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
   // And a list's name over no stages but minutes of its own or writing that is no schedule of the stages' minutes
-  // ("Procedure" over the steps of a practical, not "Agenda" over "Warm-up – 5 mins").
-  // Named in the singular over sentences alone, it is one stage's steps ("Procedure": ["1. Soak the raffia.", …]); in
-  // the plural each is one ("Activities": ["Pupils sing.", …]).
+  // ("Procedure" over a practical's steps, not "Agenda" over "Warm-up – 5 mins"). Named in the singular over
+  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]).
   const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn) : !/s$/i.test(named.title) && sentencesOnly(e));
-  // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but one whose value is minutes or a
-  // number ("week": 6).
+  // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but not a number ("week": 6).
   const timedSection = ['aside', 'particular'].includes(named.kind) && e.length !== null && typeof e.value !== 'number' && namesStage(plainName(e.name), true);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
     : timing || timeline || ownStage || timedSection || amongStages.has(e) ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null, ...(ownStage && e.parts.length > 0 ? { linesOnly: true } : {}) };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
-    // Under a label of its place or as a lesson's part, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
-    // minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
+    // Under a label of its place or as a lesson's part, a first line of minutes alone is the entry's own ("Step I" and
+    // "Time: 10 minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
     const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
-    // So are minutes alone on the line under a head that gives none ("Step I: Meaning of a noun", "Step 1: Teacher greets
-    // the class.", then "Time: 10 mins"), as under a stage's label.
+    // So are minutes alone on the line under a head that gives none ("Step I: Meaning of a noun", then "Time: 10 mins").
     const second = !alone && texts.length > 1 && textItem(texts[0]).minutes === null ? firstLineMinutes(texts[1]) : null;
     const under = second !== null && second.rest === '' ? second.minutes : null;
     const said = (alone ? texts.slice(1) : under ? [texts[0], ...texts.slice(2)] : texts).join('\n');
-    const ids = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
+    const ids = ownIds(e);
     const headFrom = alone ? ids.slice(1) : under ? [ids[0], ...ids.slice(2)] : ids;
     const timedBy = alone ? ids[0] : under ? ids[1] : undefined;
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
-    // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …"), and so
-    // is a sentence of who does what that leads into what follows ("Step 2" and "Teacher works on the board:").
+    // What one side does is writing of the stage its place names ("Step I" and "Teacher's activity: …"), as is a
+    // sentence of who does what that leads into what follows ("Teacher works on the board:").
     const leadsIn = WHO_DOES.test(head.title) && /:$/.test(said.split('\n')[0].trim());
     const side = own.place !== '' && (readName(head.title).kind === 'side' || leadsIn);
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
@@ -100,8 +92,7 @@ function readingOf(e: Entry): Reading {
     const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
     const given: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
     // A section timed on its own line, the line under it or a field of its own ("Step 3: Memory verse (5 mins) - Pupils
-    // say it.", "1. Materials:" over "Time: 5 minutes.", {"stage": "Resources", "time": "10 mins", "teacher": […]}) is a
-    // stage, as its name with those minutes is; but one whose value is minutes.
+    // say it.") is a stage, as its name with those minutes is.
     const timedHere = alone || under !== null || (head.minutes !== null && !head.summed) || e.length !== null;
     const section = ['aside', 'particular'].includes(given.kind) && namesStage(head.title, true);
     // A list's name at the head of a text holds no stages: it names its own ("Procedure | Pupils stir the water.").
@@ -134,10 +125,7 @@ function readingOf(e: Entry): Reading {
 const namedAsStage = (e: Entry) =>
   nameOf(e).stageLike || e.labelled === true || readStage(e).minutes !== null || (e.name !== '' && WHO_DOES.test(e.lines[0] ?? onlyTexts(e)?.[0] ?? ''));
 
-/**
- * Whether what an entry holds gives minutes anywhere: in a name, a field of minutes or a line. Its own length beside
- * what it holds only times it.
- */
+/** Whether what an entry holds gives minutes anywhere; its own length beside what it holds only times it. */
 function givesMinutes(e: Entry): boolean {
   if (e.length !== null && e.parts.length === 0) return true;
   const all: Entry[] = [e];
@@ -156,9 +144,8 @@ const saysWhatHappens = (line: string) => WHO_DOES.test(line) || /\p{L}.*[.!?]["
 const nameOf = (e: Entry) => readingOf(e).name;
 
 /**
- * The headings read as a particular of the note by what they hold, that stand among its stages ("Subject" over "The
- * subject is the doer of the action" after "Introduction"): stages. A particular stands as one at the note's head, on
- * its line ("Subject: English", "Duration"), or as a key of the answer.
+ * The headings read as a particular by what they hold that stand among the stages ("Subject" over "The subject is the
+ * doer of the action" after "Introduction"): stages. A particular stands at the note's head, or as a key of the answer.
  */
 const amongStages = new WeakSet<Entry>();
 
@@ -170,7 +157,7 @@ function findAmongStages(root: Entry): void {
     for (const p of queue[i].parts) {
       const heading = p.name !== '' && p.keyed !== true && p.row !== true && p.written === undefined && p.lines.length > 0 && noteSection(plainName(p.name)) === null;
       if (stages && heading && readName(p.name, p.lines[0]).kind === 'particular') amongStages.add(p);
-      else stages ||= kind(p) === 'stage' && p.topic !== true;
+      else stages ||= kind(p) === 'stage';
       queue.push(p);
     }
   }
@@ -186,8 +173,7 @@ function stepsOf(e: Entry): Entry[] {
     const k = kind(p);
     // A list's items stand in its place; a list that says something of its own is a step like any other.
     if ((k === 'list' && p.lines.length === 0 && p.length === null) || (p.list && p.name === '')) return stepsOf(p);
-    if (k === 'list') return [p];
-    return k === 'stage' || k === 'wrapper' ? [p] : [];
+    return k === 'stage' || k === 'wrapper' || k === 'list' ? [p] : [];
   });
 }
 
@@ -217,10 +203,7 @@ function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
   return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
 }
 
-/**
- * A step as it is written in its stage's description, with the minutes written on it: "Step 1 (5 mins): Teacher
- * shares oranges.", "Warm-up (10 minutes): Mental sums.", "Pupils fold strips."; the steps it holds follow it.
- */
+/** A step as written in its stage's description, with its minutes ("Step 1 (5 mins): Teacher shares oranges."), then its steps. */
 function stepLines(e: Entry, out: string[]): void {
   // A name that only says it holds steps ("Steps", "Activities") is no step's name.
   const head = kind(e) === 'list' ? '' : plainName(e.name);
@@ -257,11 +240,10 @@ interface StageRead {
 const stageReads = new WeakMap<Entry, StageRead>();
 
 /**
- * A stage as read. Its title is its name without its place and minutes; an entry that its name does not name (a
- * text, or a record under a label of its place) is titled by the head of its text, else by its place. Its minutes
- * are those of its name, else its own field's, else a line that gives only minutes, else those its text gives,
- * else those of what one side does, else the sum of its steps'. Each entry is read once, so that a note is read
- * in one pass however deep its steps go.
+ * A stage as read. Its title is its name without its place and minutes, else the head of its text, else its place.
+ * Its minutes are those of its name, else its own field's, else a line of minutes alone, else those its text gives,
+ * else those of what one side does, else the sum of its steps'. Each entry is read once, so that a note is read in
+ * one pass however deep its steps go.
  */
 function readStage(e: Entry): StageRead {
   const known = stageReads.get(e);
@@ -292,7 +274,7 @@ function readStage(e: Entry): StageRead {
     const first = firstLineMinutes(described[0]);
     if (first) {
       minutes = first.minutes;
-      const id = linesOnly ? onlyTextIds(e)[0] : lineAt(e, 0);
+      const id = ownIds(e)[0];
       if (first.rest === '') minutesAt = id;
       else minutesFrom = id;
       described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
@@ -384,7 +366,7 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
   const { head, headFrom, timedBy } = readingOf(e);
   if (timedBy !== undefined) minutes.push(timedBy);
   const cuts = new Map<number, string[]>();
-  const own = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
+  const own = ownIds(e);
   // A table's row names the stage and holds its text: each of its cells is shown after its column's name.
   const tableRow = e.row === true && e.nameAt !== undefined && e.lines.length > 0 && own.every((id) => id === e.nameAt);
   if (tableRow) cuts.set(e.nameAt as number, [...e.lines]);
@@ -392,14 +374,12 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
     // The head was cut from the front of its lines: a line taken whole is the title's, or minutes alone, and any other
     // line is text all the same (a section's name keeps no text of its own: "Memory Verse" over "Students say Luke
     // 10:27 together."); a line that lost its head shows what is left of it.
-    const texts = e.lines.length > 0 ? e.lines : onlyTexts(e) ?? [];
-    const textOf = (at: number) => texts[own.indexOf(at)] ?? '';
+    const textOf = (at: number) => ownTexts(e)[own.indexOf(at)] ?? '';
     const extra = read.described.length - headFrom.length;
-    const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
     let named = false;
     for (const at of extra < 0 ? headFrom.slice(0, -extra) : []) {
       if (firstLineMinutes(textOf(at))?.rest === '') minutes.push(at);
-      else if (!named && words(textOf(at)).includes(words(read.title))) {
+      else if (!named && nameKey(textOf(at)).includes(nameKey(read.title))) {
         title.push(at);
         named = true;
       }
@@ -454,7 +434,10 @@ const isStage = (e: Entry) =>
 const formulaOnly = (e: Entry) =>
   e.name === '' && e.parts.length === 0 && e.length === null && e.lines.length > 0 && e.lines.every((line) => !worded(line));
 
-const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+// The note's sections, whose texts have no place in the rows: the objectives fill their own field, the screen has
+// no field for the others, and minutes given apart time the stages. A heading that names the topic is one of them.
+const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
+const SECTIONS: NameKind[] = [...SET_ASIDE, 'about'];
 
 /** Whether an entry writes what happens: a text, outside the note's sections, that is more than minutes. */
 function writesWhatHappens(e: Entry): boolean {
@@ -512,10 +495,9 @@ function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
 /** The headings read as naming the lesson, before its objectives. */
 const titles = new WeakSet<Entry>();
 
-/** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
+/** A candidate: the stages of one entry, and how many have minutes of their own. */
 interface Candidate {
   stages: Entry[];
-  count: number;
   timed: number;
   /** The entry whose parts they are. */
   level?: Entry;
@@ -543,7 +525,7 @@ function candidateOf(stages: Entry[], level: Entry): Candidate | null {
   if (kept.length === 0) return null;
   const closing = closingMinutes(kept);
   const timed = kept.filter((s) => readStage(s).minutes !== null || closing.has(s)).length;
-  return { stages: kept, count: kept.length, timed, level, closing };
+  return { stages: kept, timed, level, closing };
 }
 
 /**
@@ -552,7 +534,6 @@ function candidateOf(stages: Entry[], level: Entry): Candidate | null {
  * parts name two stages, or one beside the note's sections.
  */
 function planOf(e: Entry): Candidate | null {
-  if (e.parts.length === 0) return null;
   const own = nameOf(e);
   if (!['stage', 'list', 'wrapper'].includes(own.kind)) return null;
   const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
@@ -568,10 +549,10 @@ function planOf(e: Entry): Candidate | null {
     const found = candidateOf(stages, e);
     if (found === null) return null;
     const described = stages.every((s) => s.described);
-    return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
+    return listed || found.timed * 2 >= found.stages.length || described || stageNamed >= 2 ? found : null;
   }
-  const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
-  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections || e.parts.some((p) => kind(p) === 'objectives'));
+  const sections = e.parts.some((p) => SET_ASIDE.includes(kind(p)));
+  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections);
   // A stage's own text holds its steps, unless they are the lesson's stages.
   if (e.text && own.kind === 'stage' && !holdsStages(e)) return null;
   if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages, e);
@@ -587,7 +568,7 @@ function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
   if (found === null) return null;
   const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
   // Labels set in bold within what is written, each over writing of its own, set out parts as headings would.
-  const set = found.count >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
+  const set = found.stages.length >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
   return found.timed > 0 || named >= 2 || noted || set ? found : null;
 }
 
@@ -639,7 +620,7 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   return named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
 }
 
-const better = (a: Candidate, b: Candidate) => a.count - b.count || a.timed - b.timed;
+const better = (a: Candidate, b: Candidate) => a.stages.length - b.stages.length || a.timed - b.timed;
 
 /** A name as names are matched: its letters and digits, in lower case. */
 const nameKey = (name: string) => name.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
@@ -717,7 +698,7 @@ export function findPlan(root: Entry, minutes: number): Plan | null {
   // What it holds may be records of what happens ({"Story": {"teacher": …}}), unless that is a lesson read as its sections.
   const writing = !lesson && root.parts.some((p) => !SECTIONS.includes(kind(p)) && textsOf(p).length > 0);
   const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && (root.lines.length > 0 || writing)));
-  const whole: Candidate | null = one ? { stages: [root], count: 1, timed: 0 } : null;
+  const whole: Candidate | null = one ? { stages: [root], timed: 0 } : null;
   const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? whole;
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
@@ -807,13 +788,8 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = fals
   for (const at of own.text) {
     if (inSteps.has(at)) continue;
     // The last step begun before the line, else the first.
-    let [low, high] = [0, firsts.length - 1];
-    while (low < high) {
-      const mid = Math.ceil((low + high) / 2);
-      if (firsts[mid][0] < at) low = mid;
-      else high = mid - 1;
-    }
-    texts[firsts[low][0] < at ? firsts[low][1] : 0].push(at);
+    const before = firsts.filter(([first]) => first < at).pop();
+    texts[before ? before[1] : 0].push(at);
   }
   const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
   // A part that only heads the steps keeps no line of its name in them, but one that says more ("Introduction | 5
@@ -847,7 +823,7 @@ const unnamedStep = (step: Entry) => step.name === '' && nameOf(step).place === 
 function sentenceStep(item: Item, step: Entry, stage: string, i: number): Item {
   const place = `Step ${i + 1}`;
   const lines = item.lines ?? { title: [], minutes: [], text: [] };
-  const texts = (step.lines.length > 0 ? step.lines : onlyTexts(step) ?? []).map((line) => line.trim());
+  const texts = ownTexts(step).map((line) => line.trim());
   const said = texts.filter((line) => line !== '' && firstLineMinutes(line)?.rest !== '');
   const rest = item.description.split('\n').filter((line) => line.trim() !== '' && !said.includes(line.trim()));
   return {
@@ -875,10 +851,6 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 }
 
 // ---- What the reading sets aside ----
-
-// The kinds of entry whose texts have no place in the rows: the objectives, which fill their own field; the note's
-// sections that the screen has no field for; minutes given apart, which time the stages.
-const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
 
 /** The lines of the answer that the reading keeps out of the rows on purpose, by their place. */
 export interface Apart {
@@ -913,7 +885,8 @@ export function placesApart(root: Entry, stages: Entry[], heads: Entry[] = []): 
   const chosen = new Set<Entry>(stages);
   const holding = new Set<Entry>(stages);
   for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
-  const found: Apart = { objectives: [], aside: [], presentation: [], labels: labelsOf(order, chosen) };
+  const held = heldByStages(chosen);
+  const found: Apart = { objectives: [], aside: [], presentation: [], labels: labelsOf(order, chosen, held) };
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
@@ -933,14 +906,9 @@ export function placesApart(root: Entry, stages: Entry[], heads: Entry[] = []): 
   }
   // The header of a table whose rows are the note's stages and sections, or a stage's steps that are rows of their own,
   // only lays them out: each cell is shown after its column's name. A table of a stage's steps is shown as it was written.
-  const held = heldByStages(chosen);
   for (const e of order) if (chosen.has(e) || !held.has(e)) append(found.presentation, e.layoutAt ?? []);
-  for (const list of [found.objectives, found.aside, found.presentation]) {
-    const kept = list.filter((at) => at >= 0);
-    list.length = 0;
-    append(list, kept);
-  }
-  return found;
+  const kept = (ids: number[]) => ids.filter((at) => at >= 0);
+  return { ...found, objectives: kept(found.objectives), aside: kept(found.aside), presentation: kept(found.presentation) };
 }
 
 /** What the stages hold, however deep. */
@@ -957,10 +925,9 @@ function heldByStages(stages: Set<Entry>): Set<Entry> {
 }
 
 /** The labels of the lines that stand under keys of the model's own (see `Apart`). */
-function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
+function labelsOf(entries: Entry[], stages: Set<Entry>, inStages: Set<Entry>): Map<number, string> {
   const labels = new Map<number, string>();
   const keyOf = (at: number) => origins()?.lines[at]?.key ?? '';
-  const inStages = heldByStages(stages);
   for (const e of entries) {
     if (stages.has(e)) continue;
     // Minutes under a key of their own ("time": "2 minutes"), a text of one line.

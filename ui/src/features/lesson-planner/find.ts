@@ -73,7 +73,7 @@ function readingOf(e: Entry): Reading {
     // "Time: 10 minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
     const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
-    // So are minutes alone on the line under a head that gives none ("Step I: Meaning of a noun", then "Time: 10 mins").
+    // So are minutes alone on the line under a head that gives none ("Step I: Nouns", then "Time: 10 mins").
     const second = !alone && texts.length > 1 && textItem(texts[0]).minutes === null ? firstLineMinutes(texts[1]) : null;
     const under = second !== null && second.rest === '' ? second.minutes : null;
     const said = (alone ? texts.slice(1) : under ? [texts[0], ...texts.slice(2)] : texts).join('\n');
@@ -198,7 +198,7 @@ function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
   return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
 }
 
-/** A step as written in its stage's description, with its minutes ("Step 1 (5 mins): Teacher shares oranges."), then its steps. */
+/** A step as written in its stage's description, with its minutes ("Step 1 (5 mins): Shares oranges."), then its steps. */
 function stepLines(e: Entry, out: string[]): void {
   // A name that only says it holds steps ("Steps", "Activities") is no step's name.
   const head = kind(e) === 'list' ? '' : plainName(e.name);
@@ -425,7 +425,7 @@ function writesWhatHappens(e: Entry): boolean {
   return (lines.length > 0 && !minutesOnly(lines)) || e.parts.some((p) => !SECTIONS.includes(kind(p)) && writesWhatHappens(p));
 }
 
-/** Whether an entry only groups the note's sections ({"lesson_details": {"topic": …}}); a stage named as one does not. */
+/** Whether an entry only groups the note's sections ({"details": {"topic": …}}); a stage named as one does not. */
 const sectionsOnly = (e: Entry) =>
   e.lines.length === 0 && e.parts.length > 0 && !nameOf(e).stageLike && e.parts.every((p) => SECTIONS.includes(kind(p)));
 
@@ -454,7 +454,7 @@ function levelStages(e: Entry): Entry[] {
   });
 }
 
-/** A note's stages without the headings before its objectives that name no stage: they name the lesson ("Linear Equations"). */
+/** A note's stages without the headings before its objectives that name no stage: those name the lesson. */
 function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
   const objectivesAt = e.parts.findIndex((p) => kind(p) === 'objectives');
   if (objectivesAt < 0) return stages;
@@ -769,7 +769,7 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = fals
 /** Whether a step gives no name of its own: no key, title or label of its place names it, only a sentence of what happens. */
 const unnamedStep = (step: Entry) => step.name === '' && nameOf(step).place === '' && readingOf(step).head?.named === false;
 
-/** A timed step that names nothing, titled by its stage's name and its place ("Presentation: Step 2"), its sentence its text. */
+/** A timed step that names nothing, titled by its stage's name and place ("Presentation: Step 2"), its sentence its text. */
 function sentenceStep(item: Item, step: Entry, stage: string, i: number): Item {
   const place = `Step ${i + 1}`;
   const lines = item.lines ?? { title: [], minutes: [], text: [] };

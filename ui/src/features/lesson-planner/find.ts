@@ -81,8 +81,7 @@ function readingOf(e: Entry): Reading {
     const headFrom = alone ? ids.slice(1) : under ? [ids[0], ...ids.slice(2)] : ids;
     const timedBy = alone ? ids[0] : under ? ids[1] : undefined;
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
-    // What one side does is writing of the stage its place names ("Step I" and "Teacher's activity: …"), as is a
-    // sentence of who does what that leads into what follows ("Teacher works on the board:").
+    // What one side does is writing of the stage its place names, as is a sentence of who does what that leads in.
     const leadsIn = WHO_DOES.test(head.title) && /:$/.test(said.split('\n')[0].trim());
     const side = own.place !== '' && (readName(head.title).kind === 'side' || leadsIn);
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
@@ -185,17 +184,19 @@ function sideLine(e: Entry): string {
   for (const step of stepsOf(e)) stepLines(step, steps);
   const said = inOneLine([...e.lines, ...steps]);
   // An unnamed text names its side itself ("Teacher: Shows an orange").
-  return e.name === '' ? said : e.lines.length === 1 && steps.length === 0 ? asWritten(e, `${plainName(e.name)}: ${said}`) : `${plainName(e.name)}: ${said}`;
+  return e.name === '' ? said : headed(e, plainName(e.name), said, e.lines.length === 1 && steps.length === 0);
 }
+
+/** "Name: text", as the answer wrote it where it is one of `e`'s lines (`written`; see asWritten). */
+const headed = (e: Entry, name: string, text: string, written: boolean) =>
+  written ? asWritten(e, `${name}: ${text}`) : `${name}: ${text}`;
 
 /** The minutes of what one side does: those written on its text, or the sum of its steps'. */
 function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
   const steps = stepsOf(e);
-  if (steps.length > 0) {
-    const minutes = sumOf(steps.map((step) => readStage(step).minutes));
-    return { minutes, summed: minutes !== null };
-  }
-  return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
+  if (steps.length === 0) return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
+  const minutes = sumOf(steps.map((step) => readStage(step).minutes));
+  return { minutes, summed: minutes !== null };
 }
 
 /** A step as written in its stage's description, with its minutes ("Step 1 (5 mins): Shares oranges."), then its steps. */
@@ -210,7 +211,7 @@ function stepLines(e: Entry, out: string[]): void {
   const leaves = said.length === 0 && sides.length === 0 && steps.length > 0 && steps.every((s) => s.parts.length === 0 && s.name === '' && s.length === null);
   const body = leaves ? [inOneLine(steps.flatMap((s) => s.lines))] : [...said, ...sides];
   const named = head === '' ? '' : length === '' ? head : `${head} (${length})`;
-  const joined = length === '' && body[0] === e.lines[0] ? asWritten(e, `${named}: ${body[0]}`) : `${named}: ${body[0]}`;
+  const joined = headed(e, named, body[0], length === '' && body[0] === e.lines[0]);
   const first = body.length === 0 ? named : named === '' ? (length === '' ? body[0] : `${body[0]} (${length})`) : joined;
   if (first !== '') out.push(first);
   append(out, body.slice(1));
@@ -313,7 +314,7 @@ function asideLines(e: Entry): string[] {
     .flatMap((p) => {
       const texts = textsOf(p);
       const name = plainName(p.name);
-      return name === '' || texts.length === 0 ? texts : [texts[0] === p.lines[0] ? asWritten(p, `${name}: ${texts[0]}`) : `${name}: ${texts[0]}`, ...texts.slice(1)];
+      return name === '' || texts.length === 0 ? texts : [headed(p, name, texts[0], texts[0] === p.lines[0]), ...texts.slice(1)];
     });
 }
 
@@ -429,8 +430,7 @@ function writesWhatHappens(e: Entry): boolean {
 const sectionsOnly = (e: Entry) =>
   e.lines.length === 0 && e.parts.length > 0 && !nameOf(e).stageLike && e.parts.every((p) => SECTIONS.includes(kind(p)));
 
-// The stages that open and close a lesson: a stage that holds one of them beside another stage holds the lesson's
-// stages, not its own steps ("lesson_development": ["Introduction (5 minutes): …", "Presentation: …"]).
+// The stages that open and close a lesson: a stage that holds one beside another stage holds the lesson's stages.
 const OPENS_OR_CLOSES = /^(?:introduction|intro|set induction|induction|starter|warm-?up|opening|motivation|evaluation|assessment|conclusion|closure|summary|plenary|wrap-?up)$/i;
 
 /** Whether an entry holds stages of the lesson rather than steps of its own. */

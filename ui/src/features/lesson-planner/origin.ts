@@ -1,8 +1,6 @@
 // Every line of Nyela's answer, numbered in the order it was written: the lines of each text of a JSON answer
 // (its values, never its keys), or of a plain answer. The reading carries each line's number (its id) wherever
-// the line goes, so that each line is given one place, once: the objectives, a row's title, minutes or text, a
-// section that has no field on the screen, or a field that only says how a step looks. A row then shows its own
-// lines as they were written, their dress taken off (see `dressLine`).
+// the line goes, so that each line is given one place, once (see placed.ts).
 
 import { keyName, isRecord } from './words';
 
@@ -94,11 +92,8 @@ export class Origins {
   }
 
   private slots(holder: object): Map<string, number> {
-    let found = this.firsts.get(holder);
-    if (found === undefined) {
-      found = new Map();
-      this.firsts.set(holder, found);
-    }
+    const found = this.firsts.get(holder) ?? new Map<string, number>();
+    this.firsts.set(holder, found);
     return found;
   }
 

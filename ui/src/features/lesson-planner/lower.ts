@@ -70,6 +70,7 @@ function action(step: Record<string, unknown>): string {
   const typed = text(field(step, 'type')).toLowerCase();
   return BOARD_ACTIONS.has(typed) ? typed : '';
 }
+
 /** Whether some item of a list has one of the fields that a lesson's parts have, or a whiteboard action. */
 const hasAny = (fields: string[]) => (items: unknown[]) =>
   items.some((item) => isRecord(item) && (BOARD_ACTIONS.has(action(item)) || fields.some((name) => field(item, name) !== undefined)));
@@ -249,8 +250,8 @@ const ownName = (item: Record<string, unknown>): Said =>
   Object.keys(item).filter((key) => NAMING_KEY.test(keyName(key))).map((key) => saidAt(item, key, item[key])).find((name) => name.text !== '') ?? NOTHING;
 
 /**
- * The minutes a slide or a segment gives under a key of the model's own ("time": "5 minutes"), as the line that times
- * its part; its "duration" is the lesson's own, in milliseconds, which only says how long it is shown.
+ * The minutes a part gives under a key of the model's own ("time": "5 minutes"), as the line that times it; a
+ * "duration" in milliseconds is the lesson's own, which only says how long the part is shown.
  */
 function ownMinutes(item: Record<string, unknown>): Line[] {
   // A "duration" that gives its unit in words ("5 minutes") is the model's own.
@@ -267,10 +268,7 @@ function ownMinutes(item: Record<string, unknown>): Line[] {
 const SLIDE_BODY = ['body', 'content', 'text'];
 const SLIDE_BULLETS = ['bullets', 'points', 'keyPoints', 'bulletPoints'];
 
-/**
- * The lines of one slide: each slide opens a part, but one that holds only a formula, which is written in the part
- * before it.
- */
+/** The lines of one slide: each slide opens a part, but one that holds only a formula is written in the one before. */
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
   const own = ownName(slide);
   const body = textsIn(slide, firstKey(slide, SLIDE_BODY));
@@ -281,7 +279,6 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
   const equation = textField(slide, 'equation');
   const narration = textField(slide, 'narration');
   const minutes = readName(name.text).minutes === null ? ownMinutes(slide) : [];
-  // A slide that holds only a formula, in its title, body or equation, names no part: it is written in the one before.
   const shows = [name.text, ...body.map((b) => b.text), ...bullets.map((b) => b.text), equation.text];
   const onlyFormula = minutes.length === 0 && narration.text === '' && onlyFormulas(shows);
   const opensPart = name.text !== '' || labelPoint || minutes.length > 0 || saidMinutes(narration.text) !== null;
@@ -300,9 +297,8 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
 }
 
 /**
- * Whether a text shown with a segment heads a part of a plan: a stage with minutes, a lesson's stage by name or by its
- * place ("Stage 2: Perimeter of a Square"), a section of the note, or a label set as one (in bold, as a heading, with a
- * closing colon, the prompt's "ACTIVITY:").
+ * Whether a text shown with a segment heads a part of a plan: a stage by its name, minutes or place ("Stage 2:
+ * Perimeter of a Square"), a section of the note, or a label set as one (a heading, a closing colon, "ACTIVITY:").
  */
 function headsPart(value: string): boolean {
   const name = readName(value);
@@ -327,10 +323,9 @@ function pictureNames(visual: Said, points: Said[]): { pictured: Said; labelPoin
 function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
   const given = textField(segment, 'visual');
   const own = ownName(segment);
-  // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
-  // of…", "Objectives: A chart of…"): the label heads the part.
-  // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
-  // A visual that gives the objectives ("Objectives: state the causes of fire; …") is the objectives whole.
+  // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A
+  // photograph of…"): the label heads the part. A label of a place alone ("Step 1:") or "ACTIVITY:" labels the name
+  // after it; a visual that gives the objectives ("Objectives: state the causes of fire; …") is the objectives whole.
   const labelled = own.text === '' && !given.text.includes('\n') && objectivesGiven(given.text) === '' ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);

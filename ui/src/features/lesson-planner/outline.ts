@@ -123,9 +123,9 @@ function fromText(value: string, name: string, chosen: number, given: number[], 
   if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value, at: [ids[0] ?? -1] });
   const read = noteEntries(text, chosen, ids);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
-  // A whole lesson note under a key of the model's own ("response", "output": "# Lesson Note …") holds the lesson,
-  // as one under "lesson_note" does; so does the answer's one text under such a key wherever it names a part of its
-  // own, whatever that part is called ({"output": "## Subtraction (25 minutes)\n…\n## Checking (15 minutes)\n…"}).
+  // A whole lesson note under a key of the model's own ("response": "# Lesson Note …") holds the lesson, as one
+  // under "lesson_note" does; so does the answer's one text under such a key wherever it names a part of its own
+  // ({"output": "## Subtraction (25 minutes)\n…\n## Checking (15 minutes)\n…"}).
   const key = readName(name);
   if (name !== '' && key.kind === 'stage' && !key.stageLike && ((whole && read.parts.some(namedPart)) || wholeNote(read))) return noteEntry(name, read, value);
   const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;
@@ -152,7 +152,7 @@ function namedPart(part: Entry): boolean {
   return name.title !== '' && name.kind !== 'side' && !WRITING_IN_A_STAGE.has(name.kind);
 }
 
-/** A whole lesson note under `name`: it holds the lesson, as a note under "lesson_note" does. */
+/** A whole lesson note under `name`, which holds the lesson as one under "lesson_note" does. */
 const noteEntry = (name: string, read: TextOutline, value: unknown): Entry =>
   entry(name, read.lines, read.parts, { text: true, value, at: read.at, said: read.said, saidAt: read.saidAt, note: true });
 
@@ -378,9 +378,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   if (title === null) {
     const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
     // A record timed by a field of its own is a stage, and its naming text the name whole, signs and all ("Fraction ×
-    // Fraction"), also beside a list of what happens in it ("phase": "Skill: baton exchange", "activities": […]); but a
-    // formula between "$" or working that opens with a sign ("- 3 + 5 = 2 (start at -3)") is what the stage writes,
-    // never its name.
+    // Fraction"), also beside a list of what happens in it; but a formula between "$" or working that opens with a
+    // sign ("- 3 + 5 = 2 (start at -3)") is what the stage writes, never its name.
     const named = (v: string) => (length !== null ? nameLike(v) && !signOpens(v) && !/^\$[^$]+\$$/.test(v.trim()) : titleLike(v));
     const beside = texts.length > 1 || (length !== null && parts.length > 0);
     const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && named(v) && !/[.!?]["”’)]*$/.test(v) && (beside || label(v)));
@@ -389,10 +388,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       texts.splice(texts.indexOf(naming), 1);
     }
   }
-  // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
+  // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …"). The
+  // answer's one text ({"content": "…"}) may be the whole note.
   const lines: string[] = [];
   const at: number[] = [];
-  // The answer's one text ({"content": "…"}) may be the whole note.
   const whole = depth === 0 && outer === '' && entries.length === 1;
   for (const [k, said, own] of texts) {
     const note = said.includes('\n') ? noteEntries(said, chosen, own) : null;
@@ -409,7 +408,6 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // Under the name of a list ("steps": {…}), the record is one of its items, named by its own place.
   const own = outerName.kind === 'list' ? place || outer : outer || place;
   const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? own;
-  // The line that named it: its title, else the place that names it.
   const nameAt = title !== null ? titleAt : name === place && place !== '' ? placeAt : undefined;
   const dressAt = [...(placeAt !== undefined && placeAt !== nameAt ? [placeAt] : []), ...titleMore];
   return entry(name, lines, parts, {

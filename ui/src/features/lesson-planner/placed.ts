@@ -46,8 +46,7 @@ function asideLine(line: string, particulars: Set<string>): boolean {
  * the note's particulars or other asides straight under it; null when the note opens otherwise.
  */
 function titleLine(origins: Origins, places: Map<number, Place>): number | null {
-  const written = origins.lines.flatMap((line, id) => (line.text.trim() !== '' ? [id] : []));
-  const [first, next] = written;
+  const [first, next] = origins.lines.flatMap((line, id) => (line.text.trim() !== '' ? [id] : []));
   if (first === undefined || next === undefined) return null;
   const line = origins.lines[first];
   const shown = shownLine(origins, first);
@@ -60,17 +59,16 @@ function titleLine(origins: Origins, places: Map<number, Place>): number | null 
 const RULE = /^\s*([-*_])(?:\s*\1){2,}\s*$/;
 
 /**
- * The model's own words round a note written as one text, set off from it by a rule ("Sure! Here is a lesson plan
- * …" over "---" at its head, "I hope this helps!" under "---" at its foot): the lines before the text's first rule,
- * or after its last, where a stage is named on the rule's other side and each line's row has text there too.
+ * The model's own words round a note written as one text, set off by a rule ("Sure! Here is…" over "---", "I hope
+ * this helps!" under it): the lines before the first rule, or after the last, where a stage is named on the rule's
+ * other side and each line's row has text there too.
  */
 function modelsWords(origins: Origins, places: Map<number, Place>): number[] {
   const texts = new Map<number, number[]>();
   origins.lines.forEach((line, id) => {
     if (line.single || line.text.trim() === '') return;
-    const ids = texts.get(line.string) ?? [];
-    ids.push(id);
-    texts.set(line.string, ids);
+    if (!texts.has(line.string)) texts.set(line.string, []);
+    texts.get(line.string)!.push(id);
   });
   const words: number[] = [];
   const rule = (id: number) => RULE.test(origins.lines[id].text) && places.get(id)?.kind === 'presentation';

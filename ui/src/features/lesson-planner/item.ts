@@ -29,10 +29,7 @@ export interface Item {
   description: string;
   /** Whether `minutes` are the sum of those written on the activity's steps rather than its own. */
   summed?: boolean;
-  /**
-   * Whether a text gives its title as a name (false: the title is only its first words, as "Teacher asks"
-   * in "Teacher asks: who has shared an orange?", or a long sentence cut short).
-   */
+  /** Whether a text gives its title as a name (false: its first words, "Teacher asks: …", or a sentence cut short). */
   named?: boolean;
   /** The label of its place ("Step 2"), by which minutes given apart may name it. */
   place?: string;
@@ -55,21 +52,17 @@ export interface RowLines {
 // A text's head is what stands before the first separator of its first line, within this many characters.
 const HEAD_LENGTH = 60;
 // A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash or an arrow between blanks
-// after a head in words ("Introduction (5 minutes) - Teacher tells…", "Introduction (5 mins) → Teacher shows…"; not a
-// slot's, "9:00 - 9:10").
+// after a head in words ("Introduction (5 mins) → Teacher shows…"; not a slot's, "9:00 - 9:10").
 const SEPARATOR = /:(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
 
-// How many heads that name nothing a text's title is sought after. Each is read with the whole rest of the
-// text, and no plan puts more than a label and minutes before a title; a text that only repeats them
-// ("5 mins: 5 mins: …") names nothing.
+// How many heads that name nothing a text's title is sought after: no plan puts more than a label and minutes
+// before a title, and a text that only repeats them ("5 mins: 5 mins: …") names nothing.
 const HEADS_PASSED = 2;
 
 /**
- * A text cut after its head: what stands before the first separator of its first line, outside brackets,
- * and the rest; else its first line and the lines after it. Minutes that stand alone right after the
- * separator are the head's ("Introduction - 5 minutes: Teacher greets…" has the head "Introduction - 5
- * minutes"), as are minutes in brackets before it ("Introduction (5 minutes) - …"); a colon or dash
- * further on belongs to the rest ("Teacher tells the class: today we…").
+ * A text cut after its head: what stands before the first separator of its first line, outside brackets, and the
+ * rest; else its first line and the lines after it. Minutes alone right after the separator are the head's
+ * ("Introduction - 5 minutes: Teacher greets…"); a colon or dash further on belongs to the rest.
  */
 export function headAndRest(whole: string): [string, string] {
   const lineEnd = whole.indexOf('\n');
@@ -82,7 +75,7 @@ export function headAndRest(whole: string): [string, string] {
     if (m[0] === '-' && isMinus(firstLine, at)) continue;
     const rest = whole.slice(at + m[0].length).trim();
     if (titleMinutes(head) !== null) return [head, rest];
-    // Minutes alone after the separator: "Introduction - 5 minutes: …", "Conclusion: (5 mins) …".
+    // Minutes alone after the separator: "Conclusion: (5 mins) …".
     const restLine = rest.split('\n')[0];
     const after = firstLineMinutes(restLine);
     if (after === null) return [head, rest];
@@ -121,11 +114,10 @@ function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed
  */
 export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boolean } | null {
   const lines = texts.flatMap((t) => t.split('\n')).map((line) => line.trim()).filter((line) => line !== '');
-  // Minutes alone on the first line time the activity; below it they belong to what is written ("Distance: 10 km",
-  // "Time: 5 minutes" in a sum).
+  // Minutes alone on the first line time the activity; below it, labelled or not, they are writing ("Time: 5
+  // minutes" in a sum).
   const only = lines.length > 0 ? firstLineMinutes(lines[0]) : null;
   if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
-  // Below the first line, a line of minutes alone, labelled or not, is writing ("Time: 5 minutes" in a sum).
   const each = lines.map((line, i) => (i > 0 && firstLineMinutes(line)?.rest === '' ? null : textMinutes(...headAndRest(line)).minutes));
   if (lines.length === 1) return each[0] === null ? null : { minutes: each[0], summed: false };
   const summed = sumOf(each);
@@ -186,10 +178,9 @@ export function textItem(given: string, passed = 0): Item {
 }
 
 /**
- * An item written on one line between bars, one part perhaps its minutes: "Introduction | 5 minutes | Teacher
- * greets the class", "ACTIVITY: Pair work | 10 mins | …", "5 mins | Warm-up | …", "Introduction | Teacher greets
- * the class.". The parts before the minutes name it (or the one after them, when they come first), the rest
- * and the lines after it describe it. Null for any other text.
+ * An item written on one line between bars, one part perhaps its minutes: "ACTIVITY: Pair work | 10 mins | …",
+ * "5 mins | Warm-up | …". The parts before the minutes name it (or the one after them, when they come first), the
+ * rest and the lines after it describe it. Null for any other text.
  */
 function barredItem(value: string): Item | null {
   const [dressed, ...after] = value.split('\n');

@@ -11,9 +11,8 @@
 // number, blanks, "minute" or "minutes", blanks holding a line break, and then its description, from its first
 // written character up to the next "ACTIVITY:" or the end; the blocks do not overlap. The title starts and ends
 // with a character that is no blank, runs past no further "ACTIVITY:" and is the shortest after which the rest reads
-// so: a title that holds a "|" ends at the last one, the only one followed by minutes and the line's end. Each
-// block is found by a scan forward that never reads a stretch of the answer more than a few times, so a reading
-// takes time in step with the answer, also a stuck model's 64 kB of one letter after "ACTIVITY: ".
+// so: a title that holds a "|" ends at the last one followed by minutes and the line's end. A forward scan reads no
+// stretch of the answer more than a few times, also a stuck model's 64 kB of one letter after "ACTIVITY: ".
 
 import type { Row } from './item';
 import { isStage } from './sections';

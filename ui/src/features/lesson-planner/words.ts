@@ -5,12 +5,12 @@
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
 export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
 
-// A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
-// or only what it is: "Activity".
-// A place may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
-const PLACE =
-  `(?:lesson\\s+(?=phase|stage|step))?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?)` +
-  `(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})(?:\\s+of\\s+\\d+)?)?\\b`;
+// The words that label a step's place, and the numbers that count the places.
+const STEP_WORD = 'step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?';
+const COUNT = `(?:\\d+|[ivx]+|${ONES}|${TEENS})`;
+// A label that only says where an activity stands ("Step 1", "Part IV", "Phase one") or what it is ("Activity"). It
+// may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
+const PLACE = `(?:lesson\\s+(?=phase|stage|step))?(?:${STEP_WORD}|session|period)(?:\\s*${COUNT}(?:\\s+of\\s+\\d+)?)?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
 // and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
@@ -19,10 +19,7 @@ const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d
 // the items of a list ("i. define a fraction", "b) name its parts").
 const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
-const STEP_FIRST = new RegExp(
-  `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
-  'i',
-);
+const STEP_FIRST = new RegExp(`^(?:(?:${STEP_WORD})\\s*${COUNT}\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`, 'i');
 
 // A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets:
 // an activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text,

@@ -93,9 +93,6 @@ function outsideBrackets(text: string): boolean {
   return depth <= 0;
 }
 
-/** The minutes a description gives at its start or its end ("5 min quiz", "… for 3 minutes."). */
-const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
-
 /**
  * The minutes a text gives at the edges of its head or at its start, else those of the rest: at its start
  * or end when it is one line, else those written on its lines (see `writtenMinutes`).
@@ -103,7 +100,8 @@ const describedMinutes = (description: string) => leadingMinutes(description) ??
 function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed'> {
   const inHead = titleMinutes(head)?.minutes ?? leadingMinutes(head);
   if (inHead !== null) return { minutes: inHead };
-  return rest.includes('\n') ? writtenMinutes([rest]) ?? { minutes: null } : { minutes: describedMinutes(rest) };
+  if (rest.includes('\n')) return writtenMinutes([rest]) ?? { minutes: null };
+  return { minutes: leadingMinutes(rest) ?? trailingMinutes(rest) };
 }
 
 /**
@@ -138,30 +136,29 @@ export function sumOf(minutes: (Minutes | null)[]): Minutes | null {
  */
 export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
-  const barred = barredItem(value.trim());
+  const trimmed = value.trim();
+  const barred = barredItem(trimmed);
   if (barred) return barred;
-  // After a head that names nothing, minutes alone on a line time what the lines after it say ("Step 2" over "Time: 5
-  // minutes." and "Teacher tells…"); on a text's first line, they name a section of the note ("Duration: 40 minutes").
-  const [named, ...more] = value.trim().split('\n');
+  // After a head that names nothing, minutes alone on a line time the lines after it ("Step 2" over "Time: 5
+  // minutes."); on a text's first line, they name a section of the note ("Duration: 40 minutes").
+  const [named, ...more] = trimmed.split('\n');
   const alone = passed > 0 ? firstLineMinutes(named) : null;
   if (alone?.rest === '' && more.length > 0 && passed < HEADS_PASSED) return { ...textItem(more.join('\n'), passed + 1), minutes: alone.minutes, summed: false };
   // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes"), unless minutes of
   // its own on the line under it make it a stage ("ACTIVITY: Materials" over "Time: 5 minutes.").
   if (!isStage(named, firstLineMinutes(more[0] ?? '')?.rest === '')) return { title: named, minutes: null, description: '' };
-  const trimmed = value.trim();
   const whole = withoutPlace(value) || trimmed;
   const [head, rest] = headAndRest(whole);
   const inHead = titleMinutes(head);
   const own = inHead ? inHead.title : head;
   const title = withoutPlace(own);
-  // A label of the text's place in words ("Step 2", "Phase one"), before it or as its head, titles it when
-  // the text names nothing.
+  // A label of the text's place in words ("Step 2"), before it or as its head, titles it when the text names nothing.
   const before = trimmed.slice(0, trimmed.length - whole.length).replace(/[\s:.)–—-]+$/, '');
   const place = [before, own].find((label) => /\p{L}/u.test(label) && withoutPlace(label) === '');
   const byPlace = (item: Item, description: string): Item =>
     item.named === false && place !== undefined ? { ...item, title: place, description, named: true } : item;
-  // A head that is only minutes or a label ("10-15 minutes: Pair work", "Step 2 (5 mins): Pupils fold
-  // strips") does not name the activity: the text after it does, timed by the head if it gives minutes.
+  // A head that is only minutes or a label ("Step 2 (5 mins): Pupils fold strips") names nothing: the text after
+  // it does, timed by the head if it gives minutes.
   if (title === '' && rest !== '' && passed < HEADS_PASSED) {
     const item = textItem(rest, passed + 1);
     return byPlace({ ...item, minutes: inHead?.minutes ?? item.minutes }, rest);

@@ -30,15 +30,12 @@ export interface Block {
   to: number;
 }
 
-// Characters that are blanks (JavaScript's "\s"), and those of them that end a line.
-const BLANKS = new Set([
-  0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x20, 0xa0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
-  0x2008, 0x2009, 0x200a, 0x2028, 0x2029, 0x202f, 0x205f, 0x3000, 0xfeff,
-]);
+// The blanks that end a line.
 const LINE_ENDS = new Set([0x0a, 0x0d, 0x2028, 0x2029]);
 const LF = 0x0a;
 
-const blank = (text: string, i: number) => BLANKS.has(text.charCodeAt(i));
+const BLANK = /\s/;
+const blank = (text: string, i: number) => BLANK.test(text.charAt(i));
 const digit = (text: string, i: number) => {
   const c = text.charCodeAt(i);
   return c >= 0x30 && c <= 0x39;

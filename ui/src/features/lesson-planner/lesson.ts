@@ -133,8 +133,8 @@ export function lessonRows(lesson: Entry, minutes: number): (Row & { lines: RowL
 }
 
 /**
- * The lines a section's row holds: its heading's line names it; a first line written that is all of its title, which
- * titled it, names it too; the heading's line that also says more is cut after its name; every other line is its text.
+ * The lines a section's row holds: its heading's line and a first line written that is all of its title name it;
+ * the heading's line that also says more is cut after its name; every other line is its text.
  */
 function sectionLines(section: Section, title: string): RowLines {
   const titleAt = [...section.titleAt];

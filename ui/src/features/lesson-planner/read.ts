@@ -114,10 +114,9 @@ export function prepareReader() {
 
 /** Sends a reading to the worker, or reads it in place where the worker cannot take it. */
 function send(asked: Waiting) {
-  const reader = worker ?? null;
-  if (reader !== null) {
+  if (worker) {
     try {
-      reader.postMessage(asked.request);
+      worker.postMessage(asked.request);
       return;
     } catch {
       // An answer that cannot be sent (no JSON value) is read in place.

@@ -21,9 +21,8 @@ const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
 const STEP_FIRST = new RegExp(`^(?:(?:${STEP_WORD})\\s*${COUNT}\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`, 'i');
 
-// A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets:
-// an activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text,
-// perhaps numbered ("1. [Name the parts of a fraction]", "- [Compare fractions]", "[Pupils share oranges.]").
+// A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets: an
+// activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text, perhaps numbered.
 const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
@@ -41,10 +40,7 @@ const STAGE_NAME = new RegExp(
     '^(?:step|stage|phase|part|activity|section|segment|slide|etape)[ivx]+$',
 );
 
-/**
- * Who does what, as a sentence begins: "Teacher shows…", "Pupils answer…"; not what one side's part or a stage is
- * called ("Teacher Activity", "Group work", "Class activity").
- */
+/** Who does what, as a sentence begins ("Teacher shows…"); not what a part or a stage is called ("Group work"). */
 export const WHO_DOES =
   /^(?:[Tt]he\s+)?(?:[Tt]eachers?|[Pp]upils?|[Ss]tudents?|[Ll]earners?|[Cc]hildren|[Cc]lass|[Gg]roups?)\s+(?!(?:activit(?:y|ies)|work|tasks?|discussion|exercises?|time|roles?|of|in|and|on)\b)\p{Ll}/u;
 

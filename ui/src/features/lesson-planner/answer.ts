@@ -92,9 +92,8 @@ const structured = (value: unknown) => (value !== null && typeof value === 'obje
 
 /**
  * The JSON a model wrote with its chatter around it, found as the model client finds it in an answer that is no JSON
- * as it stands: the first fenced block that is a JSON record or list ("Sure! Here is the plan:", "```json", …,
- * "```"), else what runs from the first "{" or "[" to the last "}" or "]" after it; undefined where that is no
- * record or list.
+ * as it stands: the first fenced block that is a JSON record or list, else what runs from the first "{" or "[" to
+ * the last "}" or "]" after it; undefined where that is no record or list.
  */
 function embeddedJson(text: string): unknown {
   const lines = text.split('\n');

@@ -105,10 +105,9 @@ function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed
 }
 
 /**
- * The minutes of what is written about an activity, its texts in order: a line that gives only minutes
- * ("Time: 5 mins", "10 minutes") gives the activity's own; one line gives them as a text does, at the
- * edges of its head or the start or end of the rest; several lines are its steps, and it has the sum of
- * the minutes written on them (`summed`), read as one list's are. Null when no line gives any.
+ * The minutes of what is written about an activity, its texts in order: a line of minutes only ("Time: 5 mins")
+ * gives its own; one line gives them as a text does (see `textMinutes`); several lines are its steps, and it has the
+ * sum of the minutes written on them (`summed`), read as one list's are. Null when no line gives any.
  */
 export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boolean } | null {
   const lines = texts.flatMap((t) => t.split('\n')).map((line) => line.trim()).filter((line) => line !== '');
@@ -129,10 +128,9 @@ export function sumOf(minutes: (Minutes | null)[]): Minutes | null {
 }
 
 /**
- * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and
- * the rest is the description; a text that is all one sentence is titled by its beginning and kept whole.
- * A label of the text's place ("Step 1: …", "1. …") is not part of it, and the brackets of a copied
- * template ("ACTIVITY: [Warm-up] | [10] minutes") are read as if they were absent.
+ * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and the rest
+ * is the description; a text that is all one sentence is titled by its beginning and kept whole. A label of its place
+ * ("Step 1: …", "1. …") is not part of it, and the brackets of a copied template are read as if they were absent.
  */
 export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
@@ -205,9 +203,9 @@ function barredItem(value: string): Item | null {
 }
 
 /**
- * Whether a text's head is a name: its whole first line, or a head before a separator that names a stage
- * ("Introduction: …"), is in capitals or has its minutes after it ("Group work (10 mins) - …"). Other words
- * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
+ * Whether a text's head is a name: its whole first line, or a head before a separator that names a stage, is in
+ * capitals or has its minutes after it ("Group work (10 mins) - …"). Other words before a colon only begin a
+ * sentence ("Teacher asks: who…"), as do minutes before them.
  */
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
   // A text, or a first line, that is one sentence says what happens, its minutes after it or not: it names nothing

@@ -130,8 +130,7 @@ export function labelledObjectives(text: string): string | null {
   return text.slice(from, to < 0 ? text.length : to).trim();
 }
 
-// A line that opens with "ACTIVITY:", where one may open no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY:
-// Drill | fifteen minutes"); "Teacher's activity:" inside a line is no such label.
+// A line that opens with "ACTIVITY:", which may open no block; "Teacher's activity:" inside a line is no such label.
 const ACTIVITY_LABEL = /^[^\S\n]*ACTIVITY:/im;
 // The prompt's own template line, its blanks unfilled ("ACTIVITY: [title] | [duration in minutes] minutes").
 const UNFILLED = /^[^\S\n]*ACTIVITY:.*\[(?:title|duration in minutes)\]/i;
@@ -142,8 +141,7 @@ export const echoesTemplate = (text: string) => text.split('\n').some((line) => 
 /** Whether a text has a line that opens with "ACTIVITY:" and is more than the template's unfilled line. */
 const activityWrittenOtherwise = (text: string) => text.split('\n').some((line) => ACTIVITY_LABEL.test(line) && !UNFILLED.test(line));
 
-// A line that opens with "ACTIVITY:" after the dress of a note's label: a heading's marks, a list's, bold
-// ("### ACTIVITY: Song", "1. ACTIVITY: Song", "**ACTIVITY: Song | 5 minutes**").
+// A line that opens with "ACTIVITY:" after a note label's dress: a heading's marks, a list's, bold ("### ACTIVITY:").
 const DRESSED_LABEL = /^(?:[-*•+#_.)\d]|[^\S\n])*?ACTIVITY:/i;
 
 /**
@@ -172,9 +170,8 @@ export interface Labelled {
 
 /**
  * A text read by its labelled lines. A copied template's brackets are read as if they were absent, and a section
- * that is no stage is no activity. An "ACTIVITY:" line written otherwise than the template's, between blocks or
- * before the first, opens no row, but what it says is shown, as it was written, in the row of the block before it
- * (before the first, in the first).
+ * that is no stage is no activity. An "ACTIVITY:" line written otherwise than the template's opens no row: it is
+ * shown as written in the row of the block before it (before the first, in the first).
  */
 export function readLabelled(text: string): Labelled {
   const answer = untemplated(text);

@@ -1,13 +1,11 @@
-// What the planner reads out of Nyela's answer. The teaching assistant asks the model for JSON, so the answer is
-// usually JSON: a plan in the model's own words, a lesson of whiteboard steps, slides or narrated segments, or a
-// lesson note written as one text inside it. Every carrier comes down to one outline of entries (outline.ts): a
-// lesson is lowered to the lines of one document (lower.ts), and a text is read every way it could mark its stages,
-// keeping the reading that accounts for it best (note.ts). The plan is then found in the outline one way (find.ts).
+// What the planner reads out of Nyela's answer, usually JSON: a plan in the model's own words, a lesson of whiteboard
+// steps, slides or segments, or a lesson note as one text. Every carrier comes down to one outline of entries
+// (outline.ts): a lesson is lowered to one document's lines (lower.ts), and a text is read every way it could mark its
+// stages, keeping the reading that accounts for it best (note.ts); the plan is then found in the outline (find.ts).
 // A plain answer is read by its labelled lines ("ACTIVITY: … | 10 minutes", see labelled.ts), brackets of a copied
-// template or not; so is a JSON text in that form, the whole answer or a record's one text ({"response": "…"}). A text
-// without such lines is a lesson note written as one text. A section of a note that is no stage (the materials, a
-// total…, see sections.ts) is never an activity. Only texts are taken out of JSON: nothing is shown as JSON, and no
-// title is formula source.
+// template or not; so is a JSON text in that form ({"response": "…"}). A text without such lines is a lesson note.
+// A section of a note that is no stage (the materials, a total…, see sections.ts) is never an activity. Only texts are
+// taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { findObjectives, findPlan, placesApart } from './find';
 import { timedRows, type PlannerActivity, type Row } from './item';

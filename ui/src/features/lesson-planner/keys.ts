@@ -1,5 +1,4 @@
-// The keys of a model's JSON as the planner takes them: a key in words, as a title, and a key that holds an
-// activity's length.
+// A model's JSON keys as the planner takes them: a key in words, as a title, and a key that holds a length.
 
 import { plainMarkdown } from './markdown';
 import { ANY_PHRASE } from './minutes';
@@ -7,10 +6,7 @@ import { ANY_PHRASE } from './minutes';
 // A word of place, before a Roman numeral in a key ("step_ii").
 const PLACE_WORD = /^(?:step|stage|phase|part)$/i;
 
-/**
- * A key in words, as a title: "lesson_development" and "lessonDevelopment" give "Lesson development",
- * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
- */
+/** A key in words, as a title ("lessonDevelopment": "Lesson development"); a key in words keeps its own letters. */
 export function keyWords(key: string): string {
   // A key dressed as a label ("**Introduction:**", "ACTIVITIES:") keeps its own letters, without the dress.
   const plain = plainMarkdown(key).replace(/\s*:+$/, '').trim();

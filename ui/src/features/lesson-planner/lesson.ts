@@ -109,10 +109,7 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
   return sections;
 }
 
-/**
- * The rows of an ordinary lesson: its sections titled in words (by their heading, else by what they write or
- * say, a formula never), sharing `minutes` in proportion to the milliseconds of their parts.
- */
+/** An ordinary lesson's rows: its sections titled in words, sharing `minutes` in proportion to their parts' lengths. */
 export function lessonRows(lesson: Entry, minutes: number): (Row & { lines: RowLines })[] {
   const { items, title: lessonTitle } = lesson.lesson ?? { items: [], title: '' };
   const counted = new Set<number>();

@@ -126,10 +126,7 @@ function send(asked: Waiting) {
   void inPlace(asked);
 }
 
-/**
- * Ends a reading that has not come back: it fails with `error`, and the worker reading it is ended. What else that
- * worker was given is sent again to a new one.
- */
+/** Ends a reading that has not come back, with `error`, and its worker: what else that worker had goes to a new one. */
 function end(id: number, error: unknown) {
   const asked = takeWaiting(id);
   if (asked === undefined) return;

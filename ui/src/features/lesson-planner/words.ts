@@ -12,8 +12,7 @@ const COUNT = `(?:\\d+|[ivx]+|${ONES}|${TEENS})`;
 // may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
 const PLACE = `(?:lesson\\s+(?=phase|stage|step))?(?:${STEP_WORD}|session|period)(?:\\s*${COUNT}(?:\\s+of\\s+\\d+)?)?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
-// Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
-// and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
+// Such a label at the start of a text with what parts it from the rest ("Step 1: ", "Stage 2" and a line break, "1. ").
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
 // A Roman numeral or a letter in capitals, as a note numbers its stages: "IV. ", "B. ". One in small letters numbers
 // the items of a list ("i. define a fraction", "b) name its parts").
@@ -27,8 +26,7 @@ const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
 
-// The names of a lesson's stages, as keys are compared (a note in French names them "Mise en train", "Découverte",
-// "Pratique", "Synthèse"…), and numbered stages ("step_1", "Stage 2", "activity3", "1", "Step II", "Étape 3").
+// The names of a lesson's stages as keys are compared, French ones too ("Découverte"), and numbered ones ("Step II").
 const STAGE_NAME = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
@@ -47,10 +45,7 @@ export const WHO_DOES =
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/**
- * A key as it is compared: in lower case, without "_", "-", blanks, a closing colon ("ACTIVITY:") and the accents
- * of its letters ("Évaluation" is "evaluation").
- */
+/** A key as compared: in lower case, without "_", "-", blanks, a closing colon and accents ("Évaluation"). */
 export const keyName = (key: string) => {
   const lower = key.toLowerCase().replace(/[\s_-]|:+$/g, '');
   return /[^\x00-\x7f]/.test(lower) ? lower.normalize('NFD').replace(/\p{M}/gu, '') : lower;

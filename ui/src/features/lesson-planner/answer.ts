@@ -133,10 +133,7 @@ function readOneText(labelled: Found & { own: boolean }, asNote: () => Found): F
   return more > 0 || (more === 0 && !labelledWinsTie) ? note : labelled;
 }
 
-/**
- * The one text of a record that holds nothing else, however deep ({"response": "…"}, {"data": {"answer": "…"}}),
- * besides fields that only say how it looks or what it is ({"type": "lesson_plan"}); null for any other value.
- */
+/** A record's one text, however deep ({"data": {"answer": "…"}}), besides fields of its look or kind; else null. */
 function onlyText(value: unknown): string | null {
   let inner = value;
   while (isRecord(inner)) {

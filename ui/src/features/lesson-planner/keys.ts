@@ -25,10 +25,7 @@ export function keyWords(key: string): string {
   return words.charAt(0).toUpperCase() + words.slice(1);
 }
 
-/**
- * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
- * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
- */
+/** A key that holds a length ("time_allotted"); one giving minutes ("Main teaching - 25 minutes") names an activity. */
 export const isMinutesKey = (key: string) => {
   if (!/time|duration|min|length|dur[ée]e|temps/i.test(key)) return false;
   const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');

@@ -47,10 +47,7 @@ function writtenIn(e: Entry, out: { lines: string[]; at: number[] } = { lines: [
   return out;
 }
 
-/**
- * What describes a part of a lesson titled `title`: what it writes or shows first, then what it says. A first
- * line that is all of the title, which titled it, does not describe it again.
- */
+/** A part's description: what it writes or shows, then what it says; not a first line that is all of its title. */
 function description(title: string, written: string[], said: string[]): string {
   const shown = written.filter(worded);
   const described = shown.length > 0 && shown[0].replace(/(?<![.:;,])[.:;,]+$/, '') === title ? shown.slice(1) : shown;

@@ -59,10 +59,7 @@ export function text(value: unknown): string {
   return typeof value === 'string' ? value.trim() : '';
 }
 
-/**
- * A text without the label of its place at its start ("Step 1: Teacher greets the class" gives "Teacher
- * greets the class"); empty when it is only such a label. The label does not name the activity.
- */
+/** A text without the label of its place first, which names nothing ("Step 1: …"); empty when it is only one. */
 export function withoutPlace(value: string): string {
   const trimmed = value.trim();
   if (ONLY_PLACE.test(trimmed)) return '';

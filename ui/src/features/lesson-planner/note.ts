@@ -156,8 +156,7 @@ const barredLine = (text: string) => BARRED.test(text) && text.split('|').some((
 
 // A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
 const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
-// A name that says how long something takes, or what a sum comes to, which no stage is: "Time", "Duration",
-// "Time allowed", "Answer" ("Answer: 30 minutes" in a lesson on time).
+// A name of how long something takes, or of what a sum comes to ("Answer: 30 minutes"), which no stage is: "Time".
 const NO_STAGE = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
 
 /**
@@ -212,8 +211,7 @@ function lineOf(line: string, level: number): Line {
   if (barredLine(text)) return step();
   // Working ("345", "2x + y = 500") is written, never a label of a place or a name.
   if (isWorking(text)) return { kind: 'written', text };
-  // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
-  // a stage and nothing else ("Step 2: Presentation (20 minutes)").
+  // A label of a place alone ("Step I:") names what follows it, as does one before a stage's name ("Step 2: Review").
   const afterPlace = withoutPlace(text);
   if ((afterPlace === '' && /\p{L}/u.test(text)) || (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) &&
     readName(afterPlace).stageLike && readName(afterPlace).title !== '')) {
@@ -223,13 +221,11 @@ function lineOf(line: string, level: number): Line {
   const [head, rest] = headAndRest(text);
   if (afterPlace !== text || (rest !== '' && bareName(head) === '')) return step();
   const name = text.endsWith(':') ? text.slice(0, -1).trim() : '';
-  // A sentence of who does what that leads into what follows ("Teacher greets the class and reads out the objectives:")
-  // is writing; a short one stays a label ("Teacher asks:").
+  // A sentence of who does what that leads into what follows is writing; a short one stays a label ("Teacher asks:").
   const leadIn = WHO_DOES.test(name) && name.split(/\s+/).length > 3;
   if (labelLike(name) && !name.includes(':') && !leadIn) return sideOrLabel(name, '', text, form(name), level);
   if (labelLike(text) && inCapitals(text)) return label(text, '', text, 'caps', level);
-  // A line that only names a section of the note heads it ("Objectives", "Instructional materials"), and so does
-  // a line that only names a stage ("Introduction", its minutes perhaps on the line after it).
+  // A line that only names a section of the note ("Objectives") or a stage ("Introduction") heads it.
   const section = noteSection(text);
   if (labelLike(text) && ((section && !section.sentence && section.rest === '') || (isStageName(text) && !section))) return label(text, '', text, 'plain', level);
   // A total given after "=" ("Total = 40 mins") is the total, as one given after a colon is.
@@ -290,8 +286,7 @@ function placedName(text: string): boolean {
   const name = withoutPlace(text).replace(/\s*:$/, '');
   const [head, rest] = headAndRest(name);
   const whole = rest === '' ? head === name : !says(rest) && firstLineMinutes(rest) === null;
-  // Signs and all: the place says that a name follows ("Stage 2: Fraction × Fraction"), a question too ("Step 3: Who is
-  // my neighbour? – 10 mins").
+  // Signs and all, the place says a name follows ("Stage 2: Fraction × Fraction"), a question too ("Step 3: Who …?").
   const asked = name.replace(/\?(?=\s*(?:[-–—(|]|$))/, '');
   return PLACE_IN_WORDS.test(text.trim()) && name !== text.trim() && whole && nameLike(name) && !/[.!?](?:\s|$)/.test(asked) &&
     !WHO_DOES.test(name);
@@ -560,8 +555,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     const afterBlank = now.blank;
     if (line.kind !== 'said') now.blank = false;
-    // What is said over a part, or what a segment shows, that names the objectives and gives them ("Objectives: state
-    // the causes of fire; use an extinguisher") is the objectives, and the part goes on.
+    // What is said over a part, or a segment shows, that gives the objectives ("Objectives: state …") is them.
     const given = objectivesSeen || (line.kind !== 'said' && !(line.kind === 'written' && line.visual)) ? '' : objectivesGiven(line.text);
     if (given !== '') {
       objectivesSeen = true;
@@ -588,8 +582,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
         open(entry('Objectives', [line.text], [], { at: [line.at ?? -1] }), 'label', line);
         continue;
       }
-      // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
-      // "Time", it is what that stage says.
+      // What a segment shows beside a list of the note is none of the list; beside "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') sayLine(here, line.text, line.at);
       else if (here && line.source !== undefined && here.sources?.[0] !== line.source && ((!here.alone && (here.form === 'plain' || here.form === 'item') &&
         here.lines.length > 0 && ENDS_ON_ITS_LINE.includes(kind as NameKind)) || (kind === 'objectives' && here.lines.length === 0 && objectivesGiven(here.name) !== ''))) {
@@ -648,8 +641,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     const opensObjectives = named === 'objectives' && !objectivesSeen && (line.rest === '' || (inStage && holdsNothing(here) && !namedAsStage(here)));
     const set = !inStage || rank(key) <= (ranks.get(here) ?? Infinity) || afterBlank || headingLike(line.mark) || opensObjectives;
     const opensHere = section ? set : rank(key) <= k;
-    // A stage that holds the stages right under it, more weakly marked or only saying where they stand, has them as
-    // its steps ("**Presentation (25 mins)**" over "**Step 1:** Teacher solves…").
+    // A stage may hold the labels right under it as its steps ("**Presentation (25 mins)**" over "**Step 1:** …").
     const under = inStage && !section && takes(here, line, key);
     // A step that says where it stands ("### Step 1: Introduction"), set more weakly than its stage, is its step.
     const step = inStage && !section && (line.place || inWords(line.name, line.rest)) && rank(key) > (ranks.get(here) ?? Infinity);
@@ -704,8 +696,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     objectivesSeen ||= named === 'objectives';
-    // A heading names the lesson's topic only before the first stage, and only once: a heading after it that holds the
-    // topic's words names a part of the lesson on it ("Advertising", then "What is Advertising?").
+    // A heading names the lesson's topic only before the first stage, and only once: a later one on the topic ("What
+    // is Advertising?") names a part of the lesson.
     const topic: boolean = line.topic === true && now.stage === null && !topicSeen;
     topicSeen ||= topic;
     open(labelEntry(line, topic), 'label', line);
@@ -800,9 +792,9 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
     const text = e.lines.join('\n');
     const item = itemOf(text);
     const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
-    // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
     const own = !item.summed || stepsTimeIt(e.lines.slice(1));
     const minutes = item.minutes ?? e.narrated ?? null;
+    // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
     return { minutes, own: own || item.minutes === null, named: placeOnly('', text) || (item.named !== false && !sentence(item.title)), written };
   }
   const name = readName(e.name, e.lines[0] ?? '');
@@ -830,10 +822,7 @@ const stepsTimeIt = (lines: string[]) =>
 /** Stages in a number a lesson has. */
 const PLAUSIBLE = 15;
 
-/**
- * How consistent a lesson the stages of a reading make, higher being better: own minutes adding up to the chosen
- * duration, names that are no sentences, stages with writing, a number of stages a lesson has.
- */
+/** How consistent a lesson a reading's stages make: own minutes adding up to the lesson, named, written, not many. */
 function consistency(parts: Entry[], chosen: number): number {
   const stages = parts.filter((e) => kindOf(e) === 'stage');
   if (stages.length === 0) return -1;
@@ -845,8 +834,7 @@ function consistency(parts: Entry[], chosen: number): number {
   const untimed = views.length - timed.length;
   const fits = timed.length > 0 && untimed === 0 ? Math.max(0, 1 - Math.abs(sum - chosen) / chosen) : 0;
   const plausible = views.length <= PLAUSIBLE ? 1 : 0;
-  // A stage whose name is a sentence, or with nothing written, counts against a reading however many others it has:
-  // a reading gains nothing by adding well-named stages beside a badly named one.
+  // A stage whose name is a sentence, or with nothing written, counts against a reading however many others it has.
   const unnamed = views.filter((v) => !v.named).length;
   const unwritten = views.filter((v) => !v.written).length;
   return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits - unnamed / 2 - unwritten / 4 + plausible;
@@ -960,9 +948,8 @@ function allocated(lines: Line[]): Line[] {
     line.kind === 'table' && line.timed && line.rows.length > 1 &&
     line.rows.every((row) => row.length !== null && row.lines.length === 0 && row.parts.length === 0 && labelled.has(readName(row.name).title.toLowerCase()));
   const apart = lines.map((line): Line => (line.kind === 'table' && schedule(line) ? { ...line, apart: true } : line));
-  if (names.size === 0) return apart;
   return apart.map((line): Line =>
-    line.kind === 'written' && labelLike(line.text) && names.has(line.text.trim().toLowerCase())
+    line.kind === 'written' && names.has(line.text.trim().toLowerCase()) && labelLike(line.text)
       ? { ...label(line.text.trim(), '', line.text, 'plain', 0), source: line.source, at: line.at }
       : line);
 }

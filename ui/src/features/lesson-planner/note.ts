@@ -177,14 +177,10 @@ function placeOnly(name: string, rest: string): boolean {
   return own === '' || sentence(own);
 }
 
-const label = (name: string, rest: string, text: string, form: Form, level: number, numbered = false): Label => ({
-  kind: 'label',
-  mark: { form, level, ...(numbered ? { numbered } : {}) },
-  name,
-  rest,
-  text,
-  place: placeOnly(name, rest),
-});
+const label = (name: string, rest: string, text: string, form: Form, level: number, numbered = false): Label => {
+  const mark = { form, level, ...(numbered ? { numbered } : {}) };
+  return { kind: 'label', mark, name, rest, text, place: placeOnly(name, rest) };
+};
 
 /** A label, unless it names one side's part of a stage ("**Teacher's activity:**") without minutes of its own. */
 function sideOrLabel(name: string, rest: string, whole: string, form: Form, level: number): Line {
@@ -465,9 +461,7 @@ const sameName = (a: string, b: string) => {
 };
 
 /** A reading of the note, and how much of it the reading leaves in no part. */
-interface Reading extends TextOutline {
-  lost: number;
-}
+type Reading = TextOutline & { lost: number };
 
 /**
  * The note read with its stages marked by `marks[k]`: the labels of that mark and of every mark above it (`marks` is

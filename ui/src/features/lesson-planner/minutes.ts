@@ -31,9 +31,14 @@ const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}ha
 const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
+// A letter of Yoruba with its tone and its dot below or without them, composed or as marks after it: "ẹ́", "é", "e".
+const YORUBA_LETTERS: Record<string, string> = { i: 'iìí', s: 'sṣ', e: 'eèéẹ', u: 'uùú' };
+const yoruba = (word: string) => [...word].map((l) => `[${YORUBA_LETTERS[l] ?? l}][\\u0300\\u0301\\u0323]*`).join('');
+// Minutes in a note in Hausa ("minti"), Igbo ("nkeji") or Yoruba ("ìṣẹ́jú", "iseju"), the unit before the number
+// or after it: "minti 5", "(Nkeji 10)", "Ìṣẹ́jú 5", "5 ìṣẹ́jú".
+const LOCAL_UNIT = `(?:minti|nkeji|${yoruba('iseju')})`;
 // Minutes in any of these forms.
-// A note in Hausa puts the unit first: "minti 5".
-const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT}|${START}minti\\s+${RANGE}${END})`;
+const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}(?:${UNIT}|\\s+${LOCAL_UNIT}${END})|${START}${LOCAL_UNIT}\\s+${RANGE}${END})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
 const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\\s*)?`;
@@ -41,12 +46,13 @@ const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
 // Short tests of whether a text may hold minutes where a long pattern below looks for them: minutes begin with
-// a number (in digits or words), "an" or "half", and end with a digit, a unit, "am" or "pm", or "half"; what
-// holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
-// which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
+// a number (in digits or words), "an", "half" or a unit that comes first, and end with a digit, a unit, "am" or
+// "pm", or "half"; what holds them holds a digit, a number in words or an hour. A long pattern is compiled when it
+// is first tried, which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold
+// minutes.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
-const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
-const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half|${LOCAL_UNIT})`, 'i');
+const MAY_END = new RegExp(`(?:\\d|m|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
 /** `pattern`, tried only on the texts that `may` finds may hold its match. */

@@ -479,6 +479,15 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     ...IKINI.flatMap(([n, m, t]) => [heading(`${n} — ${m} ${'ìṣẹ́jú'.normalize('NFD')}`), write(t)]),
   ), IKINI],
   ['a note in Igbo whose minutes put the unit first', ILU.flatMap(([n, m, t]) => [`${n} (Nkeji ${m})`, t, '']).join('\n'), ILU],
+  // Steps labelled in Yoruba ("Ìgbésẹ̀ 1") and Igbo ("Nzọụkwụ 1"): the label is the stage's place, not its name.
+  ['a note in Yoruba whose stages are labelled "Ìgbésẹ̀ 1"', IKINI.flatMap(([n, m, t], i) => [`Ìgbésẹ̀ ${i + 1}: ${n} — ${m} ìṣẹ́jú`, t, '']).join('\n'), IKINI],
+  ['a Markdown note in Igbo whose bold labels are "Nzọụkwụ 1"', {
+    lesson_note: ILU.flatMap(([n, m, t], i) => [`**Nzọụkwụ ${i + 1}: ${n} (nkeji ${m})**`, t, '']).join('\n'),
+  }, ILU],
+  ['a record in Hausa whose stages are named under "Mataki", beside its particulars, objectives and materials', {
+    Darasi: 'Lissafi', Aji: 'Primary 1', Maudu: 'Ƙirga', Manufa: ['ƙirga daga ɗaya zuwa goma'], Kayan_Koyarwa: 'Duwatsu',
+    Matakai: KIRGA.map(([n, m, t]) => ({ Mataki: n, Lokaci: `minti ${m}`, Malami: t })),
+  }, KIRGA, ['ƙirga daga ɗaya zuwa goma']],
   ['a record in Hausa whose stages give their minutes under "lokaci", as the lesson does', {
     darasi: 'Lissafi', aji: 'Primary 1', lokaci: 'minti 40', steps: KIRGA.map(([n, m, t]) => ({ stage: n, lokaci: `minti ${m}`, activity: t })),
   }, KIRGA],
@@ -562,7 +571,7 @@ describe('a lesson note whose stages are marked in a way that misleads a reading
   });
 });
 
-// ---- A note in Igbo or Yoruba: its particulars and the lead-in to its objectives ----
+// ---- A note in Igbo, Yoruba or Hausa: its particulars, other sections and the lead-in to its objectives ----
 
 const AHU_TIMED: Shown[] = [
   ['Mmalite (Introduction)', '10', 'Teacher points to her eyes, ears and nose and names them in Igbo.'],
@@ -589,9 +598,14 @@ const LOCAL: [string, string[], string, string][] = [
   ['Igbo particulars run on one line', ['Klas: SS 1 | Oge: 40 mins'], 'Ebumnobi (Objectives)', ''],
   ['a Yoruba lead-in with its tones', ['Class: SS 1'], 'Objectives', 'Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:'],
   ['a Yoruba lead-in without its tones', ['Class: SS 1'], 'Objectives', 'Ni opin eko yii, akekoo yoo le:'],
+  ['Yoruba particulars, materials and homework with their tones', ['Ẹ̀kọ́: Ìṣirò', 'Kíláàsì: SS 1', 'Àkókò: 40 ìṣẹ́jú', 'Ohun èlò ìkọ́ni: káàdì',
+    'Iṣẹ́ àṣetiléwá: Kọ orúkọ márùn-ún.'], 'Àfojúsùn', ''],
+  ['Yoruba particulars without their tones', ['Kilaasi: SS 1', 'Ori-oro: Ara'], 'Awon Erongba Eko', ''],
+  ['Hausa particulars, materials and homework', ['Aji: SS 1', 'Maudu: Jiki', 'Lokaci: minti 40', 'Kayan koyarwa: Allo', 'Aikin gida: Rubuta sunaye.'], 'Manufa', ''],
+  ['Igbo homework', ['Klas: SS 1', 'Ọrụ ụlọ: Dee aha ise.'], 'Ebumnuche', ''],
 ];
 
-describe('a note in Igbo or Yoruba', () => {
+describe('a note in Igbo, Yoruba or Hausa', () => {
   it.each(LOCAL.flatMap(([what, head, named, leadIn]) => localNote(head, named, leadIn).map(([carrier, answer]) => [`${what}, in ${carrier}`, answer, head, leadIn] as const)))(
     'sets the particulars and the lead-in aside: %s', (_, answer, head, leadIn) => {
       const read = readAnswer(JSON.stringify(answer), CHOSEN, 0);

@@ -1,7 +1,7 @@
 // Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
 // minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
-import { ONES, TEENS, unbracketed } from './words';
+import { ONES, TEENS, toneBlind, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
@@ -31,12 +31,9 @@ const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}ha
 const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
-// A letter of Yoruba with its tone and its dot below or without them, composed or as marks after it: "ẹ́", "é", "e".
-const YORUBA_LETTERS: Record<string, string> = { i: 'iìí', s: 'sṣ', e: 'eèéẹ', u: 'uùú' };
-const yoruba = (word: string) => [...word].map((l) => `[${YORUBA_LETTERS[l] ?? l}][\\u0300\\u0301\\u0323]*`).join('');
 // Minutes in a note in Hausa ("minti"), Igbo ("nkeji") or Yoruba ("ìṣẹ́jú", "iseju"), the unit before the number
 // or after it: "minti 5", "(Nkeji 10)", "Ìṣẹ́jú 5", "5 ìṣẹ́jú".
-const LOCAL_UNIT = `(?:minti|nkeji|${yoruba('iseju')})`;
+const LOCAL_UNIT = `(?:minti|nkeji|${toneBlind('iseju')})`;
 // Minutes in any of these forms.
 const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}(?:${UNIT}|\\s+${LOCAL_UNIT}${END})|${START}${LOCAL_UNIT}\\s+${RANGE}${END})`;
 

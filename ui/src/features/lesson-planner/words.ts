@@ -5,11 +5,19 @@
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
 export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
 
+// A letter of Yoruba or Igbo with its tone and its dot below or without them, composed or as marks after it: "ẹ́",
+// "é", "e", "ụ".
+const MARKED: Record<string, string> = { a: 'aàá', e: 'eèéẹ', i: 'iìíị', o: 'oòóọ', u: 'uùúụ', s: 'sṣ', n: 'nńǹ' };
+/** A pattern of words of Yoruba or Igbo ("iseju", "ohun elo"), however their tones and dots are written or left off. */
+export const toneBlind = (words: string) => [...words].map((l) => (l === ' ' ? '\\s+' : `[${MARKED[l] ?? l}][\\u0300\\u0301\\u0323]*`)).join('');
+// A step in a note in Hausa ("Mataki na 1"), Yoruba ("Ìgbésẹ̀ 1") or Igbo ("Nzọụkwụ 1").
+export const LOCAL_STEP = `(?:mataki(?:\\s+na)?|${toneBlind('igbese')}|${toneBlind('nzoukwu')})`;
+
 // A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
 // or only what it is: "Activity".
 // A place may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
 const PLACE =
-  `(?:lesson\\s+(?=phase|stage|step))?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?)` +
+  `(?:lesson\\s+(?=phase|stage|step))?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|${LOCAL_STEP})` +
   `(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})(?:\\s+of\\s+\\d+)?)?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
 // Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
@@ -20,7 +28,7 @@ const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d
 const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
 const STEP_FIRST = new RegExp(
-  `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
+  `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|${LOCAL_STEP})\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
   'i',
 );
 

@@ -88,6 +88,7 @@ const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
   // "Oge" (Igbo), "Lokaci" (Hausa) and "Àkókò" (Yoruba) are the time.
   { kind: 'particulars', names: `time|oge|lokaci|${toneBlind('akoko')}`, holds: 'minutes' },
 ];
+// A name ends where no letter follows it, a letter with its tones too ("Àkókò:").
 const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
   kind,
   holds,

@@ -18,9 +18,9 @@ import { append } from './append';
 
 // A key whose text names the entry: "title", "activity_title", "stage_name", "heading", in French "titre"…
 const TITLE_KEY = /(title|name|heading|label|titre)$/;
-// Keys that name the entry with a short text beside others ("activity": "Warm-up", in French "etape", "activite");
-// alone, a text says what happens.
-const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'etape', 'activite']);
+// Keys that name the entry with a short text beside others ("activity": "Warm-up", in French "etape", "activite", in
+// Hausa "mataki"); alone, a text says what happens.
+const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'etape', 'activite', 'mataki']);
 // Keys whose text says what happens.
 const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity', 'activities', 'activite', 'contenu']);
 // Of those, the keys whose list of texts is also what happens, line by line.

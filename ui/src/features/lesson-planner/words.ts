@@ -5,8 +5,16 @@
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
 export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
 
+// A letter of Yoruba or Igbo with its tone and its dot below or without them, composed or as marks after it: "ẹ́",
+// "é", "e", "ụ".
+const MARKED: Record<string, string> = { a: 'aàá', e: 'eèéẹ', i: 'iìíị', o: 'oòóọ', u: 'uùúụ', s: 'sṣ', n: 'nńǹ' };
+/** A pattern of words of Yoruba or Igbo ("iseju", "ohun elo"), however their tones and dots are written or left off. */
+export const toneBlind = (words: string) => [...words].map((l) => (l === ' ' ? '\\s+' : `[${MARKED[l] ?? l}][\\u0300\\u0301\\u0323]*`)).join('');
+// A step in a note in Hausa ("Mataki na 1"), Yoruba ("Ìgbésẹ̀ 1") or Igbo ("Nzọụkwụ 1").
+export const LOCAL_STEP = `(?:mataki(?:\\s+na)?|${toneBlind('igbese')}|${toneBlind('nzoukwu')})`;
+
 // The words that label a step's place, and the numbers that count the places.
-const STEP_WORD = 'step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?';
+const STEP_WORD = `step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|${LOCAL_STEP}`;
 const COUNT = `(?:\\d+|[ivx]+|${ONES}|${TEENS})`;
 // A label that only says where an activity stands ("Step 1", "Part IV", "Phase one") or what it is ("Activity"). It
 // may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").

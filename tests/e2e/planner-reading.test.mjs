@@ -96,7 +96,7 @@ const FRESH_NOTES = [
         '   - Students give two sources of protein.',
       ].join('\n'),
     },
-    objectives: '1. name the six classes of food nutrients;\n2. give two sources of each class.',
+    objectives: '1. name the six classes of food nutrients\n2. give two sources of each class.',
     rows: [
       ['Introduction', '5', 'Teacher shows a plate of jollof rice, beans and fried plantain.\nStudents name the foods they see.'],
       ['Explanation', '15', 'Teacher explains carbohydrates, proteins, fats and oils, vitamins, minerals and water.'],

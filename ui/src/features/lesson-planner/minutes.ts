@@ -1,7 +1,7 @@
 // Minutes as a model writes them (15, "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10 minutes", "0-5 min"
 // in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
-import { ONES, TEENS, unbracketed } from './words';
+import { ONES, TEENS, toneBlind, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
@@ -30,8 +30,11 @@ const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}ha
 const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
-// Minutes in any of these forms, or with the unit first as a note in Hausa writes them ("minti 5").
-const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT}|${START}minti\\s+${RANGE}${END})`;
+// Minutes in a note in Hausa ("minti"), Igbo ("nkeji") or Yoruba ("ìṣẹ́jú", "iseju"), the unit before the number
+// or after it: "minti 5", "(Nkeji 10)", "Ìṣẹ́jú 5", "5 ìṣẹ́jú".
+const LOCAL_UNIT = `(?:minti|nkeji|${toneBlind('iseju')})`;
+// Minutes in any of these forms.
+const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}(?:${UNIT}|\\s+${LOCAL_UNIT}${END})|${START}${LOCAL_UNIT}\\s+${RANGE}${END})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
 const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\\s*)?`;
@@ -39,11 +42,12 @@ const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
 // Short tests of whether a text may hold minutes, which spare a long pattern the texts that cannot (a browser takes
-// tens of milliseconds to compile one when it is first tried): minutes begin with a number, "an" or "half", and end
-// with a digit, a unit, "am", "pm" or "half"; what holds them holds a digit, a number in words or an hour.
+// tens of milliseconds to compile one when it is first tried): minutes begin with a number, "an", "half" or a unit
+// that comes first, and end with a digit, a unit, "am", "pm" or "half"; what holds them holds a digit, a number in
+// words or an hour.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
-const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
-const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half|${LOCAL_UNIT})`, 'i');
+const MAY_END = new RegExp(`(?:\\d|m|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
 /** `pattern`, tried only on the texts that `may` finds may hold its match. */

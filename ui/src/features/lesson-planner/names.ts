@@ -9,7 +9,7 @@ import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isParticularsLine, noteSection, stageWhenTimed } from './sections';
-import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
+import { isStageName, keyName, LOCAL_STEP, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
 
 export type NameKind =
   'stage' | 'objectives' | 'aside' | 'total' | 'particular' | 'about' | 'minutes' | 'side' | 'list' | 'wrapper';
@@ -60,11 +60,12 @@ export const plainName = (name: string) =>
 
 // A label of a place in words: "Step I", "Stage 2", "Slide 2". A bare mark ("1.", "II.") numbers a list as often as
 // it places a stage ("**1. Define a noun**" under "**Objectives**").
-export const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|mataki)\b/i;
+export const PLACE_IN_WORDS = new RegExp(`^(?:lesson\\s+)?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|${LOCAL_STEP})(?!\\w)`, 'i');
 
 // A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Stage IV",
-// "Phase one", "Étape 1", in Hausa "Mataki na 1"), an ordinal with such a word ("First step"), or a mark ("1.", "b)").
-const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence|mataki(?:\\s+na)?)';
+// "Phase one", "Étape 1", in Hausa "Mataki na 1", in Yoruba "Ìgbésẹ̀ 1", in Igbo "Nzọụkwụ 1"), an ordinal with such a
+// word ("First step"), or a mark ("1.", "b)").
+const PLACE_WORD = `(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence|${LOCAL_STEP})`;
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 // A place may count the places ("Step 1 of 4", "Step 1/4"), and a phase may be the lesson's ("Lesson Phase 2").
 const NUMBERED = `(?:(?:lesson\\s+)?${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])(?:\\s+of\\s+\\d+|\\s*\\/\\s*\\d+)?|${ORDINAL}\\s+${PLACE_WORD})`;

@@ -4,7 +4,7 @@
 // section is a stage, and so is one of these given minutes of its own. Also the objectives as the planner shows them.
 
 import { onlyMinutes, titleMinutes } from './minutes';
-import { untemplated, WHO_DOES, withoutPlace } from './words';
+import { toneBlind, untemplated, WHO_DOES, withoutPlace } from './words';
 import { append } from './append';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
@@ -46,9 +46,11 @@ const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|dura
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
-// The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Isiokwu": the topic) and in Hausa ("Darasi":
-// the subject, "Aji": the class, "Maudu'i": the topic).
-const OTHER_PARTICULARS = "classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|klas|isiokwu|darasi|aji|maudu['’]?i";
+// The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Isiokwu": the topic), in Hausa ("Darasi":
+// the subject, "Aji": the class, "Maudu'i": the topic) and in Yoruba, with its tones or without ("Kíláàsì": the class,
+// "Orí-ọ̀rọ̀": the topic, "Ẹ̀kọ́": the lesson).
+const OTHER_PARTICULARS = "classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|klas|isiokwu|darasi|aji|maudu(?:['’]?i)?|" +
+  `${toneBlind('kilaasi')}|${toneBlind('ori')}-?${toneBlind('oro')}|${toneBlind('eko')}`;
 const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
   `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${OTHER_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
@@ -61,25 +63,28 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  */
 type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
-  // "Manufofi" names the objectives in Hausa.
-  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi` },
+  // The objectives in Hausa ("Manufofi", "Manufa"), Igbo ("Ebumnuche") and Yoruba ("Àfojúsùn", "Àwọn Èròǹgbà Ẹ̀kọ́").
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi|manufa|ebumnuche|${toneBlind('afojusun')}|(?:${toneBlind('awon')}\\s+)?${toneBlind('erongba')}(?:\\s+${toneBlind('eko')})?` },
   { kind: 'references', names: REFERENCES },
-  { kind: 'materials', names: MATERIALS },
+  // The materials in Hausa ("Kayan koyarwa") and Yoruba ("Ohun èlò ìkọ́ni").
+  { kind: 'materials', names: `${MATERIALS}|kayan\\s+koyarwa|${toneBlind('ohun elo')}(?:\\s+${toneBlind('ikoni')})?` },
   { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },
-  { kind: 'assignment', names: ASSIGNMENT },
+  // The homework in Hausa ("Aikin gida"), Igbo ("Ọrụ ụlọ") and Yoruba ("Iṣẹ́ àṣetiléwá").
+  { kind: 'assignment', names: `${ASSIGNMENT}|aikin\\s+gida|${toneBlind('oru ulo')}|${toneBlind('ise asetilewa')}` },
   { kind: 'total', names: TOTAL, holds: 'minutes or none' },
   { kind: 'particulars', names: PARTICULARS, holds: 'a value' },
   // "Teacher: Mrs. Adaeze Okafor" names who teaches; "Teacher: Shows an orange" says what the teacher does.
   { kind: 'particulars', names: 'teacher', holds: 'a name' },
   { kind: 'particulars', names: DURATION, holds: 'minutes or none' },
-  // "Oge" (Igbo) and "Lokaci" (Hausa) are the time.
-  { kind: 'particulars', names: 'time|oge|lokaci', holds: 'minutes' },
+  // "Oge" (Igbo), "Lokaci" (Hausa) and "Àkókò" (Yoruba) are the time.
+  { kind: 'particulars', names: `time|oge|lokaci|${toneBlind('akoko')}`, holds: 'minutes' },
 ];
+// A name ends where no letter follows it, a letter with its tones too ("Àkókò:").
 const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
   kind,
   holds,
   pattern: new RegExp(
-    `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*\\b(?:\\s*\\([^()\\n]*\\))?` +
+    `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*(?![\\w\\u00c0-\\u024f\\u0300-\\u036f\\u1e00-\\u1eff])(?:\\s*\\([^()\\n]*\\))?` +
       `(?:(?:${holds?.startsWith('minutes') ? '\\s*(?::-?|[=\\-–—])|\\s' : '\\s*(?::-?|=)|\\s[-–—]'})\\s*(.*)|\\.)?$`,
     'i',
   ),

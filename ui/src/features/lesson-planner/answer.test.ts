@@ -916,6 +916,8 @@ describe('a plan on the board', () => {
     'By the end of the lesson, the pupils should be able to',
     'By the end of this lesson, learners will be able to …',
     'Students should be able to...',
+    'À la fin de la leçon, les élèves doivent pouvoir :',
+    'A la fin de cette séance, les élèves seront capables de :',
   ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
     const lesson = board(
       heading('Warm-up (10 minutes)'),
@@ -1214,6 +1216,8 @@ describe('a lesson note on the board', () => {
     ['numbered lines each ended by a semicolon', '1. define principal, rate, time and interest;\n2. calculate simple interest using I = PRT/100;\n' +
       '3. find the amount at the end of the period.', ['define principal, rate, time and interest', 'calculate simple interest using I = PRT/100',
       'find the amount at the end of the period.']],
+    ['a lead-in in French, then bullets', 'À la fin de la leçon, les élèves doivent pouvoir :\n- nommer les jours\n- épeler les jours',
+      ['nommer les jours', 'épeler les jours']],
     ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
       ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {

@@ -237,9 +237,10 @@ export function markdownLines(written: string): MarkdownLine[] {
             depth += 1;
             blocks(child.tokens, at, { number });
             depth -= 1;
-            // The item's number as it was written ("1.", "3)"), before what it says.
+            // The item's number as it was written ("1.", "3)"), before what it says, after the bullets of the lists
+            // that hold it on its line ("- 1. What is honesty?").
             if (number !== null) {
-              const mark = /^\s*(\d+[.)])/.exec(firstLine)?.[1];
+              const mark = /^\s*(?:[-*+]\s+)*(\d+[.)])/.exec(firstLine)?.[1];
               const opened = [...out].reverse().find((line) => line.line === origin(at) && line.kind !== 'blank');
               if (mark && opened && opened.shown !== undefined && !opened.shown.startsWith(mark)) opened.shown = `${mark} ${opened.shown}`;
             }

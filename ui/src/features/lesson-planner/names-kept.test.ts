@@ -76,6 +76,18 @@ describe('a stage named as a section or a field is elsewhere', () => {
   ])('is a row named "Time": %s', (_, answer, shown) => {
     expect(rows(answer)).toEqual(shown);
   });
+
+  // "Story Time" reads as minutes given apart for a stage "Story" until what follows shows it is a stage's name.
+  const story = [['Introduction', '5', 'Sing: "Be honest in all you do."'], ['Story Time', '15', 'Tell the story of Chidi.\nAsk: What would you have done?'],
+    ['Evaluation', '5', 'What is honesty?']];
+  const timedUnder = (name: (n: string) => string, time: (m: string) => string, line: (t: string) => string) =>
+    story.map(([n, m, t]) => [name(n), time(m), ...t.split('\n').map(line)].join('\n')).join('\n\n');
+  it.each([
+    ['a heading over a bullet of its minutes', timedUnder((n) => `### ${n}`, (m) => `- **Time:** ${m} mins`, (t) => `- ${t}`)],
+    ['a bold label over a bold line of its minutes', timedUnder((n) => `**${n}**`, (m) => `**Time:** ${m} mins`, (t) => t)],
+  ])('is a stage named "… Time" with its minutes alone under its name: %s', (_, note) => {
+    expect(rows({ plan: note })).toEqual(story);
+  });
 });
 
 describe('a particular\'s name', () => {

@@ -681,8 +681,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       write(here, whole, line);
       continue;
     }
-    // Under minutes given apart, a stage's name with its minutes is one of them.
-    if (here && kind === 'minutes' && line.rest === '' && !headingLike(line.mark) && titleMinutes(line.name || line.rest)) {
+    // Under minutes given apart, a stage's name with its minutes is one of them, and so are minutes alone right under
+    // the name ("### Story Time" over "**Time:** 15 mins"): what follows says whether the name is a stage's.
+    const minutesAlone = holdsNothing(here ?? entry('')) && firstLineMinutes(whole)?.rest === '';
+    if (here && kind === 'minutes' && !headingLike(line.mark) && ((line.rest === '' && titleMinutes(line.name || line.rest)) || minutesAlone)) {
       write(here, line.text, line);
       continue;
     }

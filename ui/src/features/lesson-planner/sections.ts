@@ -105,14 +105,15 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils
-// should be able to", "Learners will".
+// should be able to", "Learners will", in French "À la fin de la leçon, les élèves doivent pouvoir".
 const WHO_WILL = new RegExp(
-  "^((?:by|at)\\s+the\\s+end\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week)|" +
+  "^((?:by|at)\\s+the\\s+end\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week)|[àa]\\s+la\\s+fin\\s+de\\s+(?:la|cette)\\s+(?:le[çc]on|s[ée]ance)|" +
     '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
   'i',
 );
-// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…able to —".
-const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
+// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…able to —",
+// "…doivent pouvoir", "…seront capables de".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall|\bpouvoir|\bcapables?\s+de),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
 // The same in a note in Hausa: "…ɗalibai za su iya" ("pupils will be able to").
 const HAUSA_LEAD_END = /\bza\s+su\s+iya$/i;
 
@@ -133,7 +134,7 @@ function namedBy(line: string): NoteSection | null {
     if (LEAD_END.test(more.trim())) return { kind: 'objectives', rest: (after ?? '').trim(), sentence: false };
     // "By the end of the lesson, pupils should be able to define perimeter." is an objective; "Pupils will
     // work in pairs" says what happens.
-    return /^(?:by|at)\b/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;
+    return /^(?:by|at|[àa]\s)/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;
   }
   for (const { kind, holds, pattern } of SECTIONS) {
     const m = pattern.exec(line);

@@ -219,6 +219,23 @@ describe('a text under a section', () => {
   });
 });
 
+// A numbered list set on a bullet's line: the number is what the model wrote, as the bullet's own text.
+const ON_A_BULLET: [string, string][] = [
+  ['- 1. What is honesty? 2. Name one honest act.', '1. What is honesty? 2. Name one honest act.'],
+  ['* 3) Pupils fold the paper.', '3) Pupils fold the paper.'],
+  ['- - 2. Share the oranges.', '2. Share the oranges.'],
+];
+const bulletNote = (line: string) => `## Introduction (10 mins)\nTeacher greets the class.\n\n## Evaluation (30 mins)\n${line}`;
+
+describe('a numbered item on a bullet\'s line', () => {
+  it.each(ON_A_BULLET.flatMap(([line, shown]) => [
+    [`${line} in a record's note`, { lesson_note: bulletNote(line) }, shown],
+    [`${line} on the whiteboard`, { title: 'Honesty', steps: [{ action: 'write', content: bulletNote(line), narration: '' }] }, shown],
+  ]))('keeps its number: %s', (_, answer, shown) => {
+    expect(shownLines(read(answer))).toContain(shown);
+  });
+});
+
 // ---- Long answers ----
 
 describe('a long answer of lines with marks inside words', () => {

@@ -16,7 +16,7 @@
 
 import type { Row } from './item';
 import { isStage } from './sections';
-import { TO_THE_ASKER, untemplated } from './words';
+import { untemplated } from './words';
 
 /** One activity block of a labelled answer, by where its parts stand in the answer. */
 export interface Block {
@@ -178,9 +178,6 @@ export function readLabelled(text: string): Labelled {
   const blocks = activityBlocks(answer);
   // What follows a block up to the next is its description, also past an "ACTIVITY:" that opens no block.
   const described = blocks.map((b, i) => answer.slice(b.from, blocks[i + 1]?.start ?? answer.length).trim());
-  // What the model says to the asker past an empty line after the last block ("I hope this helps!") is no activity's.
-  const foot = /\n[^\S\n]*\n\s*([^\n]*)$/.exec(described.at(-1) ?? '');
-  if (foot && TO_THE_ASKER.test(foot[1])) described[described.length - 1] = described[described.length - 1].slice(0, foot.index);
   // Past a line that opens with "ACTIVITY:" and opens no block, the model wrote an activity otherwise.
   const unread = blocks.some((b, i) => activityWrittenOtherwise(described[i].slice(answer.slice(b.from, b.to).trimEnd().length)));
   const first = blocks.length === 0 ? -1 : answer.search(ACTIVITY_LABEL);

@@ -695,22 +695,4 @@ describe('a model\'s own words set off from the note by rules', () => {
   ])('keeps the text of a stage for %s', (_, lines, last) => {
     expect(rows(lines.join('\n')).at(-1)?.[2]).toBe(last);
   });
-
-  // Without a rule, an empty line sets them off at the answer's head and foot, where they speak to the asker.
-  const PLAIN = ['Lesson Objectives:', '• Define federalism', '', 'Lesson Activities:', '1) Introduction – 5 min: Ask students why Lagos has a governor.',
-    '2) Features of federalism – 30 min: A written constitution and a Supreme Court.', '3) Evaluation – 5 min: Define federalism.'];
-  const plainRows = [['Introduction', '5', 'Ask students why Lagos has a governor.'], ['Features of federalism', '30', 'A written constitution and a Supreme Court.'],
-    ['Evaluation', '5', 'Define federalism.']];
-  const LABELLED = ['OBJECTIVES:', '1. Define federalism.', '', 'ACTIVITIES:', 'ACTIVITY: Introduction | 5 minutes', 'Ask students why Lagos has a governor.', '',
-    'ACTIVITY: Evaluation | 35 minutes', 'Define federalism.'];
-  const labelledRows = [['Introduction', '5', 'Ask students why Lagos has a governor.'], ['Evaluation', '35', 'Define federalism.']];
-  const framed = (note: string[], opening: string, closing: string) => [opening, '', ...note, '', closing].join('\n');
-  it.each([
-    ['the whole answer', framed(NOTE, OPENING, CLOSING), expected],
-    ['a record\'s key', JSON.stringify({ lesson_note: framed(NOTE, 'Okay! Below is your lesson plan.', 'Hope this helps!') }), expected],
-    ['one-line activities', framed(PLAIN, 'Okay, here is a simple plan for teaching federalism.', 'Let me know if you need a quiz on this topic.'), plainRows],
-    ['the labelled lines', framed(LABELLED, OPENING, 'I hope this helps your students enjoy the lesson!'), labelledRows],
-  ])('shows neither where an empty line sets them off, in %s', (_, reply, shown) => {
-    expect(rows(reply)).toEqual(shown);
-  });
 });

@@ -11,7 +11,7 @@ import { dressLine } from './markdown';
 import { firstLineMinutes, onlyMinutes } from './minutes';
 import { isParticularValue, noteSection, withoutMark } from './sections';
 import type { Origins } from './origin';
-import { TO_THE_ASKER, unbracketed, withoutPlace } from './words';
+import { unbracketed, withoutPlace } from './words';
 
 /** Where a line of the answer is: in a row (its title, minutes or text), or elsewhere. */
 export type Place =
@@ -61,10 +61,9 @@ const RULE = /^\s*([-*_])(?:\s*\1){2,}\s*$/;
 /**
  * The model's own words round a note written as one text, set off by a rule ("Sure! Here is…" over "---", "I hope
  * this helps!" under it): the lines before the first rule, or after the last, where a stage is named on the rule's
- * other side and each line's row has text there too. Without a rule, an empty line sets off the text's first or last
- * line where it speaks to the asker of the answer.
+ * other side and each line's row has text there too.
  */
-function modelsWords(origins: Origins, places: Map<number, Place>, cut: Map<number, number>): number[] {
+function modelsWords(origins: Origins, places: Map<number, Place>): number[] {
   const texts = new Map<number, number[]>();
   origins.lines.forEach((line, id) => {
     if (line.single || line.text.trim() === '') return;
@@ -84,14 +83,7 @@ function modelsWords(origins: Origins, places: Map<number, Place>, cut: Map<numb
     const rows = new Set(beyond.map(rowOf));
     return edge.every((id) => rowOf(id) >= 0 && rows.has(rowOf(id)));
   };
-  // A line that speaks to the asker, set off by an empty line, whose row has text on the note's side (`cut`: lines that
-  // name or time a row and say more).
-  const asks = (id: number | undefined, step: number, beyond: number[]) =>
-    id !== undefined && origins.lines[id + step]?.text.trim() === '' && TO_THE_ASKER.test(shownLine(origins, id)) &&
-    beyond.some((other) => (rowOf(other) >= 0 || cut.has(other)) && (cut.get(other) ?? rowOf(other)) === rowOf(id));
   for (const ids of texts.values()) {
-    if (asks(ids[0], 1, ids.slice(1))) words.push(ids[0]);
-    if (ids.length > 1 && asks(ids.at(-1), -1, ids.slice(0, -1))) words.push(ids[ids.length - 1]);
     const first = ids.findIndex(rule);
     if (first < 0) continue;
     const last = ids.length - 1 - [...ids].reverse().findIndex(rule);
@@ -152,8 +144,7 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
   });
   const title = titleLine(origins, places);
   if (title !== null && unread.has(title)) places.set(title, { kind: 'aside' });
-  const cut = new Map(rows.flatMap((row, i) => (row.lines?.cuts ?? []).map(({ at }): [number, number] => [at, i])));
-  for (const id of modelsWords(origins, places, cut)) places.set(id, { kind: 'aside' });
+  for (const id of modelsWords(origins, places)) places.set(id, { kind: 'aside' });
   places.forEach((place, id) => {
     if (place.kind === 'text') held[place.row].push(id);
   });

@@ -50,10 +50,6 @@ const STAGE_NAME = new RegExp(
 export const WHO_DOES =
   /^(?:[Tt]he\s+)?(?:[Tt]eachers?|[Pp]upils?|[Ss]tudents?|[Ll]earners?|[Cc]hildren|[Cc]lass|[Gg]roups?)\s+(?!(?:activit(?:y|ies)|work|tasks?|discussion|exercises?|time|roles?|of|in|and|on)\b)\p{Ll}/u;
 
-// What a model says to the asker about its answer, alone at its head or foot: "Sure! Here is a lesson plan on …",
-// "Okay, below is your lesson plan.", "I hope this helps!", "Let me know if you want a quiz."
-export const TO_THE_ASKER = /^(?:[^.!?\n]*[!,]\s*)?(?:(?:here|below)\s+is\b.*\b(?:lesson|plan)\b|(?:i\s+)?hope\s+this\b.*\bhelps?\b|let\s+me\s+know\b)/iu;
-
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 

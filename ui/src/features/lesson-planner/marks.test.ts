@@ -206,6 +206,17 @@ const SOAP_WARNING = 'Safety first';
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
+// ---- Stages counted by their place, each with a name of its own ----
+
+const MOUSE: Shown[] = [
+  ['Warm-up', '5', 'Pupils point to the left button and the right button.'],
+  ['Holding the Mouse', '5', 'Demonstrate: palm resting on the mouse, a finger on each button.'],
+  ['Drag and Drop', '15', 'Drag: press and hold the left button, move, then release.'],
+  ['Wrap-up', '15', 'Pupils tell a partner one thing they learnt.'],
+];
+// The last stage gives no minutes: it has what the others leave.
+const mouseNote = MOUSE.flatMap(([n, m, t], i) => [`Activity ${i + 1} — ${n}${i === MOUSE.length - 1 ? '' : ` (${m} minutes)`}`, t, '']);
+
 /** [what the note is, the answer, the rows the planner must show, the objectives it must show (when the note gives any)]. */
 const ROWS: [string, unknown, Shown[], string[]?][] = [
   // A stage named "… Time".
@@ -517,6 +528,9 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['objectives with a lead-in and no colon, as a segment\'s key point', segments('Three-letter Words',
     segment('Objectives', [LEAD_IN]), ...WORDS.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
   ), WORDS, SPELLING],
+  // Stages counted "Activity 1 —", "Activity 2 —" with names of their own, a word and what it means in one of them.
+  ['stages counted by their place with names of their own, in a plain note', mouseNote.join('\n'), MOUSE],
+  ['stages counted by their place with names of their own, in a note under a key', { lesson_note: mouseNote.join('\n') }, MOUSE],
 ];
 
 /** Blanks squashed, and a closing stop ignored. */

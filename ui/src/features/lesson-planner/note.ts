@@ -469,6 +469,8 @@ const placeOf = (name: string, first: string) => readName(name !== '' ? name : h
 
 /** Whether that label of place is in words ("Step I", "Stage 2"), not a mark ("(ii)", "3."). */
 const inWords = (name: string, first: string) => PLACE_IN_WORDS.test(placeOf(name, first));
+// The word a place is counted in ("Activity" of "Activity 2 — Warm-up"): stages counted alike are one another's equals.
+const placeWord = (name: string, first = '') => /^\S*/.exec(placeOf(name, first).toLowerCase())?.[0];
 
 /** The entry a label opens: its name, and the rest of its line as its first line. */
 function labelEntry(line: Label, topic = false): Entry {
@@ -574,10 +576,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   };
   // Whether a stage may hold a label right under it as its step: one more weakly marked, or one of its own mark that
   // says where it stands ("Step 2", "Step 3: Kinds of nouns"), under a label that names the stage alone on its line in
-  // the same part of a lesson.
+  // the same part of a lesson; one of a name of its own counted as the stage is counted is the next stage ("Activity 3 —
+  // Drag" after "Activity 2 — Click").
   const takes = (e: Entry, line: Label, key: string) =>
     rank(key) > (ranks.get(e) ?? Infinity) ||
-    (rank(key) === ranks.get(e) && (line.place || inWords(line.name, line.rest)) && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
+    (rank(key) === ranks.get(e) && (line.place || (inWords(line.name, line.rest) && placeWord(e.name) !== placeWord(line.name, line.rest))) &&
+      !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
     const stage = now.stage;

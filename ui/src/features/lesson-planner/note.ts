@@ -333,6 +333,14 @@ function placedName(text: string): boolean {
  */
 export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = true): Line[] {
   const idOf = (line: number | undefined) => (line === undefined ? -1 : ids[line] ?? -1);
+  // A line alone after an empty line, with a line under it.
+  const heads = (i: number) => lines[i].kind === 'text' && (i === 0 || lines[i - 1].kind === 'blank') && lines[i + 1]?.kind === 'text';
+  // Whether the note names two stages or more so, as plain lines.
+  let alone: boolean | undefined;
+  const setAlone = () => (alone ??= lines.filter((line, i) => {
+    const read = line.kind === 'text' && heads(i) ? lineOf(line.text, 0) : null;
+    return read?.kind === 'label' && read.mark.form === 'plain' && !read.mark.free && read.rest === '' && readName(read.name).kind === 'stage';
+  }).length >= 2);
   const read = lines.map((line, i): Line => {
     switch (line.kind) {
       case 'blank':
@@ -379,11 +387,13 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       }
       case 'text': {
         const read = lineOf(line.text, 0);
-        const [before, after] = [lines[i - 1], lines[i + 1]];
-        const writing = after?.kind === 'text' && lineOf(after.text, 0).kind === 'written';
-        return read.kind === 'written' && (before === undefined || before.kind === 'blank') && writing && headsParagraph(line.text)
-          ? { ...label(line.text, '', line.text, 'plain', 0), mark: { form: 'plain', level: 0, free: true }, weak: true }
-          : read;
+        const next = lines[i + 1];
+        const writing = next?.kind === 'text' && lineOf(next.text, 0).kind === 'written';
+        if (read.kind !== 'written' || !heads(i) || !writing) return read;
+        // In a note that names its stages on lines alone over what happens in them, a name of a few words set so is
+        // one of its stages ("Number Game" after "Writing Numbers - 12 minutes").
+        if (setAlone() && (headsParagraph(line.text) || bareTitle(line.text))) return label(line.text, '', line.text, 'plain', 0);
+        return headsParagraph(line.text) ? { ...label(line.text, '', line.text, 'plain', 0), mark: { form: 'plain', level: 0, free: true }, weak: true } : read;
       }
     }
   });

@@ -248,10 +248,12 @@ function lineOf(line: string, level: number): Line {
   const leadIn = WHO_DOES.test(name) && name.split(/\s+/).length > 3;
   if (name !== '' && labelLike(name) && !name.includes(':') && !leadIn) return sideOrLabel(name, '', text, form(name), level);
   if (labelLike(text) && inCapitals(text)) return label(text, '', text, 'caps', level);
-  // A line that only names a section of the note heads it ("Objectives", "Instructional materials"), and so does
-  // a line that only names a stage ("Introduction", its minutes perhaps on the line after it).
+  // A line that only names a section of the note heads it ("Objectives", "Instructional materials", "Time allocation"),
+  // and so does a line that only names a stage ("Introduction", its minutes perhaps on the line after it).
   const section = noteSection(text);
-  if (labelLike(text) && ((section && !section.sentence && section.rest === '') || (isStageName(text) && !section))) return label(text, '', text, 'plain', level);
+  const apart = readName(text).kind === 'minutes' && !/\d/.test(text);
+  const named = (section && !section.sentence && section.rest === '') || (isStageName(text) && !section) || apart;
+  if (labelLike(text) && named) return label(text, '', text, 'plain', level);
   // A total given after "=" ("Total = 40 mins") is the total, as one given after a colon is.
   if (section?.kind === 'total' && section.rest !== '' && /=/.test(text.slice(0, text.length - section.rest.length))) {
     return label(text.slice(0, text.length - section.rest.length).replace(/[\s=]+$/, ''), section.rest, text, 'plain', level);
@@ -1050,9 +1052,16 @@ function titleLine(lines: Line[]): number {
  */
 function allocated(lines: Line[]): Line[] {
   const names = new Set<string>();
-  for (const line of lines) {
-    if (line.kind !== 'label' || line.rest === '' || readName(line.name).kind !== 'minutes') continue;
-    for (const piece of line.rest.split(/[,;]\s+|\.\s+|\n/)) {
+  // Minutes given on the label's line, or one to a line under it alone ("Time allocation" over "Introduction ...... 5 mins").
+  const given = (line: Label, i: number) => {
+    if (line.rest !== '') return line.rest;
+    const end = lines.findIndex((after, j) => j > i && after.kind !== 'label' && after.kind !== 'written');
+    return lines.slice(i + 1, end < 0 ? undefined : end).map((after) => (after.kind === 'label' || after.kind === 'written' ? after.text : '')).join('\n');
+  };
+  for (const [i, line] of lines.entries()) {
+    if (line.kind !== 'label' || readName(line.name).kind !== 'minutes') continue;
+    // A stop ends a piece; a leader of dots does not.
+    for (const piece of given(line, i).split(/[,;]\s+|(?<!\.)\.\s+|\n/)) {
       const timed = titleMinutes(piece.replace(/\.$/, '').trim());
       if (timed && timed.title !== '') names.add(timed.title.toLowerCase());
     }

@@ -309,7 +309,7 @@ const NUMBER_WORDS = 'one|two|three|four|five|six|seven|eight|nine|ten|eleven|tw
 const COUNT = `(?:\\d+|${NUMBER_WORDS})`;
 // Minutes as they are written by a name: "(5 mins)", "[10 minutes]", "(Time: 5 mins)", "| 10 minutes", "- 5 mins",
 // "• 15 min", "(approx. 10 mins)", "(~5 min)", "(Fifteen minutes)", "(minti 15)", "10 min |" before the name.
-const LENGTH = `(?:(?:time|duration|approx\\.?|about|~)\\s*[:=-]?\\s*)?${COUNT}(?:\\s*(?:-|–|to)\\s*${COUNT})?\\s*(?:mins?|minutes?|hrs?|hours?)\\b\\.?|minti\\s*\\d+`;
+const LENGTH = `(?:(?:time|duration|approx\\.?|about|~)\\s*[:=-]?\\s*)?${COUNT}(?:\\s*(?:-|–|to)\\s*${COUNT})?\\s*(?:mins?|minutes?|hrs?|hours?)\\b\\.?|(?:minti|nkeji|[iìí][\\u0300\\u0301\\u0323]*[sṣ][\\u0300\\u0301\\u0323]*[eèéẹ][\\u0300\\u0301\\u0323]*j[uùú][\\u0300\\u0301\\u0323]*)\\s*\\d+|\\d+\\s+(?:minti|nkeji|[iìí][\\u0300\\u0301\\u0323]*[sṣ][\\u0300\\u0301\\u0323]*[eèéẹ][\\u0300\\u0301\\u0323]*j[uùú][\\u0300\\u0301\\u0323]*)`;
 const MINUTES = new RegExp(`\\s*(?:[([]\\s*(?:${LENGTH})\\s*[)\\]]|(?:[-–—|:,•·]|\\s|^)\\s*(?:${LENGTH})\\s*(?:[|:]\\s*)?)`, 'gi');
 // A label of place before a name: "Step 2:", "Stage One –", "Step 1 of 4 —", "Lesson Phase 1:", "Period 3:",
 // "Mataki na 1:", "ACTIVITY:", "1.",

@@ -1,14 +1,11 @@
-// What the planner reads out of Nyela's answer. The teaching assistant asks the model for JSON, so the answer is
-// usually JSON: a plan in the model's own words, a lesson of whiteboard steps, slides or narrated segments, or a
-// lesson note written as one text inside it. Every carrier comes down to one outline of entries (outline.ts): a
-// lesson is lowered to the lines of one document (lower.ts), and a text is read every way it could mark its stages,
-// keeping the reading that accounts for it best (note.ts). The plan is then found in the outline one way (find.ts).
-// A plain answer is read by its labelled lines ("OBJECTIVES:", "ACTIVITY: … | 10 minutes", see labelled.ts), also as
-// a copy of the prompt's template with its brackets ("ACTIVITY: [Warm-up] | [10] minutes"); so is a JSON text in that
-// form, the whole answer or the one text of a record under any key ({"response": "OBJECTIVES: …"}). A text, plain or
-// JSON, without such lines is a lesson note written as one text, and is read as one. A section of a lesson note that is no
-// stage of the lesson (the materials, the assignment, a total…, see sections.ts) is never an activity. Only texts
-// are ever taken out of JSON: nothing is shown as JSON, and no title is formula source.
+// What the planner reads out of Nyela's answer, usually JSON: a plan in the model's own words, a lesson of whiteboard
+// steps, slides or segments, or a lesson note as one text. Every carrier comes down to one outline of entries
+// (outline.ts): a lesson is lowered to one document's lines (lower.ts), and a text is read every way it could mark its
+// stages, keeping the reading that accounts for it best (note.ts); the plan is then found in the outline (find.ts).
+// A plain answer is read by its labelled lines ("ACTIVITY: … | 10 minutes", see labelled.ts), brackets of a copied
+// template or not; so is a JSON text in that form ({"response": "…"}). A text without such lines is a lesson note.
+// A section of a note that is no stage (the materials, a total…, see sections.ts) is never an activity. Only texts are
+// taken out of JSON: nothing is shown as JSON, and no title is formula source.
 
 import { findObjectives, findPlan, placesApart } from './find';
 import { timedRows, type PlannerActivity, type Row } from './item';
@@ -93,9 +90,8 @@ const structured = (value: unknown) => (value !== null && typeof value === 'obje
 
 /**
  * The JSON a model wrote with its chatter around it, found as the model client finds it in an answer that is no JSON
- * as it stands: the first fenced block that is a JSON record or list ("Sure! Here is the plan:", "```json", …,
- * "```"), else what runs from the first "{" or "[" to the last "}" or "]" after it; undefined where that is no
- * record or list.
+ * as it stands: the first fenced block that is a JSON record or list, else what runs from the first "{" or "[" to
+ * the last "}" or "]" after it; undefined where that is no record or list.
  */
 function embeddedJson(text: string): unknown {
   const lines = text.split('\n');
@@ -113,9 +109,8 @@ function embeddedJson(text: string): unknown {
 }
 
 /**
- * A plain answer, or one in quotation marks, is read as one text of a record is (see `readOneText`): by its labelled
- * lines, and as a lesson note written as one text, as a record that holds it as its lesson note is (the whole text
- * is the note, never one stage's own text). A note reads the same written plainly or as a JSON text.
+ * A plain answer, or one in quotation marks, is read as a record's one text is (see `readOneText`): by its labelled
+ * lines, and as a record that holds it as its lesson note (the whole text is the note, never one stage's text).
  */
 function readText(text: string, minutes: number): Found {
   const labelled = readLabelled(text);
@@ -125,27 +120,20 @@ function readText(text: string, minutes: number): Found {
   return readOneText(labelled, () => readJson({ lesson_note: text }, minutes));
 }
 
-/** Of a labelled reading and a note's, the one that found more activities; the labelled one when they tie. */
-const better = (labelled: Found, note: Found) => (note.rows.length > labelled.rows.length ? note : labelled);
-
 /**
- * A JSON text, the whole answer or the one text of a record, read by its labelled lines (`labelled`) where it is the
- * prompt's labelled form, as the same answer written plainly is, whatever its key and its first activity are called,
- * and also as a lesson note (`asNote`). Where it is that form, where an "ACTIVITY:" line of it opens no block, or
- * where none does, the reading that found more activities is kept, the labelled one when they tie (a Markdown note
- * with one "ACTIVITY:" line among its headings is a note). Where its blocks are dressed as a note's labels ("###
- * ACTIVITY: Song | 5 minutes", "1. ACTIVITY: …"), the note's reading, which reads that dress, unless it found fewer.
+ * A text, the whole answer or a record's one text, read by its labelled lines (`labelled`) and as a lesson note
+ * (`asNote`): the reading that found more activities is kept. On a tie the labelled one is kept where the text is the
+ * prompt's own form, where an "ACTIVITY:" line opens no block, or where none does; the note's where its blocks are
+ * dressed as a note's labels ("### ACTIVITY: Song | 5 minutes"), which the note's reading reads.
  */
 function readOneText(labelled: Found & { own: boolean }, asNote: () => Found): Found {
   const note = asNote();
-  if (labelled.own || labelled.bent || labelled.rows.length === 0) return better(labelled, note);
-  return note.rows.length >= labelled.rows.length ? note : labelled;
+  const labelledWinsTie = labelled.own || labelled.bent || labelled.rows.length === 0;
+  const more = note.rows.length - labelled.rows.length;
+  return more > 0 || (more === 0 && !labelledWinsTie) ? note : labelled;
 }
 
-/**
- * The one text of a record that holds nothing else, however deep ({"response": "…"}, {"data": {"answer": "…"}}),
- * besides fields that only say how it looks or what it is ({"type": "lesson_plan"}); null for any other value.
- */
+/** A record's one text, however deep ({"data": {"answer": "…"}}), besides fields of its look or kind; else null. */
 function onlyText(value: unknown): string | null {
   let inner = value;
   while (isRecord(inner)) {
@@ -181,8 +169,8 @@ function readJson(value: unknown, minutes: number): Found {
     const placed = { lines: origins.lines, places };
     // A note taken for one stage though it says nothing of what happens holds only lines that say no more than
     // minutes: its activities could not be read ({"title": "Nouns", "activities": [10, 15, 15, 5]}).
-    if (plan?.unwritten && rows.every((row) => row.description.split('\n').every(onlyMinutesLine))) return { objectives, rows: [], placed };
-    return { objectives, rows, placed };
+    const unread = plan?.unwritten && rows.every((row) => row.description.split('\n').every(onlyMinutesLine));
+    return { objectives, rows: unread ? [] : rows, placed };
   });
 }
 

@@ -1,11 +1,8 @@
 // The plan in a lesson note's outline (see outline.ts), read one way whatever form the note was written in.
-// Each entry's name is read once (names.ts). The stages of the note are the parts of one entry: a note whose
-// parts name two stages (or one beside the note's sections), a list of the stages ("procedure"), a JSON list of
-// activities, or a text's labels and lines. Every list and record of the answer is such a candidate, and the one
-// with the most stages (then the most with their own minutes) wins; what a candidate holds is never a plan in
-// its place. A stage's minutes are its own (in its name, a field of its own, or its text), else those given
-// apart under its name, else the sum of its steps'. Minutes given apart (a record, a list, sibling keys, one
-// text) time the stages by name; they are the plan only when nothing else is.
+// The stages of the note are the parts of one entry; every list and record of the answer is such a candidate, and
+// the one with the most stages (then the most with their own minutes) wins. A stage's minutes are its own, else
+// those given apart under its name, else the sum of its steps'. Minutes given apart time the stages by name;
+// they are the plan only when nothing else is.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
@@ -22,7 +19,7 @@ import { append } from './append';
 interface Reading {
   name: Name;
   head: Item | null;
-  /** Whether the head was read from the texts of its parts (a list of texts under "Stage 4"), which are then no steps. */
+  /** Whether the head was read from the texts of its parts, which are then no steps. */
   fromParts?: boolean;
   /** Whether the texts of its parts are its lines, as a stage's ("Procedure": ["1. Soak the raffia.", "2. Weave."]). */
   linesOnly?: boolean;
@@ -38,25 +35,23 @@ function onlyTexts(e: Entry): string[] | null {
   return texts.length > 0 ? texts : null;
 }
 
-/** The ids of the texts `onlyTexts` gives, in order. */
-const onlyTextIds = (e: Entry): number[] => e.parts.flatMap((p) => p.lines.map((_, i) => lineAt(p, i)));
+/** An entry's own texts: its lines, else those of a list of texts; and their ids, in order. */
+const ownTexts = (e: Entry): string[] => (e.lines.length > 0 ? e.lines : onlyTexts(e) ?? []);
+const ownIds = (e: Entry): number[] =>
+  e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : e.parts.flatMap((p) => p.lines.map((_, i) => lineAt(p, i)));
 
 const readings = new WeakMap<Entry, Reading>();
 
 /**
- * How an entry is named, read once: by its name, with the first line under it, by which a particular is known
- * ("Class" and "Pry 5"); or, when its name is only a label of its place or none, by the head of its text ("Step
- * 2: Explanation", "Total\n…", "Introduction | 5 minutes | …"), which is a name like any other.
+ * How an entry is named, read once: by its name, with the first line under it ("Class" and "Pry 5"); or, when its
+ * name is only a label of its place or none, by the head of its text ("Step 2: Explanation").
  */
 function readingOf(e: Entry): Reading {
   const known = readings.get(e);
   if (known) return known;
   // A particular is known by its value, also a number ("week": 6).
   const named = readName(e.name, e.lines[0] ?? onlyTexts(e)?.[0] ?? (typeof e.value === 'number' ? String(e.value) : ''));
-  // A heading that names the lesson's topic says what the note is about.
-  // A name of minutes given apart ("Time") over what happens is a stage's.
-  // So is one that a record's own title field gives it ({"name": "Time", "activities": …}), and one over sentences of
-  // what happens, however deep ({"Story Time": {"details": {"first": "Teacher tells the story."}}}).
+  // A name of minutes given apart ("Time") over what happens, or given by a record's own title field, is a stage's.
   const overWriting = () => named.times === undefined && !minutesOnly([...e.lines, ...(onlyTexts(e) ?? [])]);
   // But not one over the stages' minutes by their names ("Time allocation: Introduction – 5 mins; Explanation – 15 mins.").
   const byName = e.parts.length === 0 && e.lines.length > 0 && namedInText(e.lines) !== null;
@@ -64,33 +59,29 @@ function readingOf(e: Entry): Reading {
   // So is a timeline with minutes of its own, or what is written under it (a table of years): no schedule of the lesson.
   const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
   // And a list's name over no stages but minutes of its own or writing that is no schedule of the stages' minutes
-  // ("Procedure" over the steps of a practical, not "Agenda" over "Warm-up – 5 mins").
-  // Named in the singular over sentences alone, it is one stage's steps ("Procedure": ["1. Soak the raffia.", …]); in
-  // the plural each is one ("Activities": ["Pupils sing.", …]).
+  // ("Procedure" over a practical's steps, not "Agenda" over "Warm-up – 5 mins"). Named in the singular over
+  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]).
   const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn) : !/s$/i.test(named.title) && sentencesOnly(e));
-  // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but one whose value is minutes or a
-  // number ("week": 6).
+  // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but not a number ("week": 6).
   const timedSection = ['aside', 'particular'].includes(named.kind) && e.length !== null && typeof e.value !== 'number' && namesStage(plainName(e.name), true);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
     : timing || timeline || ownStage || timedSection || amongStages.has(e) ? { ...named, kind: 'stage', times: undefined } : named;
   let reading: Reading = { name: own, head: null, ...(ownStage && e.parts.length > 0 ? { linesOnly: true } : {}) };
   const texts = e.lines.length > 0 ? e.lines : own.title === '' ? onlyTexts(e) : null;
   if (own.title === '' && texts !== null) {
-    // Under a label of its place or as a lesson's part, a first line of minutes alone is the entry's own ("Step I" and "Time: 10
-    // minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
+    // Under a label of its place or as a lesson's part, a first line of minutes alone is the entry's own ("Step I" and
+    // "Time: 10 minutes"); the head is read after it. Unnamed, such a line names a section ("Duration: 40 minutes").
     const first = own.place !== '' || e.form === 'part' ? firstLineMinutes(texts[0]) : null;
     const alone = first !== null && first.rest === '';
-    // So are minutes alone on the line under a head that gives none ("Step I: Meaning of a noun", "Step 1: Teacher greets
-    // the class.", then "Time: 10 mins"), as under a stage's label.
+    // So are minutes alone on the line under a head that gives none ("Step I: Nouns", then "Time: 10 mins").
     const second = !alone && texts.length > 1 && textItem(texts[0]).minutes === null ? firstLineMinutes(texts[1]) : null;
     const under = second !== null && second.rest === '' ? second.minutes : null;
     const said = (alone ? texts.slice(1) : under ? [texts[0], ...texts.slice(2)] : texts).join('\n');
-    const ids = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
+    const ids = ownIds(e);
     const headFrom = alone ? ids.slice(1) : under ? [ids[0], ...ids.slice(2)] : ids;
     const timedBy = alone ? ids[0] : under ? ids[1] : undefined;
     const head = said === '' ? { title: '', minutes: null, description: '' } : placed(textItem(said), said, own.place || undefined);
-    // What one side does is writing of the stage that its place names ("Step I" and "Teacher's activity: …"), and so
-    // is a sentence of who does what that leads into what follows ("Step 2" and "Teacher works on the board:").
+    // What one side does is writing of the stage its place names, as is a sentence of who does what that leads in.
     const leadsIn = WHO_DOES.test(head.title) && /:$/.test(said.split('\n')[0].trim());
     const side = own.place !== '' && (readName(head.title).kind === 'side' || leadsIn);
     if (side) Object.assign(head, { title: '', ...(writtenMinutes(texts) ?? { minutes: null }), description: said });
@@ -100,8 +91,7 @@ function readingOf(e: Entry): Reading {
     const sentence = /[.!?]["”’)]*$/.test(firstLine) && !firstLine.includes(':') && (head.title === firstLine || head.title === firstLine.slice(0, -1));
     const given: Name = sentence ? { title: head.title, place: '', minutes: null, kind: 'stage', stageLike: false } : readName(head.title, head.description.split('\n')[0]);
     // A section timed on its own line, the line under it or a field of its own ("Step 3: Memory verse (5 mins) - Pupils
-    // say it.", "1. Materials:" over "Time: 5 minutes.", {"stage": "Resources", "time": "10 mins", "teacher": […]}) is a
-    // stage, as its name with those minutes is; but one whose value is minutes.
+    // say it.") is a stage, as its name with those minutes is.
     const timedHere = alone || under !== null || (head.minutes !== null && !head.summed) || e.length !== null;
     const section = ['aside', 'particular'].includes(given.kind) && namesStage(head.title, true);
     // A list's name at the head of a text holds no stages: it names its own ("Procedure | Pupils stir the water.").
@@ -120,24 +110,18 @@ function readingOf(e: Entry): Reading {
       head: { ...head, title: title || place, minutes: minutes ?? head.minutes },
       fromParts: e.lines.length === 0,
       headFrom,
-      ...(timedBy !== undefined ? { timedBy } : {}),
+      timedBy,
     };
   }
   readings.set(e, reading);
   return reading;
 }
 
-/**
- * Whether an entry says by itself that it is a stage: by a stage's name, a place or minutes, in its name or its text;
- * by a name set as a label; or by a text that says who does what ({"Story": "Teacher tells the story of Ada."}).
- */
+/** Whether an entry says by itself that it is a stage: by its name, place, minutes, label, or a text of who does what. */
 const namedAsStage = (e: Entry) =>
   nameOf(e).stageLike || e.labelled === true || readStage(e).minutes !== null || (e.name !== '' && WHO_DOES.test(e.lines[0] ?? onlyTexts(e)?.[0] ?? ''));
 
-/**
- * Whether what an entry holds gives minutes anywhere: in a name, a field of minutes or a line. Its own length beside
- * what it holds only times it.
- */
+/** Whether what an entry holds gives minutes anywhere; its own length beside what it holds only times it. */
 function givesMinutes(e: Entry): boolean {
   if (e.length !== null && e.parts.length === 0) return true;
   const all: Entry[] = [e];
@@ -155,11 +139,8 @@ const saysWhatHappens = (line: string) => WHO_DOES.test(line) || /\p{L}.*[.!?]["
 /** An entry's name, read once. */
 const nameOf = (e: Entry) => readingOf(e).name;
 
-/**
- * The headings read as a particular of the note by what they hold, that stand among its stages ("Subject" over "The
- * subject is the doer of the action" after "Introduction"): stages. A particular stands as one at the note's head, on
- * its line ("Subject: English", "Duration"), or as a key of the answer.
- */
+// Headings read as a particular by what they hold, standing among the stages ("Subject" over "The subject is the
+// doer of the action" after "Introduction"), are stages. A particular stands at the note's head, or as a key.
 const amongStages = new WeakSet<Entry>();
 
 /** Finds the headings named as particulars among the stages, before any of them is read. */
@@ -170,7 +151,7 @@ function findAmongStages(root: Entry): void {
     for (const p of queue[i].parts) {
       const heading = p.name !== '' && p.keyed !== true && p.row !== true && p.written === undefined && p.lines.length > 0 && noteSection(plainName(p.name)) === null;
       if (stages && heading && readName(p.name, p.lines[0]).kind === 'particular') amongStages.add(p);
-      else stages ||= kind(p) === 'stage' && p.topic !== true;
+      else stages ||= kind(p) === 'stage';
       queue.push(p);
     }
   }
@@ -186,8 +167,7 @@ function stepsOf(e: Entry): Entry[] {
     const k = kind(p);
     // A list's items stand in its place; a list that says something of its own is a step like any other.
     if ((k === 'list' && p.lines.length === 0 && p.length === null) || (p.list && p.name === '')) return stepsOf(p);
-    if (k === 'list') return [p];
-    return k === 'stage' || k === 'wrapper' ? [p] : [];
+    return k === 'stage' || k === 'wrapper' || k === 'list' ? [p] : [];
   });
 }
 
@@ -204,23 +184,22 @@ function sideLine(e: Entry): string {
   for (const step of stepsOf(e)) stepLines(step, steps);
   const said = inOneLine([...e.lines, ...steps]);
   // An unnamed text names its side itself ("Teacher: Shows an orange").
-  return e.name === '' ? said : e.lines.length === 1 && steps.length === 0 ? asWritten(e, `${plainName(e.name)}: ${said}`) : `${plainName(e.name)}: ${said}`;
+  return e.name === '' ? said : headed(e, plainName(e.name), said, e.lines.length === 1 && steps.length === 0);
 }
+
+/** "Name: text", as the answer wrote it where it is one of `e`'s lines (`written`; see asWritten). */
+const headed = (e: Entry, name: string, text: string, written: boolean) =>
+  written ? asWritten(e, `${name}: ${text}`) : `${name}: ${text}`;
 
 /** The minutes of what one side does: those written on its text, or the sum of its steps'. */
 function sideMinutes(e: Entry): { minutes: Minutes | null; summed: boolean } {
   const steps = stepsOf(e);
-  if (steps.length > 0) {
-    const minutes = sumOf(steps.map((step) => readStage(step).minutes));
-    return { minutes, summed: minutes !== null };
-  }
-  return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
+  if (steps.length === 0) return writtenMinutes(e.lines) ?? { minutes: null, summed: false };
+  const minutes = sumOf(steps.map((step) => readStage(step).minutes));
+  return { minutes, summed: minutes !== null };
 }
 
-/**
- * A step as it is written in its stage's description, with the minutes written on it: "Step 1 (5 mins): Teacher
- * shares oranges.", "Warm-up (10 minutes): Mental sums.", "Pupils fold strips."; the steps it holds follow it.
- */
+/** A step as written in its stage's description, with its minutes ("Step 1 (5 mins): Shares oranges."), then its steps. */
 function stepLines(e: Entry, out: string[]): void {
   // A name that only says it holds steps ("Steps", "Activities") is no step's name.
   const head = kind(e) === 'list' ? '' : plainName(e.name);
@@ -232,7 +211,7 @@ function stepLines(e: Entry, out: string[]): void {
   const leaves = said.length === 0 && sides.length === 0 && steps.length > 0 && steps.every((s) => s.parts.length === 0 && s.name === '' && s.length === null);
   const body = leaves ? [inOneLine(steps.flatMap((s) => s.lines))] : [...said, ...sides];
   const named = head === '' ? '' : length === '' ? head : `${head} (${length})`;
-  const joined = length === '' && body[0] === e.lines[0] ? asWritten(e, `${named}: ${body[0]}`) : `${named}: ${body[0]}`;
+  const joined = headed(e, named, body[0], length === '' && body[0] === e.lines[0]);
   const first = body.length === 0 ? named : named === '' ? (length === '' ? body[0] : `${body[0]} (${length})`) : joined;
   if (first !== '') out.push(first);
   append(out, body.slice(1));
@@ -257,11 +236,9 @@ interface StageRead {
 const stageReads = new WeakMap<Entry, StageRead>();
 
 /**
- * A stage as read. Its title is its name without its place and minutes; an entry that its name does not name (a
- * text, or a record under a label of its place) is titled by the head of its text, else by its place. Its minutes
- * are those of its name, else its own field's, else a line that gives only minutes, else those its text gives,
- * else those of what one side does, else the sum of its steps'. Each entry is read once, so that a note is read
- * in one pass however deep its steps go.
+ * A stage as read, once (so that a note is read in one pass however deep its steps go). Its title is its name without
+ * its place and minutes, else the head of its text, else its place. Its minutes are those of its name, else its own
+ * field's, else a line of minutes alone, else its text's, else one side's, else the sum of its steps'.
  */
 function readStage(e: Entry): StageRead {
   const known = stageReads.get(e);
@@ -287,12 +264,11 @@ function readStage(e: Entry): StageRead {
     }
     described = head.description === '' ? [] : head.description.split('\n');
   } else if (minutes === null && described.length > 0) {
-    // Minutes on the first line, alone or at its start, are the stage's own, and that line or its start is no
-    // part of what is written ("Time: 5 mins", "(5 mins) Teacher asks…"); else the minutes its text gives.
+    // Minutes on the first line, alone or at its start, are the stage's own and no part of what is written.
     const first = firstLineMinutes(described[0]);
     if (first) {
       minutes = first.minutes;
-      const id = linesOnly ? onlyTextIds(e)[0] : lineAt(e, 0);
+      const id = ownIds(e)[0];
       if (first.rest === '') minutesAt = id;
       else minutesFrom = id;
       described = first.rest === '' ? described.slice(1) : [first.rest, ...described.slice(1)];
@@ -310,10 +286,7 @@ function readStage(e: Entry): StageRead {
     minutes = sumOf([...steps.map((step) => readStage(step).minutes), ...(described.length > 0 ? [writtenMinutes(described)?.minutes ?? null] : [])]);
     summed = minutes !== null;
   }
-  const read: StageRead = {
-    title: title || name.place, minutes, summed, described, steps, sides,
-    ...(minutesAt !== undefined ? { minutesAt } : {}), ...(minutesFrom !== undefined ? { minutesFrom } : {}),
-  };
+  const read: StageRead = { title: title || name.place, minutes, summed, described, steps, sides, minutesAt, minutesFrom };
   stageReads.set(e, read);
   return read;
 }
@@ -341,14 +314,11 @@ function asideLines(e: Entry): string[] {
     .flatMap((p) => {
       const texts = textsOf(p);
       const name = plainName(p.name);
-      return name === '' || texts.length === 0 ? texts : [texts[0] === p.lines[0] ? asWritten(p, `${name}: ${texts[0]}`) : `${name}: ${texts[0]}`, ...texts.slice(1)];
+      return name === '' || texts.length === 0 ? texts : [headed(p, name, texts[0], texts[0] === p.lines[0]), ...texts.slice(1)];
     });
 }
 
-/**
- * A stage as an activity, described by its text, what each side does, and its steps with theirs, in order; then what
- * stands `beside` it among the note's stages.
- */
+/** A stage as an activity: its text, what each side does, its steps, then what stands `beside` it among the stages. */
 function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
   const read = readStage(e);
   const { title, steps, sides } = read;
@@ -360,9 +330,8 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
   const description = [...described, ...asideLines(e), ...sides.map(sideLine), ...stepped, ...(e.said ?? []), ...beside].filter(
     (line, i, all) => i === 0 || line !== all[i - 1],
   );
-  // A name that is working alone titles nothing: the first words of what it says do. One that says it names a stage, by
-  // its minutes (in it or a field of its own), its place or a stage's name, is the name whole, signs and all ("Fraction ×
-  // Fraction (15 minutes)").
+  // A name that is working alone titles nothing: the first words of what it says do; but one that says it names a
+  // stage is the name whole, signs and all ("Fraction × Fraction (15 minutes)").
   const shown = worded(title) || (title !== '' && (nameOf(e).stageLike || e.length !== null)) ? title : titleOf('', description);
   const lines = rowLines(e, read, closing !== undefined);
   return { title: shown, minutes, description: description.filter((line) => line !== shown).join('\n'), summed, place: nameOf(e).place, lines };
@@ -372,34 +341,27 @@ function stageItem(e: Entry, beside: string[] = [], closing?: Minutes): Item {
 const NOT_A_STAGES: NameKind[] = ['objectives', 'minutes'];
 
 /**
- * The lines of the answer a stage's row holds, each in its place: the lines that name it (its label, its title
- * field, the label of its place), the line that times it apart from its name (a field of minutes, a line of minutes
- * alone), and every other line it holds, which is its text. Where a line that names or times it says more
- * ("Introduction (5 mins): Teacher greets the class.", "(5 mins) Teacher asks…"), what follows is shown in its text.
+ * The lines of the answer a stage's row holds: those that name it, the one that times it apart from its name, and
+ * every other line it holds, its text. What a line that names or times it says more is shown in its text.
  */
 function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
-  const title: number[] = [...(e.nameAt !== undefined ? [e.nameAt] : []), ...(e.dressAt ?? [])];
-  const minutes: number[] = [...(e.lengthAt !== undefined ? [e.lengthAt] : [])];
-  if (read.minutesAt !== undefined) minutes.push(read.minutesAt);
   const { head, headFrom, timedBy } = readingOf(e);
-  if (timedBy !== undefined) minutes.push(timedBy);
+  const title: number[] = [...(e.nameAt !== undefined ? [e.nameAt] : []), ...(e.dressAt ?? [])];
+  const minutes = [e.lengthAt, read.minutesAt, timedBy].filter((id): id is number => id !== undefined);
   const cuts = new Map<number, string[]>();
-  const own = e.lines.length > 0 ? e.lines.map((_, i) => lineAt(e, i)) : onlyTextIds(e);
+  const own = ownIds(e);
   // A table's row names the stage and holds its text: each of its cells is shown after its column's name.
   const tableRow = e.row === true && e.nameAt !== undefined && e.lines.length > 0 && own.every((id) => id === e.nameAt);
   if (tableRow) cuts.set(e.nameAt as number, [...e.lines]);
   else if (head !== null && headFrom !== undefined && headFrom.length > 0) {
     // The head was cut from the front of its lines: a line taken whole is the title's, or minutes alone, and any other
-    // line is text all the same (a section's name keeps no text of its own: "Memory Verse" over "Students say Luke
-    // 10:27 together."); a line that lost its head shows what is left of it.
-    const texts = e.lines.length > 0 ? e.lines : onlyTexts(e) ?? [];
-    const textOf = (at: number) => texts[own.indexOf(at)] ?? '';
+    // line is text all the same; a line that lost its head shows what is left of it.
+    const textOf = (at: number) => ownTexts(e)[own.indexOf(at)] ?? '';
     const extra = read.described.length - headFrom.length;
-    const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
     let named = false;
     for (const at of extra < 0 ? headFrom.slice(0, -extra) : []) {
       if (firstLineMinutes(textOf(at))?.rest === '') minutes.push(at);
-      else if (!named && words(textOf(at)).includes(words(read.title))) {
+      else if (!named && nameKey(textOf(at)).includes(nameKey(read.title))) {
         title.push(at);
         named = true;
       }
@@ -413,8 +375,7 @@ function rowLines(e: Entry, read: StageRead, closing: boolean): RowLines {
     minutes.push(read.minutesFrom);
     cuts.set(read.minutesFrom, read.described.slice(0, 1));
   }
-  // The name's line that also holds lines of its text ("**Step I:** Teacher asks…", a segment's visual "Introduction
-  // (5 mins): A photograph of…", a table's row) shows them.
+  // The name's line that also holds lines of its text ("**Step I:** Teacher asks…") shows them.
   const at = e.nameAt;
   const saidOnIt = (e.said ?? []).filter((_, i) => e.saidAt?.[i] === at);
   const readInHead = head !== null && headFrom?.includes(at ?? -1) === true;
@@ -454,7 +415,10 @@ const isStage = (e: Entry) =>
 const formulaOnly = (e: Entry) =>
   e.name === '' && e.parts.length === 0 && e.length === null && e.lines.length > 0 && e.lines.every((line) => !worded(line));
 
-const SECTIONS = ['objectives', 'aside', 'particular', 'total', 'about', 'minutes'];
+// The note's sections, whose texts have no place in the rows: the objectives fill their own field, the screen has
+// no field for the others, and minutes given apart time the stages. A heading that names the topic is one of them.
+const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
+const SECTIONS: NameKind[] = [...SET_ASIDE, 'about'];
 
 /** Whether an entry writes what happens: a text, outside the note's sections, that is more than minutes. */
 function writesWhatHappens(e: Entry): boolean {
@@ -462,15 +426,11 @@ function writesWhatHappens(e: Entry): boolean {
   return (lines.length > 0 && !minutesOnly(lines)) || e.parts.some((p) => !SECTIONS.includes(kind(p)) && writesWhatHappens(p));
 }
 
-/**
- * Whether an entry only groups the note's sections: {"lesson_details": {"topic": …, "duration": …}}. A stage named
- * as stages are ("Introduction (5 minutes)") is none: what it holds is its own ("Teacher: Shows an orange").
- */
+/** Whether an entry only groups the note's sections ({"details": {"topic": …}}); a stage named as one does not. */
 const sectionsOnly = (e: Entry) =>
   e.lines.length === 0 && e.parts.length > 0 && !nameOf(e).stageLike && e.parts.every((p) => SECTIONS.includes(kind(p)));
 
-// The stages that open and close a lesson: a stage that holds one of them beside another stage holds the lesson's
-// stages, not its own steps ("lesson_development": ["Introduction (5 minutes): …", "Presentation (20 minutes): …"]).
+// The stages that open and close a lesson: a stage that holds one beside another stage holds the lesson's stages.
 const OPENS_OR_CLOSES = /^(?:introduction|intro|set induction|induction|starter|warm-?up|opening|motivation|evaluation|assessment|conclusion|closure|summary|plenary|wrap-?up)$/i;
 
 /** Whether an entry holds stages of the lesson rather than steps of its own. */
@@ -486,18 +446,15 @@ const timedSide = (e: Entry) => kind(e) === 'side' && (nameOf(e).minutes !== nul
 function levelStages(e: Entry): Entry[] {
   return e.parts.flatMap((p) => {
     if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
-    // Among the stages, what one side does is a stage too ("Pupils' activity (15 mins)"), when it is named for its
-    // activity or timed; a side's name alone ("Teacher") among the note's particulars is none.
+    // Among the stages, what one side does is a stage too when named for its activity or timed; a side's name alone
+    // ("Teacher") among the note's particulars is none.
     const sideStage = kind(p) === 'side' && (timedSide(p) || (p.name === '' && readStage(p).minutes !== null) ||
       (!e.parts.every((q) => kind(q) === 'side') && (!/^(?:the\s+)?(?:teacher|pupil|student|learner|child)\S*$/i.test(nameOf(p).title) || readStage(p).minutes !== null)));
     return isStage(p) || sideStage ? [p] : [];
   });
 }
 
-/**
- * A note's stages without the headings that stand before its objectives and name no stage, by its name, place or
- * minutes: those name the lesson ("Linear Equations — JSS2").
- */
+/** A note's stages without the headings before its objectives that name no stage: those name the lesson. */
 function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
   const objectivesAt = e.parts.findIndex((p) => kind(p) === 'objectives');
   if (objectivesAt < 0) return stages;
@@ -512,10 +469,9 @@ function withoutTitles(e: Entry, stages: Entry[]): Entry[] {
 /** The headings read as naming the lesson, before its objectives. */
 const titles = new WeakSet<Entry>();
 
-/** A candidate: the stages of one entry, how many there are, and how many have minutes of their own. */
+/** A candidate: the stages of one entry, and how many have minutes of their own. */
 interface Candidate {
   stages: Entry[];
-  count: number;
   timed: number;
   /** The entry whose parts they are. */
   level?: Entry;
@@ -524,9 +480,8 @@ interface Candidate {
 }
 
 /**
- * The minutes that stages give as their last line, alone ("Time: 5 minutes" as a slide's last bullet, after what
- * happens), when the stages have none of their own: the way a note times its stages when two of them or more end so.
- * One stage that ends so only writes it ("Distance: 10 km" over "Time: 5 minutes" in a sum).
+ * The minutes that untimed stages give as their last line, alone ("Time: 5 minutes" as a slide's last bullet), when two
+ * or more end so; one stage that ends so only writes it ("Distance: 10 km" over "Time: 5 minutes" in a sum).
  */
 function closingMinutes(stages: Entry[]): Map<Entry, Minutes> {
   const found = new Map<Entry, Minutes>();
@@ -543,51 +498,45 @@ function candidateOf(stages: Entry[], level: Entry): Candidate | null {
   if (kept.length === 0) return null;
   const closing = closingMinutes(kept);
   const timed = kept.filter((s) => readStage(s).minutes !== null || closing.has(s)).length;
-  return { stages: kept, count: kept.length, timed, level, closing };
+  return { stages: kept, timed, level, closing };
 }
 
 /**
- * The stages an entry holds, or null when it is no level of a note: a list of the stages by its name; a JSON list
- * whose items are timed, or titled and described, or name stages; a text's labels and lines; a record whose
- * parts name two stages, or one beside the note's sections.
+ * The stages an entry holds, or null when it is no level of a note: a list of the stages by its name; a JSON list of
+ * timed, described or named stages; a text's labels and lines; a record whose parts name two stages, or one beside
+ * the note's sections.
  */
 function planOf(e: Entry): Candidate | null {
-  if (e.parts.length === 0) return null;
   const own = nameOf(e);
   if (!['stage', 'list', 'wrapper'].includes(own.kind)) return null;
   const stages = e.text ? withoutTitles(e, levelStages(e)) : levelStages(e);
   if (stages.length === 0) return null;
   // The lesson's own name ("lesson_plan") holds its stages as a list of them does, unless a list of them is among them.
   const listed = (own.kind === 'list' || (own.kind === 'wrapper' && !e.parts.some((p) => kind(p) === 'list'))) && !own.stageLike;
-  // Stages that say by themselves that they are: by a stage's name, a place or minutes, in the name or the text.
   const stageNamed = e.parts.filter((p) => (isStage(p) && namedAsStage(p)) || timedSide(p)).length;
-  // The texts listed under a stage's own name are its lines ({"Story": ["(5 mins)", "Teacher tells…"]}), unless
-  // they are the lesson's stages.
+  // The texts listed under a stage's own name are its lines, unless they are the lesson's stages.
   if (e.list && e.name !== '' && own.kind === 'stage' && !holdsStages(e) && onlyTexts(e) !== null) return null;
   if (e.list) {
     const found = candidateOf(stages, e);
-    if (found === null) return null;
     const described = stages.every((s) => s.described);
-    return listed || found.timed * 2 >= found.count || described || stageNamed >= 2 ? found : null;
+    return found && (listed || found.timed * 2 >= found.stages.length || described || stageNamed >= 2) ? found : null;
   }
-  const sections = e.parts.some((p) => ['objectives', 'aside', 'particular', 'total', 'minutes'].includes(kind(p)));
-  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections || e.parts.some((p) => kind(p) === 'objectives'));
+  const sections = e.parts.some((p) => SET_ASIDE.includes(kind(p)));
+  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections);
   // A stage's own text holds its steps, unless they are the lesson's stages.
   if (e.text && own.kind === 'stage' && !holdsStages(e)) return null;
-  if (listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections)) return candidateOf(stages, e);
-  return null;
+  return listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections) ? candidateOf(stages, e) : null;
 }
 
 /**
- * A lesson's parts read as a plan, when they are one: a stage gives its own minutes, two stages are named as a
- * lesson's stages are ("Introduction", "Step 2"), or the lesson is a note, with its objectives or other sections
- * (`noted`). Any other lesson is read as its sections (see lesson.ts).
+ * A lesson's parts read as a plan, when a stage gives its own minutes, two are named as stages ("Introduction",
+ * "Step 2"), or the lesson is a note with sections (`noted`); any other lesson is read as its sections (lesson.ts).
  */
 function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
   if (found === null) return null;
   const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
   // Labels set in bold within what is written, each over writing of its own, set out parts as headings would.
-  const set = found.count >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
+  const set = found.stages.length >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
   return found.timed > 0 || named >= 2 || noted || set ? found : null;
 }
 
@@ -615,10 +564,9 @@ function namedInText(lines: string[]): NamedMinutes[] | null {
 }
 
 /**
- * Minutes given apart from what happens, or null: under a stage's name ("introduction_time": "5 minutes"); a
- * record or list of names with minutes and nothing else ({"Introduction": 5}, [["Introduction", 5]],
- * [{"stage": "Introduction", "minutes": 5}], ["Introduction - 5 minutes"]); or, under a name of minutes
- * apart ("time_allocation") or a list of the stages ("agenda"), one text of them.
+ * Minutes given apart from what happens, or null: under a stage's name ("introduction_time": "5 minutes"); a record
+ * or list of names with minutes and nothing else ({"Introduction": 5}); or, under a name of minutes apart
+ * ("time_allocation") or a list of the stages ("agenda"), one text of them.
  */
 function minutesApart(e: Entry): NamedMinutes[] | null {
   const name = nameOf(e);
@@ -639,15 +587,14 @@ function minutesApart(e: Entry): NamedMinutes[] | null {
   return named.every((n) => n !== null) ? (named as NamedMinutes[]) : null;
 }
 
-const better = (a: Candidate, b: Candidate) => a.count - b.count || a.timed - b.timed;
+const better = (a: Candidate, b: Candidate) => a.stages.length - b.stages.length || a.timed - b.timed;
 
 /** A name as names are matched: its letters and digits, in lower case. */
 const nameKey = (name: string) => name.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, '');
 
 /**
- * The activities timed by minutes given apart, matched by name: the same name, else one that holds the
- * other ("Introduction" and "Introduction / set induction"). They time an activity without minutes of its
- * own, or whose minutes only add up its steps'. Each is used once.
+ * The activities timed by minutes given apart, matched by name (the same, else one that holds the other), each
+ * used once. They time an activity without minutes of its own, or whose minutes only add up its steps'.
  */
 function timeByName(items: Item[], given: NamedMinutes[]): Item[] {
   const apart = given.map((entry) => ({ ...entry, key: nameKey(entry.name), used: false }));
@@ -673,24 +620,20 @@ export interface Plan {
   stages: Entry[];
   /** A part that only heads the stages, its timed steps: no stage itself. */
   heads?: Entry[];
-  /**
-   * Set when the plan is the whole note taken for one stage though nothing in it says what happens: its row shows
-   * only what the reading could place nowhere else, and without that the note has no activities.
-   */
+  /** Set when the plan is the whole note taken for one stage though nothing in it says what happens. */
   unwritten?: true;
 }
 
 /**
- * The best level of stages anywhere in the outline, or null. What one candidate holds (a stage's steps, the
- * sub-steps of a step) is part of its stages, never a plan in its place. Minutes given apart time the stages
- * by name, and are the plan only when nothing else is. `minutes` is the lesson's chosen duration.
+ * The best level of stages anywhere in the outline, or null; what one candidate holds is part of its stages, never
+ * a plan in its place. `minutes` is the lesson's chosen duration.
  */
 export function findPlan(root: Entry, minutes: number): Plan | null {
   findAmongStages(root);
   let best: Candidate | null = null;
   let apart: Candidate | null = null;
-  // The stages that the shallowest of the lesson's own names holds ("lesson_plan": {"Story": …}): a plan only when
-  // nothing else is one, and no lesson of the teaching assistant is read as its sections instead.
+  // The stages that the shallowest of the lesson's own names holds: a plan only when nothing else is one, and no
+  // lesson of the teaching assistant is read as its sections instead.
   let wrapped: Candidate | null = null;
   let lesson = false;
   const given: NamedMinutes[] = [];
@@ -713,11 +656,11 @@ export function findPlan(root: Entry, minutes: number): Plan | null {
       queue.push(p);
     }
   }
-  // A note of one stage is that stage: {"introduction": {"time": "5 mins", "activity": "…"}}, {"Story": "Share sweets."}.
-  // What it holds may be records of what happens ({"Story": {"teacher": …}}), unless that is a lesson read as its sections.
+  // A note of one stage is that stage ({"Story": "Share sweets."}); what it holds may be records of what happens
+  // ({"Story": {"teacher": …}}), unless that is a lesson read as its sections.
   const writing = !lesson && root.parts.some((p) => !SECTIONS.includes(kind(p)) && textsOf(p).length > 0);
   const one = isStage(root) && titled(root) && (namedAsStage(root) || (root.name !== '' && (root.lines.length > 0 || writing)));
-  const whole: Candidate | null = one ? { stages: [root], count: 1, timed: 0 } : null;
+  const whole: Candidate | null = one ? { stages: [root], timed: 0 } : null;
   const chosen = best ?? apart ?? (lesson ? null : wrapped) ?? whole;
   if (chosen === null) return null;
   const beside = chosen.level ? strays(chosen.level, chosen.stages) : new Map<Entry, string[]>();
@@ -725,32 +668,27 @@ export function findPlan(root: Entry, minutes: number): Plan | null {
   // A stage whose steps each give their own minutes is read as those steps, each a row of its own.
   const steps = chosen.stages.map((stage) => (chosen.closing?.has(stage) ? null : timedSteps(stage)));
   const kept = timedOut(chosen.stages, best ? timeByName(read, given) : read, minutes).map((keep, i) => keep || steps[i] !== null);
-  // A part whose timed steps are all the lesson's stages, no other stage beside it, only heads them ("Lesson
-  // Development" over "Step I" … "Step IV"), as "Activities" does: it is no stage, and no step takes its name.
+  // A part whose timed steps are all the lesson's stages only heads them ("Lesson Development" over "Step I" …):
+  // it is no stage, and no step takes its name.
   const only = kept.filter(Boolean).length === 1 ? chosen.stages.findIndex((_, i) => kept[i]) : -1;
   const heads = only >= 0 && steps[only] !== null ? [chosen.stages[only]] : [];
   const stages: Entry[] = [];
   const items = chosen.stages.flatMap((stage, i) => {
     if (!kept[i]) return [];
     const held = steps[i];
-    if (heads.includes(stage) && held !== null) {
-      stages.push(...held);
-      return stepItems(stage, held, beside.get(stage), true);
-    }
-    stages.push(stage, ...(held ?? []));
-    return held === null ? [read[i]] : stepItems(stage, held, beside.get(stage));
+    const onlyHeads = heads.includes(stage);
+    stages.push(...(onlyHeads ? [] : [stage]), ...(held ?? []));
+    return held === null ? [read[i]] : stepItems(stage, held, beside.get(stage), onlyHeads);
   });
-  // Such a note says what happens in it, unless its name is a stage's: one whose activities are nothing but minutes
-  // ({"title": "Nouns", "activities": [10, 15]}) is no stage of that name.
+  // Such a note says what happens in it, unless its name is a stage's ({"title": "Nouns", "activities": [10, 15]}).
   const unwritten = chosen === whole && !nameOf(root).stageLike && root.labelled !== true && !writesWhatHappens(root);
   return { items: best ? timeByName(items, given) : items, held, stages, heads, ...(unwritten ? { unwritten } : {}) };
 }
 
 /**
- * Which stages are kept: all of them, but a part that gives no minutes among stages whose own minutes fill the lesson,
- * unless its name, a label of its place or a list of the stages says it is one. No time is left for it: what it says,
- * its name's line with it, is said in the stage it stands in, the one before it ("**Key Vocabulary:** nephron,
- * glomerulus" before four stages of 40 minutes in all). A key of the answer is no line of it, and names its stage.
+ * Which stages are kept: all, but a part that gives no minutes among stages whose own minutes fill the lesson, unless
+ * its name, a label of its place, a key of the answer or a list of the stages says it is one. What it says is said in
+ * the stage before it ("**Key Vocabulary:** nephron, glomerulus" before four stages of 40 minutes in all).
  */
 function timedOut(stages: Entry[], items: Item[], minutes: number): boolean[] {
   const given = lengths(items.map((item) => item.minutes));
@@ -763,15 +701,13 @@ function timedOut(stages: Entry[], items: Item[], minutes: number): boolean[] {
 
 /**
  * The steps of a stage that are activities of their own: two or more, each timed and named, whose minutes make the
- * stage's own where it gives any ("Presentation" over "Step I" of 5 minutes, "Step II" of 15…), as a teacher plans them;
- * null for a stage whose steps are its writing: one of them untimed or unnamed, or their minutes not the stage's.
+ * stage's own where it gives any ("Presentation" over "Step I" of 5 minutes, "Step II" of 15…); else null.
  */
 function timedSteps(e: Entry): Entry[] | null {
   const { minutes, summed, sides } = readStage(e);
   // Steps listed under what one side does are the stage's, where that side alone lists any.
   const listed = [stepsOf(e), ...sides.map(stepsOf)].filter((steps) => steps.length > 0);
-  // What says neither where it stands nor how long it takes is the stage's writing ("Teacher shows the class…", "Example"),
-  // and so are minutes alone, which time the stage ("Time: 5 minutes" first in a list of its texts).
+  // What says neither where it stands nor how long it takes is the stage's writing, and so are minutes alone.
   const steps = (listed.length === 1 ? listed[0] : []).filter((p) => (readStage(p).minutes !== null || nameOf(p).place !== '') &&
     !(p.lines.length === 1 && p.parts.length === 0 && firstLineMinutes(p.lines[0])?.rest === ''));
   if (steps.length < 2) return null;
@@ -781,9 +717,8 @@ function timedSteps(e: Entry): Entry[] | null {
 }
 
 /**
- * Whether a step is named, as a row is: by a label of its place in words ("Step I", "Activity 2"), else by anything
- * but a sentence. A question or a sentence of what happens, its minutes with it, names nothing ("What is a noun? (5 minutes)" under
- * "Evaluation"): the stage's questions are its text.
+ * Whether a step is named, as a row is: by a label of its place in words ("Step I"), else by anything but a sentence;
+ * a question with its minutes ("What is a noun? (5 minutes)") names nothing.
  */
 function namedStep(p: Entry): boolean {
   const { name } = readingOf(p);
@@ -792,8 +727,7 @@ function namedStep(p: Entry): boolean {
 
 /**
  * A stage's timed steps as its activities, each with the lines it holds. The stage's name heads the first step's
- * ("Presentation: Step I"), its line with that step's; the stage's own lines go with the step they are written by, those
- * before the first step with the first, and a line that times the whole stage with the first's minutes.
+ * ("Presentation: Step I"), with its lines and minutes; its other lines go with the step they are written by.
  */
 function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = false): Item[] {
   const whole = stageItem(e);
@@ -807,17 +741,12 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = fals
   for (const at of own.text) {
     if (inSteps.has(at)) continue;
     // The last step begun before the line, else the first.
-    let [low, high] = [0, firsts.length - 1];
-    while (low < high) {
-      const mid = Math.ceil((low + high) / 2);
-      if (firsts[mid][0] < at) low = mid;
-      else high = mid - 1;
-    }
-    texts[firsts[low][0] < at ? firsts[low][1] : 0].push(at);
+    const before = firsts.filter(([first]) => first < at).pop();
+    texts[before ? before[1] : 0].push(at);
   }
   const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
-  // A part that only heads the steps keeps no line of its name in them, but one that says more ("Introduction | 5
-  // minutes | Teacher shows…"), whose rest stays in the first step's text.
+  // A part that only heads the steps keeps no line of its name in them, but one that says more, whose rest stays in
+  // the first step's text.
   const saysMore = new Set((own.cuts ?? []).map(({ at }) => at));
   return items.map((given, i) => {
     const item = unnamedStep(steps[i]) ? sentenceStep(given, steps[i], whole.title, i) : given;
@@ -840,14 +769,11 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = fals
 /** Whether a step gives no name of its own: no key, title or label of its place names it, only a sentence of what happens. */
 const unnamedStep = (step: Entry) => step.name === '' && nameOf(step).place === '' && readingOf(step).head?.named === false;
 
-/**
- * A timed step that names nothing, as its stage's: titled by the stage's name and its place among the stage's steps
- * ("Presentation: Step 2"), its sentence whole in its text, in the order written, as every other line of it.
- */
+/** A timed step that names nothing, titled by its stage's name and place ("Presentation: Step 2"), its sentence its text. */
 function sentenceStep(item: Item, step: Entry, stage: string, i: number): Item {
   const place = `Step ${i + 1}`;
   const lines = item.lines ?? { title: [], minutes: [], text: [] };
-  const texts = (step.lines.length > 0 ? step.lines : onlyTexts(step) ?? []).map((line) => line.trim());
+  const texts = ownTexts(step).map((line) => line.trim());
   const said = texts.filter((line) => line !== '' && firstLineMinutes(line)?.rest !== '');
   const rest = item.description.split('\n').filter((line) => line.trim() !== '' && !said.includes(line.trim()));
   return {
@@ -860,10 +786,7 @@ function sentenceStep(item: Item, step: Entry, stage: string, i: number): Item {
   };
 }
 
-/**
- * What one side does, set among a note's stages but no stage itself ({"introduction": …, "teacher": "Explains the
- * lesson."}), by the stage it follows: nothing the note says is left out.
- */
+/** What one side does, set among a note's stages but no stage itself, by the stage it follows: nothing is left out. */
 function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
   const found = new Map<Entry, string[]>();
   let last: Entry | null = null;
@@ -876,35 +799,28 @@ function strays(level: Entry, stages: Entry[]): Map<Entry, string[]> {
 
 // ---- What the reading sets aside ----
 
-// The kinds of entry whose texts have no place in the rows: the objectives, which fill their own field; the note's
-// sections that the screen has no field for; minutes given apart, which time the stages.
-const SET_ASIDE: NameKind[] = ['objectives', 'aside', 'particular', 'total', 'minutes'];
-
 /** The lines of the answer that the reading keeps out of the rows on purpose, by their place. */
 export interface Apart {
   /** The objectives, which fill their own field. */
   objectives: number[];
   /**
-   * What stands under a section that has no field on the screen (the materials, the references, the previous
-   * knowledge, the assignment, the particulars, a total, minutes given apart), and the names of what holds the
-   * stages that name the lesson (its title, a heading that names its topic).
+   * What stands under a section that has no field on the screen (the materials, a total, minutes given apart…), and
+   * the names of what holds the stages that name the lesson (its title, a heading that names its topic).
    */
   aside: number[];
   /** Headings over the stages that only say that stages follow ("Activities", "Lesson procedure"). */
   presentation: number[];
   /**
    * Lines shown after the key of the model's own they stand under, in words: the first line of a part of a stage named
-   * by such a key ("teacher_activity": "Shows an orange.", "step_1": {…}), or of what one side does beside the stages,
-   * and minutes a part gives under one ("time": "2 minutes").
+   * by such a key ("teacher_activity": "Shows an orange."), of one side's part beside the stages, and minutes under one.
    */
   labels: Map<number, string>;
 }
 
 /**
- * The lines the reading keeps out of the rows on purpose: everything under a section that has no place in them (but
- * one that holds the stages, as "notes" may) or under the objectives, and the names of what holds the stages (the
- * note's title, "Lesson plan", "Activities"). What a heading that names the lesson's topic has under it is the
- * lesson's; what is said over the objectives is no objective, and is left to a stage.
+ * The lines the reading keeps out of the rows on purpose: everything under the objectives or a section that has no
+ * place in them (but one that holds the stages), and the names of what holds the stages ("Lesson plan", "Activities").
+ * What is said over the objectives is no objective, and is left to a stage.
  */
 export function placesApart(root: Entry, stages: Entry[], heads: Entry[] = []): Apart {
   const order: Entry[] = [root];
@@ -913,7 +829,10 @@ export function placesApart(root: Entry, stages: Entry[], heads: Entry[] = []): 
   const chosen = new Set<Entry>(stages);
   const holding = new Set<Entry>(stages);
   for (let i = order.length - 1; i >= 0; i--) if (order[i].parts.some((p) => holding.has(p))) holding.add(order[i]);
-  const found: Apart = { objectives: [], aside: [], presentation: [], labels: labelsOf(order, chosen) };
+  // What the stages hold, however deep: the parts of a stage or of what one holds, parents first.
+  const held = new Set<Entry>();
+  for (const e of order) if (chosen.has(e) || held.has(e)) for (const p of e.parts) held.add(p);
+  const found: Apart = { objectives: [], aside: [], presentation: [], labels: labelsOf(order, chosen, held) };
   const queue: Entry[] = [root];
   for (let i = 0; i < queue.length; i++) {
     const e = queue[i];
@@ -931,43 +850,23 @@ export function placesApart(root: Entry, stages: Entry[], heads: Entry[] = []): 
     // What a stage of the plan holds is its row's, but the objectives and minutes given apart.
     append(queue, chosen.has(e) ? e.parts.filter((p) => NOT_A_STAGES.includes(kind(p))) : e.parts);
   }
-  // The header of a table whose rows are the note's stages and sections, or a stage's steps that are rows of their own,
-  // only lays them out: each cell is shown after its column's name. A table of a stage's steps is shown as it was written.
-  const held = heldByStages(chosen);
+  // The header of a table whose rows are the note's stages and sections only lays them out: each cell is shown after
+  // its column's name. A table of a stage's steps is shown as it was written.
   for (const e of order) if (chosen.has(e) || !held.has(e)) append(found.presentation, e.layoutAt ?? []);
-  for (const list of [found.objectives, found.aside, found.presentation]) {
-    const kept = list.filter((at) => at >= 0);
-    list.length = 0;
-    append(list, kept);
-  }
-  return found;
-}
-
-/** What the stages hold, however deep. */
-function heldByStages(stages: Set<Entry>): Set<Entry> {
-  const held = new Set<Entry>();
-  for (const stage of stages) {
-    const queue = [...stage.parts];
-    for (let i = 0; i < queue.length; i++) {
-      held.add(queue[i]);
-      append(queue, queue[i].parts);
-    }
-  }
-  return held;
+  const kept = (ids: number[]) => ids.filter((at) => at >= 0);
+  return { ...found, objectives: kept(found.objectives), aside: kept(found.aside), presentation: kept(found.presentation) };
 }
 
 /** The labels of the lines that stand under keys of the model's own (see `Apart`). */
-function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
+function labelsOf(entries: Entry[], stages: Set<Entry>, inStages: Set<Entry>): Map<number, string> {
   const labels = new Map<number, string>();
   const keyOf = (at: number) => origins()?.lines[at]?.key ?? '';
-  const inStages = heldByStages(stages);
   for (const e of entries) {
     if (stages.has(e)) continue;
     // Minutes under a key of their own ("time": "2 minutes"), a text of one line.
     const key = e.lengthAt !== undefined && origins()?.lines[e.lengthAt]?.single ? keyOf(e.lengthAt) : '';
     if (key !== '' && isMinutesKey(key)) labels.set(e.lengthAt as number, keyWords(key).trim());
-    // Inside a stage, each of its parts named by a key ("teacher_activity", "step_1", "materials"); elsewhere, what
-    // one side does.
+    // Inside a stage, each of its parts named by a key ("teacher_activity"); elsewhere, what one side does.
     const named = inStages.has(e) ? !['list', 'wrapper'].includes(kind(e)) : kind(e) === 'side';
     if (e.keyed !== true || e.name === '' || !named) continue;
     const first = lineIds(e).filter((at) => at >= 0).sort((a, b) => a - b)[0];
@@ -982,10 +881,7 @@ function labelsOf(entries: Entry[], stages: Set<Entry>): Map<number, string> {
 const OBJECTIVE_KEY = /objective|outcome|aim|goal|text|description|statement|content/;
 const TAG_KEY = /^(?:domain|level|type|category|kind|id|number|no|sn)$/;
 
-/**
- * One objective of a list: a text, or the text of a record under a key that holds it, else its first text that
- * is no tag ({"id": 1, "text": "Define a fraction"}, {"domain": "cognitive", "objective": "Name three diseases"}).
- */
+/** One objective of a list: a text, or a record's text under a key that holds it, else its first that is no tag. */
 function objective(item: unknown): string {
   if (!isRecord(item)) return text(item);
   const said = Object.entries(item).filter(([, v]) => text(v) !== '');
@@ -1009,9 +905,8 @@ function objectivesIn(e: Entry): Objective[] {
 }
 
 /**
- * The objectives: those of the first entry named as the objectives, the shallowest first, with those of the
- * entries beside it named so too (the objectives by domain); outside the stages, as a stage's own objective is
- * not the lesson's. Null when there are none.
+ * The objectives: those of the shallowest entry named as the objectives, with those beside it named so too (by
+ * domain); outside the stages, as a stage's own objective is not the lesson's. Null when there are none.
  */
 export function findObjectives(root: Entry, held: Set<Entry>): { objectives: string; ids: number[] } | null {
   const queue: Entry[] = [entry('', [], [root])];

@@ -29,10 +29,7 @@ export interface Item {
   description: string;
   /** Whether `minutes` are the sum of those written on the activity's steps rather than its own. */
   summed?: boolean;
-  /**
-   * Whether a text gives its title as a name (false: the title is only its first words, as "Teacher asks"
-   * in "Teacher asks: who has shared an orange?", or a long sentence cut short).
-   */
+  /** Whether a text gives its title as a name (false: its first words, "Teacher asks: …", or a sentence cut short). */
   named?: boolean;
   /** The label of its place ("Step 2"), by which minutes given apart may name it. */
   place?: string;
@@ -55,21 +52,17 @@ export interface RowLines {
 // A text's head is what stands before the first separator of its first line, within this many characters.
 const HEAD_LENGTH = 60;
 // A separator after a head: a colon and a blank (not a time of day's, "9:00"), or a dash or an arrow between blanks
-// after a head in words ("Introduction (5 minutes) - Teacher tells…", "Introduction (5 mins) → Teacher shows…"; not a
-// slot's, "9:00 - 9:10").
+// after a head in words ("Introduction (5 mins) → Teacher shows…"; not a slot's, "9:00 - 9:10").
 const SEPARATOR = /:(?=\s)|(?<=\s)(?:[-–—→⇒➔➜]|->|=>)(?=\s)/g;
 
-// How many heads that name nothing a text's title is sought after. Each is read with the whole rest of the
-// text, and no plan puts more than a label and minutes before a title; a text that only repeats them
-// ("5 mins: 5 mins: …") names nothing.
+// How many heads that name nothing a text's title is sought after: no plan puts more than a label and minutes
+// before a title, and a text that only repeats them ("5 mins: 5 mins: …") names nothing.
 const HEADS_PASSED = 2;
 
 /**
- * A text cut after its head: what stands before the first separator of its first line, outside brackets,
- * and the rest; else its first line and the lines after it. Minutes that stand alone right after the
- * separator are the head's ("Introduction - 5 minutes: Teacher greets…" has the head "Introduction - 5
- * minutes"), as are minutes in brackets before it ("Introduction (5 minutes) - …"); a colon or dash
- * further on belongs to the rest ("Teacher tells the class: today we…").
+ * A text cut after its head: what stands before the first separator of its first line, outside brackets, and the
+ * rest; else its first line and the lines after it. Minutes alone right after the separator are the head's
+ * ("Introduction - 5 minutes: Teacher greets…"); a colon or dash further on belongs to the rest.
  */
 export function headAndRest(whole: string): [string, string] {
   const lineEnd = whole.indexOf('\n');
@@ -82,7 +75,7 @@ export function headAndRest(whole: string): [string, string] {
     if (m[0] === '-' && isMinus(firstLine, at)) continue;
     const rest = whole.slice(at + m[0].length).trim();
     if (titleMinutes(head) !== null) return [head, rest];
-    // Minutes alone after the separator: "Introduction - 5 minutes: …", "Conclusion: (5 mins) …".
+    // Minutes alone after the separator: "Conclusion: (5 mins) …".
     const restLine = rest.split('\n')[0];
     const after = firstLineMinutes(restLine);
     if (after === null) return [head, rest];
@@ -100,9 +93,6 @@ function outsideBrackets(text: string): boolean {
   return depth <= 0;
 }
 
-/** The minutes a description gives at its start or its end ("5 min quiz", "… for 3 minutes."). */
-const describedMinutes = (description: string) => leadingMinutes(description) ?? trailingMinutes(description);
-
 /**
  * The minutes a text gives at the edges of its head or at its start, else those of the rest: at its start
  * or end when it is one line, else those written on its lines (see `writtenMinutes`).
@@ -110,22 +100,21 @@ const describedMinutes = (description: string) => leadingMinutes(description) ??
 function textMinutes(head: string, rest: string): Pick<Item, 'minutes' | 'summed'> {
   const inHead = titleMinutes(head)?.minutes ?? leadingMinutes(head);
   if (inHead !== null) return { minutes: inHead };
-  return rest.includes('\n') ? writtenMinutes([rest]) ?? { minutes: null } : { minutes: describedMinutes(rest) };
+  if (rest.includes('\n')) return writtenMinutes([rest]) ?? { minutes: null };
+  return { minutes: leadingMinutes(rest) ?? trailingMinutes(rest) };
 }
 
 /**
- * The minutes of what is written about an activity, its texts in order: a line that gives only minutes
- * ("Time: 5 mins", "10 minutes") gives the activity's own; one line gives them as a text does, at the
- * edges of its head or the start or end of the rest; several lines are its steps, and it has the sum of
- * the minutes written on them (`summed`), read as one list's are. Null when no line gives any.
+ * The minutes of what is written about an activity, its texts in order: a line of minutes only ("Time: 5 mins")
+ * gives its own; one line gives them as a text does (see `textMinutes`); several lines are its steps, and it has the
+ * sum of the minutes written on them (`summed`), read as one list's are. Null when no line gives any.
  */
 export function writtenMinutes(texts: string[]): { minutes: Minutes; summed: boolean } | null {
   const lines = texts.flatMap((t) => t.split('\n')).map((line) => line.trim()).filter((line) => line !== '');
-  // Minutes alone on the first line time the activity; below it they belong to what is written ("Distance: 10 km",
-  // "Time: 5 minutes" in a sum).
+  // Minutes alone on the first line time the activity; below it, labelled or not, they are writing ("Time: 5
+  // minutes" in a sum).
   const only = lines.length > 0 ? firstLineMinutes(lines[0]) : null;
   if (only !== null && only.rest === '') return { minutes: only.minutes, summed: false };
-  // Below the first line, a line of minutes alone, labelled or not, is writing ("Time: 5 minutes" in a sum).
   const each = lines.map((line, i) => (i > 0 && firstLineMinutes(line)?.rest === '' ? null : textMinutes(...headAndRest(line)).minutes));
   if (lines.length === 1) return each[0] === null ? null : { minutes: each[0], summed: false };
   const summed = sumOf(each);
@@ -139,37 +128,35 @@ export function sumOf(minutes: (Minutes | null)[]): Minutes | null {
 }
 
 /**
- * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and
- * the rest is the description; a text that is all one sentence is titled by its beginning and kept whole.
- * A label of the text's place ("Step 1: …", "1. …") is not part of it, and the brackets of a copied
- * template ("ACTIVITY: [Warm-up] | [10] minutes") are read as if they were absent.
+ * An activity given as a text. Its head is the title when it is short, without the minutes it gives, and the rest
+ * is the description; a text that is all one sentence is titled by its beginning and kept whole. A label of its place
+ * ("Step 1: …", "1. …") is not part of it, and the brackets of a copied template are read as if they were absent.
  */
 export function textItem(given: string, passed = 0): Item {
   const value = untemplated(given);
-  const barred = barredItem(value.trim());
+  const trimmed = value.trim();
+  const barred = barredItem(trimmed);
   if (barred) return barred;
-  // After a head that names nothing, minutes alone on a line time what the lines after it say ("Step 2" over "Time: 5
-  // minutes." and "Teacher tells…"); on a text's first line, they name a section of the note ("Duration: 40 minutes").
-  const [named, ...more] = value.trim().split('\n');
+  // After a head that names nothing, minutes alone on a line time the lines after it ("Step 2" over "Time: 5
+  // minutes."); on a text's first line, they name a section of the note ("Duration: 40 minutes").
+  const [named, ...more] = trimmed.split('\n');
   const alone = passed > 0 ? firstLineMinutes(named) : null;
   if (alone?.rest === '' && more.length > 0 && passed < HEADS_PASSED) return { ...textItem(more.join('\n'), passed + 1), minutes: alone.minutes, summed: false };
   // A section of a lesson note keeps its whole name, by which it is known as one ("Time: 40 minutes"), unless minutes of
   // its own on the line under it make it a stage ("ACTIVITY: Materials" over "Time: 5 minutes.").
   if (!isStage(named, firstLineMinutes(more[0] ?? '')?.rest === '')) return { title: named, minutes: null, description: '' };
-  const trimmed = value.trim();
   const whole = withoutPlace(value) || trimmed;
   const [head, rest] = headAndRest(whole);
   const inHead = titleMinutes(head);
   const own = inHead ? inHead.title : head;
   const title = withoutPlace(own);
-  // A label of the text's place in words ("Step 2", "Phase one"), before it or as its head, titles it when
-  // the text names nothing.
+  // A label of the text's place in words ("Step 2"), before it or as its head, titles it when the text names nothing.
   const before = trimmed.slice(0, trimmed.length - whole.length).replace(/[\s:.)–—-]+$/, '');
   const place = [before, own].find((label) => /\p{L}/u.test(label) && withoutPlace(label) === '');
   const byPlace = (item: Item, description: string): Item =>
     item.named === false && place !== undefined ? { ...item, title: place, description, named: true } : item;
-  // A head that is only minutes or a label ("10-15 minutes: Pair work", "Step 2 (5 mins): Pupils fold
-  // strips") does not name the activity: the text after it does, timed by the head if it gives minutes.
+  // A head that is only minutes or a label ("Step 2 (5 mins): Pupils fold strips") names nothing: the text after
+  // it does, timed by the head if it gives minutes.
   if (title === '' && rest !== '' && passed < HEADS_PASSED) {
     const item = textItem(rest, passed + 1);
     return byPlace({ ...item, minutes: inHead?.minutes ?? item.minutes }, rest);
@@ -186,10 +173,9 @@ export function textItem(given: string, passed = 0): Item {
 }
 
 /**
- * An item written on one line between bars, one part perhaps its minutes: "Introduction | 5 minutes | Teacher
- * greets the class", "ACTIVITY: Pair work | 10 mins | …", "5 mins | Warm-up | …", "Introduction | Teacher greets
- * the class.". The parts before the minutes name it (or the one after them, when they come first), the rest
- * and the lines after it describe it. Null for any other text.
+ * An item written on one line between bars, one part perhaps its minutes: "ACTIVITY: Pair work | 10 mins | …",
+ * "5 mins | Warm-up | …". The parts before the minutes name it (or the one after them, when they come first), the
+ * rest and the lines after it describe it. Null for any other text.
  */
 function barredItem(value: string): Item | null {
   const [dressed, ...after] = value.split('\n');
@@ -217,9 +203,9 @@ function barredItem(value: string): Item | null {
 }
 
 /**
- * Whether a text's head is a name: its whole first line, or a head before a separator that names a stage
- * ("Introduction: …"), is in capitals or has its minutes after it ("Group work (10 mins) - …"). Other words
- * before a colon only begin a sentence ("Teacher asks: who…"), as do minutes before them.
+ * Whether a text's head is a name: its whole first line, or a head before a separator that names a stage, is in
+ * capitals or has its minutes after it ("Group work (10 mins) - …"). Other words before a colon only begin a
+ * sentence ("Teacher asks: who…"), as do minutes before them.
  */
 function namesItself(whole: string, head: string, inHead: ReturnType<typeof titleMinutes>): boolean {
   // A text, or a first line, that is one sentence says what happens, its minutes after it or not: it names nothing

@@ -1,5 +1,4 @@
-// The keys of a model's JSON as the planner takes them: a key in words, as a title, and a key that holds an
-// activity's length.
+// A model's JSON keys as the planner takes them: a key in words, as a title, and a key that holds a length.
 
 import { plainMarkdown } from './markdown';
 import { ANY_PHRASE } from './minutes';
@@ -7,10 +6,7 @@ import { ANY_PHRASE } from './minutes';
 // A word of place, before a Roman numeral in a key ("step_ii").
 const PLACE_WORD = /^(?:step|stage|phase|part)$/i;
 
-/**
- * A key in words, as a title: "lesson_development" and "lessonDevelopment" give "Lesson development",
- * "step_1" gives "Step 1". A key that is already words with blanks between them keeps its own letters.
- */
+/** A key in words, as a title ("lessonDevelopment": "Lesson development"); a key in words keeps its own letters. */
 export function keyWords(key: string): string {
   // A key dressed as a label ("**Introduction:**", "ACTIVITIES:") keeps its own letters, without the dress.
   const plain = plainMarkdown(key).replace(/\s*:+$/, '').trim();
@@ -29,16 +25,14 @@ export function keyWords(key: string): string {
   return words.charAt(0).toUpperCase() + words.slice(1);
 }
 
-/**
- * A key that holds an activity's length: "time", "duration", "duration_minutes", "mins", "time_allotted"…
- * A key that gives minutes itself names an activity with them ("Main teaching - 25 minutes").
- */
+/** A key that holds a length ("time_allotted"); one giving minutes ("Main teaching - 25 minutes") names an activity. */
 export const isMinutesKey = (key: string) => {
-  if (!/time|duration|min|length|dur[ée]e|temps/i.test(key)) return false;
+  if (!/time|duration|min|length|dur[ée]e|temps|lokaci|oge/i.test(key)) return false;
   const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');
   return words.some((word) => LENGTH_WORD.test(word)) && words.every((word) => LENGTH_WORD.test(word) || LENGTH_MORE.test(word)) && !ANY_PHRASE.test(key);
 };
 // The words of such a key: a word of length, perhaps with words that say whose or how it is ("time_allotted",
-// "length_in_time", "activity_duration"); a key of other words ("Story Time") names a stage.
-const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing|dur[ée]e|temps)$/;
+// "length_in_time", "activity_duration"), in Hausa "lokaci", in Igbo "oge"; a key of other words ("Story Time") names
+// a stage.
+const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing|dur[ée]e|temps|lokaci|oge)$/;
 const LENGTH_MORE = /^(?:in|of|allotted|allocated|allowed|taken|needed|required|estimated|approx|approximate|suggested|lesson|activity|stage|step|phase)$/;

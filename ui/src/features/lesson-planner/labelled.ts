@@ -11,9 +11,8 @@
 // number, blanks, "minute" or "minutes", blanks holding a line break, and then its description, from its first
 // written character up to the next "ACTIVITY:" or the end; the blocks do not overlap. The title starts and ends
 // with a character that is no blank, runs past no further "ACTIVITY:" and is the shortest after which the rest reads
-// so: a title that holds a "|" ends at the last one, the only one followed by minutes and the line's end. Each
-// block is found by a scan forward that never reads a stretch of the answer more than a few times, so a reading
-// takes time in step with the answer, also a stuck model's 64 kB of one letter after "ACTIVITY: ".
+// so: a title that holds a "|" ends at the last one followed by minutes and the line's end. A forward scan reads no
+// stretch of the answer more than a few times, also a stuck model's 64 kB of one letter after "ACTIVITY: ".
 
 import type { Row } from './item';
 import { isStage } from './sections';
@@ -31,15 +30,12 @@ export interface Block {
   to: number;
 }
 
-// Characters that are blanks (JavaScript's "\s"), and those of them that end a line.
-const BLANKS = new Set([
-  0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x20, 0xa0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
-  0x2008, 0x2009, 0x200a, 0x2028, 0x2029, 0x202f, 0x205f, 0x3000, 0xfeff,
-]);
+// The blanks that end a line.
 const LINE_ENDS = new Set([0x0a, 0x0d, 0x2028, 0x2029]);
 const LF = 0x0a;
 
-const blank = (text: string, i: number) => BLANKS.has(text.charCodeAt(i));
+const BLANK = /\s/;
+const blank = (text: string, i: number) => BLANK.test(text.charAt(i));
 const digit = (text: string, i: number) => {
   const c = text.charCodeAt(i);
   return c >= 0x30 && c <= 0x39;
@@ -134,8 +130,7 @@ export function labelledObjectives(text: string): string | null {
   return text.slice(from, to < 0 ? text.length : to).trim();
 }
 
-// A line that opens with "ACTIVITY:", where one may open no block ("ACTIVITY: Guided writing (20 minutes)", "ACTIVITY:
-// Drill | fifteen minutes"); "Teacher's activity:" inside a line is no such label.
+// A line that opens with "ACTIVITY:", which may open no block; "Teacher's activity:" inside a line is no such label.
 const ACTIVITY_LABEL = /^[^\S\n]*ACTIVITY:/im;
 // The prompt's own template line, its blanks unfilled ("ACTIVITY: [title] | [duration in minutes] minutes").
 const UNFILLED = /^[^\S\n]*ACTIVITY:.*\[(?:title|duration in minutes)\]/i;
@@ -146,8 +141,7 @@ export const echoesTemplate = (text: string) => text.split('\n').some((line) => 
 /** Whether a text has a line that opens with "ACTIVITY:" and is more than the template's unfilled line. */
 const activityWrittenOtherwise = (text: string) => text.split('\n').some((line) => ACTIVITY_LABEL.test(line) && !UNFILLED.test(line));
 
-// A line that opens with "ACTIVITY:" after the dress of a note's label: a heading's marks, a list's, bold
-// ("### ACTIVITY: Song", "1. ACTIVITY: Song", "**ACTIVITY: Song | 5 minutes**").
+// A line that opens with "ACTIVITY:" after a note label's dress: a heading's marks, a list's, bold ("### ACTIVITY:").
 const DRESSED_LABEL = /^(?:[-*•+#_.)\d]|[^\S\n])*?ACTIVITY:/i;
 
 /**
@@ -176,9 +170,8 @@ export interface Labelled {
 
 /**
  * A text read by its labelled lines. A copied template's brackets are read as if they were absent, and a section
- * that is no stage is no activity. An "ACTIVITY:" line written otherwise than the template's, between blocks or
- * before the first, opens no row, but what it says is shown, as it was written, in the row of the block before it
- * (before the first, in the first).
+ * that is no stage is no activity. An "ACTIVITY:" line written otherwise than the template's opens no row: it is
+ * shown as written in the row of the block before it (before the first, in the first).
  */
 export function readLabelled(text: string): Labelled {
   const answer = untemplated(text);

@@ -1,9 +1,8 @@
-// An ordinary lesson of the teaching assistant, one that carries no plan, read as its sections from the same
-// document as any note (see lower.ts): each heading of the board, each slide and each segment opens a section,
-// and what is written after it belongs to it; the parts of the board before its first heading form a section
-// titled by the lesson's title. The objectives and the note's other sections (the materials, a total…) are no
-// section. Sections share the chosen duration in proportion to the milliseconds of their parts, and each is
-// described by what it writes or shows, then by what is said over it.
+// An ordinary lesson of the teaching assistant, one that carries no plan, read as sections of its document (see
+// lower.ts): each heading of the board, slide and segment opens one, holding what is written after it; the board's
+// parts before its first heading form one titled by the lesson's title. The objectives and the note's other
+// sections (the materials, a total…) are none. Sections share the chosen duration in proportion to the milliseconds
+// of their parts, and each is described by what it writes or shows, then by what is said over it.
 
 import type { Row, RowLines } from './item';
 import { field, namesTopic } from './lower';
@@ -48,10 +47,7 @@ function writtenIn(e: Entry, out: { lines: string[]; at: number[] } = { lines: [
   return out;
 }
 
-/**
- * What describes a part of a lesson titled `title`: what it writes or shows first, then what it says. A first
- * line that is all of the title, which titled it, does not describe it again.
- */
+/** A part's description: what it writes or shows, then what it says; not a first line that is all of its title. */
 function description(title: string, written: string[], said: string[]): string {
   const shown = written.filter(worded);
   const described = shown.length > 0 && shown[0].replace(/(?<![.:;,])[.:;,]+$/, '') === title ? shown.slice(1) : shown;
@@ -110,10 +106,7 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
   return sections;
 }
 
-/**
- * The rows of an ordinary lesson: its sections titled in words (by their heading, else by what they write or
- * say, a formula never), sharing `minutes` in proportion to the milliseconds of their parts.
- */
+/** An ordinary lesson's rows: its sections titled in words, sharing `minutes` in proportion to their parts' lengths. */
 export function lessonRows(lesson: Entry, minutes: number): (Row & { lines: RowLines })[] {
   const { items, title: lessonTitle } = lesson.lesson ?? { items: [], title: '' };
   const counted = new Set<number>();
@@ -134,8 +127,8 @@ export function lessonRows(lesson: Entry, minutes: number): (Row & { lines: RowL
 }
 
 /**
- * The lines a section's row holds: its heading's line names it; a first line written that is all of its title, which
- * titled it, names it too; the heading's line that also says more is cut after its name; every other line is its text.
+ * The lines a section's row holds: its heading's line and a first line written that is all of its title name it;
+ * the heading's line that also says more is cut after its name; every other line is its text.
  */
 function sectionLines(section: Section, title: string): RowLines {
   const titleAt = [...section.titleAt];

@@ -1,10 +1,7 @@
-// A lesson of the teaching assistant lowered to the lines of one document, which is then read as any lesson
-// note written as one text is (see note.ts): the whiteboard's steps in order (a heading step is a heading, a
-// write step its lines, an equation step its formula as a teacher writes it), slides (the title is a heading,
-// the body, bullets and formula its lines), narrated segments (the title, or a visual that heads a part of a
-// plan, is a heading; the key points and the visual its lines). What is said aloud goes with the part it is said
-// over. Each line keeps the index of the step, slide or segment it came from, and the id of its line in the
-// answer. A step written with "type" in place of "action" is read the same.
+// A lesson of the teaching assistant (whiteboard steps, slides, narrated segments) lowered to the lines of one
+// document, which is then read as a note written as one text is (see note.ts). Each part opens with its heading,
+// then its lines; what is said aloud goes with the part it is said over. Each line keeps the index of the step,
+// slide or segment it came from, and the id of its line in the answer.
 
 import type { LessonKind } from './entry';
 import { markdownLines, type MarkdownLine } from './markdown';
@@ -21,7 +18,7 @@ import { inCapitals, isRecord, isStageName, keyName, text, unbracketed, withoutP
 /** The first key of a record that is `name` in any letter case, with "_", "-" and blanks ignored. */
 const keyOf = (record: Record<string, unknown>, name: string) => Object.keys(record).find((k) => keyName(k) === keyName(name));
 
-/** The value of the first key that is `name` in any letter case, with "_", "-" and blanks ignored. */
+/** The value under a record's first key that is `name` (see `keyOf`). */
 export function field(record: Record<string, unknown>, name: string): unknown {
   const key = keyOf(record, name);
   return key === undefined ? undefined : record[key];
@@ -57,12 +54,9 @@ function textField(record: Record<string, unknown>, name: string): Said {
 function textsIn(record: Record<string, unknown>, key: string | undefined): Said[] {
   if (key === undefined) return [];
   const value = record[key];
-  if (Array.isArray(value)) {
-    const rules = ruleItems(value);
-    return value.map((item, i) => ({ ...saidAt(value, i, item), ...(rules.has(i) ? { rule: true } : {}) })).filter((said) => said.text !== '');
-  }
-  const one = saidAt(record, key, value);
-  return one.text === '' ? [] : [one];
+  if (!Array.isArray(value)) return [saidAt(record, key, value)].filter((said) => said.text !== '');
+  const rules = ruleItems(value);
+  return value.map((item, i) => ({ ...saidAt(value, i, item), ...(rules.has(i) ? { rule: true } : {}) })).filter((said) => said.text !== '');
 }
 
 /** The first of `names` that a record has as a key. */
@@ -76,6 +70,7 @@ function action(step: Record<string, unknown>): string {
   const typed = text(field(step, 'type')).toLowerCase();
   return BOARD_ACTIONS.has(typed) ? typed : '';
 }
+
 /** Whether some item of a list has one of the fields that a lesson's parts have, or a whiteboard action. */
 const hasAny = (fields: string[]) => (items: unknown[]) =>
   items.some((item) => isRecord(item) && (BOARD_ACTIONS.has(action(item)) || fields.some((name) => field(item, name) !== undefined)));
@@ -97,11 +92,9 @@ export function lessonKind(key: string, items: unknown[]): LessonKind | null {
 const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter((word) => word !== '');
 
 /**
- * Whether a heading names the lesson's topic as its title does, in words: the title holds the heading's words in
- * a row ("Solving Linear Equations" in "Lesson Plan: Solving Linear Equations in One Variable"), or the heading
- * holds the title's. A heading that names a stage ("Introduction") names a part of the lesson, also when the
- * title holds its word ("Introduction to Fractions"), and so does a question, which asks about the topic ("What is
- * separation of powers?").
+ * Whether a heading names the lesson's topic as its title does: the title holds the heading's words in a row
+ * ("Solving Linear Equations" in "Lesson Plan: Solving Linear Equations in One Variable"), or the heading holds the
+ * title's. A stage's name ("Introduction", also in "Introduction to Fractions") or a question names a part.
  */
 export function namesTopic(heading: string, lessonTitle: string): boolean {
   if (/\?\s*$/.test(heading)) return false;
@@ -117,13 +110,12 @@ const written = (value: Said): Line[] =>
 function lineText(line: MarkdownLine): string {
   switch (line.kind) {
     case 'heading':
+    case 'text':
       return line.text;
     case 'bold':
       return `${line.label} ${line.rest}`.trim();
     case 'item':
       return line.number !== null && line.first ? `${line.number}. ${line.text}` : line.text;
-    case 'text':
-      return line.text;
     default:
       return '';
   }
@@ -156,9 +148,9 @@ function headingLines(value: Said, lessonTitle: string): Line[] {
   return [{ ...label, topic, at: id }, ...rest];
 }
 
-/** What is said over a part, line by line. */
-const said = (value: Said): Line[] =>
-  value.text.split('\n').flatMap((line, i): Line[] => (line.trim() === '' ? [] : [{ kind: 'said', text: line.trim(), at: value.ids[i] ?? -1 }]));
+/** Each written line of a text, as `shown`, as a line of `kind`: what is said over a part, what a diagram shows. */
+const eachLine = (value: Said, kind: 'said' | 'written', shown = (line: string) => line.trim()): Line[] =>
+  value.text.split('\n').flatMap((line, i): Line[] => (line.trim() === '' ? [] : [{ kind, text: shown(line), at: value.ids[i] ?? -1 }]));
 
 /** A part's lines, its heading timed by the minutes that what is said over it says the part takes ("This part takes 20 minutes."). */
 function timedBySaying(lines: Line[], narration: string): Line[] {
@@ -175,8 +167,7 @@ const onlyFormulas = (texts: string[]) => {
 
 /**
  * A formula as it is shown: its plain form, or, where it is no formula whole ("$10^3$ g = 1 kg"), the line's. Working
- * written without a command, script, brace or "$" ("Total: ₦500 + ₦350 = ₦850", "1:50,000", "17 rak'ahs") is already
- * plain: it is shown as written, its colons, apostrophes and blanks as the note has them.
+ * without a command, script, brace or "$" ("Total: ₦500 + ₦350 = ₦850", "1:50,000") is shown as written.
  */
 const plainOf = (text: string) => {
   if (!/[\\^_{}$]/.test(text)) return text.trim();
@@ -186,40 +177,33 @@ const plainOf = (text: string) => {
 
 /** A formula's lines, each in its plain form, which is how it is shown. */
 function formula(value: Said): Line[] {
-  return value.text.split('\n').flatMap((line, i): Line[] => {
-    if (line.trim() === '') return [];
-    const plain = plainOf(line);
-    const at = value.ids[i] ?? -1;
-    if (at >= 0) noteShown(at, plain);
-    return [{ kind: 'written', text: plain, at }];
-  });
+  const lines = eachLine(value, 'written', plainOf);
+  for (const line of lines) if (line.kind === 'written' && line.at !== undefined && line.at >= 0) noteShown(line.at, line.text);
+  return lines;
 }
 
 // Keys of what a whiteboard step writes: the lesson's own "content", else the model's own.
 const STEP_TEXT = ['content', 'text', 'body'];
 
 /** The lines of one whiteboard step; `timed` when the part it opens or stands in already has its minutes. */
-function stepLines(step: Record<string, unknown>, lessonTitle: string, staged = false, timed = false): Line[] {
+function stepLines(step: Record<string, unknown>, lessonTitle: string, staged: boolean, timed: boolean): Line[] {
   const contents = textsIn(step, firstKey(step, STEP_TEXT));
   const content: Said = contents.length === 1 ? contents[0] : { text: contents.map((c) => c.text).join('\n'), ids: contents.flatMap((c) => c.ids) };
   // A heading that holds only a formula names no part: it is written in the part before it.
   const given = action(step);
   const kind = given === 'heading' && onlyFormulas([content.text]) ? 'write' : given;
-  // A diagram's content says what is drawn: it heads nothing.
-  const drawn = (): Line[] =>
-    content.text.split('\n').flatMap((line, i): Line[] => (line.trim() === '' ? [] : [{ kind: 'written', text: line.trim(), at: content.ids[i] ?? -1 }]));
   // Where steps are named by a key of their own, that key heads the parts, and a heading is written inside one.
-  const shown =
-    kind === 'heading' && !staged
-      ? headingLines(content, lessonTitle)
-      : kind === 'equation' ? formula(content) : kind === 'diagram' ? drawn() : contents.flatMap(written);
+  const opens = kind === 'heading' && !staged;
+  // A diagram's content says what is drawn: it heads nothing.
+  const shown = opens
+    ? headingLines(content, lessonTitle)
+    : kind === 'equation' ? formula(content) : kind === 'diagram' ? eachLine(content, 'written') : contents.flatMap(written);
   // Minutes under a key of the model's own ("time": "15 mins") time the part the step opens or stands in.
   // Minutes of a part that has its own already ("Introduction (5 mins)") are no text of it.
-  const opens = kind === 'heading' && !staged;
   const narration = textField(step, 'narration');
   const [first, ...rest] = opens ? timedBySaying(shown, narration.text) : shown;
   const minutes = timed || (opens && first !== undefined && timesPart(first)) ? [] : ownMinutes(step);
-  return [...(opens ? [first, ...minutes, ...rest] : [...minutes, ...shown]), ...said(narration)];
+  return [...(opens ? [first, ...minutes, ...rest] : [...minutes, ...shown]), ...eachLine(narration, 'said')];
 }
 
 /** Whether a line times the part it opens or stands in: a label with minutes, or a line of minutes alone. */
@@ -240,19 +224,15 @@ function stepsLines(steps: unknown[], lessonTitle: string): Line[][] {
   let timed = false;
   return steps.map((step, i) => {
     if (!isRecord(step)) return [];
-    let lines: Line[];
+    let head: Line[] = [];
     if (!staged) {
       if (action(step) === 'heading') timed = false;
-      lines = stepLines(step, lessonTitle, false, timed);
-    } else {
-      const opens = names[i].text !== '' && names[i].text !== current;
-      if (names[i].text !== '') current = names[i].text;
-      // The same name again only says that the step stands in that part.
-      if (!opens) markPlace(names[i].ids, 'title');
-      const head = opens ? headingLines(names[i], lessonTitle) : [];
-      if (opens) timed = head.some(timesPart);
-      lines = [...head, ...stepLines(step, lessonTitle, true, timed)];
-    }
+    } else if (names[i].text !== '' && names[i].text !== current) {
+      current = names[i].text;
+      head = headingLines(names[i], lessonTitle);
+      timed = head.some(timesPart);
+    } else markPlace(names[i].ids, 'title'); // The same name again only says that the step stands in that part.
+    const lines = [...head, ...stepLines(step, lessonTitle, staged, timed)];
     timed ||= lines.some(timesPart);
     return lines;
   });
@@ -270,8 +250,8 @@ const ownName = (item: Record<string, unknown>): Said =>
   Object.keys(item).filter((key) => NAMING_KEY.test(keyName(key))).map((key) => saidAt(item, key, item[key])).find((name) => name.text !== '') ?? NOTHING;
 
 /**
- * The minutes a slide or a segment gives under a key of the model's own ("time": "5 minutes"), as the line that times
- * its part; its "duration" is the lesson's own, in milliseconds, which only says how long it is shown.
+ * The minutes a part gives under a key of the model's own ("time": "5 minutes"), as the line that times it; a
+ * "duration" in milliseconds is the lesson's own, which only says how long the part is shown.
  */
 function ownMinutes(item: Record<string, unknown>): Line[] {
   // A "duration" that gives its unit in words ("5 minutes") is the model's own.
@@ -288,10 +268,7 @@ function ownMinutes(item: Record<string, unknown>): Line[] {
 const SLIDE_BODY = ['body', 'content', 'text'];
 const SLIDE_BULLETS = ['bullets', 'points', 'keyPoints', 'bulletPoints'];
 
-/**
- * The lines of one slide: each slide opens a part, but one that holds only a formula, which is written in the part
- * before it.
- */
+/** The lines of one slide: each slide opens a part, but one that holds only a formula is written in the one before. */
 function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[] {
   const own = ownName(slide);
   const body = textsIn(slide, firstKey(slide, SLIDE_BODY));
@@ -302,7 +279,6 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
   const equation = textField(slide, 'equation');
   const narration = textField(slide, 'narration');
   const minutes = readName(name.text).minutes === null ? ownMinutes(slide) : [];
-  // A slide that holds only a formula, in its title, body or equation, names no part: it is written in the one before.
   const shows = [name.text, ...body.map((b) => b.text), ...bullets.map((b) => b.text), equation.text];
   const onlyFormula = minutes.length === 0 && narration.text === '' && onlyFormulas(shows);
   const opensPart = name.text !== '' || labelPoint || minutes.length > 0 || saidMinutes(narration.text) !== null;
@@ -316,14 +292,13 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
     ...body.flatMap(written),
     ...bullets.flatMap(written),
     ...formula(equation),
-    ...said(narration),
+    ...eachLine(narration, 'said'),
   ];
 }
 
 /**
- * Whether a text shown with a segment heads a part of a plan: a stage with minutes, a lesson's stage by name or by its
- * place ("Stage 2: Perimeter of a Square"), a section of the note, or a label set as one (in bold, as a heading, with a
- * closing colon, the prompt's "ACTIVITY:").
+ * Whether a text shown with a segment heads a part of a plan: a stage by its name, minutes or place ("Stage 2:
+ * Perimeter of a Square"), a section of the note, or a label set as one (a heading, a closing colon, "ACTIVITY:").
  */
 function headsPart(value: string): boolean {
   const name = readName(value);
@@ -348,10 +323,9 @@ function pictureNames(visual: Said, points: Said[]): { pictured: Said; labelPoin
 function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Line[] {
   const given = textField(segment, 'visual');
   const own = ownName(segment);
-  // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A photograph
-  // of…", "Objectives: A chart of…"): the label heads the part.
-  // A label that only says where the part stands ("Step 1:"), or the prompt's own "ACTIVITY:", labels the name after it.
-  // A visual that gives the objectives ("Objectives: state the causes of fire; …") is the objectives whole.
+  // A visual of one line may open with the label of its part, then say what is shown ("Introduction (5 mins): A
+  // photograph of…"): the label heads the part. A label of a place alone ("Step 1:") or "ACTIVITY:" labels the name
+  // after it; a visual that gives the objectives ("Objectives: state the causes of fire; …") is the objectives whole.
   const labelled = own.text === '' && !given.text.includes('\n') && objectivesGiven(given.text) === '' ? /^([^:]{1,80}?):\s+(\S.*)$/.exec(given.text) : null;
   const label = labelled === null || /[*_]/.test(labelled[1]) ? '' : readName(labelled[1]).title;
   const opens = labelled !== null && label !== '' && !/^activity$/i.test(label) && headsPart(labelled[1]);
@@ -385,7 +359,7 @@ function segmentLines(segment: Record<string, unknown>, lessonTitle: string): Li
     // What a segment shows is its writing, but never one of the note's lists (its objectives), unless it gives them whole.
     ...(head === visual ? [] : objectivesGiven(visual.text) !== '' ? [{ kind: 'written' as const, text: visual.text, at: visual.ids[0] ?? -1, visual: true }]
       : written(visual).map((line): Line => (line.kind === 'written' ? { ...line, visual: true } : line))),
-    ...said(told),
+    ...eachLine(told, 'said'),
   ];
 }
 

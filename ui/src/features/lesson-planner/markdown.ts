@@ -14,22 +14,13 @@ import { untemplated } from './words';
 
 /** One line of a text as the parser gives it. */
 export type MarkdownLine = (
-  /**
-   * A heading (`level` 1 to 6), or a line wholly in bold (`strong`, "**Materials:**", level 0): its text. Inside an
-   * item of a list, `depth` is how many lists hold its own and `first` whether it begins the item.
-   */
+  /** A heading (`level` 1 to 6), or a line wholly in bold (`strong`, level 0); `depth` and `first` as an item's. */
   | { kind: 'heading'; text: string; level: number; strong?: boolean; depth?: number; first?: boolean }
   /** A line that opens with a bold label, and what follows the label on it ("**Introduction (5 mins):** Teacher…"). */
   | { kind: 'bold'; label: string; rest: string; depth?: number; first?: boolean }
-  /**
-   * A line of an item of a list; `number` is its number in a numbered list, else null; `first` for its first line;
-   * `depth` how many lists hold its own (0 for an item of a list that no item holds).
-   */
+  /** A line of an item of a list: its `number` in a numbered list, `first` for its first line, `depth` its lists - 1. */
   | { kind: 'item'; text: string; number: number | null; first: boolean; depth: number }
-  /**
-   * A table: the cells of its header row, then of its other rows; the lines of the text its header, its delimiter
-   * row and each of its rows stand on.
-   */
+  /** A table: the cells of its header row and of its other rows, and the lines of the text each of its rows stands on. */
   | { kind: 'table'; header: string[]; rows: string[][]; headerLine: number; delimiterLine: number; rowLines: number[]; written: string[] }
   /** Any other line. */
   | { kind: 'text'; text: string }
@@ -46,8 +37,7 @@ export type MarkdownLine = (
 
 /**
  * What a token shows: emphasis and struck-out text without their marks, a line break written "<br>" as one, tags that
- * dress words without them, and everything else as written (code with its backticks, a mark inside a word, a sign, a
- * link).
+ * dress words without them, and everything else as written (code with its backticks, a sign, a link).
  */
 function shownOf(token: Token): string {
   switch (token.type) {
@@ -79,15 +69,9 @@ const PICTOGRAPHS = /^(?:[\p{Extended_Pictographic}\p{Regional_Indicator}\u{FE0F
 /** A text without the pictographs set before it as dress. */
 export const undecorated = (text: string) => text.replace(PICTOGRAPHS, '');
 
-/** A line of inline tokens cut from a run of them, and the line of the run's text it starts on. */
-interface InlineLine {
-  tokens: Token[];
-  at: number;
-}
-
-/** A run of inline tokens cut into its lines, at each line break inside a text and at each break. */
-function inlineLines(tokens: Token[]): InlineLine[] {
-  const lines: InlineLine[] = [{ tokens: [], at: 0 }];
+/** A run of inline tokens cut into its lines at each line break, each with the line of the run's text it starts on. */
+function inlineLines(tokens: Token[]): { tokens: Token[]; at: number }[] {
+  const lines = [{ tokens: [] as Token[], at: 0 }];
   let at = 0;
   const newLine = () => lines.push({ tokens: [], at });
   for (const token of tokens) {
@@ -123,8 +107,8 @@ function inlineLine(tokens: Token[]): MarkdownLine {
     if (label !== '') return rest === '' || rest === ':' ? { kind: 'heading', text: label, level: 0, strong: true, shown } : { kind: 'bold', label, rest, shown };
   }
   // A bullet that Markdown does not know ("• ", "▪ ") begins an item all the same.
-  const bullet = /^[•▪●◦‣]\s*/.exec(text);
-  if (bullet) return { kind: 'item', text: text.slice(bullet[0].length), number: null, first: true, depth: 0, shown: shown.replace(/^[•▪●◦‣]\s*/, '') };
+  const bullet = /^[•▪●◦‣]\s*/;
+  if (bullet.test(text)) return { kind: 'item', text: text.replace(bullet, ''), number: null, first: true, depth: 0, shown: shown.replace(bullet, '') };
   return { kind: 'text', text, shown };
 }
 
@@ -132,16 +116,13 @@ function inlineLine(tokens: Token[]): MarkdownLine {
 const inlineOf = (token: Token): Token[] => ('tokens' in token && token.tokens ? token.tokens : [{ type: 'text', raw: token.raw, text: token.raw } as Tokens.Text]);
 
 /** A table's cells as they are shown, row by row. */
-function tableCells(row: Tokens.TableCell[]): string[] {
-  return row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
-}
+const tableCells = (row: Tokens.TableCell[]) =>
+  row.map((cell) => shownText(cell.tokens).replace(/[^\S\n]*\n[^\S\n]*/g, '\n'));
 
 /**
- * The text with each table ended at its first line that is no row of it (see kinds.ts). GFM goes on with a table's
- * rows up to an empty line, so a line written right after a table ("**Conclusion:** Teacher sums up.") would be a row
- * of one cell, and so would every line and table after it up to an empty line. Models mean such a line as a line of
- * its own: an empty line is put before it. The lines of the text given are kept in order (`from` gives, for each line
- * of what is parsed, the line it was, or -1 for a line put in).
+ * The text with each table ended at its first line that is no row of it (see kinds.ts): GFM would read that line and
+ * those after it up to an empty line as rows of one cell, where models mean a line of its own ("**Conclusion:** …").
+ * An empty line is put before it; `from` gives, for each line of what is parsed, the line it was, or -1 for one put in.
  */
 function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from: number[] } {
   const out: string[] = [];
@@ -162,12 +143,10 @@ function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from:
 const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 
 /**
- * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a
- * table; an empty line where the text leaves one between blocks. What a block quote holds is read as if it
- * stood alone, and so is an indented block, which models write by mistake. Each line keeps the line of the text
- * it came from (`line`) and how it is shown (`shown`). What each line is was decided before (see kinds.ts): a line of
- * working keeps its sign and a rule under working is written ("- 128", "-----"), which Markdown would take for a
- * list's mark, a thematic break or a heading's underline.
+ * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a table; an
+ * empty line where the text leaves one between blocks. A block quote, and an indented block (which models write by
+ * mistake), are read as if they stood alone. What each line is was decided before (see kinds.ts): a line of working
+ * keeps its sign and a rule under working is written ("- 128", "-----"), where Markdown would see a list or a break.
  */
 export function markdownLines(written: string): MarkdownLine[] {
   const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));
@@ -235,22 +214,22 @@ export function markdownLines(written: string): MarkdownLine[] {
         // A sign of working before a term ("- 128", "+ x - 5y", "+ N125.50") and a rule under working ("- -----") are
         // written, not a list's mark, where every item of the list is such a line: a column of working. Beside an item
         // in words ("- state the laws of indices:", "- a^m × a^n = a^{m+n}") each mark is a bullet.
-        let at = start;
+        let next = start;
         const firsts = list.items.map((child) => {
-          const first = at;
-          at += lineBreaks(child.raw);
+          const first = next;
+          next += lineBreaks(child.raw);
           return first;
         });
         const signed = (first: number) => origin(first) >= 0 && (signOpens(source[origin(first)]) || kinds[origin(first)] === 'rule');
         // In such a column, an equation of numbers that holds only without its dash is an item all the same: "- 3 + 5 = 8".
         const marked = (first: number) => origin(first) >= 0 && bulletByContent(source[origin(first)]);
         const column = !list.ordered && firsts.some(signed) && firsts.every((first) => signed(first) || marked(first));
-        at = start;
         list.items.forEach((child, i) => {
+          const at = firsts[i];
           const number = list.ordered ? (typeof list.start === 'number' ? list.start : 1) + i : null;
           const firstLine = origin(at) < 0 ? '' : source[origin(at)].trim();
           const [lead] = child.tokens;
-          if (column && !marked(firsts[i]) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
+          if (column && !marked(at) && lead !== undefined && (lead.type === 'text' || lead.type === 'paragraph' || lead.type === 'hr')) {
             // Its first block is written as it stands; what the item holds after it is read as usual.
             asWritten(at, lineBreaks(lead.raw.replace(/\n+$/, '')) + 1);
             blocks(child.tokens.slice(1), at + lineBreaks(lead.raw), null);
@@ -266,13 +245,9 @@ export function markdownLines(written: string): MarkdownLine[] {
             }
           }
           if (/\n[^\S\n]*\n\s*$/.test(child.raw)) out.push({ kind: 'blank' });
-          at += lineBreaks(child.raw);
         });
         return;
       }
-      case 'blockquote':
-        blocks((token as Tokens.Blockquote).tokens, start, null);
-        return;
       case 'table': {
         const table = token as Tokens.Table;
         const rowLines = table.rows.map((_, i) => origin(start + 2 + i));
@@ -306,6 +281,7 @@ export function markdownLines(written: string): MarkdownLine[] {
         asWritten(start, lineBreaks(token.raw.replace(/\n+$/, '')) + 1);
         return;
       default:
+        // A block quote's blocks are read as if they stood alone.
         if ('tokens' in token && token.tokens) blocks(token.tokens, start, null);
     }
   };
@@ -315,19 +291,18 @@ export function markdownLines(written: string): MarkdownLine[] {
 
 // ---- Dress ----
 
-// Characters that may begin Markdown's dress in a short text: emphasis, a heading, a list's mark, code, a link,
-// a tag, an escape, a table's bar. A name without any is its own plain text, and is not parsed.
+// Characters that may begin Markdown's dress in a short text (emphasis, a heading, a list's mark, code, a link, a tag,
+// an escape). A name without any is its own plain text, and is not parsed.
 const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣$]|^\s*(?:[-+]\s|\d+[.)]\s)|^\s*[=-]+\s*$/;
 
 /** Whether a line may carry Markdown's dress, which only the parser can read. */
 export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
 
 /**
- * A line as the planner shows it: as written, with only its dress taken off. Dress is emphasis marks around whole
- * words, a heading's "#"s, a bullet before a word, a quote's ">", a copied template's brackets, and a formula's
- * source in its plain form ("\frac{1}{2}" is "1/2", "H_2O" in a formula "H₂O"). A sign before a number, a rule,
- * a table's row, "$" that opens no formula, backticks and a mark inside a word or between digits are what is
- * written. A line of no dress is itself.
+ * A line as the planner shows it: as written, with only its dress taken off: emphasis marks around whole words, a
+ * heading's "#"s, a bullet, a quote's ">", a copied template's brackets, and a formula's source ("\frac{1}{2}" is
+ * "1/2"). A sign before a number, a rule, a table's row, "$" that opens no formula, backticks and a mark inside a word
+ * are what is written.
  */
 export const dressLine = readOnce((line: string): string => {
   const text = line.trim();
@@ -346,7 +321,7 @@ export const dressLine = readOnce((line: string): string => {
  */
 export function plainMarkdown(name: string): string {
   const line = undecorated(name.replace(/\s+/g, ' ').trim());
-  return MAY_BE_DRESSED.test(line) ? parsedName(line) : line;
+  return mayBeDressed(line) ? parsedName(line) : line;
 }
 
 /** A one-line name read by the parser, its lines joined as plain words. */

@@ -4,7 +4,8 @@
 // label with its minutes on the next line, objectives with a lead-in and no colon, and the note's title above its
 // sections and its stages, each with a label of its place, a stage's minutes as its last line, a note written
 // in French, stages numbered in Roman numerals, names glossed in brackets, names labelled as a stage ("Stage:"),
-// places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"),
+// places counted with a slash ("Part 2/4"), names between banners of equals signs, minutes in Hausa ("minti 5"), Yoruba
+// ("ìṣẹ́jú 5") and Igbo ("Nkeji 5"),
 // steps, slides and segments named, timed and written under keys of the model's own or in their narration,
 // objectives as a sentence before the first stage, and an outline that times stages named alone. Each note is
 // written in the carriers a model uses for it: the whiteboard's steps as models split them, slides, segments, a
@@ -191,6 +192,16 @@ const KIRGA: Shown[] = [
   ['Koyarwa', '15', 'Malama ta ƙirga duwatsun ɗaya bayan ɗaya.'],
   ['Atisaye', '15', 'Yara su ƙirga ƙwayoyin masara a rukuni.'],
   ['Tambayoyi', '5', 'Malama ta tambayi yara su ƙirga yatsunsu.'],
+];
+const IKINI: Shown[] = [
+  ['Ìfáárà', '5', 'Olùkọ́ kí àwọn akẹ́kọ̀ọ́.'],
+  ['Ìkíni fún àwọn àgbà', '20', 'Ọmọkùnrin máa ń dọ̀bálẹ̀; ọmọbìnrin máa ń kúnlẹ̀.'],
+  ['Ìgbéléwọ̀n', '15', 'Báwo la ṣe ń kí àgbà ní àárọ̀?'],
+];
+const ILU: Shown[] = [
+  ['MMALITE', '5', 'Onye nkuzi tụrụ ilu.'],
+  ['NKUZI', '25', 'Ilu bụ okwu nwere nzere miri emi.'],
+  ['NNWALE', '10', 'Tụọ ilu abụọ ma kọwaa ha.'],
 ];
 
 // ---- Keys of the model's own on steps and slides ----
@@ -486,6 +497,27 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ].join('\n'), MAPS, MAPS_OBJECTIVES],
   ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
     ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
+  // Minutes in Yoruba ("ìṣẹ́jú", its tones composed, decomposed or left off; before the number or after it) and in Igbo ("nkeji").
+  ['a note in Yoruba whose headings give minutes in brackets, the unit first', IKINI.flatMap(([n, m, t]) => [`${n} (ìṣẹ́jú ${m})`, t, '']).join('\n'), IKINI],
+  ['a Markdown note in Yoruba whose bold labels give minutes without tones', {
+    content: IKINI.map(([n, m, t]) => `**${n} (Iseju ${m}):** ${t}`).join('\n\n'),
+  }, IKINI],
+  ['the whiteboard in Yoruba, the minutes after a dash and the number first, their tones decomposed', board('Ìkíni',
+    ...IKINI.flatMap(([n, m, t]) => [heading(`${n} — ${m} ${'ìṣẹ́jú'.normalize('NFD')}`), write(t)]),
+  ), IKINI],
+  ['a note in Igbo whose minutes put the unit first', ILU.flatMap(([n, m, t]) => [`${n} (Nkeji ${m})`, t, '']).join('\n'), ILU],
+  // Steps labelled in Yoruba ("Ìgbésẹ̀ 1") and Igbo ("Nzọụkwụ 1"): the label is the stage's place, not its name.
+  ['a note in Yoruba whose stages are labelled "Ìgbésẹ̀ 1"', IKINI.flatMap(([n, m, t], i) => [`Ìgbésẹ̀ ${i + 1}: ${n} — ${m} ìṣẹ́jú`, t, '']).join('\n'), IKINI],
+  ['a Markdown note in Igbo whose bold labels are "Nzọụkwụ 1"', {
+    lesson_note: ILU.flatMap(([n, m, t], i) => [`**Nzọụkwụ ${i + 1}: ${n} (nkeji ${m})**`, t, '']).join('\n'),
+  }, ILU],
+  ['a record in Hausa whose stages are named under "Mataki", beside its particulars, objectives and materials', {
+    Darasi: 'Lissafi', Aji: 'Primary 1', Maudu: 'Ƙirga', Manufa: ['ƙirga daga ɗaya zuwa goma'], Kayan_Koyarwa: 'Duwatsu',
+    Matakai: KIRGA.map(([n, m, t]) => ({ Mataki: n, Lokaci: `minti ${m}`, Malami: t })),
+  }, KIRGA, ['ƙirga daga ɗaya zuwa goma']],
+  ['a record in Hausa whose stages give their minutes under "lokaci", as the lesson does', {
+    darasi: 'Lissafi', aji: 'Primary 1', lokaci: 'minti 40', steps: KIRGA.map(([n, m, t]) => ({ stage: n, lokaci: `minti ${m}`, activity: t })),
+  }, KIRGA],
 
   // Objectives as a sentence of who will be able to do what, before the first stage, under no label of their own.
   ['a JSON text whose objectives are a sentence before the first stage', [
@@ -574,7 +606,7 @@ describe('a lesson note whose stages are marked in a way that misleads a reading
   });
 });
 
-// ---- A note in Igbo or Yoruba: its particulars and the lead-in to its objectives ----
+// ---- A note in Igbo, Yoruba or Hausa: its particulars, other sections and the lead-in to its objectives ----
 
 const AHU_TIMED: Shown[] = [
   ['Mmalite (Introduction)', '10', 'Teacher points to her eyes, ears and nose and names them in Igbo.'],
@@ -601,9 +633,14 @@ const LOCAL: [string, string[], string, string][] = [
   ['Igbo particulars run on one line', ['Klas: SS 1 | Oge: 40 mins'], 'Ebumnobi (Objectives)', ''],
   ['a Yoruba lead-in with its tones', ['Class: SS 1'], 'Objectives', 'Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:'],
   ['a Yoruba lead-in without its tones', ['Class: SS 1'], 'Objectives', 'Ni opin eko yii, akekoo yoo le:'],
+  ['Yoruba particulars, materials and homework with their tones', ['Ẹ̀kọ́: Ìṣirò', 'Kíláàsì: SS 1', 'Àkókò: 40 ìṣẹ́jú', 'Ohun èlò ìkọ́ni: káàdì',
+    'Iṣẹ́ àṣetiléwá: Kọ orúkọ márùn-ún.'], 'Àfojúsùn', ''],
+  ['Yoruba particulars without their tones', ['Kilaasi: SS 1', 'Ori-oro: Ara'], 'Awon Erongba Eko', ''],
+  ['Hausa particulars, materials and homework', ['Aji: SS 1', 'Maudu: Jiki', 'Lokaci: minti 40', 'Kayan koyarwa: Allo', 'Aikin gida: Rubuta sunaye.'], 'Manufa', ''],
+  ['Igbo homework', ['Klas: SS 1', 'Ọrụ ụlọ: Dee aha ise.'], 'Ebumnuche', ''],
 ];
 
-describe('a note in Igbo or Yoruba', () => {
+describe('a note in Igbo, Yoruba or Hausa', () => {
   it.each(LOCAL.flatMap(([what, head, named, leadIn]) => localNote(head, named, leadIn).map(([carrier, answer]) => [`${what}, in ${carrier}`, answer, head, leadIn] as const)))(
     'sets the particulars and the lead-in aside: %s', (_, answer, head, leadIn) => {
       const read = readAnswer(JSON.stringify(answer), CHOSEN, 0);

@@ -4,9 +4,8 @@
 const KEPT = 100_000;
 
 /**
- * `read`, with each answer kept by the texts it was given and handed out again (the same object) for them. The
- * answers are kept by the first text, then by the second: no key is made of the texts joined, as a long text would
- * be copied and hashed again on every reading.
+ * `read`, with each answer kept by the texts it was given and handed out again (the same object) for them; kept by
+ * the first text, then the second, as a key of the texts joined would copy and hash a long text on every reading.
  */
 export function readOnce<A extends [string] | [string, string], R>(read: (...args: A) => R): (...args: A) => R {
   const known = new Map<string, Map<string, R>>();
@@ -21,12 +20,9 @@ export function readOnce<A extends [string] | [string, string], R>(read: (...arg
       known.clear();
       size = 0;
     }
-    let into = known.get(first);
-    if (into === undefined) {
-      into = new Map<string, R>();
-      known.set(first, into);
-    }
+    const into = known.get(first) ?? new Map<string, R>();
     into.set(second, answer);
+    known.set(first, into);
     size += 1;
     return answer;
   };

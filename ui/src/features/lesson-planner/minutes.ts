@@ -1,7 +1,7 @@
-// Minutes as a model writes them (15, "15", "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10
-// minutes", "0-5 min" in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
+// Minutes as a model writes them (15, "15 mins", "10-15 minutes", "fifteen minutes", "1 hour 10 minutes", "0-5 min"
+// in a schedule, "9:00 - 9:10"), and how the planner makes whole minutes of them for its rows.
 
-import { ONES, TEENS, unbracketed } from './words';
+import { ONES, TEENS, toneBlind, unbracketed } from './words';
 import { readOnce } from './memo';
 
 const TENS = 'twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety';
@@ -23,30 +23,31 @@ const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
 // The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
 const UNIT = `(?:\\s*|-)min(?:ute)?s?${END}\\.?`;
 const HOUR_UNIT = `(?:\\s*|-)(?:hours?|hrs?)${END}\\.?`;
-// Hours, perhaps with minutes after them: "1 hour", "1.5 hrs", "an hour and a half", "half an hour",
-// "1 hour 10 minutes".
+// Hours, perhaps with minutes after them: "1.5 hrs", "an hour and a half", "half an hour", "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
 const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}half\\s+an\\s+hour${END})(?:\\s*(?:and\\s+)?${NUMBER}${UNIT})?`;
 // A time of day: "9:00", "9:00am", "9.00 a.m.", "9am".
 const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
+// Minutes in a note in Hausa ("minti"), Igbo ("nkeji") or Yoruba ("ìṣẹ́jú", "iseju"), the unit before the number
+// or after it: "minti 5", "(Nkeji 10)", "Ìṣẹ́jú 5", "5 ìṣẹ́jú".
+const LOCAL_UNIT = `(?:minti|nkeji|${toneBlind('iseju')})`;
 // Minutes in any of these forms.
-// A note in Hausa puts the unit first: "minti 5".
-const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}${UNIT}|${START}minti\\s+${RANGE}${END})`;
+const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}(?:${UNIT}|\\s+${LOCAL_UNIT}${END})|${START}${LOCAL_UNIT}\\s+${RANGE}${END})`;
 
 // Words a model puts before its minutes: "about 10 minutes", "a 5-minute quiz".
 const ABOUT = `(?:(?:about|around|approx\\.?|approximately|roughly|~|an?${END})\\s*)?`;
 // What parts a title from its minutes: a dash or bar with a blank before it, a colon or a comma.
 const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 
-// Short tests of whether a text may hold minutes where a long pattern below looks for them: minutes begin with
-// a number (in digits or words), "an" or "half", and end with a digit, a unit, "am" or "pm", or "half"; what
-// holds them holds a digit, a number in words or an hour. A long pattern is compiled when it is first tried,
-// which takes a browser tens of milliseconds: the short tests spare it the texts that cannot hold minutes.
+// Short tests of whether a text may hold minutes, which spare a long pattern the texts that cannot (a browser takes
+// tens of milliseconds to compile one when it is first tried): minutes begin with a number, "an", "half" or a unit
+// that comes first, and end with a digit, a unit, "am", "pm" or "half"; what holds them holds a digit, a number in
+// words or an hour.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
-const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half)`, 'i');
-const MAY_END = /(?:\d|m|mins?|minutes?|hours?|hrs?|half)[\s.)\]]*$/i;
+const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half|${LOCAL_UNIT})`, 'i');
+const MAY_END = new RegExp(`(?:\\d|m|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
 /** `pattern`, tried only on the texts that `may` finds may hold its match. */
@@ -54,6 +55,7 @@ const guarded = (may: RegExp, pattern: RegExp) => ({
   exec: (text: string) => (may.test(text) ? pattern.exec(text) : null),
   test: (text: string) => may.test(text) && pattern.test(text),
 });
+type Guarded = ReturnType<typeof guarded>;
 
 const NUMBERS = new RegExp(NUMBER, 'gi');
 const CLOCK_TIMES = /(\d{1,2})(?:[:.](\d{2}))?\s*(?:([ap])\.?m)?/gi;
@@ -65,58 +67,53 @@ const ONLY_PHRASE = guarded(MAY_START, new RegExp(`^${ABOUT}(${PHRASE})$`, 'i'))
 // A field's value: a bare number or range, perhaps with its unit.
 const ONLY_RANGE = new RegExp(`^(${RANGE})(?:${UNIT})?$`, 'i');
 const AT_START = guarded(MAY_START, new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 'i'));
-// Minutes at the start of a text come in brackets, in square brackets or set off from what follows: which form
-// a text may start with, its first character but blanks says, so each form is a pattern of its own, compiled
-// when a text first starts so.
-const startForm = <T>(text: string, forms: { inBrackets: T; inSquareBrackets: T; other: T }) => {
-  const first = text[text.search(/\S|$/)];
-  return first === '(' ? forms.inBrackets : first === '[' ? forms.inSquareBrackets : forms.other;
-};
+
+// Minutes at the start or the end of a text come in brackets, in square brackets or set off from the rest. Which
+// form a text may hold, the bracket it starts (or ends) with says, so each form is a pattern of its own, compiled
+// when a text first needs it.
 const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
 const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
 const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
-const AFTER = '[\\s\\-–—|:,]*';
-const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}${AFTER}`, 'i'));
+interface Forms {
+  inBrackets: Guarded;
+  inSquareBrackets: Guarded;
+  other: Guarded;
+}
+const forms = (pattern: (form: string) => Guarded, before: string, other: string): Forms => ({
+  inBrackets: pattern(`${before}${IN_BRACKETS}`),
+  inSquareBrackets: pattern(`${before}${IN_SQUARE_BRACKETS}`),
+  other: pattern(other),
+});
+/** The form of `forms` for a text whose first or last character but blanks is `edge`, a bracket of `brackets` or not. */
+const formAt = (edge: string | undefined, [round, square]: string, { inBrackets, inSquareBrackets, other }: Forms) =>
+  edge === round ? inBrackets : edge === square ? inSquareBrackets : other;
+const startPattern = (form: string) => guarded(MAY_START, new RegExp(`^${form}[\\s\\-–—|:,]*`, 'i'));
 // Minutes before a title, in brackets or followed by a separator, or a slot between two times of day:
 // "(5 mins) Warm-up", "5 minutes - Warm-up", "9:00 - 9:10 Warm-up".
-const HEAD_START_FORMS = {
-  inBrackets: startPattern(`\\s*${IN_BRACKETS}`),
-  inSquareBrackets: startPattern(`\\s*${IN_SQUARE_BRACKETS}`),
-  other: startPattern(`\\s*(?:${SET_OFF}|(${CLOCK_SLOT})(?=\\s))`),
-};
-const HEAD_START = { exec: (text: string) => startForm(text, HEAD_START_FORMS).exec(text) };
-// Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…",
-// "5 minutes - Pupils answer…", "10 mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5
-// mins", "Duration - 10 minutes", "Time allowed: 5 minutes", "Duration:- 10 minutes", "Time = 5 minutes", in French
-// "Durée : 5 min".
-const LINE_START_FORMS = {
-  inBrackets: startPattern(IN_BRACKETS),
-  inSquareBrackets: startPattern(IN_SQUARE_BRACKETS),
-  other: startPattern(SET_OFF),
-};
-const LINE_START = { exec: (text: string) => (/^\s/.test(text) ? null : startForm(text, LINE_START_FORMS).exec(text)) };
+const HEAD_START = forms(startPattern, '\\s*', `\\s*(?:${SET_OFF}|(${CLOCK_SLOT})(?=\\s))`);
+// Minutes at the start of a section's first line, set off from what follows it: "(15 mins) Teacher labels…", "10
+// mins: Pair work"; or alone on it, perhaps labelled: "5 mins", "Time: 5 mins", "Duration:- 10 minutes", "Durée : 5 min".
+const LINE_START = forms(startPattern, '', SET_OFF);
 const LINE_LABEL = /^(?:(?:lesson\s+)?(?:time|duration)(?:\s+(?:allowed|allocated|allotted))?|dur[ée]e|temps)\s*(?::-?|=|\s[-–—])\s*/i;
-// Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main
-// teaching - 20 mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside
-// it, so that a long run is crossed once. Which of the three forms a title may end with, its last character
-// but blanks and stops says (a closing bracket, a square one, or another), so each form is a pattern of its
-// own, compiled when a title first ends so.
-const headEnd = (form: string) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i'));
-const IN_BRACKETS_AT_END = headEnd(`\\s*${IN_BRACKETS}`);
-const IN_SQUARE_BRACKETS_AT_END = headEnd(`\\s*${IN_SQUARE_BRACKETS}`);
-const SET_OFF_AT_END = headEnd(`(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`);
-const HEAD_END = {
-  exec(text: string) {
-    let last = text.length - 1;
-    while (last >= 0 && (text[last] === '.' || /\s/.test(text[last]))) last -= 1;
-    return (text[last] === ')' ? IN_BRACKETS_AT_END : text[last] === ']' ? IN_SQUARE_BRACKETS_AT_END : SET_OFF_AT_END).exec(text);
-  },
-};
+// Minutes after a title, in brackets, after a separator or after "for": "Introduction (5 minutes)", "Main teaching - 20
+// mins", "Group work for ten minutes". A match starts where a run of blanks does, not inside it, so that a long run is
+// crossed once.
+const HEAD_END = forms(
+  (form) => guarded(MAY_END, new RegExp(`(?<!\\s)${form}[\\s.]*$`, 'i')),
+  '\\s*',
+  `(?:^|${SEPARATOR}|\\s+for)\\s*${ABOUT}(${PHRASE})`,
+);
+const headStart = (text: string) => formAt(text[text.search(/\S|$/)], '([', HEAD_START).exec(text);
+const lineStart = (text: string) => (/^\s/.test(text) ? null : formAt(text[0], '([', LINE_START).exec(text));
+function headEnd(text: string) {
+  let last = text.length - 1;
+  while (last >= 0 && (text[last] === '.' || /\s/.test(text[last]))) last -= 1;
+  return formAt(text[last], ')]', HEAD_END).exec(text);
+}
 
 /**
- * Minutes as a model gives them: one number (`from` is `to`), or a range. A range is a guess whose middle
- * is meant ("10-15 minutes"), unless it is a slot of the lesson's schedule ("0-5 min", "5-25 min"), whose
- * length is meant. A slot between two times of day (`clock`) is always one: its ends are times of day.
+ * Minutes as a model gives them: one number (`from` is `to`), or a range: a guess whose middle is meant ("10-15
+ * minutes"), or a slot of the lesson's schedule ("5-25 min"; always so between two times of day, `clock`).
  */
 export interface Minutes {
   from: number;
@@ -168,10 +165,7 @@ function phraseMinutes(phrase: string): Minutes | null {
   return to > 0 ? { from: from * 60 + extra, to: to * 60 + extra } : null;
 }
 
-/**
- * The minutes of a field that holds an activity's length: a number, or a text that gives them, also in
- * the brackets of a copied template ("[5] minutes").
- */
+/** The minutes of a field that holds an activity's length: a number, or a text that gives them ("[5] minutes"). */
 export function fieldMinutes(value: unknown): Minutes | null {
   if (typeof value === 'number') return Number.isFinite(value) && value > 0 ? once(value) : null;
   if (typeof value !== 'string') return null;
@@ -196,15 +190,12 @@ const LABELLED = /^\s*(?:time|duration)\s*(?::-?|=|[-–—])\s*(?:about\s+)?$/i
 const WHOLE_LESSON = /(?:^|\s)(?:the|this|our|today's|today’s|whole|entire)\s+(?:lesson|class|period)(?=\s|$)/i;
 
 /**
- * The minutes that what is said over a part of the lesson says the part takes: "This part takes 20 minutes.", "We will
- * spend 10 minutes on this.", "For the next 15 minutes, work in pairs.", "(5 minutes)". Null when it says none, or
- * minutes more than once, or minutes of something else ("There are 60 minutes in an hour.", "It takes 8 minutes for
- * light to reach us.", "This lesson takes 40 minutes.").
+ * The minutes that what is said over a part of the lesson says the part takes ("We will spend 10 minutes on this.").
+ * Null when it says none, minutes more than once, or minutes of something else ("There are 60 minutes in an hour.").
  */
 export function saidMinutes(said: string): Minutes | null {
-  const found = [...said.matchAll(SAID_MINUTES)];
-  if (found.length !== 1) return null;
-  const [m] = found;
+  const [m, another] = [...said.matchAll(SAID_MINUTES)];
+  if (m === undefined || another !== undefined) return null;
   const at = m.index ?? 0;
   // What stands before the minutes in their sentence, and right after them.
   const before = said.slice(0, at).split(/[.!?;](?:\s|$)|\n/).pop() ?? '';
@@ -215,30 +206,23 @@ export function saidMinutes(said: string): Minutes | null {
   return taken || ORDERED.test(before) || NEXT.test(before) || LABELLED.test(before) || bracketed ? phraseMinutes(m[0]) : null;
 }
 
+/** The minutes of the phrase a match of the patterns above holds, in its first group that took part. */
+const matchMinutes = (m: RegExpExecArray | null) => (m ? phraseMinutes(m[1] ?? m[2]) : null);
+
 /** The minutes of a text that says nothing else ("10 minutes", "about 5 mins"); null otherwise. */
-export function onlyMinutes(value: string): Minutes | null {
-  const phrase = ONLY_PHRASE.exec(digitsOnly(value).trim())?.[1];
-  return phrase === undefined ? null : phraseMinutes(phrase);
-}
+export const onlyMinutes = (value: string): Minutes | null => matchMinutes(ONLY_PHRASE.exec(digitsOnly(value).trim()));
 
 /** Minutes at the start of a text ("5 min quiz", "(10 minutes) Pupils…"); null when it does not start so. */
-export function leadingMinutes(value: string): Minutes | null {
-  const phrase = AT_START.exec(digitsOnly(value).trim())?.[1];
-  return phrase === undefined ? null : phraseMinutes(phrase);
-}
+export const leadingMinutes = (value: string): Minutes | null => matchMinutes(AT_START.exec(digitsOnly(value).trim()));
 
 /** Minutes at the end of a text, after a separator or "for" ("… for 3 minutes."); null otherwise. */
-export function trailingMinutes(value: string): Minutes | null {
-  const m = HEAD_END.exec(digitsOnly(value));
-  return m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
-}
+export const trailingMinutes = (value: string): Minutes | null => matchMinutes(headEnd(digitsOnly(value)));
 
 const CLOCK_FIRST = /^[⏱⏰⏲⌚⏳⌛]\uFE0F?\s*/u;
 
 /**
- * The minutes that a section's first line gives at its start or as all of it, alone or labelled ("Time: 5
- * mins"), with what is left of the line; null when it does not start so. Minutes at its end do not count:
- * they say how long something in it takes ("Read the story again - 5 minutes.").
+ * The minutes that a section's first line gives at its start or as all of it ("Time: 5 mins"), with what is left of
+ * it; null otherwise. Minutes at its end say how long something in it takes ("Read the story again - 5 minutes.").
  */
 export function firstLineMinutes(line: string): { minutes: Minutes; rest: string } | null {
   // A clock before the minutes is dress ("⏱ 5 mins").
@@ -250,19 +234,15 @@ export function firstLineMinutes(line: string): { minutes: Minutes; rest: string
   const sentence = label ? /^(.+?)\.\s+(\S.*)$/.exec(trimmed.slice(label[0].length)) : null;
   const first = sentence ? onlyMinutes(sentence[1]) : null;
   if (sentence && first) return { minutes: first, rest: sentence[2] };
-  const m = LINE_START.exec(trimmed);
-  const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3]) : null;
+  const m = lineStart(trimmed);
+  const minutes = matchMinutes(m);
   return m && minutes ? { minutes, rest: trimmed.slice(m[0].length).trim() } : null;
 }
 
-/**
- * Minutes given before or after a title ("Introduction (5 minutes)", "Main teaching - 20 mins"), with the
- * title that is left without them and their punctuation; null when the title holds none.
- */
+/** Minutes given before or after a title ("Introduction (5 minutes)"), with what is left of it; null without them. */
 export const titleMinutes = readOnce(titleMinutesOnce);
 
-// Dress that sets minutes apart from a name as a dash does: a clock ("Introduction ⏱ 5 mins"), a bullet
-// ("Demonstration • 15 min"), dot leaders ("Introduction ........ 5 mins").
+// Dress that sets minutes apart from a name as a dash does: a clock ("Introduction ⏱ 5 mins"), a bullet, dot leaders.
 const SET_APART = /(?<=\S)\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*(?=\S)/g;
 
 // A word of length that labels minutes in their brackets or after a separator: "(Time: 5 mins)", "[Duration - 10
@@ -272,15 +252,12 @@ const LENGTH_LABEL = /(?=time|dur|temps)(?<=[([]\s*|\s[-–—|]\s*|[:,]\s*)(?:t
 
 function titleMinutesOnce(given: string): { minutes: Minutes; title: string } | null {
   const title = digitsOnly(given).replace(SET_APART, ' - ').replace(LENGTH_LABEL, '');
-  for (const [pattern, rest] of [
-    [HEAD_END, (m: RegExpExecArray) => title.slice(0, m.index)],
-    [HEAD_START, (m: RegExpExecArray) => title.slice(m[0].length)],
-  ] as const) {
-    const m = pattern.exec(title);
-    const minutes = m ? phraseMinutes(m[1] ?? m[2] ?? m[3] ?? m[4]) : null;
-    if (m && minutes !== null) return { minutes, title: rest(m).trim() };
-  }
-  return null;
+  const end = headEnd(title);
+  const atEnd = matchMinutes(end);
+  if (end && atEnd) return { minutes: atEnd, title: title.slice(0, end.index).trim() };
+  const start = headStart(title);
+  const atStart = matchMinutes(start);
+  return start && atStart ? { minutes: atStart, title: title.slice(start[0].length).trim() } : null;
 }
 
 // ---- Whole minutes for the rows ----
@@ -301,8 +278,7 @@ function largestRemainder(quotas: number[], total: number): number[] {
 export function shareMinutes(weights: number[], total: number): number[] {
   const sum = weights.reduce((a, b) => a + b, 0);
   const shares = largestRemainder(weights.map((w) => (sum > 0 ? (w * total) / sum : total / weights.length)), total);
-  // Shares only shrink, so once none has a minute to spare none will again: the largest is sought at most
-  // once a minute of the lesson, however many shares of 0 there are.
+  // Shares only shrink, so once none has a minute to spare none will again: the largest is sought at most once a minute.
   let spare = true;
   for (let i = 0; i < shares.length; i++) {
     if (shares[i] > 0) continue;
@@ -317,10 +293,9 @@ export function shareMinutes(weights: number[], total: number): number[] {
 }
 
 /**
- * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the one
- * before it ended or later ("0-5 min", "5-25 min", "30-40 min"), are slots of the lesson's schedule and
- * give their lengths; any other range is a guess and gives its middle ("10-15 minutes", or "5-10 minutes"
- * and "10-15 minutes" one after the other). A slot between two times of day gives its length.
+ * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the one before it ended
+ * or later ("0-5 min", "5-25 min"), are slots of the schedule and give their lengths, as a slot between two times of
+ * day does; any other range is a guess and gives its middle ("10-15 minutes").
  */
 export function lengths(given: (Minutes | null)[]): (number | null)[] {
   const slots = new Set<Minutes>();

@@ -1,34 +1,20 @@
-// One reading of a name, wherever it stands in a lesson note: a key, a record's name field, the head of a
-// pair, a label or heading of a text, a table's stage column, or the head of a line. The label of its place
-// ("Step 1:", "I.", "Stage 2 -", "step1_", "… Stage") and its minutes ("(5 minutes)", "- 20 mins") come off,
-// and what is left is known by the one table of sections.ts: a stage of the lesson, the objectives, an aside
-// (the materials, the references, the previous knowledge, the assignment), a total or a particular of the note.
-// A few more kinds say how a name holds others: a list of the stages ("procedure"), minutes given apart
-// ("time_allocation", "introduction_time"), what one side does within a stage ("teacher's activity"), and the
-// lesson's own name ("lesson_plan"). Any other name is a stage's: the closed list of what is set aside is the table.
+// One reading of a name, wherever it stands in a lesson note: a key, a record's name field, a label or heading, a
+// table's stage column, the head of a line. The label of its place ("Step 1:", "I.", "… Stage") and its minutes come
+// off, and what is left is known by the one table of sections.ts: the objectives, an aside (the materials, the
+// references…), a total or a particular of the note. A few more kinds say how a name holds others: a list of the
+// stages ("procedure"), minutes given apart ("introduction_time"), what one side does ("teacher's activity"), and the
+// lesson's own name ("lesson_plan"). Any other name is a stage's.
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';
 import { fieldMinutes, firstLineMinutes, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { isParticularsLine, noteSection, stageWhenTimed } from './sections';
-import { isStageName, keyName, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
+import { isStageName, keyName, LOCAL_STEP, ONES, TEENS, untemplated, WHO_DOES, withoutPlace } from './words';
 
 export type NameKind =
-  | 'stage'
-  | 'objectives'
-  | 'aside'
-  | 'total'
-  | 'particular'
-  | 'about'
-  | 'minutes'
-  | 'side'
-  | 'list'
-  | 'wrapper';
+  'stage' | 'objectives' | 'aside' | 'total' | 'particular' | 'about' | 'minutes' | 'side' | 'list' | 'wrapper';
 
-/**
- * The kinds of section that, inside a stage, are the stage's own writing: the materials it uses, a reference, a
- * particular ("Class: Mammalia"), a total, a heading that names the lesson's topic ("about").
- */
+/** The kinds of section that, inside a stage, are its own writing: its materials, "Class: Mammalia", the topic's name. */
 export const WRITING_IN_A_STAGE: ReadonlySet<NameKind> = new Set(['aside', 'particular', 'total', 'about']);
 
 export interface Name {
@@ -45,16 +31,14 @@ export interface Name {
   stageLike: boolean;
 }
 
-// The prompt's own label before an activity's name: "ACTIVITY: Introduction | 5 minutes".
-// A name labelled as a stage the same way: "Stage: Introduction", "Lesson Stage: Practice".
+// The prompt's own label before an activity's name ("ACTIVITY: Introduction | 5 minutes"), or one like it ("Stage: X").
 const ACTIVITY_LABEL = /^(?:lesson\s+)?(?:activity|stage|phase|step)\s*:\s*(?=\S)/i;
 
 /** Whether a text opens with a label that says it names a stage: "Stage: Introduction", "Lesson Phase: Practice". */
 export const labelledAsStage = (text: string) => /^(?:lesson\s+)?(?:stage|phase)\s*:\s*\S/i.test(text.trim());
 
-// What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet ("Demonstration • 15
-// min"), dot leaders ("Introduction ........ 5 mins"); and pictographs after the name or inside it ("Evaluation ✅",
-// "Introduction 👋 (5 mins)"), which are only dress.
+// What sets a name apart from its minutes as dress: a clock ("Introduction ⏱ 5 mins"), a bullet, dot leaders; and
+// pictographs after the name or inside it ("Evaluation ✅"), which are only dress.
 const SET_APART = /\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*/gu;
 // Banners of equals signs round a name: "=== Introduction (5 mins) ===".
 const BANNER = /^\s*={2,}\s*|\s*={2,}\s*$/g;
@@ -74,21 +58,20 @@ export const plainName = (name: string) =>
     .replace(/\s*:-?\s*$/, '')
     .trim();
 
-// A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Step 2",
-// "Stage IV", "Phase one", "Step A", a note in French's "Étape 1"), an ordinal with such a word ("First step"), or a
-// mark ("1.", "I.", "b)").
-// A label of a place in words: "Step I", "Stage 2", "Activity 3", "Slide 2". A bare mark ("1.", "II.") numbers a list as often as it
-// places a stage ("**1. Define a noun**" under "**Objectives**").
-export const PLACE_IN_WORDS = /^(?:lesson\s+)?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|mataki)\b/i;
+// A label of a place in words: "Step I", "Stage 2", "Slide 2". A bare mark ("1.", "II.") numbers a list as often as
+// it places a stage ("**1. Define a noun**" under "**Objectives**").
+export const PLACE_IN_WORDS = new RegExp(`^(?:lesson\\s+)?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|${LOCAL_STEP})(?!\\w)`, 'i');
 
-// A note in Hausa counts its steps "Mataki na 1" ("step of 1").
-const PLACE_WORD = '(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence|mataki(?:\\s+na)?)';
+// A label of a place: a word for a part of the lesson with its number, numeral, number word or letter ("Stage IV",
+// "Phase one", "Étape 1", in Hausa "Mataki na 1", in Yoruba "Ìgbésẹ̀ 1", in Igbo "Nzọụkwụ 1"), an ordinal with such a
+// word ("First step"), or a mark ("1.", "b)").
+const PLACE_WORD = `(?:step|stage|phase|part|activity|section|segment|slide|session|period|episode|[ée]tape|partie|activit[ée]|s[ée]quence|${LOCAL_STEP})`;
 const ORDINAL = '(?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|last|final)';
 // A place may count the places ("Step 1 of 4", "Step 1/4"), and a phase may be the lesson's ("Lesson Phase 2").
 const NUMBERED = `(?:(?:lesson\\s+)?${PLACE_WORD}\\s*(?:\\d+[a-z]?|[ivx]+|${ONES}|${TEENS}|[a-h])(?:\\s+of\\s+\\d+|\\s*\\/\\s*\\d+)?|${ORDINAL}\\s+${PLACE_WORD})`;
 const ONLY_PLACE = new RegExp(`^(?:${NUMBERED}|\\d+|[ivx]+|[a-h])\\s*[.):]?$`, 'i');
-// A place before the name, set off by a separator ("Step 1: ", "Stage 1 - ", "1. ", "I. ", "(b) ") or by a
-// blank alone after a numbered word ("Step 1 Introduction", as "step1_introduction" reads in words).
+// A place before the name, set off by a separator ("Step 1: ", "1. ", "(b) ") or by a blank alone after a numbered
+// word ("Step 1 Introduction", as "step1_introduction" reads in words).
 const PLACE_THEN = new RegExp(`^(${NUMBERED}|\\(?(?:\\d+|[ivx]+|[a-h])\\))(\\s*[-–—:.)]\\s*|\\s+)(\\S.*)$`, 'i');
 const MARK_THEN = /^(\d+|[ivx]+|[a-h])([.)]\s+)(\S.*)$/i;
 // A word that joins what stands before it to what follows, so that a place before it is part of one name.
@@ -105,15 +88,14 @@ function placeOf(name: string): { place: string; rest: string } {
   const mark = MARK_THEN.exec(name) ?? PLACE_THEN.exec(name);
   if (mark) {
     const [, place, separator, rest] = mark;
-    // "Part 2 of the story" goes on without a separator into a word that joins: its words are one name; so does
-    // "Step a teacher…" or "Activity x + 4", a letter or numeral without a separator.
+    // Words that go on without a separator are one name: "Part 2 of the story", "Step a teacher…", "Activity x + 4".
     if (separator.trim() !== '' || (!JOINING.test(rest) && /[\d)]$/.test(place))) {
       return { place: place.replace(/[()]/g, ''), rest };
     }
   }
   const after = THEN_PLACE.exec(name);
-  // The word before it says which step it is ("Undo each step", "The next stage"), or the words are a sentence
-  // ("Teacher explains each step", "What step"): the words are one name.
+  // The word before it says which step it is ("The next stage"), or the words are a sentence ("Teacher explains each
+  // step"): the words are one name.
   const before = after?.[1].split(/\s+/).pop() ?? '';
   const said = new RegExp(`^(?:${ORDINAL}|next|main|the|this|that|each|every|one|a|an|last|final|what|which|who|how|on|in|at|of|to|for|with|by|from|into)$`, 'i');
   // "Step" or "segment" after a name is a place only after a stage's name ("Introduction step"); a sentence ends so.
@@ -124,11 +106,9 @@ function placeOf(name: string): { place: string; rest: string } {
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
 const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
-// The lesson's own name as a label or wrapper: "Lesson", "Plan", "Lesson plan", "Lesson note on fractions"; in French,
-// "Fiche de préparation", "Plan de leçon".
+// The lesson's own name as a label or wrapper: "Lesson plan", "Lesson note on fractions", "Fiche de préparation".
 const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
-// A list of the stages: "Activities", "Procedure", "Lesson steps", "Stages", "Teaching and learning activities", in
-// French "Déroulement de la leçon", "Étapes".
+// A list of the stages: "Procedure", "Lesson steps", "Teaching and learning activities", "Déroulement de la leçon".
 const LIST =
   /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;
 // A timeline: a list of the stages, or a stage of a lesson on one.
@@ -159,15 +139,10 @@ export const minutesOnly = (lines: string[]) => lines.every((line) => fieldMinut
 /** Whether a value gives minutes and nothing else, or is not known. */
 const onlyMinutesOrNone = (value: string) => value.trim() === '' || /^\d+(?:\.\d+)?$/.test(value.trim()) || onlyMinutes(value) !== null;
 
-/**
- * Reads a name. `value` is the first line of what it holds, by which a particular of the note is known ("Class"
- * with "Pry 5").
- */
-export function readName(raw: string, value = ''): Name {
-  return readNameKept(raw, value);
-}
-
 const readNameKept = readOnce(readGlossed);
+
+/** Reads a name. `value` is the first line of what it holds, by which a particular is known ("Class" with "Pry 5"). */
+export const readName = (raw: string, value = ''): Name => readNameKept(raw, value);
 
 // A name glossed in brackets: "Ìfáàrà (Introduction)", "Iṣẹ́ Àṣetiléwá (Assignment)".
 const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
@@ -208,16 +183,13 @@ function readNameOnce(raw: string, value: string): Name {
   const stageLike = isStageName(title) || place !== '' || minutes !== null;
   const name = (kind: NameKind, times?: string): Name => ({ title, place, minutes, kind, stageLike: kind === 'stage' && stageLike, times });
   // Minutes given apart under a stage's name, whatever labels that name: "step_ii_duration", "introduction_time".
-  const stageMinutes = timed === null ? STAGE_MINUTES.exec(plain) : null;
-  const forStage = timed === null ? MINUTES_FOR.exec(plain) : null;
-  const times = stageMinutes?.[1] ?? forStage?.[1];
-  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); and a name that holds
-  // what happens ("Story Time" over "Teacher tells the story.") is a stage of its own, whatever its words.
+  const times = timed === null ? (STAGE_MINUTES.exec(plain) ?? MINUTES_FOR.exec(plain))?.[1] : undefined;
+  // A stage's name is a few words, not a sentence ("Teacher explains principal, rate and time"); a name over what
+  // happens ("Story Time" over "Teacher tells the story.") is a stage of its own.
   const stageName = times !== undefined && times.split(/\s+/).length <= 4 && !/[,;.!?]/.test(times) && onlyMinutesOrNone(value);
   if (stageName && !NO_STAGE.test(times) && noteSection(plain)?.kind !== 'total') return name('minutes', times);
   if (title === '') return name('stage');
-  // A particular is known by its value ("Class" and "Pry 5", "Teacher" and "Mrs. Bello"); a value that is a labelled
-  // line of its own is none.
+  // A particular is known by its value ("Class" and "Pry 5"); a value that is a labelled line of its own is none.
   const withValue = value !== '' && noteSection(value) === null ? noteSection(`${title}: ${value}`) : null;
   if (SIDE.test(title)) return withValue?.kind === 'particulars' ? name('particular') : name('side');
   // A name whose minutes make it a section ("Time - 5 mins", "Total (5 minutes)") is a stage's over what happens, unless
@@ -225,18 +197,16 @@ function readNameOnce(raw: string, value: string): Name {
   const timedSection = onlyMinutesOrNone(value) || /:\s*\S/.test(withoutPlace(plain) || plain) ? noteSection(plain) : null;
   const named = noteSection(title);
   const section = named ?? (withValue?.kind === 'particulars' ? withValue : null) ?? timedSection;
-  // A section given minutes of its own, by its name or alone on the line under it, is a stage ("Assignment (5 minutes)",
-  // "Materials" over "Time: 5 minutes."), but the objectives, one whose value is minutes ("Total (40 minutes)") and a
-  // line that gives a section's value ("Subject: Mathematics").
+  // A section given minutes of its own, by its name or alone on the line under it, is a stage ("Assignment (5 minutes)"),
+  // but the objectives, one whose value is minutes ("Total (40 minutes)") and a line that gives a section's value.
   const ownMinutes = minutes !== null || (section?.rest === '' && firstLineMinutes(value)?.rest === '');
   const timedStage = ownMinutes && section !== null && stageWhenTimed(section) && (named === null || named.rest === '');
   if (section !== null && !section.sentence && !timedStage) {
-    if (section.kind === 'objectives') return name('objectives');
-    if (section.kind === 'total') return name('total');
-    return name(section.kind === 'particulars' ? 'particular' : 'aside');
+    const { kind } = section;
+    return name(kind === 'objectives' || kind === 'total' ? kind : kind === 'particulars' ? 'particular' : 'aside');
   }
-  // A name that speaks of objectives names them ("Our Objectives", "A chart listing the objectives"); a sentence of who
-  // does what with them does not ("Teacher reads out the objectives").
+  // A name that speaks of objectives names them ("A chart listing the objectives"); a sentence of who does what with
+  // them does not ("Teacher reads out the objectives").
   if (/objective|outcome/.test(keyName(title)) && !WHO_DOES.test(title)) return name('objectives');
   // "Time" over what happens ("**Time:**" and "Teacher tells a story.") is a stage's name like any other.
   if (MINUTES_APART.test(title) && (value.trim() === '' || fieldMinutes(value) !== null)) return name('minutes');

@@ -1,11 +1,9 @@
 // A lesson note written as one text, or a lesson lowered to one (see lower.ts), read into the outline's entries
-// (see outline.ts). A note marks its stages in a way of its own: Markdown headings of one level, bold labels,
-// labels in capitals, "Name:" lines, items of a list at one depth, the prompt's "ACTIVITY:" lines, step lines, a
-// table's rows, or the lesson's own parts (whiteboard headings, slides, segments). Deciding each line's part by its
-// look alone goes wrong as soon as a note uses two of these ("**Presentation (25 mins)**" over "**Step 1:** Teacher
-// solves…"), so the note is read every way it could be meant instead: once for each mark its lines carry, that
-// mark (and every mark above it) opening the parts and every other line being the writing of the part it stands in.
-// The reading that accounts for the note best is kept (see `consistency`).
+// (see outline.ts). A note marks its stages in a way of its own (headings of one level, bold labels, capitals,
+// "Name:" lines, items at one depth, "ACTIVITY:" lines, step lines, a table's rows, a lesson's own parts). Deciding
+// each line's part by its look alone goes wrong as soon as a note uses two of these ("**Presentation (25 mins)**"
+// over "**Step 1:** Teacher solves…"), so the note is read once for each mark its lines carry, that mark (and every
+// mark above it) opening the parts; the reading that accounts for the note best is kept (see `consistency`).
 
 import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';
@@ -15,7 +13,7 @@ import { readOnce } from './memo';
 import { carriedOn, minutesOnly, PLACE_IN_WORDS, readName, type NameKind } from './names';
 import { noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry, type Form } from './entry';
-import { datedTable, isWorking, minutesColumn, nameLike, worded } from './kinds';
+import { datedTable, isWorking, minutesColumn, nameLike } from './kinds';
 import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
 
 
@@ -31,10 +29,9 @@ export interface Mark {
 
 /**
  * One line of the note: a label, which may open a part (`name` is '' when its text names the part itself, as a
- * step's line or the prompt's activity line does; `place` when it only says where its part stands, "Step 1", "STEP
- * II", "**Step 2:** Pupils fold…"; `weak` when it is a name of its own before no sentence, "Numerator: the top
- * number", which opens a part only beside stages set otherwise), a table, writing (`visual` for what a segment
- * shows), or what is said aloud over a lesson's board. `source` is the part of a lesson it came from.
+ * step's line does; `place` when it only says where its part stands, "Step 1", "**Step 2:** Pupils fold…"; `weak`
+ * for a name of its own before no sentence, "Numerator: the top number"), a table, writing (`visual` for what a
+ * segment shows), or what is said over a lesson's board. `source` is the part of a lesson it came from.
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes; next?: string }
@@ -82,10 +79,7 @@ function bareName(name: string): string {
   return withoutPlace(timed ? timed.title : name).replace(/:$/, '').trim();
 }
 
-/**
- * Whether a name before a colon on a line of writing labels a section: a section of the note, a stage of a
- * lesson, a list of them, a name with its minutes ("Group work (10 mins)"), or a name in capitals.
- */
+/** Whether a name before a colon labels a part: a section's, a stage's (by name, place or minutes), or in capitals. */
 function labels(name: string): boolean {
   const read = readName(name);
   return read.kind !== 'stage' || read.stageLike || inCapitals(bareName(name));
@@ -100,10 +94,9 @@ const placeCell = (cell: string) => {
 };
 
 /**
- * A table's rows as entries. The columns are known by their headers and their cells, in any order: the column of
- * minutes (see `minutesColumn`) times each row; a column of places ("1", "Step 1") gives its place; the stage column
- * (the first other column whose cells name something) names it; the other cells describe it, each after its column's
- * name. A row with a total in any cell is a total.
+ * A table's rows as entries, its columns known by their headers and cells in any order: minutes (see
+ * `minutesColumn`), places ("1", "Step 1"), the stage (the first other column whose cells name something), and the
+ * rest, each cell after its column's name. A row with a total in any cell is a total.
  */
 function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
   const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);
@@ -135,10 +128,8 @@ function tableEntries(header: string[], rows: string[][], rowIds: number[]): { r
 }
 
 /**
- * Whether the rows of places after a stage's row ("| Step 1 | | … |") are its steps rather than stages of their
- * own: the row only names the stage, or the stage's row and its steps' rows time it one way: the stage's row
- * alone, its steps' rows alone, or both alike (the minutes of two steps or more adding up to the stage's; one row
- * with minutes of its own that are the stage's is a stage of its own).
+ * Whether the rows of places after a stage's row ("| Step 1 | | … |") are its steps: the row only names the stage,
+ * or the minutes are the stage's row's alone, its steps' alone, or both alike (two steps or more adding up to it).
  */
 function rowTakesSteps(row: Entry, after: Entry[]): boolean {
   const run: Entry[] = [];
@@ -165,24 +156,19 @@ const barredLine = (text: string) => BARRED.test(text) && text.split('|').some((
 
 // A stop that ends a sentence; the one after a unit ("Warm-up: 5 mins.") does not.
 const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
-// A name that says how long something takes, or what a sum comes to, which no stage is: "Time", "Duration",
-// "Time allowed", "Answer" ("Answer: 30 minutes" in a lesson on time).
+// A name of how long something takes, or of what a sum comes to ("Answer: 30 minutes"), which no stage is: "Time".
 const NO_STAGE = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
 
 /**
- * Whether a line of a name and its minutes names a stage, rather than saying as a sentence how long something
- * takes: no stop ends it, it gives no minutes "for" so long ("Practise with your partner for 5 minutes"), and
- * its name holds no sum ("8:15 - 8:45 = 30 minutes").
+ * Whether a line of a name and its minutes names a stage, not a sentence of how long something takes: no stop ends
+ * it, no "for" leads the minutes ("Practise with your partner for 5 minutes"), no sum ("8:15 - 8:45 = 30 minutes").
  */
 function timedName(line: string, title: string): boolean {
   const givenFor = line.startsWith(title) && /^\s*for\b/i.test(line.slice(title.length));
   return !SENTENCE_END.test(line) && !givenFor && !/=|[.!?:;]\s/.test(title) && !NO_STAGE.test(title.trim());
 }
 
-/**
- * Whether a label only says where its part stands: a label of a place, perhaps with minutes, and no name of its own
- * or only a sentence after it ("Step 1", "STEP II:", "Step 2 (5 mins): Teacher solves x + 4 = 10.", "1. Pupils fold strips.").
- */
+/** Whether a label only says where its part stands, with no name of its own ("Step 1", "Step 2 (5 mins): Pupils…"). */
 function placeOnly(name: string, rest: string): boolean {
   const [label, after] = name === '' ? headAndRest(rest) : [name, rest];
   const read = readName(label);
@@ -191,30 +177,19 @@ function placeOnly(name: string, rest: string): boolean {
   return own === '' || sentence(own);
 }
 
-const label = (name: string, rest: string, text: string, form: Form, level: number, numbered = false): Label => ({
-  kind: 'label',
-  mark: { form, level, ...(numbered ? { numbered } : {}) },
-  name,
-  rest,
-  text,
-  place: placeOnly(name, rest),
-});
+const label = (name: string, rest: string, text: string, form: Form, level: number, numbered = false): Label => {
+  const mark = { form, level, ...(numbered ? { numbered } : {}) };
+  return { kind: 'label', mark, name, rest, text, place: placeOnly(name, rest) };
+};
 
-/**
- * A label, unless it names what one side does within a stage ("**Teacher's activity:** …"), which is writing of
- * that stage; a stage named for one side with its own minutes ("**Pupils' Activity (15 minutes):**") is a stage.
- */
+/** A label, unless it names one side's part of a stage ("**Teacher's activity:**") without minutes of its own. */
 function sideOrLabel(name: string, rest: string, whole: string, form: Form, level: number): Line {
   const read = readName(name);
   const timed = read.minutes !== null && whole.trim().startsWith(name);
   return read.kind === 'side' && !timed ? { kind: 'written', text: whole.trim() } : label(name, rest, whole.trim(), form, level);
 }
 
-/**
- * A line of plain text read by its words: a label ("Name:", "Name: what happens", "Name (5 minutes)", a name in
- * capitals, a section's or a stage's name alone), a step's line that names its part itself ("Step 2: …", "(5 mins)
- * Quick quiz", "Introduction | 5 minutes | …"), or writing.
- */
+/** A line of plain text read by its words: a label ("Name:", "Name (5 mins)"), a step's line ("Step 2: …"), writing. */
 function lineOf(line: string, level: number): Line {
   const text = line.trim();
   // Minutes written beside a name in capitals ("INTRODUCTION (5 minutes)") leave it in capitals.
@@ -230,26 +205,23 @@ function lineOf(line: string, level: number): Line {
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (barredLine(text)) return step();
-  // A label of a place alone names what follows it ("Step I:", "Activity 3"), and so does one with the name of
-  // a stage and nothing else ("Step 2: Presentation (20 minutes)").
-  // Working ("345", "4.25", "2x + y = 500") is written, never a label of a place or a name.
+  // Working ("345", "2x + y = 500") is written, never a label of a place or a name.
   if (isWorking(text)) return { kind: 'written', text };
+  // A label of a place alone ("Step I:") names what follows it, as does one before a stage's name ("Step 2: Review").
   const afterPlace = withoutPlace(text);
-  if (afterPlace === '' && /\p{L}/u.test(text)) return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
-  if (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) && readName(afterPlace).stageLike && readName(afterPlace).title !== '') {
+  if ((afterPlace === '' && /\p{L}/u.test(text)) || (afterPlace !== text && labelLike(afterPlace.replace(/:$/, '')) &&
+    readName(afterPlace).stageLike && readName(afterPlace).title !== '')) {
     return label(text.replace(/\s*:$/, ''), '', text, form(text), level);
   }
   // A step: a line that starts with a label of its place ("Step 2: …", "2. …", "Step 2 (10 mins): …"), or with minutes.
   const [head, rest] = headAndRest(text);
   if (afterPlace !== text || (rest !== '' && bareName(head) === '')) return step();
   const name = text.endsWith(':') ? text.slice(0, -1).trim() : '';
-  // A sentence of who does what that leads into what follows ("Teacher greets the class and reads out the objectives:")
-  // is writing; a short one stays a label ("Teacher asks:").
+  // A sentence of who does what that leads into what follows is writing; a short one stays a label ("Teacher asks:").
   const leadIn = WHO_DOES.test(name) && name.split(/\s+/).length > 3;
-  if (name !== '' && labelLike(name) && !name.includes(':') && !leadIn) return sideOrLabel(name, '', text, form(name), level);
+  if (labelLike(name) && !name.includes(':') && !leadIn) return sideOrLabel(name, '', text, form(name), level);
   if (labelLike(text) && inCapitals(text)) return label(text, '', text, 'caps', level);
-  // A line that only names a section of the note heads it ("Objectives", "Instructional materials", "Time allocation"),
-  // and so does a line that only names a stage ("Introduction", its minutes perhaps on the line after it).
+  // A line that only names a section of the note ("Objectives", "Time allocation") or a stage ("Introduction") heads it.
   const section = noteSection(text);
   const apart = readName(text).kind === 'minutes' && !/\d/.test(text);
   const named = (section && !section.sentence && section.rest === '') || (isStageName(text) && !section) || apart;
@@ -261,15 +233,14 @@ function lineOf(line: string, level: number): Line {
   if (rest !== '' && head !== text && labelLike(head) && labels(head)) return sideOrLabel(head, rest, text, form(head), level);
   // A name of its own before what happens ("Sharing oranges: Teacher shows an orange.") may label a stage too, as a
   // mark of its own: a reading takes it as one only where that accounts for the note better ("Kingdom: Animalia").
-  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && worded(head) && !/[|]/.test(head)) {
+  if (rest !== '' && head !== text && labelLike(head) && !sentence(head) && !/[|]/.test(head)) {
     const read = sideOrLabel(head, rest, text, 'plain', level);
     return read.kind === 'label' ? { ...read, mark: { ...read.mark, free: true }, weak: !says(rest) } : read;
   }
   // A stage named with its minutes and nothing else: "Introduction (5 minutes)", "Evaluation – 5 mins".
   const timed = titleMinutes(text);
   if (rest === '' && timed && labelLike(timed.title) && labels(text) && timedName(text, timed.title)) return sideOrLabel(text, '', text, form(text), level);
-  // A short name with its minutes after a blank and nothing else, as a quick note is written ("Shape hunt 15mins",
-  // "Introduction 5 mins"): the minutes are set apart from the name as a dash would.
+  // A short name with its minutes after a blank and nothing else, as a quick note is written ("Shape hunt 15mins").
   const spaced = text.length <= LABEL_LENGTH + 20 ? SPACED_MINUTES.exec(text) : null;
   if (rest === '' && spaced && bareTitle(spaced[1]) && onlyMinutes(spaced[2]) !== null) {
     return sideOrLabel(`${spaced[1]} - ${spaced[2]}`, '', text, form(spaced[1]), level);
@@ -277,29 +248,21 @@ function lineOf(line: string, level: number): Line {
   return { kind: 'written', text };
 }
 
-// A line that ends with minutes in digits after a blank, and no stop: "Shape hunt 15mins". Minutes after a word that
-// leads into them ("Practise with your partner for 5 minutes") say how long something in a stage is done.
+// A line that ends with minutes in digits after a blank: "Shape hunt 15mins", but not "Practise … for 5 minutes".
 const SPACED_MINUTES = /^(\S.*?)(?<!\s(?:for|in|about|within|after|over|takes?|lasts?|spend|spends))\s+(\d{1,3}\s*min(?:ute)?s?)$/i;
 
 /** Whether a text is a name of a few words and no more: it opens with a capital and holds no stop, colon, comma or digit, nor who does what. */
 const bareTitle = (text: string) =>
-  text.split(/\s+/).length <= 6 && /^\p{Lu}/u.test(text) && labelLike(text) && !/[.!?:;,\d]/.test(text) && !WHO_DOES.test(text) && worded(text);
+  text.split(/\s+/).length <= 6 && /^\p{Lu}/u.test(text) && labelLike(text) && !/[.!?:;,\d]/.test(text) && !WHO_DOES.test(text);
 
-/**
- * Whether a line that heads a paragraph, with the paragraph's writing under it, may name it: a few words in title
- * case, without a stop or minutes, as a title is written ("Types of Quantities"). A reading takes it as a name only
- * where that accounts for the note better.
- */
+/** Whether a line over a paragraph may name it, as a title is written ("Types of Quantities"), if that reads better. */
 function headsParagraph(text: string): boolean {
   const words = text.trim().split(/\s+/);
   return words.length <= 6 && words.every((word) => word.length <= 3 || /^\p{Lu}/u.test(word)) && /^\p{Lu}/u.test(text) && labelLike(text) &&
-    !/[.!?:;,]/.test(text) && !WHO_DOES.test(text) && worded(text) && titleMinutes(text) === null && firstLineMinutes(text) === null;
+    !/[.!?:;,]/.test(text) && !WHO_DOES.test(text) && titleMinutes(text) === null && firstLineMinutes(text) === null;
 }
 
-/**
- * A line that is a label by how it is set (a heading, a line wholly in bold, a lesson's part): its text names the
- * part, unless it is a step's line, which names its part itself ("Step 1: Introduction (5 mins) - Teacher tells…").
- */
+/** A label by how it is set (a heading, a line in bold, a lesson's part): its text names it, unless a step's line. */
 export function setLabel(text: string, form: Form, level: number): Label {
   // An item on one line with its parts between bars ("### Introduction | 5 minutes | …") names itself however set.
   if (BARRED.test(text)) return label('', text, text, ACTIVITY_LABEL.test(text) && form !== 'part' ? 'activity' : form, level);
@@ -313,26 +276,21 @@ export function setLabel(text: string, form: Form, level: number): Label {
 }
 
 /**
- * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning of
- * a noun", "Stage 1: Costs: $5 and $10", "Step 3: Who is my neighbour?", not "Step 1: Teacher greets the class." nor
- * "Step 2: Introduction - Teacher tells a story", whose name says what happens after it.
+ * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning
+ * of a noun", "Step 3: Who is my neighbour?", not "Step 1: Teacher greets the class." nor "Step 2: Introduction -
+ * Teacher tells a story".
  */
 function placedName(text: string): boolean {
   const name = withoutPlace(text).replace(/\s*:$/, '');
   const [head, rest] = headAndRest(name);
   const whole = rest === '' ? head === name : !says(rest) && firstLineMinutes(rest) === null;
-  // Signs and all: the place says that a name follows ("Stage 2: Fraction × Fraction"), a question too ("Step 3: Who is
-  // my neighbour? – 10 mins").
+  // Signs and all, the place says a name follows ("Stage 2: Fraction × Fraction"), a question too ("Step 3: Who …?").
   const asked = name.replace(/\?(?=\s*(?:[-–—(|]|$))/, '');
-  return PLACE_IN_WORDS.test(text.trim()) && name !== '' && name !== text.trim() && whole && nameLike(name) && !/[.!?](?:\s|$)/.test(asked) &&
+  return PLACE_IN_WORDS.test(text.trim()) && name !== text.trim() && whole && nameLike(name) && !/[.!?](?:\s|$)/.test(asked) &&
     !WHO_DOES.test(name);
 }
 
-/**
- * The note's lines, as the Markdown parser gives them, each read as a label, a table or writing: a heading or a
- * line wholly in bold is a label; so is a bold label with what follows it, when it is a name; the first line of an
- * item of a list is read by its words, as a label of that list; any other line is read by its words.
- */
+/** The Markdown parser's lines, each read as a label (a heading, a bold line, or by its words), a table or writing. */
 export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = true): Line[] {
   const idOf = (line: number | undefined) => (line === undefined ? -1 : ids[line] ?? -1);
   // A line alone after an empty line, with a line under it.
@@ -357,8 +315,7 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       case 'heading': {
         const level = line.strong ? (line.depth === undefined ? 0 : line.depth + 1) : line.level;
         const read = setLabel(line.text, line.strong ? 'bold' : 'heading', level);
-        if (read.name === '') return read;
-        return sideOrLabel(read.name, '', line.text, read.mark.form, level);
+        return read.name === '' ? read : sideOrLabel(read.name, '', line.text, read.mark.form, level);
       }
       case 'bold': {
         const name = line.label.replace(/\s*:$/, '').trim();
@@ -378,11 +335,10 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
           const own = line.number !== null && read.name === '' ? numberedText(line) : read.rest;
           const text = read.name === '' ? own : line.number !== null ? numberedText(line) : read.text;
           const item = label(read.name, own, text, 'item', line.depth, line.number !== null);
-          // An item with lines of its own under it is set out as a stage is, whatever follows its name.
+          // Among items, one of a name of its own is marked as the others are ("- Sharing oranges: …"); only a weak
+          // one without lines of its own under it stays apart.
           const next = lines[i + 1];
           const holds = next?.kind === 'item' && !next.first && next.depth === line.depth;
-          // Among items, one of a name of its own is marked as the others are ("- Sharing oranges: …" beside "-
-          // Introduction: …"); only a weak one stays apart.
           return read.mark.free ? { ...item, weak: read.weak && !holds } : item;
         }
         return line.number === null ? read : label('', numberedText(line), numberedText(line), 'item', line.depth, true);
@@ -437,10 +393,7 @@ export interface TextOutline {
   sources: number[];
 }
 
-/**
- * Whether a line is an item of a list that names no part of its own, as an objective or a material is: one that a
- * label of its place leads ("- Phase 2: Practice") is a stage's.
- */
+/** Whether an item names no part of its own, as an objective does; one led by a place ("- Phase 2: …") is a stage's. */
 function listItem(line: Label): boolean {
   if (line.name !== '' || line.mark.form !== 'item') return false;
   const unnumbered = line.text.replace(/^\d+[.)]\s+/, '');
@@ -454,10 +407,7 @@ const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'headi
 /** A text read as an activity is, once: each reading of a note asks again of the same texts. */
 const itemOf = readOnce((text: string) => textItem(text));
 
-/**
- * How a line that names its part itself reads, by the head of its text ("Step 7: Assignment", "Session: 2024/2025"), with
- * what follows the head, else with the line written under it (`next`).
- */
+/** How a line that names its part itself reads by its head ("Step 7: Assignment"), with what follows it, else `next`. */
 const headKind = readOnce((text: string, next: string): NameKind => {
   const item = itemOf(text);
   return readName(item.title, item.description.split('\n')[0] || next).kind;
@@ -466,10 +416,7 @@ const headKind = readOnce((text: string, next: string): NameKind => {
 /** How the name of a label reads, with what follows it on its line, else with the line written under it. */
 const kindOfLabel = (line: Label): NameKind => (line.name === '' ? headKind(line.rest, line.next ?? '') : readName(line.name, line.rest || line.next || '').kind);
 
-/**
- * The kind of an entry: a stage named for one side, with its own minutes, is a stage like any other, and so is one
- * named "Time" over what happens.
- */
+/** The kind of an entry: one named for one side (with its own minutes), or "Time" over what happens, is a stage. */
 function kindOf(e: Entry): NameKind {
   if (e.topic) return 'about';
   const k = e.name === '' ? headKind(e.lines[0] ?? '', e.lines[1] ?? '') : readName(e.name, e.lines[0] ?? '').kind;
@@ -494,10 +441,9 @@ function labelEntry(line: Label, topic = false): Entry {
 }
 
 /**
- * The steps a stage's own lines hold ("**Step I (5 minutes)**" and what follows it, "**Step II (15 minutes)**" …): from
- * each label written in it that says where its step stands, set as the first such label is, to the next; null unless
- * two or more each carry their own minutes, for untimed steps are the stage's writing. `from` is where the first
- * stands among the stage's lines.
+ * The steps a stage's own lines hold ("**Step I (5 minutes)**" … "**Step II (15 minutes)**" …), each from a label
+ * of its place, set as the first is, to the next; null unless two or more each carry their own minutes, for untimed
+ * steps are the stage's writing. `from` is where the first stands among the stage's lines.
  */
 function heldSteps(e: Entry, labels: { from: number; line: Label }[]): { from: number; steps: Entry[] } | null {
   if (e.parts.length > 0) return null;
@@ -529,24 +475,19 @@ const sameName = (a: string, b: string) => {
 };
 
 /** A reading of the note, and how much of it the reading leaves in no part. */
-interface Reading extends TextOutline {
-  lost: number;
-}
+type Reading = TextOutline & { lost: number };
 
 /**
  * The note read with its stages marked by `marks[k]`: the labels of that mark and of every mark above it (`marks` is
- * strongest first) open its parts, and a label of any other mark is writing of the part it stands in. A section's
- * label inside a stage is its writing too, unless it is set as strongly as the stage, it is a heading or it follows an
- * empty line; and so is a step that only says where it stands, set more weakly. What stands before the first part, or after a list that an empty line closed with no stage before it, is in
- * no part: its length is the reading's `lost`.
+ * strongest first) open its parts, and a label of any other mark is writing of the part it stands in. What stands in
+ * no part (before the first, or after a list an empty line closed with no stage before it) is the reading's `lost`.
  */
 function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const rank = (key: string) => {
     const at = marks.indexOf(key);
     return at < 0 || at > k ? Infinity : at;
   };
-  // How strongly each part was marked, the parts that only say where they stand, and the parts that hold the stages
-  // right under them as their steps.
+  // How strongly each part was marked, the parts that only say where they stand, and those that hold steps.
   const ranks = new Map<Entry, number>();
   const places = new Set<Entry>();
   const holding = new Set<Entry>();
@@ -557,18 +498,11 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const saidAt: number[] = [];
   const sources: number[] = [];
   let lost = 0;
-  // The entry that the lines written now belong to (none before the first label, or after a list that a blank
-  // line closed), and how it was opened: by a label or a table's row. `titled` when the stage above is a label that
-  // held nothing and named no stage right above one of the note's sections: it names the note ("## Farm Tools" over
-  // "### Objectives"), and a label after those sections is none of its writing.
-  const now: { here: Entry | null; by: 'label' | 'row'; closed: boolean; blank: boolean; stage: Entry | null; titled: boolean } = {
-    here: null,
-    by: 'label',
-    closed: false,
-    blank: false,
-    stage: null,
-    titled: false,
-  };
+  // The entry the lines written now belong to (none before the first label, or after a list a blank line closed),
+  // and how it was opened. `titled` when the stage above held nothing and named no stage right above one of the
+  // note's sections: it names the note ("## Farm Tools" over "### Objectives"), and holds no label after them.
+  const now: { here: Entry | null; by: 'label' | 'row'; closed: boolean; blank: boolean; stage: Entry | null; titled: boolean } =
+    { here: null, by: 'label', closed: false, blank: false, stage: null, titled: false };
   let objectivesSeen = false;
   let topicSeen = false;
   // The labels each stage holds as lines of its own, each with where it stands among them (see `heldSteps`).
@@ -587,9 +521,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (list[list.length - 1] !== line.source) list.push(line.source);
   };
   // Whether a stage may hold a label right under it as its step: one more weakly marked, or one of its own mark that
-  // says where it stands ("Step 2", "Step 3: Kinds of nouns"), under a label that names the stage alone on its line in
-  // the same part of a lesson; one of a name of its own counted as the stage is counted is the next stage ("Activity 3 —
-  // Drag" after "Activity 2 — Click").
+  // says where it stands ("Step 2"), under a label that names the stage alone in the same part of a lesson; one counted as
+  // that stage is, with a name of its own, is the next stage ("Activity 3 — Drag" after "Activity 2 — Click").
   const takes = (e: Entry, line: Label, key: string) =>
     rank(key) > (ranks.get(e) ?? Infinity) ||
     (rank(key) === ranks.get(e) && (line.place || (inWords(line.name, line.rest) && placeWord(e.name) !== placeWord(line.name, line.rest))) &&
@@ -632,9 +565,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     }
     const afterBlank = now.blank;
     if (line.kind !== 'said') now.blank = false;
-    // What is said over a part, or what a segment shows, that names the objectives and gives them ("Objectives: By the
-    // end of this lesson you will…", "Objectives: state the causes of fire; use an extinguisher") is the objectives, and
-    // the part goes on.
+    // What is said over a part, or a segment shows, that gives the objectives ("Objectives: state …") is them.
     const given = objectivesSeen || (line.kind !== 'said' && !(line.kind === 'written' && line.visual)) ? '' : objectivesGiven(line.text);
     if (given !== '') {
       objectivesSeen = true;
@@ -653,36 +584,30 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     if (line.kind === 'written') {
-      // A sentence of who will be able to do what, before the first stage, opens the objectives ("By the end of this
-      // lesson, students should be able to name… and change…"), as a line that names them does.
-      // Whether a stage came before is asked last: it reads the whole of the stage's text, which a line of
-      // it must not do (a stage of many lines would be read again for each).
+      // A sentence of who will be able to do what, before the first stage, opens the objectives. Whether a stage came
+      // before is asked last: it reads the whole stage, which would be read again for each of its lines.
       const beforeStages = () => now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
       if (!objectivesSeen && !line.visual && noteSection(line.text)?.kind === 'objectives' && beforeStages()) {
         objectivesSeen = true;
         open(entry('Objectives', [line.text], [], { at: [line.at ?? -1] }), 'label', line);
         continue;
       }
-      // What a segment shows beside a list of the note (its objectives, its materials) is none of the list; beside
-      // "Time", it is what that stage says.
+      // What a segment shows beside a list of the note is none of the list; beside "Time", it is what that stage says.
       if (line.visual && here && isList && kind !== 'minutes') sayLine(here, line.text, line.at);
       else if (here && line.source !== undefined && here.sources?.[0] !== line.source && ((!here.alone && (here.form === 'plain' || here.form === 'item') &&
         here.lines.length > 0 && ENDS_ON_ITS_LINE.includes(kind as NameKind)) || (kind === 'objectives' && here.lines.length === 0 && objectivesGiven(here.name) !== ''))) {
-        // A section written on one line ("Materials: chalk", a heading step "Objectives: (i) … (ii) …") holds nothing
-        // another part of the lesson writes.
+        // A section written on one line ("Materials: chalk") holds nothing another part of the lesson writes.
         Object.assign(now, { here: null, closed: true });
         write(null, line.text, line);
       } else if (here && (kind === 'particular' || kind === 'total') && here.form === 'bold' && here.written !== undefined) {
-        // A particular given in bold with its value on its label's line ("**Time:** 1 mins") holds no line after it:
-        // what follows stands where the note wrote it, in no part the reading knows.
+        // A particular given in bold with its value on its line ("**Time:** 1 mins") holds no line after it.
         Object.assign(now, { here: null, closed: false });
         write(null, line.text, line);
       } else write(here, line.text, line);
       continue;
     }
     if (line.kind === 'table' && line.apart) {
-      // A schedule of the stages' minutes by their names, apart from the stages, is one entry that gives them.
-      // Its header and its delimiter row only lay its rows out.
+      // A schedule of the stages' minutes by name, apart from the stages, is one entry; its header only lays it out.
       const layoutAt = line.written.slice(0, 2).map((piece) => piece.at);
       const rows = line.rows.map((row, i) => ({ ...row, lines: [...row.lines], parts: [...row.parts], at: [...(row.at ?? [])], ...(i === 0 ? { layoutAt } : {}) }));
       open(entry('Time allocation', [], rows), 'row', line);
@@ -690,10 +615,9 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     if (line.kind === 'table') {
-      // A table without a column of minutes is what the stage or the section it stands in writes, every row as written
-      // (a table of values, a times table), unless each of its rows names a section of the note ("| Class | JSS1 |");
-      // standing in none, it sets out the note's stages, but for a table of years, dates or seconds, which is what the
-      // part it stands under says (a timeline under "Timeline").
+      // A table without minutes (a table of values) is the writing of the stage or section it stands in, unless each
+      // row names a section of the note ("| Class | JSS1 |"); standing in none, it sets out the stages, but for a
+      // table of years or dates (a timeline), which is what the part above it says.
       const sections = line.rows.length > 0 && line.rows.every((row) => SECTIONS.includes(kindOf(row)));
       if (!line.timed && !sections && (inStage || (here !== null && isList) || line.dated)) {
         for (const { text, at } of line.written) write(here, text, { ...line, at });
@@ -701,9 +625,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       }
       // Its header and its delimiter row only lay its rows out.
       if (line.rows.length > 0) line.rows[0] = { ...line.rows[0], layoutAt: line.written.slice(0, 2).map((piece) => piece.at) };
-      // Under a stage's label, a row that only says where it stands ("Step 1") is a step of that stage; a row
-      // with a name of its own ("Evaluation") is an entry of its own. So is a row under a row that names a
-      // stage ("| Explanation | 20 mins | … |").
+      // Under a stage's label, or a row that names one ("| Explanation | 20 mins | … |"), a row that only says where
+      // it stands ("Step 1") is a step of that stage; a row with a name of its own ("Evaluation") is an entry.
       let holder = inStage && here?.alone === true ? here : null;
       const placeRow = (row: Entry) => row.name !== '' && readName(row.name).title === '';
       line.rows.forEach((given, i) => {
@@ -722,18 +645,15 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     const key = markKey(line.mark);
     const named = kindOfLabel(line);
     // A section's label opens the section outside a stage; within one, only where it is set as strongly as the stage,
-    // where it is a heading or follows an empty line, or where the objectives open: their name alone (unless the note
-    // already gave them), or any line of them under a label that holds nothing and names no stage (the note's title).
+    // is a heading, follows an empty line, or opens the objectives (not given yet) alone or under the note's title.
     // Otherwise it is the stage's writing ("Materials: a green leaf" under an "ACTIVITY:" line).
     const section = SECTIONS.includes(named);
     const opensObjectives = named === 'objectives' && !objectivesSeen && (line.rest === '' || (inStage && holdsNothing(here) && !namedAsStage(here)));
     const set = !inStage || rank(key) <= (ranks.get(here) ?? Infinity) || afterBlank || headingLike(line.mark) || opensObjectives;
     const opensHere = section ? set : rank(key) <= k;
-    // A stage that holds the stages right under it, more weakly marked or only saying where they stand, has them as
-    // its steps ("**Presentation (25 mins)**" over "**Step 1:** Teacher solves…").
+    // A stage may hold the labels right under it as its steps ("**Presentation (25 mins)**" over "**Step 1:** …").
     const under = inStage && !section && takes(here, line, key);
-    // A step that only says where it stands, or says so in words before its own name ("### Step 1: Introduction"), set
-    // more weakly than the stage it stands in, is one of its steps.
+    // A step that says where it stands ("### Step 1: Introduction"), set more weakly than its stage, is its step.
     const step = inStage && !section && (line.place || inWords(line.name, line.rest)) && rank(key) > (ranks.get(here) ?? Infinity);
     if (!opensHere || step || (under && holding.has(here))) {
       if (inStage) writeLabel(here, line);
@@ -741,9 +661,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     const whole = line.name === '' ? line.rest : [line.name, line.rest].filter((t) => t !== '').join(': ');
-    // A stage's label with nothing under it yet, named as stages are, right above such a stage takes it, and those like
-    // it after it, as its steps; so does one with writing of its own but no minutes, right above a step that says where it
-    // stands and gives its minutes ("**Presentation:**", a sentence, then "**Step 1 (5 minutes)**").
+    // A stage's label named as stages are, with nothing under it yet (or writing but no minutes, over a timed step:
+    // "**Presentation:**", a sentence, "**Step 1 (5 minutes)**"), takes the steps right under it as its own.
     const timedStep = () => here !== null && (line.place || inWords(line.name, line.rest)) && stageView(labelEntry(line)).minutes !== null &&
       stageView(here).minutes === null;
     if (under && (holdsNothing(here) || timedStep()) && namedAsStage(here)) {
@@ -757,9 +676,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       from(here, line);
       continue;
     }
-    // A line that starts with minutes, first under a stage's label, is its text, timed ("**Time:** 5 mins",
-    // "(5 mins) Teacher asks: …"); so is one under a label of its place and the name its line gave ("**Step I:** Meaning
-    // of a noun"), and one right under a step the stage holds ("**Step 1**" over "**Time:** 5 minutes").
+    // A line that starts with minutes ("**Time:** 5 mins"), first under a stage's label (or under "**Step I:** Meaning
+    // of a noun"), or right under a step the stage holds, is the stage's text, timed.
     const onlyItsName = here !== null && here.lines.length === 1 &&
       (here.name === '' ? itemOf(here.lines[0]).minutes === null : here.written !== undefined && readName(here.name).title === '');
     const last = here === null ? undefined : labelsIn.get(here)?.at(-1);
@@ -788,8 +706,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     objectivesSeen ||= named === 'objectives';
-    // A heading names the lesson's topic only before the first stage, and only once: a heading after it that holds the
-    // topic's words names a part of the lesson on it ("Advertising", then "What is Advertising?").
+    // A heading names the lesson's topic only before the first stage, and only once: a later one on the topic ("What
+    // is Advertising?") names a part of the lesson.
     const topic: boolean = line.topic === true && now.stage === null && !topicSeen;
     topicSeen ||= topic;
     open(labelEntry(line, topic), 'label', line);
@@ -802,14 +720,13 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     e.lines.length = steps.from;
     e.parts.push(...steps.steps);
   }
-  // A first stage with nothing under it, named by no stage's name, place or minutes, above the note's other stages
-  // ("Solving Simple Equations" over its objectives and "Introduction (5 minutes): …") is the note's title; one that
-  // something is said over ("Let us Start" over "Count with me from 1 to 20.") is a stage.
+  // A first stage with nothing under it (nothing said over it either), named by no stage's name, place or minutes,
+  // above the note's other stages ("Solving Simple Equations") is the note's title.
   const stagesRead = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   const [first] = stagesRead;
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !first.said?.length && !namedAsStage(first)) first.topic = true;
-  const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && stageView(e).minutes !== null && stageView(e).own;
-  const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && !e.topic && holdsNothing(e) && namedAsStage(e) && !timed(e);
+  const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && stageView(e).minutes !== null && stageView(e).own;
+  const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && holdsNothing(e) && namedAsStage(e) && !timed(e);
   // One above stages that each give their own but that it does not hold, whose places are no words ("Lesson
   // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
   const stages = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
@@ -826,10 +743,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
 // A label of a place in words before an item's text ("1. Step 2: …", "- Stage 1 …").
 const PLACED_ITEM = /^(?:\d+[.)]\s+)?(?:step|stage|phase|part|activity|section|segment|period)\b/i;
 
-/**
- * Whether an item of a list names a stage: by its minutes, a stage's name or its place in words, or by a name of its own
- * before what happens ("3. Sharing oranges: Teacher shows an orange.").
- */
+/** Whether an item names a stage: by its minutes, a stage's name, its place in words, or a name before what happens. */
 function itemNamesStage(line: Label): boolean {
   const text = line.name !== '' ? line.name : headAndRest(line.rest)[0].replace(/^\d+[.)]\s+/, '');
   const read = readName(text);
@@ -837,11 +751,9 @@ function itemNamesStage(line: Label): boolean {
 }
 
 /**
- * The lowered lines with the items of a list under the objectives' label (or a sentence that leads into them, "By the
- * end of the lesson, pupils should be able to:") read as objectives, whatever they look like: "1. Solve 2x - 3 = 7",
- * "1. Define the following terms:" with "a. Noun" under it. The list is the items right under the label; it ends at a
- * label that is no item, at an item that names a stage ("1. Introduction (5 mins): …"), and at an empty line before
- * anything but the next number of the list.
+ * The lowered lines with the items of a list under the objectives' label (or a sentence that leads into them) read as
+ * objectives, whatever they look like ("1. Solve 2x - 3 = 7"). The list ends at a label that is no item, at an item
+ * that names a stage ("1. Introduction (5 mins): …"), and at an empty line before anything but its next number.
  */
 function objectivesUnder(lines: Line[]): Line[] {
   let open = false;
@@ -884,18 +796,15 @@ function objectivesUnder(lines: Line[]): Line[] {
 
 // ---- How well a reading accounts for the note ----
 
-/**
- * What a stage of a reading shows of itself: its minutes (`own` when its label or a line of minutes alone gives them,
- * rather than what is written under it), whether its name is a name, whether it has writing.
- */
+/** What a stage shows of itself: its minutes (`own` when its label or minutes alone give them), a name, writing. */
 function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: boolean; written: boolean } {
   if (e.name === '') {
     const text = e.lines.join('\n');
     const item = itemOf(text);
     const written = item.description !== '' || e.parts.length > 0 || (e.said?.length ?? 0) > 0;
-    // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
     const own = !item.summed || stepsTimeIt(e.lines.slice(1));
     const minutes = item.minutes ?? e.narrated ?? null;
+    // A label of a place before a sentence ("Step 2: Teacher solves…") names its stage as well as a name does.
     return { minutes, own: own || item.minutes === null, named: placeOnly('', text) || (item.named !== false && !sentence(item.title)), written };
   }
   const name = readName(e.name, e.lines[0] ?? '');
@@ -915,8 +824,7 @@ function stageView(e: Entry): { minutes: Minutes | null; own: boolean; named: bo
 
 /**
  * Whether every line of a stage that gives minutes is a step's, which only says where it stands ("Step 1 (3 mins):
- * Teacher solves…"); a line with a name of its own after its place ("II. Explanation (15 mins)") is a stage written
- * under it, whose minutes are not the stage's.
+ * Teacher solves…"), not a stage written under it ("II. Explanation (15 mins)").
  */
 const stepsTimeIt = (lines: string[]) =>
   lines.every((line) => firstLineMinutes(line)?.rest === '' || writtenMinutes([line]) === null || placeOnly('', line));
@@ -924,13 +832,9 @@ const stepsTimeIt = (lines: string[]) =>
 /** Stages in a number a lesson has. */
 const PLAUSIBLE = 15;
 
-/**
- * How consistent a lesson the stages of a reading make, higher being better: stages that carry their own minutes,
- * and minutes that add up to the lesson's chosen duration; names that are names, not sentences; stages that have
- * writing; a number of stages a lesson has.
- */
+/** How consistent a lesson a reading's stages make: own minutes adding up to the lesson, named, written, not many. */
 function consistency(parts: Entry[], chosen: number): number {
-  const stages = parts.filter((e) => kindOf(e) === 'stage' && !e.topic);
+  const stages = parts.filter((e) => kindOf(e) === 'stage');
   if (stages.length === 0) return -1;
   const views = stages.map(stageView);
   const share = (count: number) => count / views.length;
@@ -940,21 +844,16 @@ function consistency(parts: Entry[], chosen: number): number {
   const untimed = views.length - timed.length;
   const fits = timed.length > 0 && untimed === 0 ? Math.max(0, 1 - Math.abs(sum - chosen) / chosen) : 0;
   const plausible = views.length <= PLAUSIBLE ? 1 : 0;
-  // A stage whose name is a sentence, or with nothing written, counts against a reading however many others it has:
-  // a reading gains nothing by adding well-named stages beside a badly named one.
+  // A stage whose name is a sentence, or with nothing written, counts against a reading however many others it has.
   const unnamed = views.filter((v) => !v.named).length;
   const unwritten = views.filter((v) => !v.written).length;
   return 2 * share(views.filter((v) => v.minutes !== null && v.own).length) + 2 * fits - unnamed / 2 - unwritten / 4 + plausible;
 }
 
-// No note sets its stages deeper than this many marks down: below them, whatever is marked is writing in every
-// reading, so that a note of lists nested hundreds deep is read a few times, not hundreds.
+// No note sets its stages deeper than this many marks down: a note of lists nested hundreds deep is read a few times.
 const MOST_MARKS = 12;
 
-/**
- * The marks that may open a stage, strongest first: a lesson's own parts, then Markdown headings by their level,
- * then every other mark in the order the note first uses it, as a note sets what holds before what it holds.
- */
+/** The marks that may open a stage, strongest first: a lesson's parts, headings by level, then others as first used. */
 function stageMarks(noteLines: Line[]): string[] {
   const headings = new Map<string, number>();
   const others: string[] = [];
@@ -979,16 +878,13 @@ function stageMarks(noteLines: Line[]): string[] {
 }
 
 /**
- * Reads a note's lines into the outline's entries, every way it could mark its stages, and keeps the reading that
- * accounts for it best: the one that leaves least of it in no part, then the most consistent lesson (see
- * `consistency`) for the `chosen` minutes; of equals, the one whose stages are marked highest.
+ * Reads a note's lines into the outline's entries every way it could mark its stages, and keeps the reading that leaves
+ * least in no part, then the most `consistency` for the `chosen` minutes, then the one whose stages are marked highest.
  */
 export function entriesOf(lines: Line[], chosen: number): TextOutline {
-  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today."); a table
-  // of slots that add up to far more than the lesson is a timetable, no schedule of it.
-  // A label with nothing after its name is read with the line written under it ("**Story Time:**" over "Time: 5 minutes.").
-  // Slots of a table are measured against what the labels that time themselves leave of the lesson: under "Development
-  // (20 minutes)" of a lesson of 40 timed so, "| Monday | 4:00 - 4:30 pm |" is a timetable the stage reads.
+  // Minutes said over a part that are the whole lesson's, or more, are no part's ("We have 40 minutes today."). A label
+  // with nothing after its name is read with the line under it ("**Story Time:**" over "Time: 5 minutes."). A table of
+  // slots that add up to more than the labels that time themselves leave of the lesson is a timetable, no schedule.
   const ownMinutes = (line: Line) => (line.kind === 'label' && readName(line.text).kind === 'stage' ? readName(line.text).minutes?.to ?? 0 : 0);
   const left = chosen - lines.reduce((sum, line) => sum + ownMinutes(line), 0);
   const given = lines.map((line, i): Line => {
@@ -998,8 +894,7 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
     return line.kind === 'table' && line.timed && minutesColumn(line.header, line.cells, left) < 0 ? { ...line, timed: false } : line;
   });
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
-  // stages are set otherwise too: on its own it is a word and what it means.
-  // A weak label with a line of writing under it is set out as a stage is.
+  // stages are set otherwise too, or with a line of writing under it: on its own it is a word and what it means.
   const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
   const noteLines = allocated(set ? given : given.map((line, i): Line =>
     line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source, at: line.at } : line));
@@ -1024,9 +919,8 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
 }
 
 /**
- * The line of a heading that titles the note: its first label, a heading of a name that is no stage's by its words,
- * place or minutes, the only one of its mark, with a label of another mark under it, past the note's particulars alone
- * ("## Standard Form" over "### Revision" or "**Revision**"); -1 when there is none.
+ * The line of a heading that titles the note ("## Standard Form" over "### Revision"), or -1: its first label, named
+ * as no stage is, the only one of its mark, over labels of another mark (the note's particulars aside).
  */
 function titleLine(lines: Line[]): number {
   const labels = lines.flatMap((line, i) => (line.kind === 'label' ? [{ line, i }] : []));
@@ -1046,9 +940,8 @@ function titleLine(lines: Line[]): number {
 }
 
 /**
- * The lines with a line of writing that only names a stage the note gives minutes apart by name ("Worked example" over
- * its text, and "Time allocation: Introduction – 5 mins; Worked example – 10 mins" at the foot) set as a label: the
- * minutes given apart say that it is a stage.
+ * The lines with a line of writing that only names a stage the note gives minutes apart by name set as a label
+ * ("Worked example", with "Time allocation: …; Worked example – 10 mins" at the foot).
  */
 function allocated(lines: Line[]): Line[] {
   const names = new Set<string>();
@@ -1072,17 +965,13 @@ function allocated(lines: Line[]): Line[] {
     line.kind === 'table' && line.timed && line.rows.length > 1 &&
     line.rows.every((row) => row.length !== null && row.lines.length === 0 && row.parts.length === 0 && labelled.has(readName(row.name).title.toLowerCase()));
   const apart = lines.map((line): Line => (line.kind === 'table' && schedule(line) ? { ...line, apart: true } : line));
-  if (names.size === 0) return apart;
   return apart.map((line): Line =>
-    line.kind === 'written' && labelLike(line.text) && names.has(line.text.trim().toLowerCase())
+    line.kind === 'written' && names.has(line.text.trim().toLowerCase()) && labelLike(line.text)
       ? { ...label(line.text.trim(), '', line.text, 'plain', 0), source: line.source, at: line.at }
       : line);
 }
 
-/**
- * A reading with the items of a list of the stages set under its name ("Activities:" over "- Vocabulary: market, trader")
- * marked as listed among the stages, as the items of a JSON list of them are.
- */
+/** A reading with the items under a list of the stages ("Activities:") marked as listed, as a JSON list's are. */
 function listedUnder(reading: Reading): Reading {
   let listing = false;
   for (const e of reading.parts) {

@@ -1,8 +1,6 @@
 // Every line of Nyela's answer, numbered in the order it was written: the lines of each text of a JSON answer
 // (its values, never its keys), or of a plain answer. The reading carries each line's number (its id) wherever
-// the line goes, so that each line is given one place, once: the objectives, a row's title, minutes or text, a
-// section that has no field on the screen, or a field that only says how a step looks. A row then shows its own
-// lines as they were written, their dress taken off (see `dressLine`).
+// the line goes, so that each line is given one place, once (see placed.ts).
 
 import { keyName, isRecord } from './words';
 
@@ -30,18 +28,16 @@ export interface AnswerLine {
 // What a whiteboard step does ("write", "heading"…): a word of the lesson's format, never a text of the lesson.
 export const BOARD_ACTIONS = new Set(['heading', 'write', 'equation', 'highlight', 'diagram']);
 
-// Keys whose values say how a step, a slide or a segment looks or moves or what it is, never what is taught: its
-// kind, id, colour, size, place, effect, picture, voice, language, times ("type": "write", "color": "red",
-// "image": "diagram.png", "voice": "female", "animation": "fade-in", "startTime": "00:30").
+// Keys whose values say how a step, a slide or a segment looks or moves or what it is, never what is taught
+// ("type": "write", "color": "red", "image": "diagram.png", "voice": "female", "startTime": "00:30").
 const PRESENTATION = new RegExp(
   '^(?:type|kind|mode|format|layout|style|id|uuid|(?:step|slide|segment|scene|item)id|size|fontsize|font|width|height|[xyz]|left|top|' +
     'position|align(?:ment)?|opacity|zindex|layer|voice|speaker|language|lang|locale|start|end|timestamps?|(?:start|end)(?:time|at)|' +
     '(?:created|updated)at|highlightterms)$|(?:colou?r|image|img|picture|photo|icon|url|src|filename|animation|effect|transition|audio|sound)s?$',
 );
 
-// Of those, the keys that say what a thing is in a word or two ("mode": "whiteboard", "type": "lesson plan"). Teachers
-// name parts of a lesson with the same words ("Mode" in a lesson on averages): over a sentence, more words, lines or
-// what a part holds, such a key names that part.
+// Of those, the keys that say what a thing is in a word or two ("mode": "whiteboard"). Over a sentence, more words,
+// lines or what a part holds, such a key names a part of the lesson ("Mode" in a lesson on averages).
 const WHAT_IT_IS = /^(?:type|kind|mode|format|layout|style)$/;
 
 /** Whether a value under `key` only says how a step looks or what it is: a presentation field, or a step's action. */
@@ -94,11 +90,8 @@ export class Origins {
   }
 
   private slots(holder: object): Map<string, number> {
-    let found = this.firsts.get(holder);
-    if (found === undefined) {
-      found = new Map();
-      this.firsts.set(holder, found);
-    }
+    const found = this.firsts.get(holder) ?? new Map<string, number>();
+    this.firsts.set(holder, found);
     return found;
   }
 

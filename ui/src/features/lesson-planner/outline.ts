@@ -1,9 +1,8 @@
-// A lesson note as an outline of entries, whatever wrote it: every way a model writes a note comes down to
-// names, what is written under each, and what each holds. A JSON record's key, its name field, the head of a
-// [name, text] pair, a text's label or heading, a table's stage column: each is an entry's name. A field
-// that holds minutes is its length; the texts that describe it are its lines; anything else it holds is one
-// of its parts, in order. A text is read into the same entries by its labels, steps and table rows (see
-// note.ts). The planner then reads the outline one way (see find.ts), so one note reads the same in any form.
+// A lesson note as an outline of entries, whatever wrote it: names, what is written under each, and what each
+// holds. A record's key or name field, the head of a [name, text] pair, a text's label or heading: each is an
+// entry's name; a field of minutes is its length; the texts that describe it are its lines; anything else it holds
+// is one of its parts, in order. A text is read into the same entries (see note.ts), and the planner reads the
+// outline one way (see find.ts), so one note reads the same in any form.
 
 import { asWritten, entry, lineAt, type Entry, type Lesson } from './entry';
 import { lessonKind, lessonLines } from './lower';
@@ -17,24 +16,21 @@ import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from '.
 import { idsFromFirstWritten, idsOf, linesOf, presentationText } from './origin';
 import { append } from './append';
 
-/** Adds each written line of a text, trimmed, with its id in the answer (`ids`, one for each line of the text). */
-function addLines(text: string, ids: number[], to: { lines: string[]; at: number[] }): void {
-  linesOf(text).forEach((line, i) => {
-    if (line.trim() === '') return;
-    to.lines.push(line.trim());
-    to.at.push(ids[i] ?? -1);
-  });
-}
-
-// A key whose text names the entry: "title", "name", "activity_title", "stage_name", "heading", in French "titre"…
+// A key whose text names the entry: "title", "activity_title", "stage_name", "heading", in French "titre"…
 const TITLE_KEY = /(title|name|heading|label|titre)$/;
-// Keys that name the entry with a short text beside others ("activity": "Warm-up", in French "etape", "activite");
-// alone, a text says what happens.
-const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'etape', 'activite']);
+// Keys that name the entry with a short text beside others ("activity": "Warm-up", in French "etape", "activite", in
+// Hausa "mataki"); alone, a text says what happens.
+const SHORT_TITLE_KEYS = new Set(['activity', 'stage', 'phase', 'step', 'section', 'part', 'segment', 'etape', 'activite', 'mataki']);
 // Keys whose text says what happens.
 const PLAIN_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body', 'procedure', 'activity', 'activities', 'activite', 'contenu']);
 // Of those, the keys whose list of texts is also what happens, line by line.
 const LINES_KEYS = new Set(['description', 'details', 'detail', 'content', 'text', 'body']);
+
+/** Whether a key is one of a record's fields: its title, its length, or a text that names it or says what happens. */
+function isFieldKey(key: string): boolean {
+  const k = keyName(key);
+  return TITLE_KEY.test(k) || PLAIN_KEYS.has(k) || SHORT_TITLE_KEYS.has(k) || isMinutesKey(key);
+}
 
 const minutesText = (value: unknown) => (typeof value === 'number' ? `${value} minutes` : String(value).trim());
 
@@ -42,14 +38,19 @@ const minutesText = (value: unknown) => (typeof value === 'number' ? `${value} m
 // recursion, so that a note of any depth is read in one pass and within the stack.
 const DEEPEST = 64;
 
-/** Every line of every text a value holds, in order, with its id, found without recursion. */
+/** Every written line of every text a value holds, trimmed, in order, with its id, found without recursion. */
 function flatTexts(value: unknown): { lines: string[]; at: number[] } {
   const found = { lines: [] as string[], at: [] as number[] };
   const stack: [unknown, number[]][] = [[value, []]];
   while (stack.length > 0) {
     const [next, ids] = stack.pop() as [unknown, number[]];
-    if (typeof next === 'string') addLines(next, ids, found);
-    else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], idsOf(next, i)]);
+    if (typeof next === 'string') {
+      linesOf(next).forEach((line, i) => {
+        if (line.trim() === '') return;
+        found.lines.push(line.trim());
+        found.at.push(ids[i] ?? -1);
+      });
+    } else if (Array.isArray(next)) for (let i = next.length - 1; i >= 0; i--) stack.push([next[i], idsOf(next, i)]);
     else if (isRecord(next)) {
       const keys = Object.keys(next);
       for (let i = keys.length - 1; i >= 0; i--) stack.push([next[keys[i]], idsOf(next, keys[i])]);
@@ -122,9 +123,9 @@ function fromText(value: string, name: string, chosen: number, given: number[], 
   if (!text.includes('\n') && !holdsNote) return entry(name, [name === '' ? text : plainMarkdown(text)], [], { value, at: [ids[0] ?? -1] });
   const read = noteEntries(text, chosen, ids);
   if (name === '' && read.lines.length === 0 && read.parts.length === 1) return read.parts[0];
-  // A whole lesson note under a key of the model's own ("response", "output": "# Lesson Note …") holds the lesson,
-  // as one under "lesson_note" does; so does the answer's one text under such a key wherever it names a part of its
-  // own, whatever that part is called ({"output": "## Subtraction (25 minutes)\n…\n## Checking (15 minutes)\n…"}).
+  // A whole lesson note under a key of the model's own ("response": "# Lesson Note …") holds the lesson, as one
+  // under "lesson_note" does; so does the answer's one text under such a key wherever it names a part of its own
+  // ({"output": "## Subtraction (25 minutes)\n…\n## Checking (15 minutes)\n…"}).
   const key = readName(name);
   if (name !== '' && key.kind === 'stage' && !key.stageLike && ((whole && read.parts.some(namedPart)) || wholeNote(read))) return noteEntry(name, read, value);
   const { lines, at, parts } = name !== '' && ['stage', 'side'].includes(readName(name).kind) ? stageText(read) : read;
@@ -151,7 +152,7 @@ function namedPart(part: Entry): boolean {
   return name.title !== '' && name.kind !== 'side' && !WRITING_IN_A_STAGE.has(name.kind);
 }
 
-/** A whole lesson note under `name`: it holds the lesson, as a note under "lesson_note" does. */
+/** A whole lesson note under `name`, which holds the lesson as one under "lesson_note" does. */
 const noteEntry = (name: string, read: TextOutline, value: unknown): Entry =>
   entry(name, read.lines, read.parts, { text: true, value, at: read.at, said: read.said, saidAt: read.saidAt, note: true });
 
@@ -183,10 +184,8 @@ function stageText(read: { lines: string[]; at: number[]; parts: Entry[] }): { l
 
 /**
  * An item of a list written as a short list: a name with its minutes, what happens, or both, in any order after
- * the name (["Warm-up", 5], ["Introduction", "Teacher greets the class."], ["Warm-up", "10 minutes", "Count in
- * fives."], ["Introduction", "Teacher greets the class.", "5 mins"]); null for a list of another shape, or whose
- * first text is no name (a sum and its answer, ["3 + 4", 7]), or whose texts are no more than names (["Oranges",
- * "Knife"] lists things).
+ * the name (["Warm-up", 5], ["Introduction", "Teacher greets the class.", "5 mins"]); null for a list of another
+ * shape, or whose first text is no name (["3 + 4", 7]), or whose texts are no more than names (["Oranges", "Knife"]).
  */
 function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   const [head, ...rest] = list;
@@ -211,11 +210,12 @@ function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
     const { text, ids } = trimmed(value, idsOf(list, slot));
     addWriting({ lines, at, parts }, text, ids, text.includes('\n') ? noteEntries(text, chosen, ids) : null);
   }
-  const nameAt = idsOf(list, 0)[0];
   if (held !== null) {
-    return entry(name, [...lines, ...held.lines], [...parts, ...(held.list || held.name === '' ? held.parts : [held])], { ...lengthMore, nameAt, at: [...at, ...(held.at ?? held.lines.map(() => -1))] });
+    append(lines, held.lines);
+    append(at, held.at ?? held.lines.map(() => -1));
+    append(parts, held.list || held.name === '' ? held.parts : [held]);
   }
-  return entry(name, lines, parts, { ...lengthMore, nameAt, at });
+  return entry(name, lines, parts, { ...lengthMore, nameAt: idsOf(list, 0)[0], at });
 }
 
 /**
@@ -252,19 +252,17 @@ const onlyPlace = (value: string) => {
 
 /**
  * A record: named by its title field, else by a short text under a key that names it when it has other texts,
- * else by `outer`; its length from a field of minutes; the texts that say what happens are its lines; a field
- * that only gives its place ("step": 1) names it when nothing else does; everything else is one of its parts.
- * A record of one entry, where nothing else names it, is that entry named by its key ([{"Warm-up": "…"}]). A
- * title field that holds no text
- * leaves the record unreadable.
+ * else by `outer`; its length from a field of minutes; the texts that say what happens are its lines; a field that
+ * only gives its place ("step": 1) names it when nothing else does; everything else is one of its parts. A record
+ * of one entry is that entry named by its key ([{"Warm-up": "…"}]). A title field that holds no text leaves the
+ * record unreadable.
  */
 function fromRecord(record: Record<string, unknown>, outer: string, depth: number, chosen: number): Entry | null {
   // What only says how a step looks or what it is (its kind, id, colour, picture…) is no part of the note.
   const entries = Object.entries(record).filter(([key, value]) => !presentationText(key, value));
   if (entries.length === 1 && outer === '') {
     const [key, value] = entries[0];
-    const k = keyName(key);
-    if (!TITLE_KEY.test(k) && !PLAIN_KEYS.has(k) && !SHORT_TITLE_KEYS.has(k) && !isMinutesKey(key)) {
+    if (!isFieldKey(key)) {
       // The answer's one text under a key in words may be the whole note.
       const only = fromJson(value, chosen, keyWords(key), depth, idsOf(record, key), depth === 0 && !dressedKey(key));
       if (only !== null && only.name !== '' && dressedKey(key)) only.labelled = true;
@@ -273,11 +271,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   }
   // Under the name of a list of the stages, a record keyed by names is the list: each key names a stage
   // ({"activities": {"Warm-up": …, "Text": …}}), also one that elsewhere names a field.
-  const field = (key: string) => {
-    const k = keyName(key);
-    return TITLE_KEY.test(k) || PLAIN_KEYS.has(k) || SHORT_TITLE_KEYS.has(k) || isMinutesKey(key);
-  };
-  if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !field(key)).length >= 2) {
+  if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !isFieldKey(key)).length >= 2) {
     const parts = entries
       .filter(([key]) => !TITLE_KEY.test(keyName(key)))
       .map(([key, value]) => fromJson(value, chosen, keyWords(key), depth + 1, idsOf(record, key)));
@@ -367,10 +361,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // An item's one text under a key of its own says what happens: {"title": "Warm-up", "summary": "…"},
   // {"stage": "Introduction", "notes": "…"}.
   const only = parts.length === 1 && typeof parts[0].value === 'string' && parts[0].parts.length === 0 ? parts[0] : null;
-  const item = title !== null || length !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
+  const named = title !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
+  const item = named || length !== null;
   // What a named item does, given as its steps under a key that says what happens ("activity": {"first_step": …},
   // "description": [{"step": 1, …}, …]), is its own steps; elsewhere the key names what it holds ({"Body": {…}}).
-  const named = title !== null || place !== '' || texts.some(([k]) => SHORT_TITLE_KEYS.has(k));
   for (const held of named ? doing : []) {
     parts.splice(parts.indexOf(held), 1, ...held.parts);
     held.lines.forEach((line, i) => texts.push(['', line, [lineAt(held, i)]]));
@@ -384,9 +378,8 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   if (title === null) {
     const label = (v: string) => mayBeDressed(v) || /^activity\s*:/i.test(v) || /:\s*$/.test(v);
     // A record timed by a field of its own is a stage, and its naming text the name whole, signs and all ("Fraction ×
-    // Fraction"), also beside a list of what happens in it ("phase": "Skill: baton exchange", "activities": […]); but a
-    // formula between "$" or working that opens with a sign ("- 3 + 5 = 2 (start at -3)") is what the stage writes,
-    // never its name.
+    // Fraction"), also beside a list of what happens in it; but a formula between "$" or working that opens with a
+    // sign ("- 3 + 5 = 2 (start at -3)") is what the stage writes, never its name.
     const named = (v: string) => (length !== null ? nameLike(v) && !signOpens(v) && !/^\$[^$]+\$$/.test(v.trim()) : titleLike(v));
     const beside = texts.length > 1 || (length !== null && parts.length > 0);
     const naming = texts.find(([k, v]) => SHORT_TITLE_KEYS.has(k) && named(v) && !/[.!?]["”’)]*$/.test(v) && (beside || label(v)));
@@ -395,10 +388,10 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       texts.splice(texts.indexOf(naming), 1);
     }
   }
-  // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …").
+  // What happens, written as a note is, with its own steps and sections ("Step 1 (5 mins): …\nStep 2 …"). The
+  // answer's one text ({"content": "…"}) may be the whole note.
   const lines: string[] = [];
   const at: number[] = [];
-  // The answer's one text ({"content": "…"}) may be the whole note.
   const whole = depth === 0 && outer === '' && entries.length === 1;
   for (const [k, said, own] of texts) {
     const note = said.includes('\n') ? noteEntries(said, chosen, own) : null;
@@ -415,7 +408,6 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   // Under the name of a list ("steps": {…}), the record is one of its items, named by its own place.
   const own = outerName.kind === 'list' ? place || outer : outer || place;
   const name = title !== null && outer !== '' && outerName.title === '' ? `${outer}: ${title}` : title ?? own;
-  // The line that named it: its title, else the place that names it.
   const nameAt = title !== null ? titleAt : name === place && place !== '' ? placeAt : undefined;
   const dressAt = [...(placeAt !== undefined && placeAt !== nameAt ? [placeAt] : []), ...titleMore];
   return entry(name, lines, parts, {

@@ -1,9 +1,7 @@
-// Each line of Nyela's answer in its one place, and the rows shown from them. The reading has decided where the
-// lines it read go: a row's title, minutes or text, the objectives, a section that has no field on the screen, or a
-// field that only says how a step looks. A line it read into no place stands in the stage it was written in: it
-// goes into the row of the line written before it (before the first row's, into the first row). A row's text is
-// then its lines in the order they were written, each shown as written with its dress taken off (`dressLine`), a
-// line of a JSON text under a key of the model's own after that key in words ("Teacher activity: Shows an
+// Each line of Nyela's answer in its one place, and the rows shown from them. The reading has placed the lines it
+// read; a line it read into no place stands in the stage it was written in, so it goes into the row of the line
+// written before it. A row's text is its lines in the order they were written, each without its dress
+// (`dressLine`), a line under a key of the model's own after that key in words ("Teacher activity: Shows an
 // orange."). No line is shown twice, and none is left out but those the reading placed elsewhere.
 
 import type { Apart } from './find';
@@ -29,10 +27,9 @@ export type HeldRow = Row & { lines?: RowLines };
 const PARTICULARS = /\s*(?:[|,•·–—]|\s-\s)\s*/u;
 
 /**
- * Whether a line is a section that has no field on the screen, whole on its line: the lesson's minutes ("Duration:
- * 40 minutes"), a section's name with what it holds ("Materials: chalk", "Class: JSS1"), or the note's particulars
- * without their names, one of them at least a class, a term, a date or minutes, the others particulars the answer
- * gives elsewhere (`particulars`: its subject, its topic).
+ * Whether a line is a section that has no field on the screen, whole on its line: minutes ("Duration: 40 minutes"),
+ * a section's name with what it holds ("Class: JSS1"), or particulars without their names, one at least a class, a
+ * term, a date or minutes, the others given elsewhere in the answer (`particulars`: its subject, its topic).
  */
 function asideLine(line: string, particulars: Set<string>): boolean {
   if (firstLineMinutes(unbracketed(line))?.rest === '') return true;
@@ -49,8 +46,7 @@ function asideLine(line: string, particulars: Set<string>): boolean {
  * the note's particulars or other asides straight under it; null when the note opens otherwise.
  */
 function titleLine(origins: Origins, places: Map<number, Place>): number | null {
-  const written = origins.lines.flatMap((line, id) => (line.text.trim() !== '' ? [id] : []));
-  const [first, next] = written;
+  const [first, next] = origins.lines.flatMap((line, id) => (line.text.trim() !== '' ? [id] : []));
   if (first === undefined || next === undefined) return null;
   const line = origins.lines[first];
   const shown = shownLine(origins, first);
@@ -63,17 +59,16 @@ function titleLine(origins: Origins, places: Map<number, Place>): number | null 
 const RULE = /^\s*([-*_])(?:\s*\1){2,}\s*$/;
 
 /**
- * The model's own words round a note written as one text, set off from it by a rule ("Sure! Here is a lesson plan
- * …" over "---" at its head, "I hope this helps!" under "---" at its foot): the lines before the text's first rule,
- * or after its last, where a stage is named on the rule's other side and each line's row has text there too.
+ * The model's own words round a note written as one text, set off by a rule ("Sure! Here is…" over "---", "I hope
+ * this helps!" under it): the lines before the first rule, or after the last, where a stage is named on the rule's
+ * other side and each line's row has text there too.
  */
 function modelsWords(origins: Origins, places: Map<number, Place>): number[] {
   const texts = new Map<number, number[]>();
   origins.lines.forEach((line, id) => {
     if (line.single || line.text.trim() === '') return;
-    const ids = texts.get(line.string) ?? [];
-    ids.push(id);
-    texts.set(line.string, ids);
+    if (!texts.has(line.string)) texts.set(line.string, []);
+    texts.get(line.string)!.push(id);
   });
   const words: number[] = [];
   const rule = (id: number) => RULE.test(origins.lines[id].text) && places.get(id)?.kind === 'presentation';
@@ -117,17 +112,11 @@ export function placeLines(rows: HeldRow[], apart: Apart, origins: Origins): { r
   };
   const held: number[][] = rows.map(() => []);
   rows.forEach((row, i) => {
-    if (!row.lines) return;
-    put(row.lines.title, { kind: 'title', row: i });
-    put(row.lines.minutes, { kind: 'minutes', row: i });
-    put(row.lines.text, { kind: 'text', row: i });
+    for (const kind of ['title', 'minutes', 'text'] as const) if (row.lines) put(row.lines[kind], { kind, row: i });
   });
-  put(apart.objectives, { kind: 'objectives' });
-  put(apart.aside, { kind: 'aside' });
-  put(apart.presentation, { kind: 'presentation' });
+  for (const kind of ['objectives', 'aside', 'presentation'] as const) put(apart[kind], { kind });
   origins.lines.forEach((line, id) => {
-    if (line.presentation) put([id], { kind: 'presentation' });
-    else if (line.placed === 'presentation') put([id], { kind: 'presentation' });
+    if (line.presentation || line.placed === 'presentation') put([id], { kind: 'presentation' });
     else if (line.placed === 'title') put([id], { kind: 'title again' });
   });
   // A line read into no place goes into the row of the line written before it, unless it is a section that has no

@@ -1,8 +1,7 @@
-// The reading of Nyela's answer off the page's main thread: a worker reads it, so that the page keeps answering
-// however long an answer takes to read. A reading that the page no longer waits for (the teacher left it, or asked
-// again) is ended, and so is one that passes the time limit: its worker is ended with it, and the next reading gets
-// a new one, so that no reading waits behind one nobody waits for. Where no worker can run (tests in Node; a worker
-// the page may not start), the answer is read in place, as before.
+// The reading of Nyela's answer in a worker, so that the page keeps answering however long a reading takes. A
+// reading the page no longer waits for (the teacher left, or asked again) or past the time limit is ended with its
+// worker, and the next reading gets a new one. Where no worker can run (tests in Node; a worker the page may not
+// start), the answer is read in place.
 
 import type { AnswerPlan } from './answer';
 
@@ -18,10 +17,9 @@ export interface ReadRequest {
 export type ReadReply = { id: number; plan: AnswerPlan } | { id: number; failure: string };
 
 /**
- * How long a reading may take. The model's reply is cut at 4,000 tokens: some 16 kB of a lesson, and about 64 kB at
- * most of what a stuck model repeats, which reads in under a second on a loaded machine (scripts/bench-planner.ts).
- * Thirty seconds leaves a slow machine of two cores tens of times that, and still frees the page of a reading gone
- * wrong.
+ * How long a reading may take. The reply is cut at 4,000 tokens, at most some 64 kB of what a stuck model repeats,
+ * read in under a second on a loaded machine (scripts/bench-planner.ts): thirty seconds leaves a slow machine of two
+ * cores tens of times that, and still frees the page of a reading gone wrong.
  */
 export const READ_LIMIT_MS = 30_000;
 
@@ -116,10 +114,9 @@ export function prepareReader() {
 
 /** Sends a reading to the worker, or reads it in place where the worker cannot take it. */
 function send(asked: Waiting) {
-  const reader = worker ?? null;
-  if (reader !== null) {
+  if (worker) {
     try {
-      reader.postMessage(asked.request);
+      worker.postMessage(asked.request);
       return;
     } catch {
       // An answer that cannot be sent (no JSON value) is read in place.
@@ -129,10 +126,7 @@ function send(asked: Waiting) {
   void inPlace(asked);
 }
 
-/**
- * Ends a reading that has not come back: it fails with `error`, and the worker reading it is ended. What else that
- * worker was given is sent again to a new one.
- */
+/** Ends a reading that has not come back, with `error`, and its worker: what else that worker had goes to a new one. */
 function end(id: number, error: unknown) {
   const asked = takeWaiting(id);
   if (asked === undefined) return;

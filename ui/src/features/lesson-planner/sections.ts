@@ -1,12 +1,10 @@
-// The sections of a lesson note, by the names teachers give them. The objectives fill their own field; the
-// materials, the references, the pupils' previous knowledge, the assignment, the total of the lesson's minutes
-// and the note's particulars (subject, class, topic, date…) are no part of any activity. The table below is the
-// closed list of them: every other section is a stage of the lesson, and so is one of these given minutes of its own.
-// A note in French names its sections in French ("Objectifs", "Matériel didactique", "Classe : JSS1", "Devoirs").
-// Also the objectives as the planner shows them, one to a line and numbered.
+// The sections of a lesson note, by the names teachers give them (in English, French, Hausa, Igbo or Yoruba). The
+// objectives fill their own field; the materials, the references, the previous knowledge, the assignment, the total
+// and the note's particulars are no part of any activity. The table below is the closed list of them: every other
+// section is a stage, and so is one of these given minutes of its own. Also the objectives as the planner shows them.
 
 import { onlyMinutes, titleMinutes } from './minutes';
-import { untemplated, WHO_DOES, withoutPlace } from './words';
+import { toneBlind, untemplated, WHO_DOES, withoutPlace } from './words';
 import { append } from './append';
 
 /** What a section of a lesson note holds, when it is no stage of the lesson. */
@@ -22,21 +20,20 @@ export interface NoteSection {
   timing?: boolean;
 }
 
-// The objectives: "OBJECTIVES", "Learning objectives", "Behavioural objectives", "Learning outcomes", "Lesson
-// aims", "Aims and objectives", "Specific objectives of the lesson", "Our goals", "What we will learn today"…
+// The objectives: "Learning outcomes", "Aims and objectives", "Specific objectives of the lesson", "What we will learn".
 const AIM = '(?:objectives?|objectifs?(?:\\s+(?:p[ée]dagogiques|sp[ée]cifiques|g[ée]n[ée]raux|op[ée]rationnels))?|outcomes?|aims?|goals?|intentions?)';
 const AIM_KIND = "(?:specific|general|main|lesson|learning|behaviou?ral|instructional|performance|intended|expected|teaching|today'?s|our|the)";
 const OF_LESSON = "(?:\\s+(?:of|for)\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic))?";
 // The objectives by domain, as teachers are trained to write them: "Cognitive", "Affective domain", "Psychomotor objectives".
 const DOMAIN = '(?:cognitive|affective|psychomotor)(?:\\s+(?:domain|objectives?))?';
 const LEARN = 'what\\s+(?:we|you|pupils|students|learners)\\s+(?:will|are\\s+going\\s+to)\\s+learn(?:\\s+today)?|we\\s+are\\s+learning\\s+to';
-// What teaching is done with: "Instructional materials", "Teaching aids", "Materials needed", "Teaching and
-// learning resources", "Resource materials", "Equipment". A cooking lesson's "Ingredients" are what it teaches: a stage.
+// What teaching is done with: "Teaching aids", "Teaching and learning resources", "Equipment". A cooking lesson's
+// "Ingredients" are what it teaches: a stage.
 const FOR_TEACHING = '(?:instructional|teaching|learning|lesson|visual|resource)';
 const MATERIALS = `(?:${FOR_TEACHING}(?:\\s+and\\s+|\\s*[/&]\\s*|\\s+))*(?:materials?|resources?)(?:\\s+(?:needed|required|used))?|` +
   `${FOR_TEACHING}\\s+aids?|equipment|apparatus|mat[ée]riels?(?:\\s+(?:didactiques?|p[ée]dagogiques?))?|supports?\\s+(?:didactiques?|p[ée]dagogiques?)`;
-// The passage of scripture a lesson of religious studies is on: "Bible passage", "Qur'anic text". A reading of it in
-// class ("Bible reading") is a stage, and so is the verse the class learns by heart ("Memory verse").
+// The passage of scripture a lesson is on: "Bible passage", "Qur'anic text". A reading of it in class ("Bible
+// reading") is a stage, and so is "Memory verse".
 const SCRIPTURE = "(?:bible|scripture|qur['’]?an(?:ic)?)\\s+(?:passages?|texts?|references?)";
 const REFERENCES = `r[ée]f[ée]rences?|bibliographie|reference\\s+(?:materials?|books?|texts?)|(?:recommended\\s+)?text\\s*books?|recommended\\s+texts?|bibliography|${SCRIPTURE}`;
 // Whose it is, after the name: "Previous knowledge of pupils", "Average age of the students".
@@ -45,50 +42,49 @@ const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?
   'pre-?requisites?(?:\\s+knowledge)?|pr[ée]-?requis|connaissances\\s+(?:ant[ée]rieures|pr[ée]alables)';
 const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?|devoirs?(?:\\s+[àa]\\s+la\\s+maison)?";
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
-// Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Teacher's name", "Term", "Session",
-// "Lesson number", "Author", "Version", "Status".
+// Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Term", "Lesson number", "Author".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
-// The same in a note in French: "Classe", "Leçon", "Matière", "Niveau".
-const FRENCH_PARTICULARS = 'classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance';
-// In a note in Hausa: "Darasi" (the subject), "Aji" (the class), "Maudu'i" (the topic).
-const HAUSA_PARTICULARS = "darasi|aji|maudu['’]?i";
-// In a note in Igbo: "Klas: SS 1", "Isiokwu" (the topic); its length of time is "Oge: 40 mins".
-const IGBO_PARTICULARS = 'klas|isiokwu';
+// The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Isiokwu": the topic), in Hausa ("Darasi":
+// the subject, "Aji": the class, "Maudu'i": the topic) and in Yoruba, with its tones or without ("Kíláàsì": the class,
+// "Orí-ọ̀rọ̀": the topic, "Ẹ̀kọ́": the lesson).
+const OTHER_PARTICULARS = "classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|klas|isiokwu|darasi|aji|maudu(?:['’]?i)?|" +
+  `${toneBlind('kilaasi')}|${toneBlind('ori')}-?${toneBlind('oro')}|${toneBlind('eko')}`;
 const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
-  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${FRENCH_PARTICULARS}|${IGBO_PARTICULARS}|${HAUSA_PARTICULARS}`;
+  `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${OTHER_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
 
 /**
- * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`):
- * anything or nothing (no `holds`); a value, as a particular of the note has one ("Class: Pry 5"; a bare
- * "Class" or "Subject" names a stage of a lesson on them); its minutes ("Time: 40 minutes", "TOTAL 40
- * MINUTES", after a blank too); or its minutes or nothing ("Total", "Duration"). Names of one kind may be
- * joined ("Assignment/Homework", "Instructional materials and teaching aids"). A name may have a note in
- * brackets ("Objectives (Pupils will be able to):"), and what it holds follows a colon, ":-", "=" or a dash.
+ * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`): anything
+ * or nothing (no `holds`); a value ("Class: Pry 5"; a bare "Class" names a stage of a lesson on classes); its
+ * minutes ("Time: 40 minutes", "TOTAL 40 MINUTES"); or its minutes or nothing ("Duration"). Names of one kind may be
+ * joined ("Assignment/Homework"), a name may have a note in brackets, and what it holds follows a colon, "=" or a dash.
  */
 type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
-  // "Manufofi" names the objectives in Hausa.
-  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi` },
+  // The objectives in Hausa ("Manufofi", "Manufa"), Igbo ("Ebumnuche") and Yoruba ("Àfojúsùn", "Àwọn Èròǹgbà Ẹ̀kọ́").
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi|manufa|ebumnuche|${toneBlind('afojusun')}|(?:${toneBlind('awon')}\\s+)?${toneBlind('erongba')}(?:\\s+${toneBlind('eko')})?` },
   { kind: 'references', names: REFERENCES },
-  { kind: 'materials', names: MATERIALS },
+  // The materials in Hausa ("Kayan koyarwa") and Yoruba ("Ohun èlò ìkọ́ni").
+  { kind: 'materials', names: `${MATERIALS}|kayan\\s+koyarwa|${toneBlind('ohun elo')}(?:\\s+${toneBlind('ikoni')})?` },
   { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },
-  { kind: 'assignment', names: ASSIGNMENT },
+  // The homework in Hausa ("Aikin gida"), Igbo ("Ọrụ ụlọ") and Yoruba ("Iṣẹ́ àṣetiléwá").
+  { kind: 'assignment', names: `${ASSIGNMENT}|aikin\\s+gida|${toneBlind('oru ulo')}|${toneBlind('ise asetilewa')}` },
   { kind: 'total', names: TOTAL, holds: 'minutes or none' },
   { kind: 'particulars', names: PARTICULARS, holds: 'a value' },
   // "Teacher: Mrs. Adaeze Okafor" names who teaches; "Teacher: Shows an orange" says what the teacher does.
   { kind: 'particulars', names: 'teacher', holds: 'a name' },
   { kind: 'particulars', names: DURATION, holds: 'minutes or none' },
-  // "Oge" (Igbo) and "Lokaci" (Hausa) are the time.
-  { kind: 'particulars', names: 'time|oge|lokaci', holds: 'minutes' },
+  // "Oge" (Igbo), "Lokaci" (Hausa) and "Àkókò" (Yoruba) are the time.
+  { kind: 'particulars', names: `time|oge|lokaci|${toneBlind('akoko')}`, holds: 'minutes' },
 ];
+// A name ends where no letter follows it, a letter with its tones too ("Àkókò:").
 const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
   kind,
   holds,
   pattern: new RegExp(
-    `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*\\b(?:\\s*\\([^()\\n]*\\))?` +
+    `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*(?![\\w\\u00c0-\\u024f\\u0300-\\u036f\\u1e00-\\u1eff])(?:\\s*\\([^()\\n]*\\))?` +
       `(?:(?:${holds?.startsWith('minutes') ? '\\s*(?::-?|[=\\-–—])|\\s' : '\\s*(?::-?|=)|\\s[-–—]'})\\s*(.*)|\\.)?$`,
     'i',
   ),
@@ -101,29 +97,27 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
   // A value is a word or a few, a number or a date, not a sentence ("Class: Of theirs." and "Class: Teacher reads a
   // story" are no particulars).
   if (holds === 'a value') return !/\p{L}[.!?]$/u.test(rest) && !WHO_DOES.test(rest);
-  // A person's name: words that each begin with a capital, perhaps after a title and with initials ("Mrs. Adaeze
-  // Okafor", "Mr Bello", "Dr. A. Bello"); no stop ends a sentence after it ("Teacher: Reads aloud.").
+  // A person's name: words that each begin with a capital, perhaps with a title and initials ("Dr. A. Bello"); no
+  // stop ends a sentence after it ("Teacher: Reads aloud.").
   if (holds === 'a name') return /^\p{Lu}[\p{L}'’.-]*(?:\s+(?:\p{Lu}\.|\p{Lu}[\p{L}'’-]*))*$/u.test(rest);
   // Minutes may have a note in brackets after them ("Duration: 80 minutes (double period)").
   return onlyMinutes(rest.replace(/\([^()]*\)$/, '')) !== null;
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils
-// should be able to", "At the end of this lesson, students will…", "Pupils will be able to", "Learners will".
+// should be able to", "Learners will".
 const WHO_WILL = new RegExp(
   "^((?:by|at)\\s+the\\s+end\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week)|" +
     '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
   'i',
 );
-// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…will
-// be able to …", "…should be able to —".
+// How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…able to —".
 const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
 // The same in a note in Hausa: "…ɗalibai za su iya" ("pupils will be able to").
 const HAUSA_LEAD_END = /\bza\s+su\s+iya$/i;
 
-// The same lead-in in a note in Yoruba, written with its tones or without: "Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:" ("At the
-// end of this lesson, the student will be able to:"). Read on the line's decomposed letters, so that each tone and
-// dot is a mark that may stand or not.
+// The same in a note in Yoruba, with its tones or without: "Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:". Read on the line's
+// decomposed letters, so that each tone and dot is a mark that may stand or not.
 const toneless = (words: string) => words.replace(/\p{L}/gu, '$&\\p{M}*').replace(/ /g, '\\s+');
 const YORUBA_WHO_WILL = new RegExp(`^${toneless('ni opin')}\\s+(?:${toneless('eko')}\\s+)?(?:${toneless('yii')}|${toneless('oni')})(?!\\p{L})([^:]*?)${toneless('yoo')}(?:\\s+${toneless('le')})?\\s*(?::(.*))?$`, 'iu');
 
@@ -136,8 +130,7 @@ function namedBy(line: string): NoteSection | null {
     const [, lead, more, after] = who;
     // A colon after the lead-in opens the objectives; one after a verb is the objective's own ("…able to sing the
     // sol-fa scale: do re mi…").
-    if (after !== undefined && LEAD_END.test(more.trim())) return { kind: 'objectives', rest: after.trim(), sentence: false };
-    if (after === undefined && LEAD_END.test(more.trim())) return { kind: 'objectives', rest: '', sentence: false };
+    if (LEAD_END.test(more.trim())) return { kind: 'objectives', rest: (after ?? '').trim(), sentence: false };
     // "By the end of the lesson, pupils should be able to define perimeter." is an objective; "Pupils will
     // work in pairs" says what happens.
     return /^(?:by|at)\b/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;
@@ -148,7 +141,6 @@ function namedBy(line: string): NoteSection | null {
     if (!m || !holdsRest(holds, rest)) continue;
     const timing = holds?.startsWith('minutes') === true;
     const section: NoteSection = { kind, rest, sentence: false, ...(timing ? { timing } : {}) };
-    // A section whose name gives minutes of its own is a stage ("Memory verse (5 mins)", "Assignment (5 minutes)").
     if (stageWhenTimed(section) && timedName(line.slice(0, line.length - (m[1] ?? '').length))) continue;
     return section;
   }
@@ -159,9 +151,9 @@ function namedBy(line: string): NoteSection | null {
 const timedName = (name: string) => titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
 
 /**
- * The section of a lesson note that a heading, a title or a written line names, and what stands after the
- * name on it; null when it names a stage of the lesson ("Introduction", "Evaluation", "Materials that conduct
- * heat"). A label of the line's place does not count ("Step 7: Assignment"), nor do a copied template's brackets.
+ * The section of a lesson note that a heading, a title or a written line names, and what stands after the name on
+ * it; null when it names a stage ("Introduction", "Materials that conduct heat"). A label of the line's place does
+ * not count ("Step 7: Assignment"), nor do a copied template's brackets.
  */
 export function noteSection(value: string): NoteSection | null {
   const line = untemplated(value).trim();
@@ -169,9 +161,8 @@ export function noteSection(value: string): NoteSection | null {
   return namedBy(line) ?? (unplaced !== '' && unplaced !== line ? namedBy(unplaced) : null);
 }
 
-// A particular of the note written without its name, as a title slide or the head of a board gives them: a class
-// ("Pry 5", "JSS 2", "SS3", "Primary 4"), a term ("Second Term", "Term 2"), a week, a lesson or a period by its
-// number ("Week 3", "Lesson 2"), a date ("Monday", "10th March 2025").
+// A particular of the note written without its name, as a title slide gives them: a class ("Pry 5", "JSS 2"), a term
+// ("Second Term"), a week, a lesson or a period by its number ("Week 3"), a date ("Monday", "10th March 2025").
 const PARTICULAR_VALUE = new RegExp(
   '^(?:(?:pry|primary|basic|jss|js|sss|ss|grade|year)\\s*\\d{1,2}|(?:first|second|third|1st|2nd|3rd)\\s+term|term\\s*\\d|' +
     '(?:week|lesson|period)\\s*\\d{1,2}|(?:mon|tues|wednes|thurs|fri|satur|sun)day|' +
@@ -215,8 +206,8 @@ export function isStage(title: string, timed = false): boolean {
   return named === null || named.sentence || (timed && named.rest === '' && stageWhenTimed(named));
 }
 
-// A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or
-// "." ("1. ", "(2) ", "2: ", "1.1. ", "b) ", "(iii) ", "iv. "), or a bullet ("- ", "• ").
+// A mark before an item of a list: a number, a letter or a roman numeral, bracketed or followed by ")" or "."
+// ("1.1. ", "2: ", "(iii) ", "b) "), or a bullet.
 const MARK = /^(?:\(?(?:\d+(?:\.\d+)*[.):]|(?:[ivx]+|[a-z])[.)])|[-–•*·▪●])\s+/i;
 // A bare number before a word ("2 Compare fractions", "1.0 Define"), or a bare letter or roman numeral before a
 // capital ("ii Find", "b Name"); "A" and "I" before a capital are words ("A Venn diagram…").
@@ -237,9 +228,8 @@ const placeAs = (value: string, kind: 'number' | 'letter' | 'roman') =>
   kind === 'number' ? Number(value) - 1 : kind === 'letter' ? value.toLowerCase().charCodeAt(0) - 97 : ROMAN.indexOf(value.toLowerCase());
 
 /**
- * A line that runs several marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut
- * before each mark of the run: marks of one form that count on from the first of their kind, "(i)", "(ii)",
- * "(iii)" or "a)", "b)" or "1.", "2.". A line without such a run is left whole.
+ * A line that runs several marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut before
+ * each mark of the run: marks of one form that count on from the first of their kind. Any other line is left whole.
  */
 function markedRun(line: string): string[] {
   const marks = [...line.matchAll(INLINE_MARK)];
@@ -264,9 +254,9 @@ function markedRun(line: string): string[] {
 }
 
 /**
- * The objectives a line names and gives on it ("Objectives: (i) State the laws (ii) Simplify logs", "OBJECTIVES: 1. Name
- * the planets"); '' when it gives none: it only leads into them ("Objectives:", "Objectives: Pupils should be able to:"),
- * gives their minutes ("Objectives - 5 minutes") or says what shows them ("Objectives: The aims on a flash card").
+ * The objectives a line names and gives on it ("OBJECTIVES: 1. Name the planets"); '' when it gives none: it only
+ * leads into them ("Objectives: Pupils should be able to:"), gives their minutes ("Objectives - 5 minutes") or says
+ * what shows them ("Objectives: The aims on a flash card").
  */
 export function objectivesGiven(text: string): string {
   const named = noteSection(text);
@@ -292,11 +282,10 @@ function markKind(line: string): string {
 }
 
 /**
- * The objectives among lines written under their heading, or given as a text or a list: each line or each
- * item of a run on one line without its mark, leaving out blank lines and those that only lead into the
- * list ("Pupils should be able to:", "Learning objectives"). A line that names the objectives gives what
- * follows the name ("Objectives: Define perimeter"). An objective that ends with a colon is one objective, and the
- * items marked otherwise after it are its own ("1. Define the following terms:", "a. Noun", "b. Verb").
+ * The objectives among lines written under their heading, or given as a text or a list: each line or each item of a
+ * run on one line without its mark, leaving out blank lines and those that only lead into the list ("Pupils should be
+ * able to:"). A line that names the objectives gives what follows the name. An objective that ends with a colon holds
+ * the items marked otherwise after it ("1. Define the following terms:", "a. Noun").
  */
 export function objectiveLines(lines: string[]): Objective[] {
   const found: Objective[] = [];
@@ -310,9 +299,8 @@ export function objectiveLines(lines: string[]): Objective[] {
     holder = null;
     const named = noteSection(line);
     const text = withoutMark(named?.kind === 'objectives' && !named.sentence ? named.rest : line.trim());
-    // An objective said after its lead-in ("Pupils should be able to read three-letter words and spell them.") is the
-    // objective the lead-in runs on into; one that says who will do what ("Pupils will obey the safety rules.") is
-    // the note's own sentence, kept whole.
+    // An objective said after its lead-in ("Pupils should be able to read words.") is what the lead-in runs on into;
+    // one that says who will do what ("Pupils will obey the safety rules.") is the note's own sentence, kept whole.
     const said = noteSection(text)?.sentence === true;
     // A semicolon that ends an item only parts it from the next ("define rate;").
     const texts = (said ? [text.replace(LEAD_IN, '').trim().replace(/[.;]+$/, '')] : [text.replace(/\s*;$/, '')]).filter((t) => /[\p{L}\p{N}]/u.test(t));
@@ -326,10 +314,7 @@ export function objectiveLines(lines: string[]): Objective[] {
   return found;
 }
 
-/**
- * Objectives run on one line between semicolons ("draw block letters; space letters evenly"), each with words enough
- * to be one: each its own line.
- */
+/** Objectives run on one line between semicolons ("draw letters; space them"), each with words enough to be one. */
 function semicolonRun(line: string): string[] {
   if (!line.includes(';')) return [line];
   const parts = line.replace(/[.;]+\s*$/, '').split(/\s*;\s*/);

@@ -5,34 +5,36 @@
 export const ONES = 'one|two|three|four|five|six|seven|eight|nine';
 export const TEENS = 'ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen';
 
-// A label that only says where an activity stands: "Step 1", "Stage 2", "Activity 3", "Part IV", "Phase one",
-// or only what it is: "Activity".
-// A place may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
-const PLACE =
-  `(?:lesson\\s+(?=phase|stage|step))?(?:step|stage|phase|part|activity|section|segment|slide|session|period|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?)` +
-  `(?:\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})(?:\\s+of\\s+\\d+)?)?\\b`;
+// A letter of Yoruba or Igbo with its tone and its dot below or without them, composed or as marks after it: "ẹ́",
+// "é", "e", "ụ".
+const MARKED: Record<string, string> = { a: 'aàá', e: 'eèéẹ', i: 'iìíị', o: 'oòóọ', u: 'uùúụ', s: 'sṣ', n: 'nńǹ' };
+/** A pattern of words of Yoruba or Igbo ("iseju", "ohun elo"), however their tones and dots are written or left off. */
+export const toneBlind = (words: string) => [...words].map((l) => (l === ' ' ? '\\s+' : `[${MARKED[l] ?? l}][\\u0300\\u0301\\u0323]*`)).join('');
+// A step in a note in Hausa ("Mataki na 1"), Yoruba ("Ìgbésẹ̀ 1") or Igbo ("Nzọụkwụ 1").
+export const LOCAL_STEP = `(?:mataki(?:\\s+na)?|${toneBlind('igbese')}|${toneBlind('nzoukwu')})`;
+
+// The words that label a step's place, and the numbers that count the places.
+const STEP_WORD = `step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|${LOCAL_STEP}`;
+const COUNT = `(?:\\d+|[ivx]+|${ONES}|${TEENS})`;
+// A label that only says where an activity stands ("Step 1", "Part IV", "Phase one") or what it is ("Activity"). It
+// may count the places ("Step 1 of 4"), and a phase may be the lesson's ("Lesson Phase 2").
+const PLACE = `(?:lesson\\s+(?=phase|stage|step))?(?:${STEP_WORD}|session|period)(?:\\s*${COUNT}(?:\\s+of\\s+\\d+)?)?\\b`;
 const ONLY_PLACE = new RegExp(`^(?:${PLACE}|\\d+)\\s*[.):]?$`, 'i');
-// Such a label at the start of a text, and what parts it from the rest: "Step 1: ", "Step 1 - ", "Stage 2"
-// and a line break, or a bare number as a list numbers its items, "1. ", "2) ".
+// Such a label at the start of a text with what parts it from the rest ("Step 1: ", "Stage 2" and a line break, "1. ").
 const PLACE_FIRST = new RegExp(`^(?:${PLACE}\\s*(?:[-–—:.)]\\s+|\\n\\s*)|\\d+[.)]\\s+)`, 'i');
 // A Roman numeral or a letter in capitals, as a note numbers its stages: "IV. ", "B. ". One in small letters numbers
 // the items of a list ("i. define a fraction", "b) name its parts").
 const ROMAN_FIRST = /^(?:[IVX]{1,4}|[A-H])[.)]\s+/;
 // A numbered step at the start of a line: "Step 2: …", "Step II (10 mins) …", "2. …".
-const STEP_FIRST = new RegExp(
-  `^(?:(?:step|stage|phase|part|activity|section|segment|slide|[ée]tape|partie|activit[ée]|mataki(?:\\s+na)?)\\s*(?:\\d+|[ivx]+|${ONES}|${TEENS})\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`,
-  'i',
-);
+const STEP_FIRST = new RegExp(`^(?:(?:${STEP_WORD})\\s*${COUNT}\\b(?=\\s*(?:[-–—:.)(]|$))|\\d+[.)]\\s)`, 'i');
 
-// A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets:
-// an activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text,
-// perhaps numbered ("1. [Name the parts of a fraction]", "- [Compare fractions]", "[Pupils share oranges.]").
+// A line of the prompt's template as a small model copies it, its blanks filled in inside their brackets: an
+// activity line ("ACTIVITY: [Introduction] | [5] minutes"), or a line that is one bracketed text, perhaps numbered.
 const BRACKETED = /\[([^[\]\n]*)\]/g;
 const ACTIVITY_LINE = /\|\s*\d+\s*minutes?\b/i;
 const BRACKETED_LINE = /^(\s*(?:(?:\d+[.)]|[-•*])\s*)?)\[([^[\]\n]*)\]\s*$/;
 
-// The names of a lesson's stages, as keys are compared (a note in French names them "Mise en train", "Découverte",
-// "Pratique", "Synthèse"…), and numbered stages ("step_1", "Stage 2", "activity3", "1", "Step II", "Étape 3").
+// The names of a lesson's stages as keys are compared, French ones too ("Découverte"), and numbered ones ("Step II").
 const STAGE_NAME = new RegExp(
   '^(?:lesson)?(?:introduction|intro|setinduction|induction|starter|warmup|opening|motivation|presentation|development|' +
     'maindevelopment|mainteaching|mainactivity|mainlesson|explanation|demonstration|modelling|modeling|guidedpractice|' +
@@ -44,20 +46,14 @@ const STAGE_NAME = new RegExp(
     '^(?:step|stage|phase|part|activity|section|segment|slide|etape)[ivx]+$',
 );
 
-/**
- * Who does what, as a sentence begins: "Teacher shows…", "Pupils answer…"; not what one side's part or a stage is
- * called ("Teacher Activity", "Group work", "Class activity").
- */
+/** Who does what, as a sentence begins ("Teacher shows…"); not what a part or a stage is called ("Group work"). */
 export const WHO_DOES =
   /^(?:[Tt]he\s+)?(?:[Tt]eachers?|[Pp]upils?|[Ss]tudents?|[Ll]earners?|[Cc]hildren|[Cc]lass|[Gg]roups?)\s+(?!(?:activit(?:y|ies)|work|tasks?|discussion|exercises?|time|roles?|of|in|and|on)\b)\p{Ll}/u;
 
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/**
- * A key as it is compared: in lower case, without "_", "-", blanks, a closing colon ("ACTIVITY:") and the accents
- * of its letters ("Évaluation" is "evaluation").
- */
+/** A key as compared: in lower case, without "_", "-", blanks, a closing colon and accents ("Évaluation"). */
 export const keyName = (key: string) => {
   const lower = key.toLowerCase().replace(/[\s_-]|:+$/g, '');
   return /[^\x00-\x7f]/.test(lower) ? lower.normalize('NFD').replace(/\p{M}/gu, '') : lower;
@@ -71,10 +67,7 @@ export function text(value: unknown): string {
   return typeof value === 'string' ? value.trim() : '';
 }
 
-/**
- * A text without the label of its place at its start ("Step 1: Teacher greets the class" gives "Teacher
- * greets the class"); empty when it is only such a label. The label does not name the activity.
- */
+/** A text without the label of its place first, which names nothing ("Step 1: …"); empty when it is only one. */
 export function withoutPlace(value: string): string {
   const trimmed = value.trim();
   if (ONLY_PLACE.test(trimmed)) return '';

@@ -128,12 +128,16 @@ const ASIDE_NAME = new RegExp(
     // The materials and resources.
     '(?:teaching|learning|instructional|teaching and learning|teaching/learning)?\\s*(?:materials?|resources?|aids?)',
     'apparatus|equipment|things needed|what you need',
+    // In Hausa and Yoruba (read without tones): "Kayan koyarwa", "Ohun èlò ìkọ́ni".
+    'kayan koyarwa|ohun elo(?: ikoni)?',
     // The references.
     'references?|sources?|bibliography|textbooks?|reference books?|further reading|reading list|(?:bible|scripture|quran|qur.an)\\s*(?:passages?|references?|texts?)',
     // The previous knowledge and entry behaviour.
     '(?:previous|prior|relevant|pre-?requisite|entry)\\s*(?:knowledge|behaviou?rs?|skills?)|entry behaviou?r|prerequisites?|assumed knowledge|rpk',
     // The assignment and homework.
     'assignments?|home\\s*work|take[- ]home(?: assignment)?',
+    // In Hausa, Igbo and Yoruba (read without tones): "Aikin gida", "Ọrụ ụlọ", "Iṣẹ́ àṣetiléwá".
+    'aikin gida|oru ulo|ise asetilewa',
     // Totals.
     'total(?: time| duration| minutes)?',
     // Minutes given apart from the stages.
@@ -143,15 +147,17 @@ const ASIDE_NAME = new RegExp(
 );
 // The particulars of a lesson note.
 const PARTICULAR_NAME =
-  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|klas|oge|isiokwu)$/i;
-const asideName = (name: string) => ASIDE_NAME.test(name.trim());
+  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|klas|oge|isiokwu|lokaci|maudu(?:'?i)?|kilaasi|ori-?oro|eko|akoko)$/i;
+// A name without its tones and dots, as the names in Yoruba and Igbo above are written.
+const toneless = (name: string) => name.trim().normalize('NFD').replace(/\p{M}/gu, '');
+const asideName = (name: string) => ASIDE_NAME.test(toneless(name));
 // The keys of a section's own minutes: {"stage": "Resources", "time": "10 mins", …} is a stage, whatever its name.
 const MINUTES_KEY = /^(?:time|duration|minutes|mins|timing|timeallotted|timeallocated|timeallowed|length)$/;
 /** Whether a record gives minutes of its own: a section so timed is a stage, never an aside. */
 const timedRecord = (value: unknown) => typeof value === 'object' && value !== null && !Array.isArray(value) &&
   Object.entries(value).some(([key, v]) => MINUTES_KEY.test(keyName(key)) && (typeof v === 'number' ? v > 0 && v <= 240 :
     typeof v === 'string' && !milliseconds(key, v) && /^\s*\d{1,3}\s*$|\d\s*(?:mins?|minutes?|hrs?|hours?)\b/i.test(v)));
-const particularName = (name: string) => PARTICULAR_NAME.test(name.trim());
+const particularName = (name: string) => PARTICULAR_NAME.test(toneless(name));
 
 /** A section's name from a heading or a label: without its marks, number, pictographs and closing colon. */
 const sectionName = (label: string) =>

@@ -12,7 +12,7 @@ import { origins } from './origin';
 import { isStage as namesStage, noteSection, numbered, objectiveLines, objectivesGiven, type Objective } from './sections';
 import { isSentence, titleOf, worded } from './kinds';
 import { isMinutesKey, keyWords } from './keys';
-import { isRecord, isStageName, keyName, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
+import { isRecord, isStageName, keyName, opensOrCloses, startsWithStep, text, WHO_DOES, withoutPlace } from './words';
 import { append } from './append';
 
 /** An entry's name as read, and, when nothing but its text names it, how the head of its text reads. */
@@ -430,13 +430,10 @@ function writesWhatHappens(e: Entry): boolean {
 const sectionsOnly = (e: Entry) =>
   e.lines.length === 0 && e.parts.length > 0 && !nameOf(e).stageLike && e.parts.every((p) => SECTIONS.includes(kind(p)));
 
-// The stages that open and close a lesson: a stage that holds one beside another stage holds the lesson's stages.
-const OPENS_OR_CLOSES = /^(?:introduction|intro|set induction|induction|starter|warm-?up|opening|motivation|evaluation|assessment|conclusion|closure|summary|plenary|wrap-?up)$/i;
-
-/** Whether an entry holds stages of the lesson rather than steps of its own. */
+/** Whether an entry holds stages of the lesson rather than steps of its own: one that opens or closes a lesson beside another. */
 function holdsStages(e: Entry): boolean {
   const named = e.parts.filter((p) => kind(p) === 'stage' && isStageName(nameOf(p).title));
-  return named.length >= 2 && named.some((p) => OPENS_OR_CLOSES.test(nameOf(p).title));
+  return named.length >= 2 && named.some((p) => opensOrCloses(nameOf(p).title));
 }
 
 /** Whether an entry names what one side does with minutes of its own, in its name or a field of its own: a stage. */

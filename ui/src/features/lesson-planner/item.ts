@@ -158,8 +158,9 @@ export function textItem(given: string, passed = 0): Item {
   // A head that is only minutes or a label ("Step 2 (5 mins): Pupils fold strips") names nothing: the text after
   // it does, timed by the head if it gives minutes.
   if (title === '' && rest !== '' && passed < HEADS_PASSED) {
+    // Minutes in the head are the activity's own, whatever its lines add up to.
     const item = textItem(rest, passed + 1);
-    return byPlace({ ...item, minutes: inHead?.minutes ?? item.minutes }, rest);
+    return byPlace(inHead ? { ...item, minutes: inHead.minutes, summed: false } : item, rest);
   }
   // A text that is only minutes names nothing and says nothing else.
   if (own === '' && inHead) return { title: '', minutes: inHead.minutes, description: '' };

@@ -259,15 +259,19 @@ export function markdownLines(written: string): MarkdownLine[] {
         return;
       }
       case 'code': {
-        // An indented block is text indented by mistake; a fenced block is written as it stands, its fences aside.
+        // An indented block is text indented by mistake, and a block fenced as Markdown ("```markdown") is Markdown: both
+        // are read as such. Any other fenced block is written as it stands, its fences aside.
         const lines = token.raw.replace(/\n+$/, '').split('\n');
+        const read = (from: number) =>
+          markdownLines(token.text).forEach((line) => out.push(line.line === undefined ? line : { ...line, line: origin(from + line.line) }));
         if (token.codeBlockStyle === 'indented') {
-          markdownLines(token.text).forEach((line) => out.push(line.line === undefined ? line : { ...line, line: origin(start + line.line) }));
+          read(start);
           return;
         }
         const closed = lines.length > 1 && /^\s*(?:`{3,}|~{3,})\s*$/.test(lines[lines.length - 1]);
         push({ kind: 'blank' }, start);
-        asWritten(start + 1, lines.length - (closed ? 2 : 1));
+        if (/^(?:markdown|md)$/i.test(token.lang ?? '')) read(start + 1);
+        else asWritten(start + 1, lines.length - (closed ? 2 : 1));
         if (closed) push({ kind: 'blank' }, start + lines.length - 1);
         return;
       }

@@ -495,6 +495,26 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     'Objectives:', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '',
     'Lesson Development:', ...MAPS.flatMap(([n, m, t], i) => [`${String.fromCharCode(97 + i)}) ${n} (${m} minutes)`, t]),
   ].join('\n'), MAPS, MAPS_OBJECTIVES],
+  ['Markdown headings of the stages under a heading named as a stage with nothing of its own', {
+    lesson_note: ['## Objectives', ...MAPS_OBJECTIVES.map((o) => `- ${o}`), '', '## Lesson Development', '',
+      ...MAPS.flatMap(([n, m, t]) => [`### ${n} (${m} minutes)`, t, ''])].join('\n'),
+  }, MAPS, MAPS_OBJECTIVES],
+  ['a JSON text of such headings under the lesson\'s title', ['# Map Reading', '', '## Lesson Development', '',
+    ...MAPS.flatMap(([n, m, t]) => [`### ${n} (${m} minutes)`, t, ''])].join('\n'), MAPS],
+
+  // A note fenced as Markdown is Markdown.
+  ['a JSON text fenced as Markdown, each stage a bold line with its place, its minutes after it', ['```markdown',
+    ...MAPS.flatMap(([n, m, t], i) => [`**Stage ${i + 1}: ${n}** (${m} minutes)`, `- Teacher: ${t}`, '']), '```'].join('\n'), MAPS],
+  ['a record whose note is fenced as Markdown, each stage a bold line with its place, its minutes after it', {
+    lesson_note: ['```md', ...MAPS.flatMap(([n, m, t], i) => [`**Stage ${i + 1}: ${n}** (${m} minutes)`, `- Teacher: ${t}`, '']), '```'].join('\n'),
+  }, MAPS],
+
+  // Minutes between the place and the name, and a line of working in a stage that gives hours, which time nothing.
+  ...[['bold', (line: string) => `**${line}**`], ['plain', (line: string) => line]].map(([how, set]): [string, unknown, Shown[]] => [
+    `${how} step labels with the minutes before the name, a stage's working in hours`, {
+      lesson_note: MAPS.flatMap(([n, m, t], i) => [(set as (line: string) => string)(`Step ${i + 1} (${m} minutes): ${n}`), t,
+        ...(i === 1 ? ['A walk north for 2 hours: 2 × 4 km = 8 km'] : []), '']).join('\n'),
+    }, MAPS]),
   ['a note in Hausa whose minutes put the unit first', ['Objectives:', '- ƙirga daga ɗaya zuwa goma', '',
     ...KIRGA.flatMap(([n, m, t]) => [`${n} (minti ${m})`, t, ''])].join('\n'), KIRGA, ['ƙirga daga ɗaya zuwa goma']],
   // Minutes in Yoruba ("ìṣẹ́jú", its tones composed, decomposed or left off; before the number or after it) and in Igbo ("nkeji").

@@ -286,7 +286,10 @@ describe('a title heading over the note', () => {
   // A practical's title with its particulars under it, over timed stages and untimed ingredients.
   const stew = [['Introduction', '5', 'Pupils name stews they eat at home.'], ['Ingredients', '15', '500 g beef\n4 tomatoes'],
     ['Method', '20', 'Boil the beef, then fry the tomatoes.']];
-  it.each([
+  const stewStages = '## Introduction (5 mins)\nPupils name stews they eat at home.\n\n## Ingredients\n- 500 g beef\n- 4 tomatoes\n\n## Method (20 mins)\n' +
+    'Boil the beef, then fry the tomatoes.';
+  const ITALICS = 'Home Economics · JSS 2 · 40 minutes';
+  it.each<[string, unknown, string?]>([
     ['in Markdown, with the particulars on a line', { plan: '## Practical Lesson: Beef Stew\nClass: JSS 2 · Duration: 40 minutes\n\n### Introduction (5 mins)\n' +
       'Pupils name stews they eat at home.\n\n### Ingredients\n- 500 g beef\n- 4 tomatoes\n\n### Method (20 mins)\nBoil the beef, then fry the tomatoes.' }],
     ['on the board', board('Beef Stew', heading('## Practical Lesson: Beef Stew'), write('Class: JSS 2'), heading('### Introduction (5 mins)'),
@@ -294,8 +297,14 @@ describe('a title heading over the note', () => {
       write('Boil the beef, then fry the tomatoes.'))],
     ['over bold labels', { answer: '# Practical Lesson: Beef Stew\nClass: JSS 2\n\n**Introduction (5 mins)**\nPupils name stews they eat at home.\n\n**Ingredients**\n' +
       '500 g beef\n4 tomatoes\n\n**Method (20 mins)**\nBoil the beef, then fry the tomatoes.' }],
-  ])('over its particulars names the lesson: %s', (_, answer) => {
-    expect(rows(answer)).toEqual(stew);
+    // Particulars without their names are no section: the first stage's text.
+    ['in Markdown, with the particulars in italics', { plan: `# Practical Lesson: Beef Stew\n*${ITALICS}*\n\n${stewStages}` }, ITALICS],
+    ['in Markdown after the model\'s words, over the lesson\'s duration in bold', `Here's a lesson plan for your class:\n\n# Practical Lesson: Beef Stew\n\n` +
+      `**Duration:** 40 minutes\n\n${stewStages}`],
+    ['in Markdown, over its objectives in bold and the stages\' minutes given apart', { plan: `# Practical Lesson: Beef Stew\n*${ITALICS}*\n\n**Objectives**\n` +
+      `- Cook a beef stew.\n\n**Time allocation:** Introduction – 5 min; Ingredients – 15 min; Method – 20 min\n\n${stewStages.replace(/ \(\d+ mins\)/g, '')}` }, ITALICS],
+  ])('over its particulars names the lesson: %s', (_, answer, lead?: string) => {
+    expect(rows(answer)).toEqual(lead === undefined ? stew : [[...stew[0].slice(0, 2), `${lead}\n${stew[0][2]}`], ...stew.slice(1)]);
   });
 
   it('is a stage when its name is a stage\'s', () => {

@@ -11,10 +11,10 @@ import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, PLACE_IN_WORDS, readName, type NameKind } from './names';
-import { noteSection, objectivesGiven } from './sections';
+import { isParticularsLine, noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry, type Form } from './entry';
 import { datedTable, isWorking, minutesColumn, nameLike } from './kinds';
-import { inCapitals, isStageName, WHO_DOES, withoutPlace } from './words';
+import { inCapitals, isStageName, opensOrCloses, WHO_DOES, withoutPlace } from './words';
 
 
 /** The mark of a line that may open a part. */
@@ -82,7 +82,10 @@ function bareName(name: string): string {
 /** Whether a name before a colon labels a part: a section's, a stage's (by name, place or minutes), or in capitals. */
 function labels(name: string): boolean {
   const read = readName(name);
-  return read.kind !== 'stage' || read.stageLike || inCapitals(bareName(name));
+  // Minutes given "for" so long say how long something is done ("A bulb on for 10 hours"): they make no stage's name.
+  const timed = titleMinutes(name);
+  const done = timed !== null && givenFor(name, timed.title) && read.place === '' && !isStageName(read.title);
+  return read.kind !== 'stage' || (read.stageLike && !done) || inCapitals(bareName(name));
 }
 
 // ---- Tables ----
@@ -159,13 +162,15 @@ const SENTENCE_END = /(?:[!?]|(?<!\b(?:mins?|hrs?))\.)$/i;
 // A name of how long something takes, or of what a sum comes to ("Answer: 30 minutes"), which no stage is: "Time".
 const NO_STAGE = /^(?:(?:lesson|class)\s+)?(?:time|duration|length|answer|solution)(?:\s+(?:allowed|allocated|needed|taken))?$/i;
 
+/** Whether a line gives its minutes "for" so long after its name ("Practise with your partner for 5 minutes"). */
+const givenFor = (line: string, title: string) => line.startsWith(title) && /^\s*for\b/i.test(line.slice(title.length));
+
 /**
  * Whether a line of a name and its minutes names a stage, not a sentence of how long something takes: no stop ends
  * it, no "for" leads the minutes ("Practise with your partner for 5 minutes"), no sum ("8:15 - 8:45 = 30 minutes").
  */
 function timedName(line: string, title: string): boolean {
-  const givenFor = line.startsWith(title) && /^\s*for\b/i.test(line.slice(title.length));
-  return !SENTENCE_END.test(line) && !givenFor && !/=|[.!?:;]\s/.test(title) && !NO_STAGE.test(title.trim());
+  return !SENTENCE_END.test(line) && !givenFor(line, title) && !/=|[.!?:;]\s/.test(title) && !NO_STAGE.test(title.trim());
 }
 
 /** Whether a label only says where its part stands, with no name of its own ("Step 1", "Step 2 (5 mins): Pupils…"). */
@@ -564,6 +569,8 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
       continue;
     }
     const afterBlank = now.blank;
+    // Whether no stage came before, but one that holds nothing and names no stage (the model's words, "Here's a plan:").
+    const beforeStages = () => now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
     if (line.kind !== 'said') now.blank = false;
     // What is said over a part, or a segment shows, that gives the objectives ("Objectives: state …") is them.
     const given = objectivesSeen || (line.kind !== 'said' && !(line.kind === 'written' && line.visual)) ? '' : objectivesGiven(line.text);
@@ -586,7 +593,6 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (line.kind === 'written') {
       // A sentence of who will be able to do what, before the first stage, opens the objectives. Whether a stage came
       // before is asked last: it reads the whole stage, which would be read again for each of its lines.
-      const beforeStages = () => now.stage === null || (here === now.stage && holdsNothing(now.stage) && !namedAsStage(now.stage));
       if (!objectivesSeen && !line.visual && noteSection(line.text)?.kind === 'objectives' && beforeStages()) {
         objectivesSeen = true;
         open(entry('Objectives', [line.text], [], { at: [line.at ?? -1] }), 'label', line);
@@ -665,7 +671,10 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // "**Presentation:**", a sentence, "**Step 1 (5 minutes)**"), takes the steps right under it as its own.
     const timedStep = () => here !== null && (line.place || inWords(line.name, line.rest)) && stageView(labelEntry(line)).minutes !== null &&
       stageView(here).minutes === null;
-    if (under && (holdsNothing(here) || timedStep()) && namedAsStage(here)) {
+    // One that opens or closes a lesson, with no place ("### Introduction" under "## Lesson Development"), is the lesson's.
+    const own = readName(line.name || headAndRest(line.rest)[0]);
+    const lessons = own.place === '' && opensOrCloses(own.title);
+    if (under && (holdsNothing(here) || timedStep()) && namedAsStage(here) && !lessons) {
       holding.add(here);
       writeLabel(here, line);
       continue;
@@ -708,7 +717,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     objectivesSeen ||= named === 'objectives';
     // A heading names the lesson's topic only before the first stage, and only once: a later one on the topic ("What
     // is Advertising?") names a part of the lesson.
-    const topic: boolean = line.topic === true && now.stage === null && !topicSeen;
+    const topic: boolean = line.topic === true && !topicSeen && beforeStages();
     topicSeen ||= topic;
     open(labelEntry(line, topic), 'label', line);
   }
@@ -924,16 +933,28 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
  */
 function titleLine(lines: Line[]): number {
   const labels = lines.flatMap((line, i) => (line.kind === 'label' ? [{ line, i }] : []));
-  const first = labels[0];
+  // The model's words may lead into it, each a line that holds nothing and names no stage ("Here's a lesson plan for you:").
+  const leadsIn = ({ line, i }: { line: Label; i: number }, n: number) =>
+    line.mark.form === 'plain' && line.rest === '' && readName(line.name).kind === 'stage' && !readName(line.name).stageLike &&
+    lines.slice(i + 1, labels[n + 1]?.i).every((under) => under.kind === 'blank');
+  const at = labels.findIndex((label, n) => !leadsIn(label, n));
+  const first = labels[at];
   if (first === undefined || first.line.mark.form !== 'heading' || first.line.place) return -1;
   const key = markKey(first.line.mark);
-  // The note's particulars may stand under it ("Class: SS 1 · Duration: 40 minutes").
+  // The note's particulars may stand under it ("Class: SS 1 · Duration: 40 minutes", "*JSS 2 · 40 minutes*"), and its
+  // sections with what they hold ("**Time allocation:** …", "**Objectives**" over its items).
   const particular = (line: Line) =>
-    (line.kind === 'written' && noteSection(line.text)?.kind === 'particulars') || (line.kind === 'label' && readName(line.text).kind === 'particular');
-  const next = lines.slice(first.i + 1).find((line) => line.kind !== 'blank' && !particular(line));
+    (line.kind === 'written' && (noteSection(line.text)?.kind === 'particulars' || isParticularsLine(line.text))) ||
+    (line.kind === 'label' && readName(line.text).kind === 'particular');
+  let inSection = false;
+  const next = lines.slice(first.i + 1).find((line) => {
+    if (line.kind === 'label' && (SECTIONS.includes(kindOfLabel(line)) || (inSection && listItem(line)))) inSection = true;
+    else if (line.kind !== 'blank' && !particular(line) && !(inSection && line.kind !== 'label')) return true;
+    return false;
+  });
   if (next?.kind !== 'label' || markKey(next.mark) === key || (next.mark.form === 'heading' && next.mark.level <= first.line.mark.level)) return -1;
   const name = readName(first.line.text);
-  if (name.kind !== 'stage' || name.stageLike || labels.some(({ line }, n) => n > 0 && markKey(line.mark) === key)) return -1;
+  if (name.kind !== 'stage' || name.stageLike || labels.some(({ line }, n) => n !== at && markKey(line.mark) === key)) return -1;
   // It titles stages: two at least, set as the label under it is.
   const stages = labels.filter(({ line }) => markKey(line.mark) === markKey(next.mark) && readName(line.text).kind === 'stage');
   return stages.length >= 2 ? first.i : -1;

@@ -62,6 +62,10 @@ export const keyName = (key: string) => {
 /** Whether a key or a title names a stage of a lesson: "set_induction", "Main teaching", "Warm-up", "Step 2". */
 export const isStageName = (name: string) => STAGE_NAME.test(keyName(name));
 
+// The stages that open and close a lesson ("Introduction", "Evaluation"): no stage's step is one of them.
+const OPENS_OR_CLOSES = /^(?:introduction|intro|set induction|induction|starter|warm-?up|opening|motivation|evaluation|assessment|conclusion|closure|summary|plenary|wrap-?up)$/i;
+export const opensOrCloses = (title: string) => OPENS_OR_CLOSES.test(title);
+
 /** A text value trimmed; anything else (a number, a list, an object) gives the empty text. */
 export function text(value: unknown): string {
   return typeof value === 'string' ? value.trim() : '';

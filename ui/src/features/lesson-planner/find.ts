@@ -549,8 +549,8 @@ interface NamedMinutes {
 function namedInText(lines: string[]): NamedMinutes[] | null {
   // A total among them, after a stop or in brackets ("…. Total: 40 mins", "(Total: 10 mins)"), times no stage.
   const pieces = lines
-    // A number before a line is its place in the list ("1. Introduction: 5 mins"), no stop.
-    .flatMap((line) => line.replace(/^\s*\(?\d{1,2}[.)]\s+/, '').replace(/\(([^()]*)\)\s*$/, '; $1').split(/[,;]\s+|\.\s+|\n/))
+    // A number before a line is its place in the list ("1. Introduction: 5 mins"), no stop; nor is a leader of dots.
+    .flatMap((line) => line.replace(/^\s*\(?\d{1,2}[.)]\s+/, '').replace(/\(([^()]*)\)\s*$/, '; $1').split(/[,;]\s+|(?<!\.)\.\s+|\n/))
     .map((piece) => plainName(piece.replace(/^[-•*]\s+/, '').replace(/\.$/, '')))
     .filter((piece) => piece !== '' && readName(piece).kind !== 'total');
   const named = pieces.map((piece) => {

@@ -2,8 +2,8 @@
 // over the note's particulars names the lesson, a short name with its minutes after a blank ("Shape hunt 15mins") is a
 // stage, a question may name a step's heading (after "Slide 2:" as after "Step 2:"), a timed record's name stands whole beside the list of what happens in
 // it, a total given after "=" is the total, a lesson's duration at the top is the whole lesson's and a number before a part's title
-// only its place, minutes given apart by name (a time allocation at the foot, a table of the stages' minutes over them) time the stages they
-// name, a memory verse before the timed stages is a stage while the named groups inside a stage are its text, and a note
+// only its place, minutes given apart by name (a time allocation at the foot or listed under its name, a table of the
+// stages' minutes over them) time the stages they name, a memory verse before the timed stages is a stage while the named groups inside a stage are its text, and a note
 // in Hausa names its particulars, objectives and steps in Hausa.
 // Each in the carrier a model wrote it in and in others.
 
@@ -165,14 +165,19 @@ describe('a note in Hausa', () => {
   });
 });
 
-describe('a time allocation at the foot times the stages it names', () => {
+describe('a time allocation at the foot or the head times the stages it names', () => {
   const stages = [['Introduction', '5', 'Teacher asks what pupils would buy first.'], ['Explanation', '15', 'Wants are many; means are limited.'],
     ['Worked example', '10', 'Tunde has ₦5,000 and buys a textbook.'], ['Evaluation', '10', 'Arrange five wants of your own.']];
   const allocation = 'Time allocation: Introduction – 5 mins; Explanation – 15 mins; Worked example – 10 mins; Evaluation – 10 mins.';
+  const listed = (between: string) => `Time allocation\n${stages.map(([n, m]) => `${n}${between}${m} mins`).join('\n')}`;
   it.each([
     ['as plain text', `Class: SS 1\n\n${stages.map(([n, , t]) => `${n}\n${t}`).join('\n\n')}\n\n${allocation}`],
     ['in bold labels under a key', { lesson_note: `${stages.map(([n, , t]) => `**${n}**\n${t}`).join('\n\n')}\n\n${allocation}` }],
     ['in Markdown headings as a JSON text', JSON.stringify({ note: `${stages.map(([n, , t]) => `### ${n}\n${t}`).join('\n\n')}\n\n${allocation}` })],
+    // Listed one to a line under its name alone, the minutes after a dash or a leader of dots.
+    ['listed after dashes, as plain text', `Class: SS 1\n\n${listed(' – ')}\n\n${stages.map(([n, , t]) => `${n}\n${t}`).join('\n\n')}`],
+    ['listed after leaders, as plain text', `Class: SS 1\n\n${listed(' .......... ')}\n\n${stages.map(([n, , t]) => `${n}\n${t}`).join('\n\n')}`],
+    ['listed after leaders, under a key', { lesson_note: `${listed(' ...... ')}\n\n${stages.map(([n, , t]) => `${n}\n${t}`).join('\n\n')}` }],
   ])('%s', (_, answer) => {
     expect(rows(answer)).toEqual(stages);
   });

@@ -217,6 +217,33 @@ const SOAP_WARNING = 'Safety first';
 
 const numbered = (items: string[]) => items.map((item, i) => `${i + 1}. ${item}`).join('\n');
 
+// ---- Stages counted by their place, each with a name of its own ----
+
+const MOUSE: Shown[] = [
+  ['Warm-up', '5', 'Pupils point to the left button and the right button.'],
+  ['Holding the Mouse', '5', 'Demonstrate: palm resting on the mouse, a finger on each button.'],
+  ['Drag and Drop', '15', 'Drag: press and hold the left button, move, then release.'],
+  ['Wrap-up', '15', 'Pupils tell a partner one thing they learnt.'],
+];
+// The last stage gives no minutes: it has what the others leave.
+const mouseNote = MOUSE.flatMap(([n, m, t], i) => [`Activity ${i + 1} — ${n}${i === MOUSE.length - 1 ? '' : ` (${m} minutes)`}`, t, '']);
+
+// ---- Stages named on lines alone, one of them a name of a few words without minutes ----
+
+const GAME: Shown[] = [
+  ['Introduction', '5', 'Pupils sing the number song with actions.'],
+  ['Counting with Objects', '15', 'Give each group 20 bottle tops and count aloud.'],
+  ['Number Game', '20', 'Pupils stand in a circle and count round.'],
+];
+const gameNote = GAME.flatMap(([n, m, t], i) => [i === GAME.length - 1 ? n : `${n} - ${m} minutes`, t, '']);
+const INDICES: Shown[] = [
+  ['Revision', '10', 'What is 2 × 2 × 2? Write it as 2^3.'],
+  ['Law 1 and Law 2', '10', 'a^m × a^n = a^(m+n)'],
+  ['Zero and negative indices', '10', 'a^0 = 1, so 7^0 = 1'],
+  ['Class work', '10', 'Simplify: x^5 × x^3'],
+];
+const indicesNote = INDICES.flatMap(([n, , t]) => [n, t, '']);
+
 /** [what the note is, the answer, the rows the planner must show, the objectives it must show (when the note gives any)]. */
 const ROWS: [string, unknown, Shown[], string[]?][] = [
   // A stage named "… Time".
@@ -569,6 +596,14 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
   ['objectives with a lead-in and no colon, as a segment\'s key point', segments('Three-letter Words',
     segment('Objectives', [LEAD_IN]), ...WORDS.map(([n, m, t]) => segment(`${n} (${m} minutes)`, [t])),
   ), WORDS, SPELLING],
+  // Stages counted "Activity 1 —", "Activity 2 —" with names of their own, a word and what it means in one of them.
+  ['stages counted by their place with names of their own, in a plain note', mouseNote.join('\n'), MOUSE],
+  ['stages counted by their place with names of their own, in a note under a key', { lesson_note: mouseNote.join('\n') }, MOUSE],
+  // Stages named on lines alone over what happens in them, one named by a few words of its own.
+  ['stages named on lines alone, the last without minutes, in a plain note', gameNote.join('\n'), GAME],
+  ['stages named on lines alone, the last without minutes, in a note under a key', { lesson_note: gameNote.join('\n') }, GAME],
+  ['stages named on lines alone without minutes over working, in a plain note', indicesNote.join('\n'), INDICES],
+  ['stages named on lines alone without minutes over working, in a note under a key', { lesson_note: indicesNote.join('\n') }, INDICES],
 ];
 
 /** Blanks squashed, and a closing stop ignored. */

@@ -226,9 +226,11 @@ function lineOf(line: string, level: number): Line {
   const leadIn = WHO_DOES.test(name) && name.split(/\s+/).length > 3;
   if (labelLike(name) && !name.includes(':') && !leadIn) return sideOrLabel(name, '', text, form(name), level);
   if (labelLike(text) && inCapitals(text)) return label(text, '', text, 'caps', level);
-  // A line that only names a section of the note ("Objectives") or a stage ("Introduction") heads it.
+  // A line that only names a section of the note ("Objectives", "Time allocation") or a stage ("Introduction") heads it.
   const section = noteSection(text);
-  if (labelLike(text) && ((section && !section.sentence && section.rest === '') || (isStageName(text) && !section))) return label(text, '', text, 'plain', level);
+  const apart = readName(text).kind === 'minutes' && !/\d/.test(text);
+  const named = (section && !section.sentence && section.rest === '') || (isStageName(text) && !section) || apart;
+  if (labelLike(text) && named) return label(text, '', text, 'plain', level);
   // A total given after "=" ("Total = 40 mins") is the total, as one given after a colon is.
   if (section?.kind === 'total' && section.rest !== '' && /=/.test(text.slice(0, text.length - section.rest.length))) {
     return label(text.slice(0, text.length - section.rest.length).replace(/[\s=]+$/, ''), section.rest, text, 'plain', level);
@@ -296,6 +298,14 @@ function placedName(text: string): boolean {
 /** The Markdown parser's lines, each read as a label (a heading, a bold line, or by its words), a table or writing. */
 export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = true): Line[] {
   const idOf = (line: number | undefined) => (line === undefined ? -1 : ids[line] ?? -1);
+  // A line alone after an empty line, with a line under it.
+  const heads = (i: number) => lines[i].kind === 'text' && (i === 0 || lines[i - 1].kind === 'blank') && lines[i + 1]?.kind === 'text';
+  // Whether the note names two stages or more so, as plain lines.
+  let alone: boolean | undefined;
+  const setAlone = () => (alone ??= lines.filter((line, i) => {
+    const read = line.kind === 'text' && heads(i) ? lineOf(line.text, 0) : null;
+    return read?.kind === 'label' && read.mark.form === 'plain' && !read.mark.free && read.rest === '' && readName(read.name).kind === 'stage';
+  }).length >= 2);
   const read = lines.map((line, i): Line => {
     switch (line.kind) {
       case 'blank':
@@ -340,11 +350,13 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
       }
       case 'text': {
         const read = lineOf(line.text, 0);
-        const [before, after] = [lines[i - 1], lines[i + 1]];
-        const writing = after?.kind === 'text' && lineOf(after.text, 0).kind === 'written';
-        return read.kind === 'written' && (before === undefined || before.kind === 'blank') && writing && headsParagraph(line.text)
-          ? { ...label(line.text, '', line.text, 'plain', 0), mark: { form: 'plain', level: 0, free: true }, weak: true }
-          : read;
+        const next = lines[i + 1];
+        const writing = next?.kind === 'text' && lineOf(next.text, 0).kind === 'written';
+        if (read.kind !== 'written' || !heads(i) || !writing) return read;
+        // In a note that names its stages on lines alone over what happens in them, a name of a few words set so is
+        // one of its stages ("Number Game" after "Writing Numbers - 12 minutes").
+        if (setAlone() && (headsParagraph(line.text) || bareTitle(line.text))) return label(line.text, '', line.text, 'plain', 0);
+        return headsParagraph(line.text) ? { ...label(line.text, '', line.text, 'plain', 0), mark: { form: 'plain', level: 0, free: true }, weak: true } : read;
       }
     }
   });
@@ -421,6 +433,8 @@ const placeOf = (name: string, first: string) => readName(name !== '' ? name : h
 
 /** Whether that label of place is in words ("Step I", "Stage 2"), not a mark ("(ii)", "3."). */
 const inWords = (name: string, first: string) => PLACE_IN_WORDS.test(placeOf(name, first));
+// The word a place is counted in ("Activity" of "Activity 2 — Warm-up"): stages counted alike are one another's equals.
+const placeWord = (name: string, first = '') => /^\S*/.exec(placeOf(name, first).toLowerCase())?.[0];
 
 /** The entry a label opens: its name, and the rest of its line as its first line. */
 function labelEntry(line: Label, topic = false): Entry {
@@ -512,10 +526,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     if (list[list.length - 1] !== line.source) list.push(line.source);
   };
   // Whether a stage may hold a label right under it as its step: one more weakly marked, or one of its own mark that
-  // says where it stands ("Step 2"), under a label that names the stage alone in the same part of a lesson.
+  // says where it stands ("Step 2"), under a label that names the stage alone in the same part of a lesson; one counted as
+  // that stage is, with a name of its own, is the next stage ("Activity 3 — Drag" after "Activity 2 — Click").
   const takes = (e: Entry, line: Label, key: string) =>
     rank(key) > (ranks.get(e) ?? Infinity) ||
-    (rank(key) === ranks.get(e) && (line.place || inWords(line.name, line.rest)) && !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
+    (rank(key) === ranks.get(e) && (line.place || (inWords(line.name, line.rest) && placeWord(e.name) !== placeWord(line.name, line.rest))) &&
+      !places.has(e) && e.alone === true && e.sources?.[0] === line.source);
   const open = (e: Entry, by: typeof now.by, line: Line) => {
     parts.push(e);
     const stage = now.stage;
@@ -952,9 +968,16 @@ function titleLine(lines: Line[]): number {
  */
 function allocated(lines: Line[]): Line[] {
   const names = new Set<string>();
-  for (const line of lines) {
-    if (line.kind !== 'label' || line.rest === '' || readName(line.name).kind !== 'minutes') continue;
-    for (const piece of line.rest.split(/[,;]\s+|\.\s+|\n/)) {
+  // Minutes given on the label's line, or one to a line under it alone ("Time allocation" over "Introduction ...... 5 mins").
+  const given = (line: Label, i: number) => {
+    if (line.rest !== '') return line.rest;
+    const end = lines.findIndex((after, j) => j > i && after.kind !== 'label' && after.kind !== 'written');
+    return lines.slice(i + 1, end < 0 ? undefined : end).map((after) => (after.kind === 'label' || after.kind === 'written' ? after.text : '')).join('\n');
+  };
+  for (const [i, line] of lines.entries()) {
+    if (line.kind !== 'label' || readName(line.name).kind !== 'minutes') continue;
+    // A stop ends a piece; a leader of dots does not.
+    for (const piece of given(line, i).split(/[,;]\s+|(?<!\.)\.\s+|\n/)) {
       const timed = titleMinutes(piece.replace(/\.$/, '').trim());
       if (timed && timed.title !== '') names.add(timed.title.toLowerCase());
     }

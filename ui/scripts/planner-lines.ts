@@ -73,10 +73,15 @@ interface Source {
   under: unknown[];
 }
 
-/** An answer's JSON: the whole text, else JSON written between code fences with words around it; undefined for neither. */
+/**
+ * An answer's JSON: the whole text, else JSON written between code fences with words around it, else what stands from
+ * its first "{" or "[" to the last that closes it, after a model's greeting; undefined for none.
+ */
 function parsed(reply: string): unknown {
   const fenced = /```(?:json)?[^\S\n]*\n([^]*?)\n[^\S\n]*```/i.exec(reply)?.[1];
-  for (const text of [reply, fenced]) {
+  const first = reply.search(/[{[]/);
+  const braced = first < 0 ? undefined : reply.slice(first, reply.lastIndexOf(reply[first] === '{' ? '}' : ']') + 1);
+  for (const text of [reply, fenced, braced]) {
     try {
       if (text !== undefined) return JSON.parse(text);
     } catch {
@@ -130,12 +135,16 @@ const ASIDE_NAME = new RegExp(
     'apparatus|equipment|things needed|what you need',
     // In Hausa and Yoruba (read without tones): "Kayan koyarwa", "Ohun èlò ìkọ́ni".
     'kayan koyarwa|ohun elo(?: ikoni)?',
+    // In French: "Matériel didactique", "Supports pédagogiques".
+    '(?:materiels?|supports?)(?: didactiques?| pedagogiques?)?',
     // The references.
     'references?|sources?|bibliography|textbooks?|reference books?|further reading|reading list|(?:bible|scripture|quran|qur.an)\\s*(?:passages?|references?|texts?)',
     // The previous knowledge and entry behaviour.
     '(?:previous|prior|relevant|pre-?requisite|entry)\\s*(?:knowledge|behaviou?rs?|skills?)|entry behaviou?r|prerequisites?|assumed knowledge|rpk',
     // The assignment and homework.
     'assignments?|home\\s*work|take[- ]home(?: assignment)?',
+    // In French (read without accents): "Devoir", "Travail à la maison".
+    'devoirs?(?: a la maison)?|travail a la maison',
     // In Hausa, Igbo and Yoruba (read without tones): "Aikin gida", "Ọrụ ụlọ", "Iṣẹ́ àṣetiléwá".
     'aikin gida|oru ulo|ise asetilewa',
     // Totals.
@@ -147,7 +156,7 @@ const ASIDE_NAME = new RegExp(
 );
 // The particulars of a lesson note.
 const PARTICULAR_NAME =
-  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|klas|oge|isiokwu|lokaci|maudu(?:'?i)?|kilaasi|ori-?oro|eko|akoko)$/i;
+  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|klas|oge|isiokwu|lokaci|maudu(?:'?i)?|kilaasi|ori-?oro|eko|akoko|duree|classe|matiere|niveau|lecon|theme)$/i;
 // A name without its tones and dots, as the names in Yoruba and Igbo above are written.
 const toneless = (name: string) => name.trim().normalize('NFD').replace(/\p{M}/gu, '');
 const asideName = (name: string) => ASIDE_NAME.test(toneless(name));
@@ -484,6 +493,14 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
       const timed = new RegExp(LENGTH, 'i').test(shown);
       const placeLabel = PLACE.test(sectionName(shown)) && asName(shown) !== sectionName(shown);
       if (head && !objectivesNamed && !timed && !placeLabel && (heading || (shown.split(/\s+/).length <= 12 && !/[.!?]$/.test(shown)))) return null;
+      // What is said over a section set aside (a segment titled "Homework", a step that writes "Topic: …") is its own.
+      if (source?.holder !== undefined && SAID_KEY.test(keyName(own))) {
+        const named = Object.entries(source.holder)
+          .filter(([key, value]) => typeof value === 'string' && (NAMING_KEY.test(keyName(key)) || ['content', 'text'].includes(keyName(key))))
+          .map(([, value]) => dressLine(value as string))
+          .map((text) => labelOf(text)?.[0] ?? sectionName(text));
+        if (named.some((name) => asideName(name) || particularName(name))) return null;
+      }
       // What is said over a step that holds two stages or more is said over the lesson, of no stage.
       if (source?.holder !== undefined && SAID_KEY.test(keyName(own))) {
         const titled = at.filter((s, k) => s.holder === source.holder && s.string !== source.string && placed.places.get(k)?.kind === 'title');
@@ -505,6 +522,8 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
         if (above === undefined || above.text.trim() === '' || LOOK_KEY.test(keyName(above.path[above.path.length - 1] ?? ''))) continue;
         const aboveShown = dressLine(above.text);
         const aboveLabel = labelOf(aboveShown);
+        // A line above that gives a stage's minutes apart by its name ("- Introduction: 5 minutes") heads nothing.
+        if (aboveLabel !== null && new RegExp(`^(?:${LENGTH})$`, 'i').test(aboveLabel[1].trim())) continue;
         if (isHeading(above) || (aboveLabel !== null && aboveLabel[0].split(/\s+/).length <= 4)) {
           const name = aboveLabel?.[0] ?? sectionName(aboveShown);
           if (timedHeading(above, aboveShown)) break;
@@ -638,9 +657,10 @@ for (const { name, reply, chosen } of notes) {
     const titles = read.activities.map((row) => row.title);
     const loose = shown.map(words);
     const written = new Map<string, number>();
+    // How often each line is written, as it is and in its plain form: "(a+b)^3" in an equation and "$(a + b)^3$" in a
+    // bullet are one formula written twice.
     placed.lines.forEach((line) => {
-      const text = dressLine(line.text);
-      written.set(text, (written.get(text) ?? 0) + 1);
+      for (const form of new Set([dressLine(line.text), plainFormula(line.text)])) written.set(form, (written.get(form) ?? 0) + 1);
     });
     placed.lines.forEach((line, id) => {
       if (line.text.trim() === '') return;
@@ -681,7 +701,7 @@ for (const { name, reply, chosen } of notes) {
         into.lost += 1;
         logs?.lost.push(`${name}: ${JSON.stringify(text)}`);
       }
-      if (exact > (written.get(text) ?? 1)) {
+      if (exact > Math.max(1, ...forms.map((form) => written.get(form) ?? 0))) {
         into.doubled += 1;
         logs?.doubled.push(`${name}: ${JSON.stringify(text)} ${exact}/${near}`);
       }

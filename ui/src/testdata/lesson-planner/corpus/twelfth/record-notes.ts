@@ -282,4 +282,34 @@ export const RECORD_NOTES_12: CorpusNote[] = [
       stage('Role Play', 8, 'In pairs, one student acts the injured person, the other gives first aid'),
     ],
   }),
+
+  note({
+    name: 'Further Mathematics, SS1, arithmetic progressions: a record of stages where Presentation holds named steps with minutes of their own',
+    reply: json({
+      topic: 'Arithmetic Progression (A.P.)',
+      class: 'SS1',
+      duration: '40 mins',
+      objectives: ['find the nth term of an A.P.', 'find the sum of the first n terms of an A.P.'],
+      stages: [
+        { stage: 'Introduction', duration: '5 mins', activity: 'Write 3, 7, 11, 15, … on the board and ask students for the next two terms.' },
+        {
+          stage: 'Presentation',
+          steps: [
+            { name: 'The nth term', duration: '10 mins', teacher: 'Tn = a + (n − 1)d. For 3, 7, 11, …: a = 3, d = 4, T10 = 3 + (10 − 1) × 4 = 39.', students: 'Find the 15th term of 5, 2, −1, …' },
+            { name: 'Sum of n terms', duration: '12 mins', teacher: 'Sn = n/2[2a + (n − 1)d]. S10 = 10/2 [2(3) + 9(4)] = 5 × 42 = 210.', students: 'Find the sum of the first 20 odd numbers.' },
+          ],
+        },
+        { stage: 'Evaluation', duration: '8 mins', activity: 'The 3rd term of an A.P. is 10 and the 7th term is 22. Find a and d.' },
+        { stage: 'Conclusion', duration: '5 mins', activity: 'Teacher restates both formulas; students copy them into their formula books.' },
+      ],
+    }),
+    objectives: numbered('find the nth term of an A.P.', 'find the sum of the first n terms of an A.P.'),
+    rows: [
+      stage('Introduction', 5, 'Write 3, 7, 11, 15, … on the board and ask students for the next two terms'),
+      stage('Presentation: The nth term', 10, 'Tn = a + (n − 1)d. For 3, 7, 11, …: a = 3, d = 4, T10 = 3 + (10 − 1) × 4 = 39', 'Find the 15th term of 5, 2, −1, …'),
+      stage('Presentation: Sum of n terms', 12, 'Sn = n/2[2a + (n − 1)d]. S10 = 10/2 [2(3) + 9(4)] = 5 × 42 = 210', 'Find the sum of the first 20 odd numbers'),
+      stage('Evaluation', 8, 'The 3rd term of an A.P. is 10 and the 7th term is 22. Find a and d'),
+      stage('Conclusion', 5, 'Teacher restates both formulas; students copy them into their formula books'),
+    ],
+  }),
 ];

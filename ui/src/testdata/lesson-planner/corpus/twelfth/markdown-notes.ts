@@ -247,7 +247,7 @@ export const MARKDOWN_NOTES_12: CorpusNote[] = [
       'Class: SS 1 | Duration: 40 minutes',
       '',
       '## Objectives',
-      'Students should be able to define drug abuse; name commonly abused drugs; explain the effects of drug abuse on health; suggest ways to say no.',
+      'Students should be able to: define drug abuse; name commonly abused drugs; explain the effects of drug abuse on health; suggest ways to say no.',
       '',
       '## Introduction',
       'Read a short newspaper story about a student who collapsed after taking codeine syrup.',

@@ -1,3 +1,447 @@
-import type { CorpusNote } from '../kit';
+// Lesson notes written in Markdown inside a record, or as a JSON text, in subjects other than mathematics and the
+// sciences, Primary 5 to SS 2: headings and bold lines naming the stages with their minutes written many ways,
+// the teachers' template inside a string, tables, code, asides, Yoruba with its tone marks. Written by hand without
+// a look at how the planner reads a note, as a regression set, each with what a teacher wants from it.
 
-export const MARKDOWN_NOTES_13: CorpusNote[] = [];
+import { json, lines, note, numbered, stage, type CorpusNote } from '../kit';
+
+// ---- English Language, Primary 6: a Markdown lesson plan in a lesson_plan string, "## Stage (n minutes)" ----
+
+const mainIdea = note({
+  name: 'English Language, Primary 6, comprehension and the main idea: Markdown in a lesson_plan string, "## Stage (n minutes)" headings, bold particulars and a materials list',
+  reply: json({
+    lesson_plan: lines(
+      '# Lesson Plan',
+      '',
+      '**Subject:** English Language  ',
+      '**Class:** Primary 6  ',
+      '**Topic:** Reading Comprehension — Finding the Main Idea  ',
+      '**Duration:** 40 minutes',
+      '',
+      '## Objectives',
+      'By the end of the lesson, pupils should be able to:',
+      '- identify the main idea of a paragraph',
+      '- pick out supporting details',
+      '- answer questions on a short passage',
+      '',
+      '## Instructional Materials',
+      '- Passage: "Market Day in Oja Oba" (New Primary English 6, page 34)',
+      '- Flash cards of new words',
+      '',
+      '## Introduction (5 minutes)',
+      'Ask pupils what they see on a market day. Write their answers on the board.',
+      '',
+      '## Pre-reading: New Words (5 minutes)',
+      '- **bustling** — full of busy people',
+      '- **haggle** — to argue about the price',
+      '- **wares** — goods for sale',
+      '',
+      '## Silent Reading (10 minutes)',
+      'Pupils read the passage silently. Each pupil underlines the sentence that tells what the paragraph is about.',
+      '',
+      '## Discussion (10 minutes)',
+      '1. Paragraph 1: the main idea is in the first sentence.',
+      '2. Supporting details give examples: yams, pepper, cloth, the noise of buyers.',
+      '3. The main idea is not always the first sentence; check the last one too.',
+      '',
+      '## Evaluation (10 minutes)',
+      '1. What is the main idea of paragraph 2?',
+      '2. Give two details that support it.',
+      '3. Why did Mama Bisi haggle with the yam seller?',
+    ),
+  }),
+  objectives: numbered('identify the main idea of a paragraph', 'pick out supporting details', 'answer questions on a short passage'),
+  rows: [
+    stage('Introduction', 5, 'Ask pupils what they see on a market day. Write their answers on the board.'),
+    stage('Pre-reading: New Words', 5, '**bustling** — full of busy people', '**haggle** — to argue about the price', '**wares** — goods for sale'),
+    stage('Silent Reading', 10, 'Pupils read the passage silently. Each pupil underlines the sentence that tells what the paragraph is about.'),
+    stage('Discussion', 10,
+      'Paragraph 1: the main idea is in the first sentence.',
+      'Supporting details give examples: yams, pepper, cloth, the noise of buyers.',
+      'The main idea is not always the first sentence; check the last one too.'),
+    stage('Evaluation', 10, 'What is the main idea of paragraph 2?', 'Give two details that support it.', 'Why did Mama Bisi haggle with the yam seller?'),
+  ],
+  inNoRow: ['Passage: "Market Day in Oja Oba" (New Primary English 6, page 34)', 'Flash cards of new words', '**Topic:** Reading Comprehension — Finding the Main Idea'],
+});
+
+// ---- Economics, SS 1: Markdown as one JSON text, bold numbered lines with "(n mins)", a demand schedule table ----
+
+const demand = note({
+  name: 'Economics, SS 1, the demand schedule and demand curve: Markdown as a JSON text, bold numbered stage lines with "(n mins)", a table of prices in naira',
+  reply: JSON.stringify(lines(
+    '### Economics — SS 1',
+    '**Topic:** Demand Schedule and Demand Curve',
+    '**Time:** 40 mins',
+    '',
+    '**Objectives**',
+    '* define demand',
+    '* prepare an individual demand schedule',
+    '* draw a demand curve from the schedule',
+    '',
+    '**1. Introduction (5 mins)**',
+    'Ask: if the price of garri falls, will your mother buy more?',
+    '',
+    '**2. Meaning of Demand (8 mins)**',
+    'Demand is the quantity of a commodity that consumers are willing and able to buy at a given price and time.',
+    'Law of demand: as P ↑, Qd ↓ (other things being equal).',
+    '',
+    '**3. Demand Schedule (10 mins)**',
+    '| Price (₦ per kg) | Quantity demanded (kg) |',
+    '|---|---|',
+    '| 500 | 10 |',
+    '| 400 | 15 |',
+    '| 300 | 22 |',
+    '| 200 | 30 |',
+    '',
+    '**4. Demand Curve (10 mins)**',
+    '- Plot price on the vertical axis and quantity on the horizontal axis.',
+    '- Join the points: the curve slopes downward from left to right.',
+    '',
+    '**5. Evaluation (7 mins)**',
+    'Draw the demand curve for the schedule above on graph paper.',
+  )),
+  objectives: numbered('define demand', 'prepare an individual demand schedule', 'draw a demand curve from the schedule'),
+  rows: [
+    stage('Introduction', 5, 'Ask: if the price of garri falls, will your mother buy more?'),
+    stage('Meaning of Demand', 8,
+      'Demand is the quantity of a commodity that consumers are willing and able to buy at a given price and time.',
+      'Law of demand: as P ↑, Qd ↓ (other things being equal).'),
+    stage('Demand Schedule', 10, 'Price (₦ per kg) | Quantity demanded (kg)', '500 | 10', '300 | 22', '200 | 30'),
+    stage('Demand Curve', 10, 'Plot price on the vertical axis and quantity on the horizontal axis.', 'Join the points: the curve slopes downward from left to right.'),
+    stage('Evaluation', 7, 'Draw the demand curve for the schedule above on graph paper.'),
+  ],
+  inNoRow: ['**Topic:** Demand Schedule and Demand Curve', '**Time:** 40 mins'],
+});
+
+// ---- CRS, JSS 3: a title and a Markdown content, numbered "### n. Stage (n mins)", each side's activity in bold ----
+
+const beatitudes = note({
+  name: "CRS, JSS 3, the Beatitudes: Markdown in a content string, numbered \"### n. Stage (n mins)\" headings, bold teacher's and students' activities, italics, an assignment",
+  reply: json({
+    title: 'The Beatitudes',
+    content: lines(
+      '## The Beatitudes (Matthew 5:1-12)',
+      '**Class:** JSS 3 | **Duration:** 40 minutes',
+      '',
+      '### Objectives',
+      'Students should be able to:',
+      '1. Read Matthew 5:1-12 correctly.',
+      '2. List at least five Beatitudes.',
+      '3. Apply the Beatitudes to their daily lives.',
+      '',
+      '### 1. Introduction (5 mins)',
+      "**Teacher's activity:** Asks students what makes a person truly happy.",
+      "**Students' activity:** Give answers such as money, good grades and friends.",
+      '',
+      '### 2. Bible Reading (10 mins)',
+      "**Teacher's activity:** Guides the reading of Matthew 5:1-12.",
+      "**Students' activity:** Read the verses aloud in turns.",
+      '',
+      '### 3. Meaning of the Beatitudes (15 mins)',
+      '- *Blessed are the poor in spirit*, for theirs is the kingdom of heaven.',
+      '- *Blessed are the meek*, for they shall inherit the earth.',
+      '- *Blessed are the merciful*, for they shall obtain mercy.',
+      '- *Blessed are the peacemakers*, for they shall be called children of God.',
+      '"Blessed" means truly happy because God approves of you.',
+      '',
+      '### 4. Application (5 mins)',
+      'Groups give one way a JSS 3 student can be a peacemaker at school.',
+      '',
+      '### 5. Evaluation (5 mins)',
+      '1. What does "meek" mean?',
+      '2. Write out any three Beatitudes.',
+      '',
+      '### Assignment',
+      'Memorise Matthew 5:9.',
+    ),
+  }),
+  objectives: numbered('Read Matthew 5:1-12 correctly.', 'List at least five Beatitudes.', 'Apply the Beatitudes to their daily lives.'),
+  rows: [
+    stage('Introduction', 5, 'Asks students what makes a person truly happy.', 'Give answers such as money, good grades and friends.'),
+    stage('Bible Reading', 10, 'Guides the reading of Matthew 5:1-12.', 'Read the verses aloud in turns.'),
+    stage('Meaning of the Beatitudes', 15,
+      'Blessed are the poor in spirit', 'for theirs is the kingdom of heaven.',
+      'Blessed are the meek', 'for they shall inherit the earth.',
+      'Blessed are the merciful', 'Blessed are the peacemakers', 'for they shall be called children of God.',
+      '"Blessed" means truly happy because God approves of you.'),
+    stage('Application', 5, 'Groups give one way a JSS 3 student can be a peacemaker at school.'),
+    stage('Evaluation', 5, 'What does "meek" mean?', 'Write out any three Beatitudes.'),
+  ],
+  inNoRow: ['Memorise Matthew 5:9.', 'The Beatitudes (Matthew 5:1-12)'],
+});
+
+// ---- Civic Education, Primary 5: the teachers' template in Markdown inside a notes string, PRESENTATION over steps ----
+
+const honesty = note({
+  name: 'Civic Education, Primary 5, honesty: the teachers\' template in bold Markdown inside a notes string, PRESENTATION over "Step I: …" steps with minutes, then EVALUATION and CONCLUSION',
+  looseTitles: true,
+  reply: json({
+    notes: lines(
+      '**SUBJECT:** Civic Education',
+      '**CLASS:** Primary 5',
+      '**TOPIC:** Honesty',
+      '**DURATION:** 40 minutes',
+      '',
+      '**BEHAVIOURAL OBJECTIVES:** At the end of the lesson, pupils should be able to:',
+      '1. define honesty',
+      '2. mention four ways of showing honesty',
+      '3. state two rewards of honesty',
+      '',
+      '**INSTRUCTIONAL MATERIALS:** A picture chart of a boy returning a lost purse',
+      '',
+      '**PREVIOUS KNOWLEDGE:** Pupils have been taught the meaning of values.',
+      '',
+      '**PRESENTATION:**',
+      '',
+      '**Step I: Introduction (5 mins)**',
+      "Teacher's Activity: The teacher tells the story of Emeka, who found ₦2,000 on the way to school and gave it to the headmaster.",
+      "Pupils' Activity: Pupils say what they would have done.",
+      '',
+      '**Step II: Meaning of Honesty (10 mins)**',
+      "Teacher's Activity: Honesty means telling the truth and not taking what does not belong to you.",
+      "Pupils' Activity: Pupils repeat the meaning and copy it.",
+      '',
+      '**Step III: Ways of Showing Honesty (10 mins)**',
+      '- Returning lost items to their owners',
+      '- Not cheating in examinations',
+      '- Giving correct change',
+      '- Owning up when you make a mistake',
+      '',
+      '**Step IV: Rewards of Honesty (8 mins)**',
+      'Honest people are trusted and respected. "Honesty is the best policy."',
+      '',
+      '**EVALUATION (5 mins):**',
+      '1. What is honesty?',
+      '2. Mention two ways of showing honesty in school.',
+      '',
+      '**CONCLUSION (2 mins):** The teacher praises honest behaviour and pupils sing "I will be honest".',
+      '',
+      '**ASSIGNMENT:** Write a short story about an honest person you know.',
+    ),
+  }),
+  objectives: numbered('define honesty', 'mention four ways of showing honesty', 'state two rewards of honesty'),
+  rows: [
+    stage('Introduction', 5,
+      'The teacher tells the story of Emeka, who found ₦2,000 on the way to school and gave it to the headmaster.',
+      'Pupils say what they would have done.'),
+    stage('Meaning of Honesty', 10, 'Honesty means telling the truth and not taking what does not belong to you.', 'Pupils repeat the meaning and copy it.'),
+    stage('Ways of Showing Honesty', 10, 'Returning lost items to their owners', 'Not cheating in examinations', 'Giving correct change', 'Owning up when you make a mistake'),
+    stage('Rewards of Honesty', 8, 'Honest people are trusted and respected. "Honesty is the best policy."'),
+    stage('EVALUATION', 5, 'What is honesty?', 'Mention two ways of showing honesty in school.'),
+    stage('CONCLUSION', 2, 'The teacher praises honest behaviour and pupils sing "I will be honest".'),
+  ],
+  inNoRow: [
+    'A picture chart of a boy returning a lost purse',
+    'Pupils have been taught the meaning of values.',
+    'Write a short story about an honest person you know.',
+  ],
+});
+
+// ---- Home Economics, SS 2: Markdown nested in response.text, "## Step n – Stage ⏱ n min", a table and a homework quote ----
+
+const preservation = note({
+  name: 'Home Economics, SS 2, food preservation: Markdown nested in response.text, "## Step n – Stage ⏱ n min" headings, a table of methods, homework in a quote',
+  reply: json({
+    response: {
+      format: 'markdown',
+      text: lines(
+        '# 🥫 Food Preservation — SS 2 Home Economics',
+        '',
+        '**Objectives**',
+        '1) explain why food spoils',
+        '2) describe four methods of preserving food',
+        '3) sun-dry okro hygienically',
+        '',
+        '## Step 1 – Introduction ⏱ 5 min',
+        'Show a mouldy loaf of bread and a fresh one. Ask: what happened to this one?',
+        '',
+        '## Step 2 – Why Food Spoils ⏱ 8 min',
+        '- Micro-organisms: bacteria, yeasts and moulds',
+        '- Enzymes in the food itself',
+        '- Insects and rodents',
+        '- Moisture and warmth speed up spoilage',
+        '',
+        '## Step 3 – Methods of Preservation ⏱ 12 min',
+        '| Method | Examples | How it works |',
+        '|---|---|---|',
+        '| Drying | fish, pepper, okro | removes water |',
+        '| Smoking | fish, meat | dries and adds smoke |',
+        '| Salting | fish, meat | draws out water |',
+        '| Freezing | meat, fish | at −18 °C microbes cannot grow |',
+        '| Canning/bottling | tomatoes, fruits | heat and an airtight seal |',
+        '',
+        '## Step 4 – Practical: Sun-drying Okro ⏱ 10 min',
+        '1. Wash and slice the okro into thin rings.',
+        '2. Spread on a clean tray and cover with a net.',
+        '3. Dry in the sun for 2–3 days, then store in an airtight jar.',
+        '',
+        '## Step 5 – Evaluation ⏱ 5 min',
+        'Name two foods preserved by smoking, and explain why frozen meat keeps longer.',
+        '',
+        '> **Homework:** Find out how *kilishi* is made and preserved.',
+      ),
+    },
+  }),
+  objectives: numbered('explain why food spoils', 'describe four methods of preserving food', 'sun-dry okro hygienically'),
+  rows: [
+    stage('Introduction', 5, 'Show a mouldy loaf of bread and a fresh one. Ask: what happened to this one?'),
+    stage('Why Food Spoils', 8, 'Micro-organisms: bacteria, yeasts and moulds', 'Enzymes in the food itself', 'Insects and rodents', 'Moisture and warmth speed up spoilage'),
+    stage('Methods of Preservation', 12, 'Drying | fish, pepper, okro | removes water', 'Smoking | fish, meat | dries and adds smoke', 'Freezing | meat, fish | at −18 °C microbes cannot grow', 'Canning/bottling | tomatoes, fruits | heat and an airtight seal'),
+    stage('Practical: Sun-drying Okro', 10,
+      'Wash and slice the okro into thin rings.', 'Spread on a clean tray and cover with a net.', 'Dry in the sun for 2–3 days, then store in an airtight jar.'),
+    stage('Evaluation', 5, 'Name two foods preserved by smoking, and explain why frozen meat keeps longer.'),
+  ],
+  inNoRow: ['Homework:'],
+});
+
+// ---- Geography, JSS 2: particulars as keys and the plan as a Markdown list of "n. **Stage** — n mins", objectives inline ----
+
+const weather = note({
+  name: 'Geography, JSS 2, weather and climate: particulars as keys, the plan as a numbered Markdown list of "**Stage** — n mins" with indented text, objectives numbered "(1) … (2) …" on one line, key words inside a stage',
+  reply: json({
+    subject: 'Geography',
+    class: 'JSS 2',
+    topic: 'Weather and Climate',
+    lesson: lines(
+      'Objectives: (1) Differentiate between weather and climate. (2) Name the elements of weather and the instruments that measure them. (3) Calculate the mean and range of temperature.',
+      '',
+      '1. **Introduction** — 5 mins',
+      '   Ask students: Was it sunny or rainy this morning? Is Jos colder than Lagos all year?',
+      '2. **Meaning of Weather** — 7 mins',
+      '   Weather is the condition of the atmosphere of a place at a particular time.',
+      '3. **Elements of Weather** — 10 mins',
+      '   - Temperature — thermometer',
+      '   - Rainfall — rain gauge',
+      '   - Wind direction — wind vane',
+      '   - Humidity — hygrometer',
+      '   **Key words:** atmosphere, humidity, rain gauge',
+      '4. **Climate** — 8 mins',
+      '   Climate is the average weather condition of a place over a long period, usually 30–35 years.',
+      '5. **Calculating Temperature** — 5 mins',
+      '   Mean = (30 + 32 + 31 + 29) ÷ 4 = 30.5°C',
+      '   Range = 32°C − 29°C = 3°C',
+      '6. **Evaluation** — 5 mins',
+      '   State two differences between weather and climate.',
+    ),
+  }),
+  objectives: numbered(
+    'Differentiate between weather and climate.',
+    'Name the elements of weather and the instruments that measure them.',
+    'Calculate the mean and range of temperature.',
+  ),
+  rows: [
+    stage('Introduction', 5, 'Ask students: Was it sunny or rainy this morning? Is Jos colder than Lagos all year?'),
+    stage('Meaning of Weather', 7, 'Weather is the condition of the atmosphere of a place at a particular time.'),
+    stage('Elements of Weather', 10, 'Temperature — thermometer', 'Rainfall — rain gauge', 'Wind direction — wind vane', 'Humidity — hygrometer', '**Key words:** atmosphere, humidity, rain gauge'),
+    stage('Climate', 8, 'Climate is the average weather condition of a place over a long period, usually 30–35 years.'),
+    stage('Calculating Temperature', 5, 'Mean = (30 + 32 + 31 + 29) ÷ 4 = 30.5°C', 'Range = 32°C − 29°C = 3°C'),
+    stage('Evaluation', 5, 'State two differences between weather and climate.'),
+  ],
+});
+
+// ---- Yoruba, SS 1: Markdown in a record, stages named in Yoruba with their minutes as "ìṣẹ́jú n" ----
+
+const yoObj1 = 'Ṣàlàyé ohun tí òwe jẹ́.';
+const yoObj2 = 'Pa òwe márùn-ún.';
+const yoObj3 = 'Lo òwe nínú gbólóhùn.';
+const yoOpen = 'Olùkọ́ pa òwe kan: "Òwe lẹṣin ọ̀rọ̀, bí ọ̀rọ̀ bá sọnù, òwe la fi ń wá a."';
+const yoReply = 'Àwọn akẹ́kọ̀ọ́ sọ ohun tí wọ́n rò pé ó túmọ̀ sí.';
+const yoMeaning = 'Òwe jẹ́ ọ̀rọ̀ ìjìnlẹ̀ tí àwọn àgbà fi ń ṣe àlàyé ọ̀rọ̀ ní ṣókí.';
+const yoOwe1 = 'Àgbà kì í wà lọ́jà, kí orí ọmọ tuntun wọ́. (Ìtọ́sọ́nà àgbà)';
+const yoOwe2 = 'Ilé tí a fi itọ́ mọ, ìrì ni yóò wó o. (Ohun tí a kò ṣe dáadáa kò ní pẹ́)';
+const yoOwe3 = 'Bí ọmọdé bá ní aṣọ bí àgbà, kò lè ní àkísà bí àgbà. (Ìrírí)';
+const yoEval1 = 'Kí ni òwe?';
+const yoEval2 = 'Pa òwe mẹ́ta kí o sì ṣàlàyé wọn.';
+const yoTask = 'Kọ òwe márùn-ún mìíràn pẹ̀lú ìtumọ̀ wọn.';
+
+const proverbs = note({
+  name: 'Yoruba, SS 1, proverbs (òwe): Markdown in a record, stages named in Yoruba with their minutes as "ìṣẹ́jú n", objectives under a Yoruba name, an assignment under its Yoruba name',
+  reply: json({
+    subject: 'Yoruba',
+    class: 'SS 1',
+    akole: 'Òwe Yorùbá',
+    lesson_note_markdown: lines(
+      '**Àfojúsùn (Objectives):**',
+      `1. ${yoObj1}`,
+      `2. ${yoObj2}`,
+      `3. ${yoObj3}`,
+      '',
+      '### Ìfáàrà — ìṣẹ́jú 5',
+      yoOpen,
+      yoReply,
+      '',
+      '### Ìtumọ̀ Òwe — ìṣẹ́jú 10',
+      yoMeaning,
+      '',
+      '### Àpẹẹrẹ Òwe àti Ìlò Wọn — ìṣẹ́jú 15',
+      `- ${yoOwe1}`,
+      `- ${yoOwe2}`,
+      `- ${yoOwe3}`,
+      '',
+      '### Ìgbéléwọ̀n — ìṣẹ́jú 10',
+      `1. ${yoEval1}`,
+      `2. ${yoEval2}`,
+      '',
+      '### Iṣẹ́ Àṣetiléwá',
+      yoTask,
+    ),
+  }),
+  objectives: numbered(yoObj1, yoObj2, yoObj3),
+  rows: [
+    stage('Ìfáàrà', 5, yoOpen, yoReply),
+    stage('Ìtumọ̀ Òwe', 10, yoMeaning),
+    stage('Àpẹẹrẹ Òwe àti Ìlò Wọn', 15, yoOwe1, yoOwe2, yoOwe3),
+    stage('Ìgbéléwọ̀n', 10, yoEval1, yoEval2),
+  ],
+  inNoRow: [yoTask],
+});
+
+// ---- Computer Studies, SS 2: objectives as a list beside the Markdown plan, "#### Stage (n min)", code spans and a code block ----
+
+const spreadsheet = note({
+  name: 'Computer Studies, SS 2, spreadsheet formulas: objectives as a list beside a plan_markdown string, "#### Stage (n min)" headings, formulas in code spans and a code block, VAT in naira',
+  reply: json({
+    objectives: ['Enter formulas in a spreadsheet', 'Use the SUM and AVERAGE functions', 'Calculate a percentage of a cell value'],
+    plan_markdown: lines(
+      '#### Introduction (5 min)',
+      'Open a blank worksheet in Microsoft Excel or LibreOffice Calc. Every formula starts with `=`.',
+      '',
+      '#### Entering Formulas (10 min)',
+      '- In D2 type `=B2+C2` and press Enter.',
+      '- Drag the fill handle down to copy the formula to D6.',
+      '',
+      '#### Functions (10 min)',
+      '```',
+      '=SUM(B2:B6)      total of B2 to B6',
+      '=AVERAGE(C2:C6)  mean of C2 to C6',
+      '```',
+      '',
+      '#### Percentages (8 min)',
+      'VAT at 7.5%: in E2 type `=D2*7.5%`',
+      'Example: ₦12,000 × 7.5% = ₦900',
+      '',
+      '#### Evaluation (7 min)',
+      'Find the total and the average score of five students in Mathematics and English.',
+    ),
+    estimated_time: '40 minutes',
+  }),
+  objectives: numbered('Enter formulas in a spreadsheet', 'Use the SUM and AVERAGE functions', 'Calculate a percentage of a cell value'),
+  rows: [
+    stage('Introduction', 5, 'Open a blank worksheet in Microsoft Excel or LibreOffice Calc.', 'Every formula starts with'),
+    stage('Entering Formulas', 10, 'In D2 type', '=B2+C2', 'Drag the fill handle down to copy the formula to D6.'),
+    stage('Functions', 10, '=SUM(B2:B6)', 'total of B2 to B6', '=AVERAGE(C2:C6)', 'mean of C2 to C6'),
+    stage('Percentages', 8, 'VAT at 7.5%: in E2 type', '=D2*7.5%', 'Example: ₦12,000 × 7.5% = ₦900'),
+    stage('Evaluation', 7, 'Find the total and the average score of five students in Mathematics and English.'),
+  ],
+});
+
+export const MARKDOWN_NOTES_13: CorpusNote[] = [
+  mainIdea,
+  demand,
+  beatitudes,
+  honesty,
+  preservation,
+  weather,
+  proverbs,
+  spreadsheet,
+];

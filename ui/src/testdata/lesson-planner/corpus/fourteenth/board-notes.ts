@@ -1,6 +1,7 @@
 // Mathematics and science lessons as JSON lessons of whiteboard steps, Primary 2 to SS3: headings that name the
 // stages, with or without minutes, board durations in milliseconds, working with signs, a practical with its
-// materials and an assignment. Written by hand without a look at how the planner reads, as a regression set.
+// materials and an assignment, and "Step 1 (3 mins):" lines whose minutes add up to their heading's. Written by hand
+// without a look at how the planner reads, as a regression set.
 
 import { diagram, equation, heading, highlight, lesson, note, numbered, stage, withEquation, write, type CorpusNote } from '../kit';
 
@@ -238,6 +239,30 @@ export const BOARD_NOTES_14: CorpusNote[] = [
       stage('Converting binary to decimal', 10, '1011₂ = 1×2³ + 0×2² + 1×2¹ + 1×2⁰', '= 8 + 0 + 2 + 1 = 11₁₀', '11001₂ = 16 + 8 + 0 + 0 + 1 = 25₁₀'),
       stage('Practice', 10, 'Convert to decimal: (a) 111₂ (b) 10100₂ (c) 100000₂'),
       stage('Summary', 5, 'Multiply each bit by its place value and add the results.'),
+    ],
+  }),
+  note({
+    name: 'Health Education, SS1, body mass index: compact board steps, headings without minutes over "Step 1 (3 mins):" lines that carry them',
+    reply: String.raw`{"title":"Body Mass Index (BMI)","subject":"Health Education","classLevel":"SS1","mode":"whiteboard","steps":[
+{"action":"heading","content":"Why weight matters","narration":"","duration":3000},
+{"action":"write","content":"Step 1 (3 mins): Ask students to name diseases linked with too much body weight, e.g. high blood pressure and diabetes.","narration":"","duration":5000},
+{"action":"write","content":"Step 2 (2 mins): Too little weight is also unhealthy; it can mean malnutrition.","narration":"","duration":5000},
+{"action":"heading","content":"Calculating BMI","narration":"","duration":3000},
+{"action":"equation","content":"BMI = mass (kg) ÷ [height (m)]²","narration":"Body mass index is mass divided by height squared.","duration":5000},
+{"action":"write","content":"Step 3 (5 mins): A volunteer weighs 60 kg on the bathroom scale and is 1.6 m tall.","narration":"","duration":5000},
+{"action":"write","content":"Step 4 (10 mins): BMI = 60 ÷ (1.6 × 1.6) = 60 ÷ 2.56 = 23.4 kg/m²","narration":"","duration":6000},
+{"action":"heading","content":"Reading the BMI chart","narration":"","duration":3000},
+{"action":"write","content":"Step 5 (10 mins): Below 18.5 underweight; 18.5 – 24.9 normal; 25 – 29.9 overweight; 30 and above obese.","narration":"","duration":6000},
+{"action":"highlight","content":"A BMI of 23.4 is in the normal range.","narration":"","duration":4000},
+{"action":"heading","content":"Evaluation","narration":"","duration":3000},
+{"action":"write","content":"Step 6 (5 mins): Calculate the BMI of a man of mass 90 kg and height 1.8 m, and say which group he is in.","narration":"","duration":5000}
+]}`,
+    objectives: null,
+    rows: [
+      stage('Why weight matters', 5, 'Ask students to name diseases linked with too much body weight, e.g. high blood pressure and diabetes.', 'Too little weight is also unhealthy; it can mean malnutrition.'),
+      stage('Calculating BMI', 15, 'BMI = mass (kg) ÷ [height (m)]²', 'A volunteer weighs 60 kg on the bathroom scale and is 1.6 m tall.', 'BMI = 60 ÷ (1.6 × 1.6) = 60 ÷ 2.56 = 23.4 kg/m²'),
+      stage('Reading the BMI chart', 10, 'Below 18.5 underweight; 18.5 – 24.9 normal; 25 – 29.9 overweight; 30 and above obese.', 'A BMI of 23.4 is in the normal range.'),
+      stage('Evaluation', 5, 'Calculate the BMI of a man of mass 90 kg and height 1.8 m, and say which group he is in.'),
     ],
   }),
 ];

@@ -1,9 +1,10 @@
 // Mathematics and science lessons as JSON records of the model's own keys, Primary 1 to SS3: activities with
 // teacher's and pupils' parts, stages with minutes as numbers, texts and brackets, a practical whose sections are
-// keys, the Nigerian template as keys, and a development holding named, timed steps. Written by hand without a
-// look at how the planner reads, as a regression set.
+// keys, the Nigerian template as keys, a development holding named, timed steps, and a record in a fence whose
+// stages are made of unnamed, timed steps. Written by hand without a look at how the planner reads, as a regression
+// set.
 
-import { json, note, numbered, stage, type CorpusNote } from '../kit';
+import { json, lines, note, numbered, stage, type CorpusNote } from '../kit';
 
 export const RECORD_NOTES_14: CorpusNote[] = [
   note({
@@ -191,6 +192,7 @@ export const RECORD_NOTES_14: CorpusNote[] = [
       stage('Elaborate', 10, "Puts students in pairs to practise dressing a small cut on a partner's arm.", 'Pairs take turns as first aider and casualty.'),
       stage('Evaluate', 5, 'Asks: Why should we not put palm oil on a burn?', 'Students answer orally.'),
     ],
+    inNoRow: ['Cotton wool'],
   }),
 
   note({
@@ -238,5 +240,48 @@ export const RECORD_NOTES_14: CorpusNote[] = [
       stage('Conclusion', 6, 'Pupils label the parts on a drawing of a computer.', 'Teacher asks: Is a keyboard an input or an output device?'),
     ],
     inNoRow: ['Draw a computer and label four parts.'],
+  }),
+  note({
+    name: 'Computer Studies, SS2, flowcharts: a record in a json fence after a greeting, stages of unnamed timed steps, an assignment with minutes of its own',
+    reply: lines(
+      'Here is the lesson plan in JSON format:',
+      '',
+      '```json',
+      json({
+        lesson_plan: {
+          subject: 'Computer Studies',
+          class: 'SS2',
+          topic: 'Algorithms and Flowcharts',
+          objectives: 'Students should be able to: (a) define an algorithm (b) identify flowchart symbols (c) draw a flowchart for a simple calculation',
+          stages: [
+            {
+              name: 'Introduction',
+              steps: [
+                { step: 'Step 1', minutes: 3, text: 'Ask students to list the steps for making a cup of tea.' },
+                { step: 'Step 2', minutes: 2, text: 'An algorithm is a finite set of ordered steps for solving a problem.' },
+              ],
+            },
+            {
+              name: 'Development',
+              steps: [
+                { step: 'Step 3', minutes: 8, text: 'Show the symbols: oval = start/stop, parallelogram = input/output, rectangle = process, diamond = decision.' },
+                { step: 'Step 4', minutes: 7, text: 'Draw the flowchart to find the area of a rectangle: START → INPUT L, B → A = L × B → OUTPUT A → STOP.' },
+                { step: 'Step 5', minutes: 5, text: 'Add a decision: IF A > 100 THEN PRINT "Large" ELSE PRINT "Small".' },
+              ],
+            },
+            { name: 'Practice', minutes: 10, text: 'Students draw a flowchart to convert a temperature from °C to °F using F = (9 × C ÷ 5) + 32.' },
+            { name: 'Assignment', minutes: 5, text: 'Students begin, in class, a flowchart that finds the average of three numbers; they finish it at home.' },
+          ],
+        },
+      }),
+      '```',
+    ),
+    objectives: numbered('define an algorithm', 'identify flowchart symbols', 'draw a flowchart for a simple calculation'),
+    rows: [
+      stage('Introduction', 5, 'Ask students to list the steps for making a cup of tea.', 'An algorithm is a finite set of ordered steps for solving a problem.'),
+      stage('Development', 20, 'Show the symbols: oval = start/stop, parallelogram = input/output, rectangle = process, diamond = decision.', 'Draw the flowchart to find the area of a rectangle: START → INPUT L, B → A = L × B → OUTPUT A → STOP.', 'Add a decision: IF A > 100 THEN PRINT "Large" ELSE PRINT "Small".'),
+      stage('Practice', 10, 'Students draw a flowchart to convert a temperature from °C to °F using F = (9 × C ÷ 5) + 32.'),
+      stage('Assignment', 5, 'Students begin, in class, a flowchart that finds the average of three numbers; they finish it at home.'),
+    ],
   }),
 ];

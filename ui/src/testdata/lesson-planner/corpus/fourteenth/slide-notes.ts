@@ -1,9 +1,9 @@
-// Mathematics and science lessons as slideshows and narrated segments, Primary 3 to SS3: slides named by their
+// Mathematics and science lessons as slideshows and narrated segments, Primary 1 to SS3: slides named by their
 // titles with minutes or without, LaTeX equations, objectives and materials on slides of their own, segments named
-// by a title or only by their visual, and minutes given apart on a last slide. Written by hand without a look at
-// how the planner reads, as a regression set.
+// by a title (with minutes of their own) or only by their visual, and minutes given apart on a last slide. Written
+// by hand without a look at how the planner reads, as a regression set.
 
-import { lesson, note, numbered, segment, slide, stage, withEquation, type CorpusNote } from '../kit';
+import { json, lesson, note, numbered, segment, slide, stage, withEquation, type CorpusNote } from '../kit';
 
 export const SLIDE_NOTES_14: CorpusNote[] = [
   note({
@@ -197,5 +197,27 @@ Let me know if you want a slide on Faraday's second law.`,
       stage('Drawing exercise', 15, 'Draw the front elevation, plan and end elevation of the wooden block at a scale of 1:2.', 'Block: 80 mm × 40 mm × 30 mm', 'Drawn at 1:2 it is 40 mm × 20 mm × 15 mm'),
     ],
     inNoRow: ['Total: 40 minutes'],
+  }),
+  note({
+    name: 'Basic Science, Primary 1, living and non-living things: narrated segments with a title and a "time" key of their own',
+    reply: json({
+      title: 'Living and Non-Living Things',
+      subject: 'Basic Science',
+      classLevel: 'Primary 1',
+      mode: 'narrated',
+      segments: [
+        { title: 'Let us look around', time: '5 minutes', visual: 'Pictures of a goat, a hen, a stone, a chair and a mango tree', narration: 'Look at these pictures. Which ones can eat? Which ones can grow?', keyPoints: ['Some things are alive and some are not.'], highlightTerms: ['alive'], duration: 8000 },
+        { title: 'Living things', time: '10 minutes', visual: 'A hen with her chicks walking in the school compound', narration: 'Living things eat, breathe, grow, move and give birth to young ones.', keyPoints: ['A goat eats grass.', 'A baby grows into a man.', 'A hen lays eggs.'], highlightTerms: ['living things'], duration: 8000 },
+        { title: 'Non-living things', time: '10 minutes', visual: 'A stone, a pencil and a chair on the teacher\'s table', narration: 'A stone does not eat, breathe or grow. It is a non-living thing.', keyPoints: ['Stone, chair, pencil, cup and bucket are non-living things.'], highlightTerms: ['non-living things'], duration: 8000 },
+        { title: 'Sorting game', time: '10 minutes', visual: 'Two baskets marked LIVING and NON-LIVING', narration: 'Pick a picture card and put it in the right basket. The class will clap if you are right.', keyPoints: ['Pupils sort 12 picture cards into two baskets.'], highlightTerms: [], duration: 8000 },
+      ],
+    }),
+    objectives: null,
+    rows: [
+      stage('Let us look around', 5, 'Look at these pictures. Which ones can eat? Which ones can grow?', 'Some things are alive and some are not.'),
+      stage('Living things', 10, 'Living things eat, breathe, grow, move and give birth to young ones.', 'A goat eats grass.', 'A baby grows into a man.', 'A hen lays eggs.'),
+      stage('Non-living things', 10, 'A stone does not eat, breathe or grow. It is a non-living thing.', 'Stone, chair, pencil, cup and bucket are non-living things.'),
+      stage('Sorting game', 10, 'Pick a picture card and put it in the right basket.', 'The class will clap if you are right.', 'Pupils sort 12 picture cards into two baskets.'),
+    ],
   }),
 ];

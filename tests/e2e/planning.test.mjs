@@ -208,8 +208,8 @@ const JSON_NOTES = [
       ['Introduction', '5', 'Teacher shows a hoe and a cutlass and asks who has used them on the farm.'],
       // 5 + 10 + 5, written on its steps, each a row.
       ['Lesson Development: Step 1', '5', 'Teacher shows the hoe, cutlass, rake, shovel and watering can one after another.'],
-      ['Step 2', '10', 'Students say what each tool is used for and the teacher writes it on the board.'],
-      ['Step 3', '5', 'Teacher shows how to clean and oil a cutlass after use.'],
+      ['Lesson Development: Step 2', '10', 'Students say what each tool is used for and the teacher writes it on the board.'],
+      ['Lesson Development: Step 3', '5', 'Teacher shows how to clean and oil a cutlass after use.'],
       ['Evaluation', '10', 'Students match the tools to their uses on the board. (10 mins)'],
       // What the others leave of the 40.
       ['Conclusion', '5', 'Teacher summarises and students copy the table into their notebooks.'],

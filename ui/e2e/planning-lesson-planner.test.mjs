@@ -214,8 +214,8 @@ const JSON_NOTES = [
       ['Introduction', '5', 'Teacher asks: if a mudu of garri goes up from N500 to N800, will your mother buy more or less? (5 mins)'],
       // 5, 10 and 10, written on its steps, a row each.
       ['Lesson Development: Step 1', '5', 'Teacher states the law: the higher the price, the lower the quantity demanded.'],
-      ['Step 2', '10', 'Teacher builds a demand schedule for oranges with the class and draws the curve on the board.'],
-      ['Step 3', '10', 'Students in pairs draw the demand curve from a schedule for bread.'],
+      ['Lesson Development: Step 2', '10', 'Teacher builds a demand schedule for oranges with the class and draws the curve on the board.'],
+      ['Lesson Development: Step 3', '10', 'Students in pairs draw the demand curve from a schedule for bread.'],
       ['Evaluation', '5', 'Students answer: why does a demand curve slope downwards? (5 mins)'],
       ['Conclusion', '5', 'Teacher summarises the lesson and students copy the note.'],
     ],

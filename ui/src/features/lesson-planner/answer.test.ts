@@ -436,10 +436,10 @@ describe('a plan in the model\'s own words', () => {
     }, [
       ['Set induction', '5', 'Shares an orange.'],
       ['Presentation: Step 1', '10', 'Teacher activity: Explains a fraction.\nPupils activity: Listen.'],
-      ['Step 2', '10', 'Teacher activity: Cuts cardboard into quarters.\nPupils activity: Count the parts.'],
+      ['Presentation: Step 2', '10', 'Teacher activity: Cuts cardboard into quarters.\nPupils activity: Count the parts.'],
       ['Evaluation', '5', 'What is a fraction? (3 minutes)\nShade 1/4 of a shape (2 minutes)'],
       ['Conclusion: Pupils say the rule', '2', ''],
-      ['Recap', '3', ''],
+      ['Conclusion: Recap', '3', ''],
       ['Summary', '10', 'The teacher sums up the lesson.'],
     ]],
     ['steps numbered in roman numerals', {
@@ -516,8 +516,8 @@ describe('a plan in the model\'s own words', () => {
       notes: { tips: 'Keep it practical.' },
     }, [
       ['Lesson development: Warm-up', '10', 'Mental sums with halves.'],
-      ['Guided practice', '25', 'Pairs add fractions with paper strips.'],
-      ['Exit ticket', '10', 'Three quick questions.'],
+      ['Lesson development: Guided practice', '25', 'Pairs add fractions with paper strips.'],
+      ['Lesson development: Exit ticket', '10', 'Three quick questions.'],
       ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
   ])('chooses %s', (_, answer, rowsShown) => {
@@ -1430,7 +1430,7 @@ describe('a lesson note written as one text in the JSON', () => {
       ['Introduction', '5', 'Teacher shows an orange.'],
       // Each cell is shown after its column's name, as a table of the stages' is.
       ['Presentation: Step 1', '10', 'Teacher\'s activity: Cuts the orange into halves'],
-      ['Step 2', '15', 'Teacher\'s activity: Names each part'],
+      ['Presentation: Step 2', '15', 'Teacher\'s activity: Names each part'],
       ['Conclusion', '15', 'Teacher sums up.'],
     ]],
     ['a table under a stage\'s label whose rows name stages of their own', [
@@ -1553,7 +1553,7 @@ describe('a lesson note written in ways a model may choose', () => {
     [['Introduction', '5', 'Teacher greets.'], ['Evaluation', '10', 'Pupils answer.']]],
     ['steps after bullets', { note: 'Introduction: Teacher greets. (5 mins)\n\nPresentation:\n- Step 1 (5 mins): Teacher decants.\n' +
       '- Step 2 (10 mins): Students filter.' },
-    [['Introduction', '5', 'Teacher greets. (5 mins)'], ['Presentation: Step 1', '5', 'Teacher decants.'], ['Step 2', '10', 'Students filter.']]],
+    [['Introduction', '5', 'Teacher greets. (5 mins)'], ['Presentation: Step 1', '5', 'Teacher decants.'], ['Presentation: Step 2', '10', 'Students filter.']]],
     ['a stage named by its place whose steps count again from 1', { note: 'Step 1: Introduction (5 minutes)\nTeacher greets.\n\n' +
       'Step 2: Presentation (20 minutes)\nStep 1: Teacher decants.\nStep 2: Students filter.' },
     [['Introduction', '5', 'Teacher greets.'], ['Presentation', '20', 'Step 1: Teacher decants.\nStep 2: Students filter.']]],

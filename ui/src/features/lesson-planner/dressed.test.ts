@@ -41,8 +41,8 @@ const ROWS: [string, unknown, Shown[], string?][] = [
     Conclusion: 'Teacher sums up (5 mins).',
   }, [
     ['Set Induction', '5', 'Teacher asks how much a bank pays on savings'],
-    ['Lesson Development: Step 1', '10', 'Teacher explains principal, rate and time.'], ['Step 2', '10', 'Teacher works an example with N5,000.'],
-    ['Step 3', '5', 'Pupils work two examples.'],
+    ['Lesson Development: Step 1', '10', 'Teacher explains principal, rate and time.'], ['Lesson Development: Step 2', '10', 'Teacher works an example with N5,000.'],
+    ['Lesson Development: Step 3', '5', 'Pupils work two examples.'],
     ['Evaluation', '5', 'Pupils answer three questions'],
     ['Conclusion', '5', 'Teacher sums up'],
   ]],
@@ -120,7 +120,7 @@ const ROWS: [string, unknown, Shown[], string?][] = [
     ['Evaluation', `(10 mins) ${EVALUATE}`],
     ['Conclusion', `(5 mins) ${CONCLUDE}`],
   ] }, [
-    ['Introduction', '5', INTRO], ['Presentation: Step 1', '10', 'Teacher explains nouns.', 'Teacher names things.'], ['Step 2', '10', 'Pupils name things.'],
+    ['Introduction', '5', INTRO], ['Presentation: Step 1', '10', 'Teacher explains nouns.', 'Teacher names things.'], ['Presentation: Step 2', '10', 'Pupils name things.'],
     ['Evaluation', '10', EVALUATE], ['Conclusion', '5', CONCLUDE],
   ]],
 

@@ -749,7 +749,7 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = fals
     const item = unnamedStep(steps[i]) ? sentenceStep(given, steps[i], whole.title, i) : given;
     const lines = item.lines ?? { title: [], minutes: [], text: [] };
     const first = i === 0;
-    const title = !first || heads || whole.title === '' || ` ${words(item.title)} `.includes(` ${words(whole.title)} `) ? item.title : `${whole.title}: ${item.title}`;
+    const title = heads || whole.title === '' || ` ${words(item.title)} `.includes(` ${words(whole.title)} `) ? item.title : `${whole.title}: ${item.title}`;
     return {
       ...item,
       title,

@@ -1,6 +1,6 @@
 // Steps under a part of a lesson that each give their own minutes are the lesson's timed activities, as a teacher
 // plans them: each is a row with its own name (its title, else its label of place, "Step II"), its minutes and its
-// text, and the part's name heads the first step's title ("Presentation: Step I"). Lessons are built from a truth (a
+// text, under the part's name ("Presentation: Step I", "Presentation: Meaning of a noun"). Lessons are built from a truth (a
 // timed stage before and after a part, the part's steps, their titles or none, the part's own sentence and minutes
 // or none) and written in every carrier a model or a teacher's template uses: keys nested under the part's key, snake
 // keys, a list under the part's key, a Markdown note with bold labels or headings, and the template of bold steps
@@ -84,7 +84,7 @@ function truthOf(lesson: Lesson): Row[] {
   return [
     { title: before.name, minutes: before.minutes, texts: [before.text] },
     ...part.steps.map((step, j) => ({
-      title: j === 0 ? `${part.name}: ${stepName(lesson, step, j)}` : stepName(lesson, step, j),
+      title: `${part.name}: ${stepName(lesson, step, j)}`,
       minutes: step.minutes,
       texts: [...(j === 0 && part.text !== null ? [part.text] : []), step.teacher, step.pupils],
     })),
@@ -274,7 +274,7 @@ const rowLines = (rows: { title: string; minutes: number | string; text: string 
   rows.map((r, n) => `  ${n + 1}. ${JSON.stringify(r.title)} | ${r.minutes} min | ${JSON.stringify(r.text)}`);
 
 describe.each(CARRIERS)('timed steps under a part, written as %s', (carrier, write, carries) => {
-  it('read back as a row each, with their names and minutes, the part\'s name heading the first', () => {
+  it('read back as a row each, with their names and minutes, each under the part\'s name', () => {
     fc.assert(
       fc.property(lessonArbitrary.map(carries), (lesson) => problemsOf(truthOf(lesson), read(write(lesson))).length === 0),
       {
@@ -311,8 +311,8 @@ describe('the template\'s "Step I/II/III" under "Presentation", in other carrier
   const expected = [
     ['Introduction', '5', 'Teacher greets the class.'],
     ['Presentation: Step I', '5', 'Teacher defines a noun.'],
-    ['Step II', '15', 'Teacher gives examples of nouns.'],
-    ['Step III', '10', 'Pupils underline the nouns in sentences.'],
+    ['Presentation: Step II', '15', 'Teacher gives examples of nouns.'],
+    ['Presentation: Step III', '10', 'Pupils underline the nouns in sentences.'],
     ['Evaluation', '5', 'Pupils name five nouns.'],
   ];
   it.each([
@@ -347,7 +347,7 @@ describe('the template\'s "Step I/II/III" under "Presentation", in other carrier
     expect(rows(answer)).toEqual([
       ['Introduction', '5', 'Teacher greets the class.'],
       ['Presentation: Step I', '5', 'Teacher presents nouns in two steps.\nTeacher defines a noun.'],
-      ['Step II', '15', 'Teacher gives examples of nouns.\nRemarks: Pupils who finish early help a partner.'],
+      ['Presentation: Step II', '15', 'Teacher gives examples of nouns.\nRemarks: Pupils who finish early help a partner.'],
     ]);
   });
 
@@ -406,12 +406,12 @@ describe('a part whose timed steps are all the lesson\'s stages', () => {
     expect(rows(answer)).toEqual(expected);
   });
 
-  it('keeps the part\'s name on the first step where another stage stands beside it', () => {
+  it('keeps the part\'s name on every step where another stage stands beside it', () => {
     const answer = {
       Introduction: { Time: '5 mins', Activity: 'Teacher greets the class.' },
       'Lesson Development': STEPS.map(([name, n, text]) => ({ Step: name, Content: text, Time: `${n} mins` })),
     };
-    expect(rows(answer).map(([title]) => title)).toEqual(['Introduction', 'Lesson Development: Step I', 'Step II', 'Step III']);
+    expect(rows(answer).map(([title]) => title)).toEqual(['Introduction', 'Lesson Development: Step I', 'Lesson Development: Step II', 'Lesson Development: Step III']);
   });
 
   it('keeps what the part\'s line says beside its name in the first step', () => {

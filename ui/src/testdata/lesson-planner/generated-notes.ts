@@ -86,13 +86,13 @@ export function truthOf(note: Note): Truth {
     rows: note.stages.flatMap((s) => {
       const own = [s.materials?.text, s.text, ...s.sides.map((side) => side.text)].filter((t): t is string => typeof t === 'string');
       const checks = s.checks.map((c) => c.text);
-      // Steps that each give their minutes are rows of their own, the first named after the stage too, unless the
-      // stage is the note's only one, when it only heads them; the stage's lines go with the step they are written by.
+      // Steps that each give their minutes are rows of their own, each named after the stage too, unless the stage
+      // is the note's only one, when it only heads them; the stage's lines go with the step they are written by.
       if (s.steps.length > 1 && s.steps.every((step) => step.minutes !== null)) {
         const last = s.steps.length - 1;
         const heads = note.stages.length === 1;
         return s.steps.map((step, j) => ({
-          title: j === 0 && !heads ? `${s.name}: Step 1` : `Step ${j + 1}`,
+          title: heads ? `Step ${j + 1}` : `${s.name}: Step ${j + 1}`,
           minutes: step.minutes,
           texts: [...(j === 0 ? own : []), step.text, ...(j === last ? checks : [])],
           equation: j === last ? s.equation?.plain ?? null : null,

@@ -45,18 +45,15 @@ describe.each([
 // README's list of misses), so that a note newly read wrong fails, and a note newly read right shows in the measure
 // (scripts/planner-corpus.ts).
 const MISREAD = new Set<string>([
-  // Timed steps under a part beside other stages, known by their place or named: the planner shows each as a row,
-  // the first keeping the part's name, and a step with no name of its own as the part's name and its place; these
-  // truths want the steps without the part's name, each with it, or the part as one row of their minutes.
+  // Timed steps under a part beside other stages, known by their place or named: the planner shows each as a row
+  // under the part's name, and a step with no name of its own as the part's name and its place; these truths want
+  // the steps without the part's name, or the part as one row of their minutes.
   'Mathematics, SS 2, angles of elevation: a "Lesson Development" stage whose unnamed steps carry the minutes, trigonometric working',
   'Government, SS 3, the electoral process: a teacher\'s template as a record, presentation in timed steps with no names',
-  'IRS, Primary 6, Zakat: a record whose development is a list of named timed steps, with a 2.5% working',
   'Agricultural Science, Primary 3, planting maize: a template whose presentation has timed steps with no names, and a practical stage',
   'Chemistry, SS3, Faraday\'s first law: a record in a Nigerian template\'s keys, presentation steps with Title, Time, Teacher\'s and Students\' Activity',
   'Basic Science, Primary 5, measuring temperature: a Nigerian template with "Step I:" stages, Time lines, Teacher\'s and Pupils\' Activity',
   'Social Studies, JSS1, types of marriage: a Nigerian template in capitals with "Step I:" stages under PRESENTATION, "Time: 5 mins" lines and each side\'s activity, then untimed evaluation and conclusion',
-  'Security Education, JSS1, kidnapping and stranger danger: a record whose lesson-development stage holds named steps with minutes of their own',
-  'CRS, JSS1, the story of creation: plain text with a memory verse line after the particulars and a Presentation of named steps with their own minutes',
   'Computer appreciation, JSS3, computer viruses: a Nigerian lesson note in capitals whose CONTENT section is a stage without minutes, then PRESENTATION steps named only "Step 1 (5mins)"',
   'Business Studies, JSS2, the business letter: a record of stages with "duration" texts, one stage whose unnamed steps carry minutes of their own',
   'IRS, JSS 3, ablution: a 60-minute board lesson with Arabic terms, named timed steps under two stages and a minutes key on every step',

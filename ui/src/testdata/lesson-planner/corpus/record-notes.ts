@@ -126,8 +126,8 @@ const alkanes = (): CorpusNote => {
     objectives: numbered('Define alkanes', 'Name the first five members of the alkane series', 'Draw the structures of simple alkanes'),
     rows: [
       stage('Set Induction', 5, ...sides(induction)),
-      // Its steps each give their minutes: each is a row, the first named after the stage too.
-      ...development.map((step, j) => stage(j === 0 ? `Lesson Development: ${step.step}` : step.step, Number.parseInt(step.duration, 10),
+      // Its steps each give their minutes: each is a row, named after the stage too.
+      ...development.map((step) => stage(`Lesson Development: ${step.step}`, Number.parseInt(step.duration, 10),
         ...sides(step), step.learning_point)),
       stage('Evaluation', 5, ...sides(evaluation)),
       stage('Conclusion', 5, ...sides(conclusion)),

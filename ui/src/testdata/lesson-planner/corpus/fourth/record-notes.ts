@@ -146,7 +146,7 @@ const untimedEnds = (): CorpusNote => {
     objectives: numbered('state the causes of the slave trade', 'explain why it was abolished', 'discuss its effects on West Africa'),
     rows: [
       stage('Introduction', null, intro),
-      ...steps.map((s, j) => stage(j === 0 ? `Development: ${s.title}` : s.title, Number.parseInt(s.duration, 10), s.content)),
+      ...steps.map((s) => stage(`Development: ${s.title}`, Number.parseInt(s.duration, 10), s.content)),
       stage('Conclusion', null, conclusion),
     ],
     inNoRow: ['The Abolition of the Slave Trade'],

@@ -115,8 +115,8 @@ const modularArithmetic = (): CorpusNote => {
     objectives: numbered('explain the meaning of modulo', 'add and subtract in a given modulo', 'multiply in a given modulo'),
     rows: [
       stage('Set Induction', 5, induction),
-      // Its steps each give their minutes: each is a row, the first named after the stage too.
-      ...steps.map((s, j) => stage(j === 0 ? `Lesson Development: ${s.title}` : s.title, Number.parseInt(s.duration, 10), s.content)),
+      // Its steps each give their minutes: each is a row, named after the stage too.
+      ...steps.map((s) => stage(`Lesson Development: ${s.title}`, Number.parseInt(s.duration, 10), s.content)),
       stage('Evaluation', 5, evaluation),
       stage('Summary', 5, summary),
     ],

@@ -326,6 +326,69 @@ const jollofRice = note({
   inNoRow: ['Pot, gas stove, chopping board, knife, blender, measuring cups'],
 });
 
+// ---- IRS, Primary 6: a presentation heading over named steps that carry their own minutes, Arabic on the board ----
+
+const bismillah = 'بِسْمِ ٱللَّٰهِ — In the name of Allah';
+
+const wudu = note({
+  name: 'IRS, Primary 6, how to perform wudu: board steps with a "Presentation" heading over named write steps carrying their own minutes, after an introduction, Arabic on the board',
+  reply: lesson('whiteboard', 'Wudu (Ablution)', 'Islamic Religious Studies', 'Primary 6', [
+    heading('Introduction (5 mins)'),
+    write('Ask: What must a Muslim do before observing salat?', 'Let pupils answer: wudu.'),
+    heading('Presentation'),
+    write('Step 1 – Intention and washing the hands (8 mins): Make niyyah in the heart, say Bismillah and wash both hands to the wrists three times.'),
+    write(bismillah),
+    write('Step 2 – Mouth, nose and face (8 mins): Rinse the mouth three times, sniff water into the nose and blow it out three times, wash the face three times.'),
+    write('Step 3 – Arms, head, ears and feet (10 mins): Wash the right arm then the left to the elbows, wipe the head and the ears once, wash the right foot then the left to the ankles.'),
+    highlight('Things that nullify wudu: passing wind, urine or stool, deep sleep, loss of consciousness.'),
+    heading('Evaluation (5 mins)'),
+    write('Pupils demonstrate wudu with a kettle (buta) in front of the class.'),
+    heading('Conclusion (4 mins)'),
+    write('Allah loves those who purify themselves (Qur’an 2:222).'),
+  ]),
+  objectives: null,
+  rows: [
+    stage('Introduction', 5, 'Ask: What must a Muslim do before observing salat?'),
+    stage('Presentation: Intention and washing the hands', 8, 'Make niyyah in the heart, say Bismillah and wash both hands to the wrists three times.', bismillah),
+    stage('Presentation: Mouth, nose and face', 8, 'Rinse the mouth three times, sniff water into the nose and blow it out three times, wash the face three times.'),
+    stage('Presentation: Arms, head, ears and feet', 10,
+      'Wash the right arm then the left to the elbows, wipe the head and the ears once, wash the right foot then the left to the ankles.',
+      'Things that nullify wudu: passing wind, urine or stool, deep sleep, loss of consciousness.'),
+    stage('Evaluation', 5, 'Pupils demonstrate wudu with a kettle (buta) in front of the class.'),
+    stage('Conclusion', 4, 'Allah loves those who purify themselves (Qur’an 2:222).'),
+  ],
+});
+
+// ---- Music, JSS 2: previous knowledge with minutes of its own (so a stage), headings with "— nmins" ----
+
+const instruments = note({
+  name: 'Music, JSS 2, Nigerian musical instruments: board headings with "— nmins", a previous-knowledge heading with minutes of its own',
+  reply: lesson('whiteboard', 'Traditional Musical Instruments of Nigeria', 'Music', 'JSS 2', [
+    heading('Previous Knowledge — 3mins', 'Recall last week’s lesson.'),
+    write('Students recall the four classes of instruments learnt last week: membranophones, idiophones, aerophones, chordophones.'),
+    heading('Membranophones — 10mins'),
+    write('Talking drum (gángan / dùndún) — Yoruba'),
+    write('Bata drums — Yoruba; Kalangu — Hausa'),
+    diagram('A drum: a skin (membrane) stretched over a hollow body', 'Sketch it on the board.'),
+    heading('Idiophones — 10mins'),
+    write('Ekwe (slit drum) and Ogene (metal gong) — Igbo'),
+    write('Shekere (beaded gourd rattle) — Yoruba'),
+    heading('Aerophones and Chordophones — 10mins'),
+    write('Kakaki (long metal trumpet) and Algaita — Hausa'),
+    write('Goje (one-string fiddle) — Hausa; Ubo (thumb piano) — Igbo'),
+    heading('Evaluation — 7mins'),
+    write('Classify: ogene, kakaki, goje, gángan.'),
+  ]),
+  objectives: null,
+  rows: [
+    stage('Previous Knowledge', 3, 'Students recall the four classes of instruments learnt last week: membranophones, idiophones, aerophones, chordophones.'),
+    stage('Membranophones', 10, 'Talking drum (gángan / dùndún) — Yoruba', 'Bata drums — Yoruba; Kalangu — Hausa', 'A drum: a skin (membrane) stretched over a hollow body'),
+    stage('Idiophones', 10, 'Ekwe (slit drum) and Ogene (metal gong) — Igbo', 'Shekere (beaded gourd rattle) — Yoruba'),
+    stage('Aerophones and Chordophones', 10, 'Kakaki (long metal trumpet) and Algaita — Hausa', 'Goje (one-string fiddle) — Hausa; Ubo (thumb piano) — Igbo'),
+    stage('Evaluation', 7, 'Classify: ogene, kakaki, goje, gángan.'),
+  ],
+});
+
 export const BOARD_NOTES_13: CorpusNote[] = [
   reportedSpeech,
   yorubaGreetings,
@@ -335,4 +398,6 @@ export const BOARD_NOTES_13: CorpusNote[] = [
   computerParts,
   humanRights,
   jollofRice,
+  wudu,
+  instruments,
 ];

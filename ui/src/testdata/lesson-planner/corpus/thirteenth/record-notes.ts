@@ -3,7 +3,7 @@
 // pupils' activities, named and unnamed steps under a part, asides under their keys. Written by hand without a look
 // at how the planner reads a note, as a regression set, each with what a teacher wants from it.
 
-import { json, note, numbered, stage, type CorpusNote } from '../kit';
+import { json, lines, note, numbered, stage, type CorpusNote } from '../kit';
 
 // ---- Government, SS 2: the usual lesson_plan record, teacher's and students' activities, asides under keys ----
 
@@ -331,6 +331,90 @@ const adire = note({
   inNoRow: ['White cotton cloth', 'Indigo or packaged dye', 'Caustic soda and hydrosulphite', 'Rubber bands, raffia and marbles', 'Bowls and rubber gloves'],
 });
 
+// ---- Igbo, JSS 2: a record in a ```json fence between a greeting and a wish, phases named in Igbo with duration_minutes ----
+
+const igObj = ['Kọwaa ihe ilu bụ', 'Kwuo ilu Igbo ise na nkọwa ha', "Jiri ilu mee ahịrịokwu"];
+const igOpen = 'Onye nkuzi kwuru ilu: "Onye wetara ọjị, wetara ndụ." Ụmụ akwụkwọ kọwara ihe ọ pụtara.';
+const igMeaning = 'Ilu bụ okwu nwere nzuzo, nke ndị okenye ji akọwa okwu n’ụzọ dị mkpụmkpụ.';
+const igIlu = [
+  'Egbe bere, ugo bere; nke sị ibe ya ebela, nku kwaa ya. — Live and let live.',
+  'Onye aghala nwanne ya. — Do not abandon your kin.',
+  'Ihe onye metara, ọ bụrụ ya. — As you make your bed, so you lie on it.',
+];
+const igEval = 'Kwuo ilu abụọ ma kọwaa ha.';
+
+const igboProverbs = note({
+  name: 'Igbo, JSS 2, proverbs (ilu): a record inside a ```json fence between a greeting and a wish, phases named in Igbo with duration_minutes, learning outcomes in Igbo',
+  reply: lines(
+    'Ndewo! Here is the lesson plan in JSON as requested:',
+    '',
+    '```json',
+    json({
+      lesson_title: 'Ilu Igbo (Igbo Proverbs)',
+      class: 'JSS 2',
+      learning_outcomes: igObj,
+      lesson_flow: [
+        { phase: 'Mmalite (Introduction)', duration_minutes: 5, activities: [igOpen] },
+        { phase: 'Nkọwa Ilu (Meaning of Proverbs)', duration_minutes: 10, activities: [igMeaning] },
+        { phase: 'Ọmụmaatụ Ilu (Examples)', duration_minutes: 15, activities: igIlu },
+        { phase: 'Nyocha (Evaluation)', duration_minutes: 10, activities: [igEval] },
+      ],
+      homework: 'Dee ilu iri na nkọwa ha.',
+    }),
+    '```',
+    '',
+    'I hope this helps your class. Daalụ!',
+  ),
+  objectives: numbered(...igObj),
+  rows: [
+    stage('Mmalite (Introduction)', 5, igOpen),
+    stage('Nkọwa Ilu (Meaning of Proverbs)', 10, igMeaning),
+    stage('Ọmụmaatụ Ilu (Examples)', 15, ...igIlu),
+    stage('Nyocha (Evaluation)', 10, igEval),
+  ],
+  inNoRow: ['Dee ilu iri na nkọwa ha.', 'Ndewo! Here is the lesson plan in JSON as requested:', 'I hope this helps your class. Daalụ!'],
+});
+
+// ---- Economics, SS 3: the minutes in a time_allocation record apart from the content record that names the stages ----
+
+const nationalIncome = note({
+  name: 'Economics, SS 3, national income: a record whose time_allocation keys give the minutes apart from the content keys that hold the stages, one objective as a sentence, formulas with signs and naira in trillions',
+  reply: json({
+    topic: 'National Income: GDP, GNP and NNP',
+    class: 'SS 3',
+    duration: '40 minutes',
+    objectives: 'Students should be able to define national income, distinguish GDP from GNP and compute GNP and NNP from given data.',
+    time_allocation: { Introduction: '5 min', 'Basic Concepts': '12 min', Computation: '15 min', Evaluation: '8 min' },
+    content: {
+      Introduction: 'Ask: if every worker in Nigeria added up what they produced this year, what would we call the total?',
+      'Basic Concepts': [
+        'National income is the total money value of all goods and services produced in a country in a year.',
+        'GDP counts production inside the country, whoever owns the factors.',
+        'GNP = GDP + net factor income from abroad.',
+      ],
+      Computation: [
+        'GDP = ₦250 trillion; net factor income from abroad = −₦5 trillion',
+        'GNP = ₦250 trillion + (−₦5 trillion) = ₦245 trillion',
+        'Depreciation = ₦20 trillion, so NNP = GNP − Depreciation = ₦245 trillion − ₦20 trillion = ₦225 trillion',
+      ],
+      Evaluation: 'GDP is ₦180 trillion and net factor income is ₦3 trillion. Find GNP.',
+    },
+  }),
+  objectives: numbered('define national income, distinguish GDP from GNP and compute GNP and NNP from given data.'),
+  rows: [
+    stage('Introduction', 5, 'Ask: if every worker in Nigeria added up what they produced this year, what would we call the total?'),
+    stage('Basic Concepts', 12,
+      'National income is the total money value of all goods and services produced in a country in a year.',
+      'GDP counts production inside the country, whoever owns the factors.',
+      'GNP = GDP + net factor income from abroad.'),
+    stage('Computation', 15,
+      'GDP = ₦250 trillion; net factor income from abroad = −₦5 trillion',
+      'GNP = ₦250 trillion + (−₦5 trillion) = ₦245 trillion',
+      'Depreciation = ₦20 trillion, so NNP = GNP − Depreciation = ₦245 trillion − ₦20 trillion = ₦225 trillion'),
+    stage('Evaluation', 8, 'GDP is ₦180 trillion and net factor income is ₦3 trillion. Find GNP.'),
+  ],
+});
+
 export const RECORD_NOTES_13: CorpusNote[] = [
   separationOfPowers,
   seedbed,
@@ -340,4 +424,6 @@ export const RECORD_NOTES_13: CorpusNote[] = [
   lionAndJewel,
   kidnapping,
   adire,
+  igboProverbs,
+  nationalIncome,
 ];

@@ -250,6 +250,61 @@ const discounts = note({
   ],
 });
 
+// ---- Government, SS 3: slides with a "time" key of their own beside the ms duration, a summary slide without one ----
+
+const federalism = note({
+  name: 'Government, SS 3, federalism: slides carrying a "time" key ("10 min") beside their ms duration, objectives numbered in a slide body, a summary slide without time',
+  reply: JSON.stringify({
+    title: 'Federalism',
+    subject: 'Government',
+    classLevel: 'SS 3',
+    mode: 'slideshow',
+    slides: [
+      { title: 'Lesson Objectives', body: '1. Define federalism.\n2. State four features of a federal system.\n3. Give three reasons why Nigeria adopted federalism.', bullets: [], equation: '', narration: '', duration: 6000 },
+      { title: 'Introduction', time: '5 min', body: 'Nigeria has 36 states and the FCT, yet one President. How is power shared?', bullets: [], equation: '', narration: 'Let students guess.', duration: 6000 },
+      { title: 'Meaning of Federalism', time: '8 min', body: 'Federalism is a system in which power is shared by the constitution between a central government and the component units.', bullets: ['K. C. Wheare: the general and regional governments are each, within a sphere, co-ordinate and independent.'], equation: '', narration: '', duration: 8000 },
+      { title: 'Features', time: '10 min', body: '', bullets: ['A written and rigid constitution', 'Division of powers: exclusive, concurrent and residual lists', 'A supreme court to settle disputes', 'Bicameral legislature'], equation: '', narration: '', duration: 8000 },
+      { title: 'Why Nigeria Adopted Federalism', time: '10 min', body: '', bullets: ['Size of the country and its 250+ ethnic groups', 'Fear of domination by the majority groups', 'The colonial legacy of regions since 1946 (Richards Constitution)'], equation: '', narration: '', duration: 8000 },
+      { title: 'Summary', body: 'Federalism shares power; the 1999 Constitution keeps 68 items on the Exclusive List.', bullets: [], equation: '', narration: 'Ask two evaluation questions.', duration: 6000 },
+    ],
+  }, null, 2),
+  objectives: numbered('Define federalism.', 'State four features of a federal system.', 'Give three reasons why Nigeria adopted federalism.'),
+  rows: [
+    stage('Introduction', 5, 'Nigeria has 36 states and the FCT, yet one President. How is power shared?'),
+    stage('Meaning of Federalism', 8,
+      'Federalism is a system in which power is shared by the constitution between a central government and the component units.',
+      'K. C. Wheare: the general and regional governments are each, within a sphere, co-ordinate and independent.'),
+    stage('Features', 10, 'A written and rigid constitution', 'Division of powers: exclusive, concurrent and residual lists', 'A supreme court to settle disputes', 'Bicameral legislature'),
+    stage('Why Nigeria Adopted Federalism', 10, 'Size of the country and its 250+ ethnic groups', 'Fear of domination by the majority groups', 'The colonial legacy of regions since 1946 (Richards Constitution)'),
+    stage('Summary', null, 'Federalism shares power; the 1999 Constitution keeps 68 items on the Exclusive List.'),
+  ],
+});
+
+// ---- Agricultural Science, JSS 3: narrated segments with titles of their own and no minutes, durations of minutes in ms ----
+
+const poultry = note({
+  name: 'Agricultural Science, JSS 3, poultry housing systems: narrated segments with titles but no minutes, durations of whole minutes in ms, stocking figures with × and m²',
+  reply: JSON.stringify({
+    title: 'Poultry Housing Systems',
+    subject: 'Agricultural Science',
+    classLevel: 'JSS 3',
+    mode: 'narrated',
+    segments: [
+      { title: 'Why House Poultry?', visual: 'Photo of free-range chickens in a village compound', narration: 'Birds left to roam are lost to hawks, thieves and disease.', keyPoints: ['Housing protects birds from predators, thieves and bad weather.', 'It makes feeding and egg collection easy.'], highlightTerms: ['predators'], duration: 300000 },
+      { title: 'Deep Litter System', visual: 'Inside a pen with wood shavings on the floor', narration: 'The floor is covered with 10–15 cm of wood shavings or rice husk.', keyPoints: ['Stocking: 3–4 birds per m²', 'A pen of 10 m × 6 m = 60 m² holds about 200 layers.'], highlightTerms: ['litter'], duration: 600000 },
+      { title: 'Battery Cage System', visual: 'Rows of wire cages with egg trays in front', narration: 'Each cage holds a few birds; eggs roll out to the front.', keyPoints: ['3 birds per cage × 120 cages = 360 birds', 'High cost of cages, but clean eggs and little space.'], highlightTerms: ['battery cage'], duration: 600000 },
+      { title: 'Comparing the Systems', visual: 'A two-column chart on the board', narration: 'Which system would you choose for 50 birds behind your house, and why?', keyPoints: ['Deep litter: cheap, but disease spreads faster.', 'Battery: costly, but easy to manage and records are simple.'], highlightTerms: [], duration: 300000 },
+    ],
+  }, null, 2),
+  objectives: null,
+  rows: [
+    stage('Why House Poultry?', null, 'Birds left to roam are lost to hawks, thieves and disease.', 'Housing protects birds from predators, thieves and bad weather.', 'It makes feeding and egg collection easy.'),
+    stage('Deep Litter System', null, 'The floor is covered with 10–15 cm of wood shavings or rice husk.', 'Stocking: 3–4 birds per m²', 'A pen of 10 m × 6 m = 60 m² holds about 200 layers.'),
+    stage('Battery Cage System', null, 'Each cage holds a few birds; eggs roll out to the front.', '3 birds per cage × 120 cages = 360 birds', 'High cost of cages, but clean eggs and little space.'),
+    stage('Comparing the Systems', null, 'Which system would you choose for 50 birds behind your house, and why?', 'Deep litter: cheap, but disease spreads faster.', 'Battery: costly, but easy to manage and records are simple.'),
+  ],
+});
+
 export const SLIDE_NOTES_13: CorpusNote[] = [
   elasticity,
   salutations,
@@ -259,4 +314,6 @@ export const SLIDE_NOTES_13: CorpusNote[] = [
   relay,
   igboCounting,
   discounts,
+  federalism,
+  poultry,
 ];

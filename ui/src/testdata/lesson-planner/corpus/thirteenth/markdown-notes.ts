@@ -435,6 +435,81 @@ const spreadsheet = note({
   ],
 });
 
+// ---- Commerce, SS 2: Markdown in a plan string, a "Presentation" heading over "### Step n: Name — n mins" after an introduction, a total ----
+
+const insurance = note({
+  name: 'Commerce, SS 2, principles of insurance: Markdown in a plan string, a "## Presentation" heading over "### Step n: Name — n mins" steps after an introduction, naira examples, a total line',
+  reply: json({
+    plan: lines(
+      '# Principles of Insurance (Commerce, SS 2)',
+      '',
+      '**Objectives:** By the end of the lesson students should be able to explain the main principles of insurance with examples.',
+      '',
+      '## Introduction (5 mins)',
+      'Ask: your father’s shop burnt down last night — who pays for the loss?',
+      '',
+      '## Presentation',
+      '### Step 1: Utmost Good Faith (uberrimae fidei) — 8 mins',
+      'The insured must disclose every material fact, e.g. that the car is used for commercial (kabu-kabu) transport.',
+      '### Step 2: Insurable Interest — 8 mins',
+      'You can only insure what you would lose by if it were damaged: your own house, not your neighbour’s.',
+      '### Step 3: Indemnity — 8 mins',
+      'A house insured for ₦20,000,000 suffers fire damage of ₦5,000,000: the insured receives ₦5,000,000, not ₦20,000,000.',
+      '### Step 4: Contribution and Subrogation — 6 mins',
+      '- Two insurers cover ₦10m and ₦5m; a loss of ₦3m is shared ₦2m and ₦1m (2 : 1).',
+      '- After paying, the insurer takes over the insured’s rights against the wrongdoer.',
+      '',
+      '## Evaluation (5 mins)',
+      'Explain the principle of indemnity with an example.',
+      '',
+      '---',
+      'Total: 40 minutes',
+    ),
+  }),
+  objectives: numbered('explain the main principles of insurance with examples.'),
+  rows: [
+    stage('Introduction', 5, 'Ask: your father’s shop burnt down last night — who pays for the loss?'),
+    stage('Presentation: Utmost Good Faith (uberrimae fidei)', 8, 'The insured must disclose every material fact, e.g. that the car is used for commercial (kabu-kabu) transport.'),
+    stage('Presentation: Insurable Interest', 8, 'You can only insure what you would lose by if it were damaged: your own house, not your neighbour’s.'),
+    stage('Presentation: Indemnity', 8, 'A house insured for ₦20,000,000 suffers fire damage of ₦5,000,000: the insured receives ₦5,000,000, not ₦20,000,000.'),
+    stage('Presentation: Contribution and Subrogation', 6,
+      'Two insurers cover ₦10m and ₦5m; a loss of ₦3m is shared ₦2m and ₦1m (2 : 1).',
+      'After paying, the insurer takes over the insured’s rights against the wrongdoer.'),
+    stage('Evaluation', 5, 'Explain the principle of indemnity with an example.'),
+  ],
+  inNoRow: ['Total: 40 minutes', 'Principles of Insurance (Commerce, SS 2)'],
+});
+
+// ---- Cultural and Creative Arts, JSS 2: a JSON text holding a Markdown table of stages, time and each side's activity ----
+
+const colourWheel = note({
+  name: "Cultural and Creative Arts, JSS 2, the colour wheel: a JSON text holding a Markdown table with a row per stage (stage, time, teacher's and students' activity), one objective as a sentence, materials in bold",
+  reply: JSON.stringify(lines(
+    '## Lesson Plan: The Colour Wheel — JSS 2',
+    '',
+    '**Objectives:** Students should be able to name the primary and secondary colours, mix secondary colours and paint a colour wheel.',
+    '',
+    '**Materials:** poster colours, brushes, palettes, cartridge paper, water pots',
+    '',
+    "| Stage | Time | Teacher's Activity | Students' Activity |",
+    '|---|---|---|---|',
+    '| Introduction | 5 mins | Shows a colourful adire cloth and asks students to name the colours. | Name the colours they see. |',
+    '| Primary Colours | 8 mins | Red, yellow and blue cannot be made by mixing other colours. | Paint three circles in red, yellow and blue. |',
+    '| Secondary Colours | 10 mins | Red + yellow = orange; yellow + blue = green; blue + red = violet. | Mix the colours on their palettes. |',
+    '| The Colour Wheel | 12 mins | Guides students to arrange twelve colours in a circle. | Draw and paint a 12-part colour wheel. |',
+    '| Evaluation | 5 mins | Asks: which two colours make green? | Answer and display their work. |',
+  )),
+  objectives: numbered('name the primary and secondary colours, mix secondary colours and paint a colour wheel.'),
+  rows: [
+    stage('Introduction', 5, 'Shows a colourful adire cloth and asks students to name the colours.', 'Name the colours they see.'),
+    stage('Primary Colours', 8, 'Red, yellow and blue cannot be made by mixing other colours.', 'Paint three circles in red, yellow and blue.'),
+    stage('Secondary Colours', 10, 'Red + yellow = orange; yellow + blue = green; blue + red = violet.', 'Mix the colours on their palettes.'),
+    stage('The Colour Wheel', 12, 'Guides students to arrange twelve colours in a circle.', 'Draw and paint a 12-part colour wheel.'),
+    stage('Evaluation', 5, 'Asks: which two colours make green?', 'Answer and display their work.'),
+  ],
+  inNoRow: ['**Materials:** poster colours, brushes, palettes, cartridge paper, water pots'],
+});
+
 export const MARKDOWN_NOTES_13: CorpusNote[] = [
   mainIdea,
   demand,
@@ -444,4 +519,6 @@ export const MARKDOWN_NOTES_13: CorpusNote[] = [
   weather,
   proverbs,
   spreadsheet,
+  insurance,
+  colourWheel,
 ];

@@ -424,6 +424,82 @@ const karinMagana = note({
   inNoRow: ['Aikin Gida (Assignment): Rubuta karin magana goma.'],
 });
 
+// ---- Government, SS 1: numbered one-line stages "n. Name (nmins): text", previous knowledge and assignment as lines ----
+
+const citizenship = note({
+  name: 'Government, SS 1, citizenship: plain numbered one-line stages "n. Name (nmins): text", objectives numbered "1)", previous knowledge and assignment as lines',
+  reply: lines(
+    'Government — SS 1',
+    'Topic: Citizenship',
+    'Time: 40 mins',
+    '',
+    'Objectives:',
+    '1) define citizenship',
+    '2) state the ways of acquiring Nigerian citizenship',
+    '3) list five duties of a citizen',
+    '',
+    'Previous knowledge: Students know the meaning of the state.',
+    '',
+    '1. Introduction (5mins): The teacher asks who is a Nigerian citizen and how one becomes one.',
+    '2. Meaning of Citizenship (8mins): Citizenship is the legal status of being a full member of a state, with rights and duties.',
+    "3. Ways of Acquiring Citizenship (12mins): By birth; by registration (e.g. a foreign woman married to a Nigerian); by naturalisation after 15 years' residence; honorary citizenship.",
+    '4. Duties of a Citizen (10mins): Obey the laws; pay taxes; vote in elections; defend the country; respect the national symbols.',
+    '5. Evaluation (5mins): Mention two ways of acquiring Nigerian citizenship.',
+    '',
+    'Assignment: Read Chapter III of the 1999 Constitution (Sections 25–32).',
+  ),
+  objectives: numbered('define citizenship', 'state the ways of acquiring Nigerian citizenship', 'list five duties of a citizen'),
+  rows: [
+    stage('Introduction', 5, 'The teacher asks who is a Nigerian citizen and how one becomes one.'),
+    stage('Meaning of Citizenship', 8, 'Citizenship is the legal status of being a full member of a state, with rights and duties.'),
+    stage('Ways of Acquiring Citizenship', 12, "By birth; by registration (e.g. a foreign woman married to a Nigerian); by naturalisation after 15 years' residence; honorary citizenship."),
+    stage('Duties of a Citizen', 10, 'Obey the laws; pay taxes; vote in elections; defend the country; respect the national symbols.'),
+    stage('Evaluation', 5, 'Mention two ways of acquiring Nigerian citizenship.'),
+  ],
+  inNoRow: ['Previous knowledge: Students know the meaning of the state.', 'Assignment: Read Chapter III of the 1999 Constitution (Sections 25–32).'],
+});
+
+// ---- Computer Studies, Primary 2: a plain plan inside a ``` fence, "Activity n: Name (n minutes)", a wrap-up, 30 minutes ----
+
+const mouse = note({
+  name: 'Computer Studies, Primary 2, using the mouse: a plain plan inside a ``` fence after "Here you go:", "Activity n: Name (n minutes)" lines with dashed steps, 30 minutes',
+  chosen: 30,
+  reply: lines(
+    'Here you go:',
+    '',
+    '```',
+    'LESSON PLAN — COMPUTER STUDIES (PRIMARY 2)',
+    'Topic: Using the Mouse',
+    'Duration: 30 minutes',
+    '',
+    'Objectives:',
+    ' 1. Hold the mouse correctly.',
+    ' 2. Point, click and double-click.',
+    ' 3. Drag an icon on the desktop.',
+    '',
+    'Activity 1: Holding the Mouse (5 minutes)',
+    ' - Rest the palm on the mouse, the index finger on the left button and the middle finger on the right button.',
+    'Activity 2: Pointing and Clicking (8 minutes)',
+    ' - Move the pointer to the Recycle Bin icon and click once.',
+    'Activity 3: Double-clicking (7 minutes)',
+    ' - Double-click "This PC" to open it, then close the window with the X.',
+    'Activity 4: Dragging (6 minutes)',
+    ' - Press and hold the left button on an icon, move it, then release.',
+    'Wrap-up (4 minutes)',
+    ' - Pupils show a partner how to click and double-click.',
+    '```',
+  ),
+  objectives: numbered('Hold the mouse correctly.', 'Point, click and double-click.', 'Drag an icon on the desktop.'),
+  rows: [
+    stage('Holding the Mouse', 5, 'Rest the palm on the mouse, the index finger on the left button and the middle finger on the right button.'),
+    stage('Pointing and Clicking', 8, 'Move the pointer to the Recycle Bin icon and click once.'),
+    stage('Double-clicking', 7, 'Double-click "This PC" to open it, then close the window with the X.'),
+    stage('Dragging', 6, 'Press and hold the left button on an icon, move it, then release.'),
+    stage('Wrap-up', 4, 'Pupils show a partner how to click and double-click.'),
+  ],
+  inNoRow: ['LESSON PLAN — COMPUTER STUDIES (PRIMARY 2)', 'Topic: Using the Mouse', 'Duration: 30 minutes'],
+});
+
 export const PLAIN_NOTES_13: CorpusNote[] = [
   drugAbuse,
   roadSafety,
@@ -433,4 +509,6 @@ export const PLAIN_NOTES_13: CorpusNote[] = [
   figures,
   passeCompose,
   karinMagana,
+  citizenship,
+  mouse,
 ];

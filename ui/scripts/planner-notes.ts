@@ -12,5 +12,10 @@ import { EIGHTH } from '../src/testdata/lesson-planner/corpus/eighth/notes';
 import { NINTH } from '../src/testdata/lesson-planner/corpus/ninth/notes';
 import { TENTH } from '../src/testdata/lesson-planner/corpus/tenth/notes';
 import { ELEVENTH_NOTES } from '../src/testdata/lesson-planner/corpus/eleventh/notes';
+import { TWELFTH } from '../src/testdata/lesson-planner/corpus/twelfth/notes';
+import { THIRTEENTH } from '../src/testdata/lesson-planner/corpus/thirteenth/notes';
+import { FOURTEENTH } from '../src/testdata/lesson-planner/corpus/fourteenth/notes';
+import { FIFTEENTH } from '../src/testdata/lesson-planner/corpus/fifteenth/notes';
 
-export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH, ...TENTH, ...ELEVENTH_NOTES];
+export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH, ...TENTH, ...ELEVENTH_NOTES,
+  ...TWELFTH, ...THIRTEENTH, ...FOURTEENTH, ...FIFTEENTH];

@@ -503,7 +503,7 @@ describe('a plan in the model\'s own words', () => {
       { title: 'Guided practice', duration: 35, description: 'Pairs add fractions.' },
     ] }, [['Warm-up', '10', 'Count\nAdd\nCompare\nWrite\nShare'], ['Guided practice', '35', 'Pairs add fractions.']]],
     // Steps inside a stage stand in its place, however many, each a row of its own where each is timed: the stage beside
-    // it keeps its row.
+    // it keeps its row, and the first stage only heads its named steps.
     ['a stage whose own activities are more than the stages, timed by them', {
       lesson: {
         lesson_development: { activities: [
@@ -515,9 +515,9 @@ describe('a plan in the model\'s own words', () => {
       },
       notes: { tips: 'Keep it practical.' },
     }, [
-      ['Lesson development: Warm-up', '10', 'Mental sums with halves.'],
-      ['Lesson development: Guided practice', '25', 'Pairs add fractions with paper strips.'],
-      ['Lesson development: Exit ticket', '10', 'Three quick questions.'],
+      ['Warm-up', '10', 'Mental sums with halves.'],
+      ['Guided practice', '25', 'Pairs add fractions with paper strips.'],
+      ['Exit ticket', '10', 'Three quick questions.'],
       ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
   ])('chooses %s', (_, answer, rowsShown) => {

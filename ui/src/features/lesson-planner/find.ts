@@ -666,9 +666,11 @@ export function findPlan(root: Entry, minutes: number): Plan | null {
   const steps = chosen.stages.map((stage) => (chosen.closing?.has(stage) ? null : timedSteps(stage)));
   const kept = timedOut(chosen.stages, best ? timeByName(read, given) : read, minutes).map((keep, i) => keep || steps[i] !== null);
   // A part whose timed steps are all the lesson's stages only heads them ("Lesson Development" over "Step I" …):
-  // it is no stage, and no step takes its name.
-  const only = kept.filter(Boolean).length === 1 ? chosen.stages.findIndex((_, i) => kept[i]) : -1;
-  const heads = only >= 0 && steps[only] !== null ? [chosen.stages[only]] : [];
+  // it is no stage, and no step takes its name. So does a first part whose steps have names of their own, as the
+  // template's "PRESENTATION" over "Step I: Introduction", "Step II: Meaning of Marriage" … before its evaluation.
+  const first = kept.indexOf(true);
+  const only = kept.filter(Boolean).length === 1;
+  const heads = first >= 0 && (only ? steps[first] !== null : steps[first]?.some((step) => !placeOnly(step))) ? [chosen.stages[first]] : [];
   const stages: Entry[] = [];
   const items = chosen.stages.flatMap((stage, i) => {
     if (!kept[i]) return [];
@@ -762,6 +764,9 @@ function stepItems(e: Entry, steps: Entry[], beside: string[] = [], heads = fals
     };
   });
 }
+
+/** Whether a step is named by no more than its place ("Step II"), or not even that. */
+const placeOnly = (step: Entry) => unnamedStep(step) || readingOf(step).name.title === '';
 
 /** Whether a step gives no name of its own: no key, title or label of its place names it, only a sentence of what happens. */
 const unnamedStep = (step: Entry) => step.name === '' && nameOf(step).place === '' && readingOf(step).head?.named === false;

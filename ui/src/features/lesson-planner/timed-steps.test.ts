@@ -414,6 +414,42 @@ describe('a part whose timed steps are all the lesson\'s stages', () => {
     expect(rows(answer).map(([title]) => title)).toEqual(['Introduction', 'Lesson Development: Step I', 'Lesson Development: Step II', 'Lesson Development: Step III']);
   });
 
+  // The template's "PRESENTATION" holds the lesson's steps, its introduction among them, before its evaluation: the
+  // steps' names are the rows. Steps named only by their place still take the part's name.
+  const NAMED = [
+    ['Step I: Introduction', 5, 'Teacher shows pictures of a wedding.'],
+    ['Step II: Meaning of Marriage', 10, 'Teacher explains that marriage is a union of a man and a woman.'],
+    ['Step III: Types of Marriage', 15, 'Teacher explains customary, religious and court marriages.'],
+  ] as const;
+  const EVALUATE = 'Pupils mention three types of marriage.';
+  it.each([
+    ['keys under the part\'s key', {
+      PRESENTATION: Object.fromEntries(NAMED.map(([name, n, text]) => [name, { Time: `${n} mins`, "Teacher's Activity": text }])),
+      EVALUATION: { Time: '10 mins', "Teacher's Activity": EVALUATE },
+    }],
+    ['a plain note in capitals', { lesson_note: [
+      'TOPIC: Marriage', '', 'PRESENTATION:', ...NAMED.flatMap(([name, n, text]) => [`${name}`, `Time: ${n} mins`, text, '']),
+      'EVALUATION (10 mins):', EVALUATE,
+    ].join('\n') }],
+    ['a Markdown note of bold labels', { lesson_note: [
+      '**PRESENTATION**', '', ...NAMED.flatMap(([name, n, text]) => [`**${name} (${n} minutes)**`, text, '']),
+      '**EVALUATION (10 minutes)**', EVALUATE,
+    ].join('\n') }],
+  ])('heads its named steps when it is the lesson\'s first stage, in %s', (_, answer) => {
+    // A key in capitals is shown as a title: only the letters' case differs between the carriers.
+    expect(rows(answer).map(([title, n]) => [title.toLowerCase(), n])).toEqual([
+      ['introduction', '5'], ['meaning of marriage', '10'], ['types of marriage', '15'], ['evaluation', '10'],
+    ]);
+  });
+
+  it('keeps the part\'s name on steps named only by their place, first stage or not', () => {
+    const answer = {
+      Presentation: STEPS.map(([name, n, text]) => ({ Step: name, Content: text, Time: `${n} mins` })),
+      Evaluation: { Time: '5 mins', Activity: EVALUATE },
+    };
+    expect(rows(answer).map(([title]) => title)).toEqual(['Presentation: Step I', 'Presentation: Step II', 'Presentation: Step III', 'Evaluation']);
+  });
+
   it('keeps what the part\'s line says beside its name in the first step', () => {
     const answer = { lesson_plan: [
       '| Stage | Time | Activity |', '| --- | --- | --- |', '| Presentation | 5 minutes | Teacher shows a basket of oranges. |',

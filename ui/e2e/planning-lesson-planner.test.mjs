@@ -187,8 +187,8 @@ const JSON_NOTES = [
     objectives: '1. Name the three parts of a lever\n2. Give two examples of levers used at home',
     rows: [
       ['Set induction', '5', 'Teacher asks a pupil to lift a bag of books with one finger, then with a ruler over a pencil. (5 minutes)'],
-      // The five steps, 5 minutes each, are a row each, the first named after the stage too.
-      ...LEVER_STEPS.map((step, j) => [j === 0 ? 'Lesson development: Step 1' : `Step ${j + 1}`, '5', step.replace(/^Step \d \(5 mins\): /, '')]),
+      // The five steps, 5 minutes each, are a row each, named after the stage too.
+      ...LEVER_STEPS.map((step, j) => [`Lesson development: Step ${j + 1}`, '5', step.replace(/^Step \d \(5 mins\): /, '')]),
       ['Evaluation', '5', 'Pupils label the effort, the load and the fulcrum on a drawn see-saw. (5 minutes)'],
       ['Conclusion', '5', 'Teacher sums up: a lever makes work easier. (5 minutes)'],
     ],

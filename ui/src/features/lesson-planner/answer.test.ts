@@ -422,7 +422,7 @@ describe('a plan in the model\'s own words', () => {
       'Orange sharing': { minutes: 10, details: 'Cut oranges.' },
       fractionWall: 'Build a wall of strips.',
     } } }, [['Orange sharing', '10', 'Cut oranges.'], ['Fraction wall', '35', 'Build a wall of strips.']]],
-    // Steps that each give their minutes are activities of their own, the first named after the stage too.
+    // Steps that each give their minutes are activities of their own, each named after the stage too.
     ['steps that give their minutes, a summary, and an assignment that is not an activity of the lesson', {
       set_induction: { duration: '5 minutes', teacher_activity: 'Shares an orange.' },
       presentation: [

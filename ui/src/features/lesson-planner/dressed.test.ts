@@ -32,7 +32,7 @@ const fourLines = (dress: (name: string, minutes: string, text: string) => strin
   FOUR.map(([name, minutes, text]) => dress(name, minutes, text));
 
 const ROWS: [string, unknown, Shown[], string?][] = [
-  // Steps that each give their minutes are rows of their own, the first named after the stage too.
+  // Steps that each give their minutes are rows of their own, each named after the stage too.
   ['step lines with their minutes inside a stage keyed by its name', {
     'Set Induction': 'Teacher asks how much a bank pays on savings (5 mins).',
     'Lesson Development': 'Step 1 (10 mins): Teacher explains principal, rate and time.\nStep 2 (10 mins): Teacher works an example with N5,000.\n' +

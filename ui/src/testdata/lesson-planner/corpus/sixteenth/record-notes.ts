@@ -1,0 +1,352 @@
+// Mathematics and science lessons answered as records of the model's own keys: lesson_plan and activities with
+// teacher's and pupils' activities, stages holding steps, a procedure of named timed steps, a teacher's template in
+// capitals, a time allocation beside the sections, worked examples in lists. These notes were written without a
+// look at how the planner reads an answer, to keep as a regression set.
+
+import { json, lines, note, numbered, stage, type CorpusNote } from '../kit';
+
+export const RECORD_NOTES_16: CorpusNote[] = [
+  note({
+    name: "Mathematics, Primary 3, telling the time: a lesson_plan record of activities with time, teacher's and pupils' activities",
+    reply: json({
+      lesson_plan: {
+        subject: 'Mathematics',
+        class: 'Primary 3',
+        topic: "Telling the time (o'clock and half past)",
+        duration: '40 minutes',
+        objectives: [
+          "Read time in o'clock on a clock face",
+          'Read time in half past',
+          'Draw the hands of a clock to show a given time',
+        ],
+        instructional_materials: ['Cardboard clock with movable hands', 'Wall clock', 'Flash cards of times'],
+        previous_knowledge: 'Pupils can count in fives up to 60.',
+        activities: [
+          { title: 'Introduction', time: '5 mins', teacher_activity: 'Points to the wall clock and asks what time school closes.', pupils_activity: 'Say the times they know: "2 o\'clock", "break time".' },
+          { title: "O'clock", time: '10 mins', teacher_activity: 'Shows that the long hand points at 12 and the short hand at the hour: 3 o\'clock.', pupils_activity: 'Read 1 o\'clock to 12 o\'clock from the cardboard clock.' },
+          { title: 'Half past', time: '10 mins', teacher_activity: 'Moves the long hand to 6: 30 minutes after the hour is half past.', pupils_activity: 'Read half past 2, half past 7 and half past 11.' },
+          { title: 'Practice with the cardboard clock', time: '10 mins', teacher_activity: 'Calls out times for groups to show.', pupils_activity: 'Each group sets its clock to the time called and holds it up.' },
+          { title: 'Evaluation', time: '5 mins', teacher_activity: 'Draws three clock faces on the board: 4 o\'clock, half past 9, 12 o\'clock.', pupils_activity: 'Write the time under each clock.' },
+        ],
+        assignment: 'Draw clocks showing 3 o\'clock and half past 7.',
+      },
+    }),
+    objectives: numbered("Read time in o'clock on a clock face", 'Read time in half past', 'Draw the hands of a clock to show a given time'),
+    rows: [
+      stage('Introduction', 5, 'Points to the wall clock and asks what time school closes.', 'Say the times they know: "2 o\'clock", "break time".'),
+      stage("O'clock", 10, "Shows that the long hand points at 12 and the short hand at the hour: 3 o'clock.", "Read 1 o'clock to 12 o'clock from the cardboard clock."),
+      stage('Half past', 10, 'Moves the long hand to 6: 30 minutes after the hour is half past.', 'Read half past 2, half past 7 and half past 11.'),
+      stage('Practice with the cardboard clock', 10, 'Calls out times for groups to show.', 'Each group sets its clock to the time called and holds it up.'),
+      stage('Evaluation', 5, "Draws three clock faces on the board: 4 o'clock, half past 9, 12 o'clock.", 'Write the time under each clock.'),
+    ],
+    inNoRow: ['Pupils can count in fives up to 60.', "Draw clocks showing 3 o'clock and half past 7."],
+  }),
+
+  note({
+    name: 'Basic Science, Primary 1, living and non-living things: a record of stages with a number of minutes and untimed steps',
+    reply: json({
+      topic: 'Living and Non-Living Things',
+      class: 'Primary 1',
+      learning_outcomes: 'Pupils should be able to name three living things and three non-living things in the school compound.',
+      stages: [
+        { stage: 'Introduction', duration: 5, steps: ['Sing "All things bright and beautiful".', 'Show a goat in a picture and a stone on the table.'] },
+        { stage: 'Nature walk', duration: 15, steps: ['Take the pupils round the school compound.', 'Pupils point at things they see: tree, goat, bird, stone, bucket, chair.', 'Ask: Does it eat? Does it grow? Does it move by itself?'] },
+        { stage: 'Sorting game', duration: 10, steps: ['Give each group picture cards.', 'Pupils sort the cards into two baskets: LIVING and NON-LIVING.'] },
+        { stage: 'Conclusion', duration: 5, steps: ['Living things eat, grow, breathe and move.', 'Non-living things do not eat or grow.'] },
+      ],
+    }),
+    objectives: numbered('name three living things and three non-living things in the school compound.'),
+    rows: [
+      stage('Introduction', 5, 'Sing "All things bright and beautiful".', 'Show a goat in a picture and a stone on the table.'),
+      stage('Nature walk', 15, 'Take the pupils round the school compound.', 'Pupils point at things they see: tree, goat, bird, stone, bucket, chair.', 'Ask: Does it eat? Does it grow? Does it move by itself?'),
+      stage('Sorting game', 10, 'Give each group picture cards.', 'Pupils sort the cards into two baskets: LIVING and NON-LIVING.'),
+      stage('Conclusion', 5, 'Living things eat, grow, breathe and move.', 'Non-living things do not eat or grow.'),
+    ],
+  }),
+
+  note({
+    name: 'Physics, SS3, half-life: a record whose procedure holds numbered, named, timed steps with a formula and working lines',
+    reply: json({
+      subject: 'Physics',
+      class: 'SS3',
+      topic: 'Radioactivity: Half-life',
+      objectives: '1. Define half-life.\n2. Solve simple problems on half-life.\n3. State two uses of radioisotopes.',
+      procedure: [
+        { step: 1, name: 'Review of radioactivity', minutes: 5, content: 'Recall alpha, beta and gamma radiation and their charges.' },
+        { step: 2, name: 'Half-life', minutes: 10, content: 'Half-life is the time taken for half of the atoms of a radioactive sample to decay.', formula: 'N = N₀ × (1/2)^(t/T)' },
+        {
+          step: 3,
+          name: 'Worked examples',
+          minutes: 15,
+          working: [
+            'A sample of 80 g has a half-life of 5 days. Find the mass left after 15 days.',
+            'Number of half-lives = 15 ÷ 5 = 3',
+            '80 g → 40 g → 20 g → 10 g',
+            'Mass left = 10 g',
+            'Fraction decayed = 1 − 1/8 = 7/8',
+          ],
+        },
+        { step: 4, name: 'Uses of radioisotopes', minutes: 5, content: 'Carbon-14 dating; cobalt-60 in cancer treatment; iodine-131 for thyroid tests.' },
+        { step: 5, name: 'Evaluation', minutes: 5, content: 'The half-life of a substance is 2 hours. What fraction remains after 6 hours?' },
+      ],
+    }),
+    objectives: numbered('Define half-life.', 'Solve simple problems on half-life.', 'State two uses of radioisotopes.'),
+    rows: [
+      stage('Review of radioactivity', 5, 'Recall alpha, beta and gamma radiation and their charges.'),
+      stage('Half-life', 10, 'Half-life is the time taken for half of the atoms of a radioactive sample to decay.', 'N = N₀ × (1/2)^(t/T)'),
+      stage('Worked examples', 15,
+        'A sample of 80 g has a half-life of 5 days. Find the mass left after 15 days.',
+        'Number of half-lives = 15 ÷ 5 = 3',
+        '80 g → 40 g → 20 g → 10 g',
+        'Mass left = 10 g',
+        'Fraction decayed = 1 − 1/8 = 7/8'),
+      stage('Uses of radioisotopes', 5, 'Carbon-14 dating; cobalt-60 in cancer treatment; iodine-131 for thyroid tests.'),
+      stage('Evaluation', 5, 'The half-life of a substance is 2 hours. What fraction remains after 6 hours?'),
+    ],
+  }),
+
+  note({
+    name: "Biology, SS1, the cell under the microscope: a teacher's template as a record in capitals, PRESENTATION holding named steps",
+    looseTitles: true,
+    reply: json({
+      SUBJECT: 'Biology',
+      CLASS: 'SS1',
+      TOPIC: 'The Cell: Observing Onion and Cheek Cells',
+      DURATION: '40 minutes',
+      'INSTRUCTIONAL MATERIALS': 'Light microscope, onion bulb, slides, cover slips, iodine solution, methylene blue, wall chart of cells',
+      'PREVIOUS KNOWLEDGE': 'Students have learnt the parts of the light microscope.',
+      'BEHAVIOURAL OBJECTIVES': [
+        'prepare a temporary slide of onion epidermis',
+        'identify the cell wall, cytoplasm and nucleus under the microscope',
+        'state three differences between plant and animal cells',
+      ],
+      PRESENTATION: {
+        'Step I: Introduction': {
+          time: '5 mins',
+          "teacher's activity": 'Asks students what all living things are made of.',
+          "students' activity": 'Respond: cells.',
+        },
+        'Step II: Preparing an onion cell slide': {
+          time: '10 mins',
+          "teacher's activity": 'Peels the thin epidermis of an onion scale leaf, places it in a drop of iodine on a slide and lowers the cover slip at an angle.',
+          "students' activity": 'Prepare their own slides in pairs.',
+        },
+        'Step III: Observing under the microscope': {
+          time: '10 mins',
+          "teacher's activity": 'Guides students to focus first with the low-power objective.',
+          "students' activity": 'Draw two or three cells and label them.',
+          note: 'Magnification = eyepiece × objective = 10 × 40 = ×400',
+        },
+        'Step IV: Plant and animal cells compared': {
+          time: '5 mins',
+          "teacher's activity": 'Shows cheek cells stained with methylene blue beside the onion cells.',
+          "students' activity": 'List the differences: cell wall, large vacuole, chloroplasts in plant cells.',
+        },
+      },
+      EVALUATION: {
+        time: '5 mins',
+        questions: ['Name the stain used for onion cells.', 'Give two structures found in plant cells but not in animal cells.'],
+      },
+      ASSIGNMENT: 'Draw and label a plant cell and an animal cell in your notebook.',
+    }),
+    objectives: numbered(
+      'prepare a temporary slide of onion epidermis',
+      'identify the cell wall, cytoplasm and nucleus under the microscope',
+      'state three differences between plant and animal cells',
+    ),
+    rows: [
+      stage('Introduction', 5, 'Asks students what all living things are made of.', 'Respond: cells.'),
+      stage('Preparing an onion cell slide', 10,
+        'Peels the thin epidermis of an onion scale leaf, places it in a drop of iodine on a slide and lowers the cover slip at an angle.',
+        'Prepare their own slides in pairs.'),
+      stage('Observing under the microscope', 10, 'Guides students to focus first with the low-power objective.', 'Draw two or three cells and label them.',
+        'Magnification = eyepiece × objective = 10 × 40 = ×400'),
+      stage('Plant and animal cells compared', 5, 'Shows cheek cells stained with methylene blue beside the onion cells.',
+        'List the differences: cell wall, large vacuole, chloroplasts in plant cells.'),
+      stage('Evaluation', 5, 'Name the stain used for onion cells.', 'Give two structures found in plant cells but not in animal cells.'),
+    ],
+    inNoRow: ['Students have learnt the parts of the light microscope.', 'Draw and label a plant cell and an animal cell in your notebook.'],
+  }),
+
+  note({
+    name: 'Computer Studies, SS2, algorithms and flowcharts: a lessonPlan record with a time allocation beside its sections',
+    reply: json({
+      lessonPlan: {
+        topic: 'Algorithms and Flowcharts',
+        class: 'SS2',
+        duration: '40 min',
+        objectives: 'write an algorithm for a simple problem; draw a flowchart using the standard symbols; trace a flowchart with given inputs',
+        timeAllocation: { Introduction: '5 min', Development: '25 min', Conclusion: '10 min' },
+        Introduction: 'Ask a student to explain the steps for making garri. A list of clear steps to solve a problem is an algorithm.',
+        Development: [
+          'An algorithm is a finite set of steps for solving a problem.',
+          'Algorithm to find the average of three numbers: 1. Start 2. Input A, B, C 3. Sum = A + B + C 4. Average = Sum ÷ 3 5. Print Average 6. Stop',
+          'Flowchart symbols: oval = start/stop, parallelogram = input/output, rectangle = process, diamond = decision.',
+          'Trace with A = 4, B = 7, C = 10: Sum = 21, Average = 7',
+        ],
+        Conclusion: 'Students draw the flowchart for the average of three numbers in their notebooks and the teacher checks two of them on the board.',
+        assignment: 'Write an algorithm and draw a flowchart to find the area of a rectangle.',
+      },
+    }),
+    objectives: numbered('write an algorithm for a simple problem', 'draw a flowchart using the standard symbols', 'trace a flowchart with given inputs'),
+    rows: [
+      stage('Introduction', 5, 'Ask a student to explain the steps for making garri.', 'A list of clear steps to solve a problem is an algorithm.'),
+      stage('Development', 25,
+        'An algorithm is a finite set of steps for solving a problem.',
+        'Algorithm to find the average of three numbers: 1. Start 2. Input A, B, C 3. Sum = A + B + C 4. Average = Sum ÷ 3 5. Print Average 6. Stop',
+        'Flowchart symbols: oval = start/stop, parallelogram = input/output, rectangle = process, diamond = decision.',
+        'Trace with A = 4, B = 7, C = 10: Sum = 21, Average = 7'),
+      stage('Conclusion', 10, 'Students draw the flowchart for the average of three numbers in their notebooks and the teacher checks two of them on the board.'),
+    ],
+    inNoRow: ['Write an algorithm and draw a flowchart to find the area of a rectangle.'],
+  }),
+
+  note({
+    name: 'Mathematics, JSS1, profit and loss in naira: a record of activities with duration_minutes and lists of examples',
+    reply: json({
+      topic: 'Profit and Loss',
+      level: 'JSS 1',
+      objectives: [
+        'Calculate profit and loss in naira',
+        'Express profit or loss as a percentage of the cost price',
+      ],
+      activities: [
+        { activity: 'Warm-up: market prices', duration_minutes: 5, description: 'Ask students how much a loaf of bread cost last year and how much it costs now.' },
+        {
+          activity: 'Profit and percentage profit',
+          duration_minutes: 10,
+          description: 'Profit = Selling price − Cost price, when the selling price is higher.',
+          examples: ['Cost price ₦800, selling price ₦1,000: profit = ₦1,000 − ₦800 = ₦200', 'Percentage profit = 200/800 × 100% = 25%'],
+        },
+        {
+          activity: 'Loss and percentage loss',
+          duration_minutes: 10,
+          description: 'Loss = Cost price − Selling price, when the selling price is lower.',
+          examples: ['Cost price ₦2,500, selling price ₦2,000: loss = ₦2,500 − ₦2,000 = ₦500', 'Percentage loss = 500/2,500 × 100% = 20%'],
+        },
+        { activity: 'Group work', duration_minutes: 10, description: 'Each group runs a "shop": a trader buys a bag of oranges for ₦4,500 and sells 60 oranges at ₦100 each. Find the profit and the percentage profit.', answer: '₦6,000 − ₦4,500 = ₦1,500; 1,500/4,500 × 100% = 33⅓%' },
+        { activity: 'Exit quiz', duration_minutes: 5, description: 'A phone bought for ₦40,000 is sold for ₦34,000. Find the percentage loss.' },
+      ],
+      homework: 'Find the profit on three items your family sold at the market this week.',
+    }),
+    objectives: numbered('Calculate profit and loss in naira', 'Express profit or loss as a percentage of the cost price'),
+    rows: [
+      stage('Warm-up: market prices', 5, 'Ask students how much a loaf of bread cost last year and how much it costs now.'),
+      stage('Profit and percentage profit', 10, 'Profit = Selling price − Cost price, when the selling price is higher.',
+        'Cost price ₦800, selling price ₦1,000: profit = ₦1,000 − ₦800 = ₦200', 'Percentage profit = 200/800 × 100% = 25%'),
+      stage('Loss and percentage loss', 10, 'Loss = Cost price − Selling price, when the selling price is lower.',
+        'Cost price ₦2,500, selling price ₦2,000: loss = ₦2,500 − ₦2,000 = ₦500', 'Percentage loss = 500/2,500 × 100% = 20%'),
+      stage('Group work', 10, 'a trader buys a bag of oranges for ₦4,500 and sells 60 oranges at ₦100 each. Find the profit and the percentage profit.',
+        '₦6,000 − ₦4,500 = ₦1,500; 1,500/4,500 × 100% = 33⅓%'),
+      stage('Exit quiz', 5, 'A phone bought for ₦40,000 is sold for ₦34,000. Find the percentage loss.'),
+    ],
+    inNoRow: ['Find the profit on three items your family sold at the market this week.'],
+  }),
+
+  note({
+    name: "Health Education, JSS2, first aid for burns: a lesson record, objectives under letters, steps with minutes in brackets and learners' activities",
+    reply: lines(
+      '{',
+      '  "lesson": {',
+      '    "title": "First Aid for Burns and Scalds",',
+      '    "class": "JSS 2",',
+      '    "learning_objectives": {',
+      '      "a": "Define first aid.",',
+      '      "b": "Tell a burn from a scald.",',
+      '      "c": "Demonstrate the first aid for a minor burn."',
+      '    },',
+      '    "steps": [',
+      '      { "stage": "Stage 1 – Meaning of first aid", "time": "(5 minutes)", "teacher_activity": "Defines first aid as the immediate help given to an injured person before medical help arrives.", "learners_activity": "Share times they or a sibling got burnt at home." },',
+      '      { "stage": "Stage 2 – Burns and scalds", "time": "(10 minutes)", "teacher_activity": "Explains: a burn is caused by dry heat (fire, hot iron); a scald is caused by hot liquid or steam.", "learners_activity": "Sort picture cards into burns and scalds." },',
+      '      { "stage": "Stage 3 – Demonstration", "time": "(15 minutes)", "teacher_activity": "Demonstrates on a volunteer: cool the area under cool running water for at least 10 minutes, remove rings, cover loosely with clean cling film.", "learners_activity": "Practise in pairs with the first aid box." },',
+      '      { "stage": "Stage 4 – Dos and don\'ts", "time": "(5 minutes)", "teacher_activity": "Warns: do not apply palm oil, toothpaste or raw egg; do not burst blisters.", "learners_activity": "Repeat the dos and don\'ts aloud." },',
+      '      { "stage": "Stage 5 – Evaluation", "time": "(5 minutes)", "teacher_activity": "Asks: What is the first thing to do for a burn?", "learners_activity": "Answer orally." }',
+      '    ]',
+      '  }',
+      '}',
+    ),
+    objectives: numbered('Define first aid.', 'Tell a burn from a scald.', 'Demonstrate the first aid for a minor burn.'),
+    rows: [
+      stage('Meaning of first aid', 5, 'Defines first aid as the immediate help given to an injured person before medical help arrives.', 'Share times they or a sibling got burnt at home.'),
+      stage('Burns and scalds', 10, 'Explains: a burn is caused by dry heat (fire, hot iron); a scald is caused by hot liquid or steam.', 'Sort picture cards into burns and scalds.'),
+      stage('Demonstration', 15, 'Demonstrates on a volunteer: cool the area under cool running water for at least 10 minutes, remove rings, cover loosely with clean cling film.',
+        'Practise in pairs with the first aid box.'),
+      stage("Dos and don'ts", 5, 'Warns: do not apply palm oil, toothpaste or raw egg; do not burst blisters.', "Repeat the dos and don'ts aloud."),
+      stage('Evaluation', 5, 'Asks: What is the first thing to do for a burn?', 'Answer orally.'),
+    ],
+  }),
+
+  note({
+    name: "Chemistry, SS3, Faraday's first law: a record in capitals, objectives as (i) (ii) (iii) on one line, working in a list",
+    chosen: 60,
+    looseTitles: true,
+    reply: json({
+      TOPIC: "ELECTROLYSIS: FARADAY'S FIRST LAW",
+      CLASS: 'SS3',
+      DURATION: '60 minutes',
+      OBJECTIVES: "At the end of the lesson students should be able to: (i) state Faraday's first law of electrolysis (ii) calculate the quantity of electricity passed (iii) calculate the mass of a substance deposited at an electrode",
+      REFERENCES: 'New School Chemistry for Senior Secondary Schools, Osei Yaw Ababio, chapter 9',
+      INTRODUCTION: { TIME: '5 MINS', CONTENT: 'Revise the electrolysis of copper(II) tetraoxosulphate(VI) solution using copper electrodes.' },
+      "FARADAY'S FIRST LAW": {
+        TIME: '15 MINS',
+        CONTENT: 'The mass of a substance liberated at an electrode is directly proportional to the quantity of electricity passed.',
+        FORMULA: 'Q = I × t; 1 Faraday = 96 500 C',
+      },
+      CALCULATIONS: {
+        TIME: '25 MINS',
+        WORKING: [
+          'A current of 2 A is passed through CuSO₄ solution for 965 s. Find the mass of copper deposited (Cu = 64).',
+          'Q = It = 2 × 965 = 1930 C',
+          'Cu²⁺ + 2e⁻ → Cu: 2 × 96 500 C deposit 64 g',
+          'Mass = 1930 × 64 ÷ 193 000 = 0.64 g',
+        ],
+      },
+      EVALUATION: { TIME: '10 MINS', CONTENT: 'What mass of silver is deposited by 0.5 A flowing for 1 hour? (Ag = 108)' },
+      SUMMARY: { TIME: '5 MINS', CONTENT: 'm ∝ Q; Q = It; moles of electrons = Q ÷ 96 500.' },
+    }),
+    objectives: numbered(
+      "state Faraday's first law of electrolysis",
+      'calculate the quantity of electricity passed',
+      'calculate the mass of a substance deposited at an electrode',
+    ),
+    rows: [
+      stage('Introduction', 5, 'Revise the electrolysis of copper(II) tetraoxosulphate(VI) solution using copper electrodes.'),
+      stage("Faraday's First Law", 15, 'The mass of a substance liberated at an electrode is directly proportional to the quantity of electricity passed.', 'Q = I × t; 1 Faraday = 96 500 C'),
+      stage('Calculations', 25,
+        'A current of 2 A is passed through CuSO₄ solution for 965 s. Find the mass of copper deposited (Cu = 64).',
+        'Q = It = 2 × 965 = 1930 C',
+        'Cu²⁺ + 2e⁻ → Cu: 2 × 96 500 C deposit 64 g',
+        'Mass = 1930 × 64 ÷ 193 000 = 0.64 g'),
+      stage('Evaluation', 10, 'What mass of silver is deposited by 0.5 A flowing for 1 hour? (Ag = 108)'),
+      stage('Summary', 5, 'm ∝ Q; Q = It; moles of electrons = Q ÷ 96 500.'),
+    ],
+    inNoRow: ['New School Chemistry for Senior Secondary Schools, Osei Yaw Ababio, chapter 9'],
+  }),
+  note({
+    name: 'Basic Science, JSS3, the cost of electricity: a record whose Presentation after an Introduction holds named timed steps, kWh and naira working',
+    reply: json({
+      subject: 'Basic Science',
+      class: 'JSS 3',
+      topic: 'Electrical Energy and Its Cost',
+      entry_behaviour: 'Students know that power is measured in watts.',
+      objectives: ['Calculate electrical energy in kilowatt-hours', 'Calculate the cost of electricity used at home'],
+      Introduction: { time: '5 minutes', activity: 'Show last month\'s electricity bill from the school bursar and read the units used.' },
+      Presentation: [
+        { step: 'Meaning of electrical energy', time: '10 minutes', teacher: 'Energy = power × time. 1 kWh is the energy used by a 1000 W appliance in 1 hour.', students: 'Copy the definition and the formula.' },
+        { step: 'Calculating units (kWh)', time: '10 minutes', teacher: 'A 100 W bulb used for 5 hours a day for 30 days: 100 × 5 × 30 = 15,000 Wh = 15 kWh', students: 'Work out the units for a 60 W fan used 8 hours a day for 30 days.' },
+        { step: 'Cost of electricity', time: '10 minutes', teacher: 'At ₦68 per kWh, cost = 15 × ₦68 = ₦1,020', students: 'Find the cost of the fan\'s units at ₦68 per kWh.' },
+      ],
+      Evaluation: { time: '5 minutes', questions: ['Convert 2,500 Wh to kWh.', 'An electric iron of 1.2 kW is used for 2 hours. Find the cost at ₦68 per kWh.'] },
+    }),
+    objectives: numbered('Calculate electrical energy in kilowatt-hours', 'Calculate the cost of electricity used at home'),
+    rows: [
+      stage('Introduction', 5, "Show last month's electricity bill from the school bursar and read the units used."),
+      stage('Presentation: Meaning of electrical energy', 10, 'Energy = power × time. 1 kWh is the energy used by a 1000 W appliance in 1 hour.', 'Copy the definition and the formula.'),
+      stage('Presentation: Calculating units (kWh)', 10, 'A 100 W bulb used for 5 hours a day for 30 days: 100 × 5 × 30 = 15,000 Wh = 15 kWh',
+        'Work out the units for a 60 W fan used 8 hours a day for 30 days.'),
+      stage('Presentation: Cost of electricity', 10, 'At ₦68 per kWh, cost = 15 × ₦68 = ₦1,020', "Find the cost of the fan's units at ₦68 per kWh."),
+      stage('Evaluation', 5, 'Convert 2,500 Wh to kWh.', 'An electric iron of 1.2 kW is used for 2 hours. Find the cost at ₦68 per kWh.'),
+    ],
+    inNoRow: ['Students know that power is measured in watts.'],
+  }),
+];

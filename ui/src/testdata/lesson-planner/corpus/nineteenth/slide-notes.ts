@@ -33,8 +33,7 @@ export const SLIDE_NOTES_19: CorpusNote[] = [
 
   note({
     name: 'Economics, SS1, price elasticity of demand: a fenced slideshow with chatter after it, LaTeX equations with % and ÷, no minutes',
-    reply: String.raw`\`\`\`json
-{
+    reply: '```json\n' + String.raw`{
   "title": "Price Elasticity of Demand",
   "subject": "Economics",
   "classLevel": "SS1",
@@ -46,10 +45,7 @@ export const SLIDE_NOTES_19: CorpusNote[] = [
     {"title": "Types of Elasticity", "body": "", "bullets": ["Elastic: |PED| > 1", "Inelastic: |PED| < 1", "Unitary: |PED| = 1", "Perfectly inelastic: PED = 0 (e.g. salt)"], "equation": "", "narration": "", "duration": 6000},
     {"title": "Class Exercise", "body": "If the price of garri rises by 10% and the quantity demanded falls by 25%, calculate the PED and say whether demand is elastic.", "bullets": [], "equation": "", "narration": "", "duration": 6000}
   ]
-}
-\`\`\`
-
-This slideshow takes the students from the meaning of elasticity to a full calculation. Let me know if you want more exercises!`,
+}` + '\n```\n\nThis slideshow takes the students from the meaning of elasticity to a full calculation. Let me know if you want more exercises!',
     objectives: null,
     rows: [
       stage('What is Elasticity?', null, 'Price elasticity of demand (PED) measures how much the quantity demanded of a good responds to a change in its price.', 'Start with the price of a loaf of bread going up from ₦1,000 to ₦1,200.'),

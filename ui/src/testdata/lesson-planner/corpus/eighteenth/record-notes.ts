@@ -235,4 +235,32 @@ export const RECORD_NOTES_18: CorpusNote[] = [
       stage('Evaluate', 5, 'Asks: What is the first thing to do for a burn? Why should you not burst a blister?', 'Answer orally.'),
     ],
   }),
+  note({
+    name: 'Basic Science, JSS 3, work, energy and power: a record with capitalised keys, a Lesson list of Step/Time/Details/Formula, an assignment step with minutes, then an untimed Evaluation',
+    reply: json({
+      Topic: 'Work, Energy and Power',
+      Class: 'JSS 3',
+      Duration: '40 mins',
+      Objectives: { 1: 'define work and state its unit', 2: 'calculate work done and power', 3: 'relate power to the rating of household appliances' },
+      Lesson: [
+        { Step: 'Introduction', Time: '5 mins', Details: 'Pupils push against the wall, then push a table across the floor. In which case was work done?' },
+        { Step: 'Work', Time: '10 mins', Details: 'Work is done when a force moves its point of application in the direction of the force.', Formula: 'W = F × d', Example: 'A force of 50 N pushes a cart 4 m: W = 50 × 4 = 200 J' },
+        { Step: 'Power', Time: '10 mins', Details: 'Power is the rate of doing work.', Formula: 'P = W ÷ t', Example: '200 J of work in 10 s: P = 200 ÷ 10 = 20 W' },
+        { Step: 'Appliance Ratings', Time: '8 mins', Details: 'A 1,000 W pressing iron uses 1,000 J every second. Which uses more energy in an hour: a 60 W bulb or a 1,500 W kettle?' },
+        { Step: 'Assignment', Time: '2 mins', Details: 'Teacher copies the homework on the board and explains question 3.' },
+      ],
+      Evaluation: 'A boy of weight 400 N climbs stairs 3 m high in 6 s. Find the work done and his power.',
+      Homework: 'Basic Science Workbook, page 58, numbers 1 – 4.',
+    }),
+    objectives: numbered('define work and state its unit', 'calculate work done and power', 'relate power to the rating of household appliances'),
+    rows: [
+      stage('Introduction', 5, 'Pupils push against the wall, then push a table across the floor. In which case was work done?'),
+      stage('Work', 10, 'Work is done when a force moves its point of application in the direction of the force.', 'W = F × d', 'A force of 50 N pushes a cart 4 m: W = 50 × 4 = 200 J'),
+      stage('Power', 10, 'Power is the rate of doing work.', 'P = W ÷ t', '200 J of work in 10 s: P = 200 ÷ 10 = 20 W'),
+      stage('Appliance Ratings', 8, 'A 1,000 W pressing iron uses 1,000 J every second. Which uses more energy in an hour: a 60 W bulb or a 1,500 W kettle?'),
+      stage('Assignment', 2, 'Teacher copies the homework on the board and explains question 3.'),
+      stage('Evaluation', null, 'A boy of weight 400 N climbs stairs 3 m high in 6 s. Find the work done and his power.'),
+    ],
+    inNoRow: ['Basic Science Workbook, page 58, numbers 1 – 4.'],
+  }),
 ];

@@ -194,4 +194,22 @@ export const SLIDE_NOTES_18: CorpusNote[] = [
     ],
     inNoRow: ['Hundred-square chart, flash cards, price tags from a supermarket', 'Find 25% of ₦12,000 and 5% of 360 kg.'],
   }),
+  note({
+    name: 'Computer Studies, SS 2, spreadsheet formulas: narrated segments named by their visuals, no minutes anywhere, naira and per cent working',
+    reply: lesson('narrated', 'Spreadsheet Formulas and Functions', 'Computer Studies', 'SS 2', [
+      segment('Spreadsheet window showing rows, columns and cells', 'A spreadsheet is made of rows (numbered) and columns (lettered). Where a row meets a column is a cell, such as B3.', ['Columns: A, B, C …', 'Rows: 1, 2, 3 …', 'Cell address = column letter + row number'], ['cell', 'cell address']),
+      segment('Price list of the school canteen: item, unit price (₦), quantity, total', 'Every formula begins with an equals sign.', ['=B2*C2 gives the total for one item', 'Meat pie: ₦150 × 4 = ₦600'], ['formula']),
+      segment('The SUM and AVERAGE functions', 'Functions save us from typing long formulas.', ['=SUM(D2:D6) adds all the totals', '=AVERAGE(B2:B6) finds the mean unit price'], ['function']),
+      segment('Percentage column with =D2/D7*100', 'To find what percentage of the sales each item makes, divide its total by the grand total and multiply by 100.', ['₦600 ÷ ₦2,400 × 100 = 25%']),
+      segment('Practice sheet on the projector', 'Type the canteen list into your computer and use formulas to find each total and the grand total.', []),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Spreadsheet window showing rows, columns and cells', null, 'A spreadsheet is made of rows (numbered) and columns (lettered). Where a row meets a column is a cell, such as B3.', 'Columns: A, B, C …', 'Rows: 1, 2, 3 …', 'Cell address = column letter + row number'),
+      stage('Price list of the school canteen: item, unit price (₦), quantity, total', null, 'Every formula begins with an equals sign.', '=B2*C2 gives the total for one item', 'Meat pie: ₦150 × 4 = ₦600'),
+      stage('The SUM and AVERAGE functions', null, 'Functions save us from typing long formulas.', '=SUM(D2:D6) adds all the totals', '=AVERAGE(B2:B6) finds the mean unit price'),
+      stage('Percentage column with =D2/D7*100', null, 'To find what percentage of the sales each item makes, divide its total by the grand total and multiply by 100.', '₦600 ÷ ₦2,400 × 100 = 25%'),
+      stage('Practice sheet on the projector', null, 'Type the canteen list into your computer and use formulas to find each total and the grand total.'),
+    ],
+  }),
 ];

@@ -75,11 +75,11 @@ export const RECORD_NOTES_17: CorpusNote[] = [
   }),
 
   note({
-    name: 'Agricultural skills, Primary 4, making a school garden bed: a record of Activities with minutes as numbers, objectives split by semicolons',
+    name: 'Agricultural Science, Primary 4, making a school garden bed: a record of Activities with minutes as numbers, objectives split by semicolons',
     reply: json({
       Topic: 'Making a School Garden Bed',
       Class: 'Primary 4',
-      Subject: 'Basic Science and Technology (Agricultural skills)',
+      Subject: 'Agricultural Science',
       Objectives: 'Pupils should be able to: name five garden tools; clear and mark out a garden bed; plant maize seeds at the right spacing',
       Activities: [
         { activity: 'Introduction', minutes: 5, description: 'Teacher takes pupils to the school farm and asks them to name crops they see growing.' },
@@ -266,5 +266,43 @@ export const RECORD_NOTES_17: CorpusNote[] = [
       stage('Evaluation', 5, 'Name three materials for tie and dye. Why must we wear gloves?'),
     ],
     inNoRow: ['Cultural and Creative Arts for Primary Schools, Book 6, pp. 40–43', 'Rubber bands and raffia'],
+  }),
+  note({
+    name: 'Economics, SS3, national income: a record of stages with duration_minutes and content split into points and working',
+    reply: json({
+      lesson: {
+        subject: 'Economics',
+        class: 'SS3',
+        topic: 'National Income: Concepts and Measurement',
+        duration_minutes: 40,
+        entry_behaviour: 'Students can define production and factors of production.',
+        objectives: {
+          1: 'Define national income',
+          2: 'Distinguish between GDP, GNP and NNP',
+          3: 'Calculate per capita income',
+        },
+        stages: [
+          { stage_name: 'Introduction', duration_minutes: 5, content: { points: ['Teacher asks: how do we know if Nigeria is richer this year than last year?'] } },
+          { stage_name: 'Concepts of National Income', duration_minutes: 12, content: { points: ['GDP: value of all final goods and services produced within a country in a year', 'GNP = GDP + net factor income from abroad', 'NNP = GNP − depreciation (capital consumption allowance)'] } },
+          { stage_name: 'Worked Example', duration_minutes: 10, content: { working: ['GDP = ₦250 trillion; net factor income from abroad = −₦5 trillion', 'GNP = ₦250tn + (−₦5tn) = ₦245tn', 'Depreciation = ₦15tn, so NNP = ₦245tn − ₦15tn = ₦230tn', 'Per capita income = ₦230tn ÷ 230 million people = ₦1,000,000'] } },
+          { stage_name: 'Methods of Measurement', duration_minutes: 8, content: { points: ['Output (product) method', 'Income method', 'Expenditure method: Y = C + I + G + (X − M)'] } },
+          { stage_name: 'Evaluation', duration_minutes: 5, content: { points: ['Why is GNP lower than GDP for Nigeria?', 'State two problems of measuring national income.'] } },
+        ],
+        assignment: 'Read pages 212–218 of your Economics textbook on the uses of national income statistics.',
+      },
+    }),
+    objectives: numbered('Define national income', 'Distinguish between GDP, GNP and NNP', 'Calculate per capita income'),
+    rows: [
+      stage('Introduction', 5, 'Teacher asks: how do we know if Nigeria is richer this year than last year?'),
+      stage('Concepts of National Income', 12, 'GDP: value of all final goods and services produced within a country in a year', 'GNP = GDP + net factor income from abroad', 'NNP = GNP − depreciation (capital consumption allowance)'),
+      stage('Worked Example', 10,
+        'GDP = ₦250 trillion; net factor income from abroad = −₦5 trillion',
+        'GNP = ₦250tn + (−₦5tn) = ₦245tn',
+        'Depreciation = ₦15tn, so NNP = ₦245tn − ₦15tn = ₦230tn',
+        'Per capita income = ₦230tn ÷ 230 million people = ₦1,000,000'),
+      stage('Methods of Measurement', 8, 'Output (product) method', 'Income method', 'Expenditure method: Y = C + I + G + (X − M)'),
+      stage('Evaluation', 5, 'Why is GNP lower than GDP for Nigeria?', 'State two problems of measuring national income.'),
+    ],
+    inNoRow: ['Students can define production and factors of production.', 'Read pages 212–218 of your Economics textbook on the uses of national income statistics.'],
   }),
 ];

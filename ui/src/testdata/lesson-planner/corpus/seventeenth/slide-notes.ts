@@ -247,4 +247,30 @@ export const SLIDE_NOTES_17: CorpusNote[] = [
     ],
     inNoRow: ['A desktop computer, a chart of the parts of a computer, a keyboard and a mouse.', 'Draw and label a desktop computer in your notebook.'],
   }),
+  note({
+    name: 'Yoruba, SS2, àṣà ìgbéyàwó (marriage customs): slides titled in Yoruba with English in brackets, an assignment slide in Yoruba, no minutes',
+    reply: lesson('slideshow', 'Àṣà Ìgbéyàwó Ní Ilẹ̀ Yorùbá', 'Yoruba Language', 'SS2', [
+      slide('Ìfáárà (Introduction)', 'Olùkọ́ yóò béèrè lọ́wọ́ akẹ́kọ̀ọ́ bóyá wọ́n ti lọ sí ibi ìgbéyàwó ìbílẹ̀ rí.', [], 'Ẹ jẹ́ ká sọ̀rọ̀ nípa ìgbéyàwó.'),
+      slide('Ìfojúsóde (Courtship)', 'Ọkùnrin yóò rí ọmọbìnrin tí ó wù ú, yóò sì rán alárinà sí ẹbí rẹ̀.', [
+        'Alárinà ni ẹni tí ó ń bá wọn ṣe ọ̀rọ̀ láàrin ẹbí méjèèjì.',
+        'Ẹbí ọmọbìnrin yóò lọ bèèrè nípa ìwà ẹbí ọkùnrin.',
+      ]),
+      slide('Ìtọrọ àti Ìdána (Asking and bride price)', '', [
+        'Ẹbí ọkùnrin yóò lọ tọrọ ọmọ lọ́wọ́ ẹbí ìyàwó.',
+        'Ẹrù ìdána: obì, orógbó, atare, oyin, iṣu àti owó orí ìyàwó',
+      ]),
+      slide('Ìgbéyàwó (The wedding day)', 'Ìyàwó yóò dọ̀bálẹ̀ kí àwọn òbí rẹ̀, wọn yóò súre fún un, a ó sì sin ín lọ sí ilé ọkọ.', [], 'Ẹkún ìyàwó ni orin tí ìyàwó ń kọ nígbà tí ó ń kúrò nílé.'),
+      slide('Ìgbéléwọ̀n (Evaluation)', 'Dáhùn àwọn ìbéèrè wọ̀nyí:', ['Ta ni alárinà?', 'Dárúkọ nǹkan mẹ́ta nínú ẹrù ìdána.']),
+      slide('Iṣẹ́ Àṣetiléwá (Assignment)', 'Kọ àròkọ kúkúrú lórí "Ẹkún Ìyàwó".'),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Ìfáárà (Introduction)', null, 'Olùkọ́ yóò béèrè lọ́wọ́ akẹ́kọ̀ọ́ bóyá wọ́n ti lọ sí ibi ìgbéyàwó ìbílẹ̀ rí.', 'Ẹ jẹ́ ká sọ̀rọ̀ nípa ìgbéyàwó.'),
+      stage('Ìfojúsóde (Courtship)', null, 'Ọkùnrin yóò rí ọmọbìnrin tí ó wù ú, yóò sì rán alárinà sí ẹbí rẹ̀.', 'Alárinà ni ẹni tí ó ń bá wọn ṣe ọ̀rọ̀ láàrin ẹbí méjèèjì.', 'Ẹbí ọmọbìnrin yóò lọ bèèrè nípa ìwà ẹbí ọkùnrin.'),
+      stage('Ìtọrọ àti Ìdána (Asking and bride price)', null, 'Ẹbí ọkùnrin yóò lọ tọrọ ọmọ lọ́wọ́ ẹbí ìyàwó.', 'Ẹrù ìdána: obì, orógbó, atare, oyin, iṣu àti owó orí ìyàwó'),
+      stage('Ìgbéyàwó (The wedding day)', null, 'Ìyàwó yóò dọ̀bálẹ̀ kí àwọn òbí rẹ̀, wọn yóò súre fún un, a ó sì sin ín lọ sí ilé ọkọ.', 'Ẹkún ìyàwó ni orin tí ìyàwó ń kọ nígbà tí ó ń kúrò nílé.'),
+      stage('Ìgbéléwọ̀n (Evaluation)', null, 'Dáhùn àwọn ìbéèrè wọ̀nyí:', 'Ta ni alárinà?', 'Dárúkọ nǹkan mẹ́ta nínú ẹrù ìdána.'),
+    ],
+    inNoRow: ['Kọ àròkọ kúkúrú lórí "Ẹkún Ìyàwó".'],
+  }),
 ];

@@ -98,7 +98,7 @@ export const BOARD_NOTES_19: CorpusNote[] = [
   note({
     name: 'Music, Primary 3, note values: a board lesson that opens with a heading of its own title, stage headings with "– n min", beat sums as equations',
     reply: lesson('whiteboard', 'Note Values', 'Music', 'Primary 3', [
-      heading('Music – Note Values (Primary 3)', 'Today we learn how long each note lasts.', 2000),
+      heading('Music – Note Values (Primary 3)', '', 2000),
       heading('Warm-up: Clap and Echo – 5 min'),
       write('Teacher claps ta ta ti-ti ta; pupils echo it back.', 'Do it three times, faster each time.'),
       heading('Note Values – 10 min'),
@@ -237,5 +237,56 @@ export const BOARD_NOTES_19: CorpusNote[] = [
       stage('Nnwale', 10, "Dee aha ndị ezinụlọ gị ise n'asụsụ Igbo.", 'Gịnị bụ “grandmother” n’Igbo?'),
     ],
     inNoRow: ['Foto ezinụlọ, chaatị ezinụlọ, bọọdụ na nzu'],
+  }),
+
+  note({
+    name: 'Government, SS3, electoral systems: board headings, a "Development" heading over write steps "Step 1 (10 mins): sentence", seat working with % and ×',
+    reply: lesson('whiteboard', 'Electoral Systems', 'Government', 'SS3', [
+      heading('Introduction (5 mins)'),
+      write('Ask: in the last governorship election, did the winner get more than half of all the votes?', 'Let students argue for a minute.'),
+      heading('Development'),
+      write('Step 1 (10 mins): Explain the simple majority (first-past-the-post) system: the candidate with the highest number of votes wins.'),
+      write('Step 2 (10 mins): Explain proportional representation: Party A with 40% of the votes gets 40% × 360 = 144 seats.'),
+      write('Step 3 (8 mins): Explain the two-round system: if no candidate wins over 50% of the votes, a run-off is held between the first two.'),
+      heading('Evaluation (7 mins)'),
+      write('State one advantage and one disadvantage of proportional representation.'),
+      write('If Party B wins 25% of the votes, how many of the 360 seats does it get?'),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, 'Ask: in the last governorship election, did the winner get more than half of all the votes?'),
+      stage('Development: Step 1', 10, 'Explain the simple majority (first-past-the-post) system: the candidate with the highest number of votes wins.'),
+      stage('Development: Step 2', 10, 'Explain proportional representation: Party A with 40% of the votes gets 40% × 360 = 144 seats.'),
+      stage('Development: Step 3', 8, 'Explain the two-round system: if no candidate wins over 50% of the votes, a run-off is held between the first two.'),
+      stage('Evaluation', 7, 'State one advantage and one disadvantage of proportional representation.', 'If Party B wins 25% of the votes, how many of the 360 seats does it get?'),
+    ],
+  }),
+
+  note({
+    name: 'IRS, SS1, the hadith on intentions: board headings with minutes in square brackets "[10 min]", a line of Arabic, numbered lessons as write steps',
+    reply: lesson('whiteboard', 'Hadith: Actions Are by Intentions', 'Islamic Religious Studies', 'SS1', [
+      heading('Introduction [5 min]'),
+      write('Ask: why may two people who give the same sadaqah receive different rewards?'),
+      heading('Text of the Hadith [10 min]'),
+      write('إِنَّمَا الأَعْمَالُ بِالنِّيَّاتِ', 'Read the Arabic slowly; students repeat after you.'),
+      write('Actions are judged only by intentions, and every person will get what he intended. (Bukhari and Muslim)'),
+      highlight('Niyyah = intention'),
+      heading('Lessons from the Hadith [12 min]'),
+      write('1. Intention is the basis of every act of worship.'),
+      write('2. A good deed done to show off earns no reward.'),
+      write('3. Niyyah is in the heart, not on the tongue.'),
+      heading('Memorisation [8 min]'),
+      write('Students recite the hadith in Arabic in groups of four.'),
+      heading('Evaluation [5 min]'),
+      write('Who narrated this hadith? State two lessons from it.'),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, 'Ask: why may two people who give the same sadaqah receive different rewards?'),
+      stage('Text of the Hadith', 10, 'إِنَّمَا الأَعْمَالُ بِالنِّيَّاتِ', 'Actions are judged only by intentions, and every person will get what he intended. (Bukhari and Muslim)', 'Niyyah = intention'),
+      stage('Lessons from the Hadith', 12, 'Intention is the basis of every act of worship.', 'A good deed done to show off earns no reward.', 'Niyyah is in the heart, not on the tongue.'),
+      stage('Memorisation', 8, 'Students recite the hadith in Arabic in groups of four.'),
+      stage('Evaluation', 5, 'Who narrated this hadith? State two lessons from it.'),
+    ],
   }),
 ];

@@ -247,4 +247,59 @@ export const RECORD_NOTES_19: CorpusNote[] = [
     ],
     inNoRow: ['Students can identify the tenses of verbs.', 'Charts of sentences, a newspaper interview', 'Write ten sentences in direct speech and change them to reported speech.'],
   }),
+
+  note({
+    name: 'Government, SS1, separation of powers: a procedure list timed by clock ranges "0–5 min", "5–20 min", teacher and learner keys',
+    reply: json({
+      subject: 'Government',
+      class: 'SS1',
+      topic: 'Separation of Powers',
+      duration: '40 mins',
+      procedure: [
+        { time: '0–5 min', stage: 'Introduction', teacher: 'Asks who makes laws, who carries them out and who settles disputes in a school.', learners: 'Answer: the staff meeting, the principal, the disciplinary committee.' },
+        { time: '5–20 min', stage: 'The Three Arms of Government', teacher: 'Explains the legislature (makes laws), the executive (executes laws) and the judiciary (interprets laws).', learners: 'Give the Nigerian name of each arm: National Assembly, President and Council, the courts.' },
+        { time: '20–30 min', stage: 'Separation of Powers', teacher: 'Explains Montesquieu’s idea that the three powers should be held by different persons.', learners: 'Take notes.' },
+        { time: '30–36 min', stage: 'Checks and Balances', teacher: 'Gives examples: the President’s veto, the override by a two-thirds majority, judicial review.', learners: 'Say which arm checks which.' },
+        { time: '36–40 min', stage: 'Evaluation', teacher: 'Asks: why should the judge not also be the lawmaker?', learners: 'Answer orally.' },
+      ],
+    }),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, 'Asks who makes laws, who carries them out and who settles disputes in a school.', 'Answer: the staff meeting, the principal, the disciplinary committee.'),
+      stage('The Three Arms of Government', 15, 'Explains the legislature (makes laws), the executive (executes laws) and the judiciary (interprets laws).', 'Give the Nigerian name of each arm: National Assembly, President and Council, the courts.'),
+      stage('Separation of Powers', 10, 'Explains Montesquieu’s idea that the three powers should be held by different persons.', 'Take notes.'),
+      stage('Checks and Balances', 6, 'Gives examples: the President’s veto, the override by a two-thirds majority, judicial review.', 'Say which arm checks which.'),
+      stage('Evaluation', 4, 'Asks: why should the judge not also be the lawmaker?', 'Answer orally.'),
+    ],
+  }),
+
+  note({
+    name: 'CRS, SS2, Joseph forgives his brothers: objectives as a record of cognitive, affective and psychomotor aims, activities with a bare "duration": "10"',
+    reply: `{
+  "lessonNote": {
+    "topic": "Joseph Forgives His Brothers (Genesis 45:1–15)",
+    "class": "SS2",
+    "objectives": {
+      "cognitive": "Narrate how Joseph made himself known to his brothers.",
+      "affective": "Show a readiness to forgive those who offend them.",
+      "psychomotor": "Dramatise the meeting of Joseph and his brothers."
+    },
+    "activities": [
+      {"title": "Introduction", "duration": "5", "description": "Recall how Joseph was sold into Egypt by his brothers."},
+      {"title": "Story Time", "duration": "15", "description": "Read Genesis 45:1–15 aloud. Joseph wept and said: I am Joseph, whom you sold into Egypt; God sent me before you to preserve life."},
+      {"title": "Drama", "duration": "10", "description": "Six students act the scene while the class watches."},
+      {"title": "Lessons for Today", "duration": "6", "description": "Forgiveness heals families; God can turn evil into good (Genesis 50:20)."},
+      {"title": "Evaluation", "description": "Why did Joseph say it was not his brothers but God who sent him to Egypt?"}
+    ]
+  }
+}`,
+    objectives: numbered('Narrate how Joseph made himself known to his brothers.', 'Show a readiness to forgive those who offend them.', 'Dramatise the meeting of Joseph and his brothers.'),
+    rows: [
+      stage('Introduction', 5, 'Recall how Joseph was sold into Egypt by his brothers.'),
+      stage('Story Time', 15, 'Read Genesis 45:1–15 aloud. Joseph wept and said: I am Joseph, whom you sold into Egypt; God sent me before you to preserve life.'),
+      stage('Drama', 10, 'Six students act the scene while the class watches.'),
+      stage('Lessons for Today', 6, 'Forgiveness heals families; God can turn evil into good (Genesis 50:20).'),
+      stage('Evaluation', null, 'Why did Joseph say it was not his brothers but God who sent him to Egypt?'),
+    ],
+  }),
 ];

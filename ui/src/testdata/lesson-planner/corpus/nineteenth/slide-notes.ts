@@ -237,4 +237,45 @@ export const SLIDE_NOTES_19: CorpusNote[] = [
     ],
     inNoRow: ['Class: JSS3 | Duration: 80 minutes (double period) | Teacher: Mrs. Adebayo'],
   }),
+
+  note({
+    name: 'Music, JSS2, Nigerian traditional instruments: compact slides with a "minutes" number of their own, instrument names with tone marks, a references slide',
+    reply: `{"title":"Nigerian Traditional Instruments","subject":"Music","classLevel":"JSS2","mode":"slideshow","slides":[
+{"title":"Introduction","minutes":5,"body":"Listen to a recording of the dùndún talking drum and the ṣẹ̀kẹ̀rẹ̀.","bullets":[],"narration":"Ask: which of these instruments have you seen at a naming ceremony?"},
+{"title":"Idiophones","minutes":8,"body":"Instruments that sound by themselves when they are struck or shaken.","bullets":["Ṣẹ̀kẹ̀rẹ̀ (Yoruba)","Ogene (Igbo)","Ekwe – slit drum (Igbo)"]},
+{"title":"Membranophones","minutes":8,"body":"Instruments with a skin stretched over a frame or a pot.","bullets":["Dùndún – talking drum (Yoruba)","Bàtá (Yoruba)","Kalangu (Hausa)"]},
+{"title":"Aerophones and Chordophones","minutes":10,"body":"Wind and string instruments.","bullets":["Kakaki – long trumpet (Hausa)","Algaita (Hausa)","Gòge – one-string fiddle (Hausa)","Molo – three-string lute (Hausa)"]},
+{"title":"Evaluation","minutes":9,"body":"Classify these instruments: ogene, kakaki, gòge, dùndún.","bullets":[]},
+{"title":"References","body":"Okafor, R. C. (2005). Music in Nigerian Society. Cultural and Creative Arts for JSS 2, pages 40–46.","bullets":[]}
+]}`,
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, 'Listen to a recording of the dùndún talking drum and the ṣẹ̀kẹ̀rẹ̀.', 'Ask: which of these instruments have you seen at a naming ceremony?'),
+      stage('Idiophones', 8, 'Instruments that sound by themselves when they are struck or shaken.', 'Ṣẹ̀kẹ̀rẹ̀ (Yoruba)', 'Ogene (Igbo)', 'Ekwe – slit drum (Igbo)'),
+      stage('Membranophones', 8, 'Instruments with a skin stretched over a frame or a pot.', 'Dùndún – talking drum (Yoruba)', 'Bàtá (Yoruba)', 'Kalangu (Hausa)'),
+      stage('Aerophones and Chordophones', 10, 'Wind and string instruments.', 'Kakaki – long trumpet (Hausa)', 'Algaita (Hausa)', 'Gòge – one-string fiddle (Hausa)', 'Molo – three-string lute (Hausa)'),
+      stage('Evaluation', 9, 'Classify these instruments: ogene, kakaki, gòge, dùndún.'),
+    ],
+    inNoRow: ['Okafor, R. C. (2005). Music in Nigerian Society. Cultural and Creative Arts for JSS 2, pages 40–46.'],
+  }),
+
+  note({
+    name: 'Yoruba, SS2, ìsọ̀rí ọ̀rọ̀: narrated segments in Yoruba with titles, the objectives as a first segment\'s key points, the assignment as a last segment',
+    reply: lesson('narrated', 'Ìsọ̀rí Ọ̀rọ̀', 'Yoruba', 'SS2', [
+      { title: 'Àfojúsùn Ẹ̀kọ́', ...segment('List on the board', 'Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:', ['dá ọ̀rọ̀ orúkọ mọ̀ nínú gbólóhùn', 'dá ọ̀rọ̀ ìṣe mọ̀ nínú gbólóhùn', 'lo ọ̀rọ̀ àpèjúwe dáadáa']) },
+      { title: 'Ọ̀rọ̀ Orúkọ', ...segment('Chart: Adé, ilé, ajá, Èkó', 'Ọ̀rọ̀ orúkọ ni ọ̀rọ̀ tí a fi ń pe ènìyàn, ẹranko, ibì kan tàbí nǹkan.', ['Àpẹẹrẹ: Adé, ilé, ajá, Èkó'], ['ọ̀rọ̀ orúkọ']) },
+      { title: 'Ọ̀rọ̀ Ìṣe', ...segment('Students acting: jẹun, sáré, kọrin', 'Ọ̀rọ̀ ìṣe ni ọ̀rọ̀ tí ó ń sọ ohun tí olùwà ṣe.', ['Adé jẹun.', 'Àwọn ọmọ sáré lọ sí ilé-ìwé.'], ['ọ̀rọ̀ ìṣe']) },
+      { title: 'Ọ̀rọ̀ Àpèjúwe', ...segment('Pictures of a tall man and a red car', 'Ọ̀rọ̀ àpèjúwe ń ṣàpèjúwe ọ̀rọ̀ orúkọ.', ['ọkùnrin gíga', 'ọkọ̀ pupa']) },
+      { title: 'Ìgbéléwọ̀n', ...segment('Sentences on the board', 'Tọ́ka sí ọ̀rọ̀ orúkọ àti ọ̀rọ̀ ìṣe nínú gbólóhùn yìí: Ìyá sè ẹ̀wà.') },
+      { title: 'Iṣẹ́ Àṣetiléwá', ...segment('Homework card', 'Kọ gbólóhùn márùn-ún tí ó ní ọ̀rọ̀ àpèjúwe.') },
+    ]),
+    objectives: numbered('dá ọ̀rọ̀ orúkọ mọ̀ nínú gbólóhùn', 'dá ọ̀rọ̀ ìṣe mọ̀ nínú gbólóhùn', 'lo ọ̀rọ̀ àpèjúwe dáadáa'),
+    rows: [
+      stage('Ọ̀rọ̀ Orúkọ', null, 'Ọ̀rọ̀ orúkọ ni ọ̀rọ̀ tí a fi ń pe ènìyàn, ẹranko, ibì kan tàbí nǹkan.', 'Àpẹẹrẹ: Adé, ilé, ajá, Èkó'),
+      stage('Ọ̀rọ̀ Ìṣe', null, 'Ọ̀rọ̀ ìṣe ni ọ̀rọ̀ tí ó ń sọ ohun tí olùwà ṣe.', 'Adé jẹun.', 'Àwọn ọmọ sáré lọ sí ilé-ìwé.'),
+      stage('Ọ̀rọ̀ Àpèjúwe', null, 'Ọ̀rọ̀ àpèjúwe ń ṣàpèjúwe ọ̀rọ̀ orúkọ.', 'ọkùnrin gíga', 'ọkọ̀ pupa'),
+      stage('Ìgbéléwọ̀n', null, 'Tọ́ka sí ọ̀rọ̀ orúkọ àti ọ̀rọ̀ ìṣe nínú gbólóhùn yìí: Ìyá sè ẹ̀wà.'),
+    ],
+    inNoRow: ['Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:', 'Kọ gbólóhùn márùn-ún tí ó ní ọ̀rọ̀ àpèjúwe.'],
+  }),
 ];

@@ -16,6 +16,11 @@ import { TWELFTH } from '../src/testdata/lesson-planner/corpus/twelfth/notes';
 import { THIRTEENTH } from '../src/testdata/lesson-planner/corpus/thirteenth/notes';
 import { FOURTEENTH } from '../src/testdata/lesson-planner/corpus/fourteenth/notes';
 import { FIFTEENTH } from '../src/testdata/lesson-planner/corpus/fifteenth/notes';
+import { SIXTEENTH } from '../src/testdata/lesson-planner/corpus/sixteenth/notes';
+import { SEVENTEENTH } from '../src/testdata/lesson-planner/corpus/seventeenth/notes';
+import { EIGHTEENTH } from '../src/testdata/lesson-planner/corpus/eighteenth/notes';
+import { NINETEENTH } from '../src/testdata/lesson-planner/corpus/nineteenth/notes';
 
 export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH, ...TENTH, ...ELEVENTH_NOTES,
-  ...TWELFTH, ...THIRTEENTH, ...FOURTEENTH, ...FIFTEENTH];
+  ...TWELFTH, ...THIRTEENTH, ...FOURTEENTH, ...FIFTEENTH,
+  ...SIXTEENTH, ...SEVENTEENTH, ...EIGHTEENTH, ...NINETEENTH];

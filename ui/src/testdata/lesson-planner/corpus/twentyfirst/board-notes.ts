@@ -388,6 +388,46 @@ const jollofRice = (): CorpusNote => {
   });
 };
 
+/** Amalgamation of 1914: "[n min]" after each heading, "Teacher:" and "Students:" lines, a references heading. */
+const amalgamation = (): CorpusNote => {
+  const i1 = 'Teacher: Asks students when Nigeria got its name and who gave it.';
+  const i2 = 'Students: Answer that Flora Shaw suggested the name in 1897.';
+  const b = ['The Colony and Protectorate of Lagos was merged with the Southern Protectorate in 1906.', 'On 1 January 1914, Lord Frederick Lugard amalgamated the Northern and Southern Protectorates.', 'Lugard became the first Governor-General of Nigeria.'];
+  const r = ['Administrative convenience: one government for both protectorates', 'Economic: the surplus of the South paid for the deficit of the North', 'The railway from Lagos to Kano linked both regions'];
+  const rSaid = 'In 1913 the North received a grant of about £100,000 from Britain.';
+  const e = ['Students: The amalgamation joined two peoples without consulting them.', 'Teacher: Guides a debate on whether the amalgamation was a "mistake".'];
+  const ev = ['Who amalgamated Nigeria in 1914?', 'Give two reasons for the amalgamation.'];
+  const refs = 'Obaro Ikime (ed.), Groundwork of Nigerian History';
+  return note({
+    name: 'History, SS 3, the amalgamation of 1914: "[n min]" after each heading, "Teacher:" and "Students:" lines, a references heading',
+    reply: lesson('whiteboard', 'The Amalgamation of 1914', 'History', 'SS 3', [
+      heading('The Amalgamation of Northern and Southern Protectorates, 1914'),
+      heading('Introduction [5 min]'),
+      write(i1),
+      write(i2),
+      heading('Background [10 min]'),
+      ...b.map((x) => write(x)),
+      heading('Reasons for the Amalgamation [10 min]'),
+      ...r.map((x, n) => (n === 1 ? highlight(x, rSaid) : write(x))),
+      heading('Effects and Debate [10 min]'),
+      ...e.map((x) => write(x)),
+      heading('Evaluation [5 min]'),
+      ...ev.map((x) => write(x)),
+      heading('References'),
+      write(refs),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, i1, i2),
+      stage('Background', 10, ...b),
+      stage('Reasons for the Amalgamation', 10, ...r, rSaid),
+      stage('Effects and Debate', 10, ...e),
+      stage('Evaluation', 5, ...ev),
+    ],
+    inNoRow: [refs, 'The Amalgamation of Northern and Southern Protectorates, 1914'],
+  });
+};
+
 export const BOARD_NOTES_21: CorpusNote[] = [
   yorubaProverbs(),
   accountingEquation(),
@@ -397,4 +437,5 @@ export const BOARD_NOTES_21: CorpusNote[] = [
   hausaGreetings(),
   binaryNumbers(),
   jollofRice(),
+  amalgamation(),
 ];

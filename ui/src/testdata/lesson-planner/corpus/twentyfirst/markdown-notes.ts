@@ -90,7 +90,7 @@ const dramaElements = (): CorpusNote => {
   return note({
     name: 'Literature in English, SS 1, elements of drama: the whole answer one JSON string of Markdown, bold stage names with a "Time:" line',
     reply: JSON.stringify(md),
-    objectives: numbered('Students should be able to list the elements of drama and identify them in a play text.'),
+    objectives: numbered('list the elements of drama and identify them in a play text.'),
     rows: [
       stage('Introduction', 5, ...a),
       stage('Explanation of the Elements', 15, ...b),
@@ -294,7 +294,7 @@ const usingTheMouse = (): CorpusNote => {
   return note({
     name: 'Computer Studies, Pry 4, using the mouse: a nested record of Markdown notes with "### Activity n: Name (n min)", an untimed wrap-up',
     reply: json({ lesson: { title: 'Using the Mouse', class: 'Primary 4', subject: 'Computer Studies', notes: md } }),
-    objectives: numbered('Pupils should be able to hold the mouse correctly and click, double-click, right-click and drag.'),
+    objectives: numbered('hold the mouse correctly and click, double-click, right-click and drag.'),
     rows: [
       stage('Parts of the Mouse', 10, ...a1),
       stage('Mouse Actions', 15, ...a2),
@@ -314,7 +314,9 @@ const yorubaBody = (): CorpusNote => {
     'Ẹ̀kọ́: Àwọn Ẹ̀yà Ara',
     'Kíláàsì: Primary 1',
     '',
-    'Àfojúsùn: Àwọn ọmọ yóò lè dárúkọ ẹ̀yà ara méje ní èdè Yorùbá.',
+    'Àfojúsùn: Ní òpin ẹ̀kọ́ yìí, àwọn ọmọ yóò lè:',
+    '- dárúkọ ẹ̀yà ara méje ní èdè Yorùbá',
+    '- tọ́ka sí ẹ̀yà ara kọ̀ọ̀kan lára ara wọn',
     '',
     '1. Ìfáárà (ìṣẹ́jú 5)',
     s1,
@@ -331,7 +333,7 @@ const yorubaBody = (): CorpusNote => {
   return note({
     name: 'Yoruba, Pry 1, àwọn ẹ̀yà ara (parts of the body): the whole answer a JSON string, numbered stages with "(ìṣẹ́jú n)"',
     reply: JSON.stringify(md),
-    objectives: numbered('Àwọn ọmọ yóò lè dárúkọ ẹ̀yà ara méje ní èdè Yorùbá.'),
+    objectives: numbered('dárúkọ ẹ̀yà ara méje ní èdè Yorùbá', 'tọ́ka sí ẹ̀yà ara kọ̀ọ̀kan lára ara wọn'),
     rows: [
       stage('Ìfáárà', 5, s1),
       stage('Orúkọ Ẹ̀yà Ara', 15, ...s2),
@@ -339,6 +341,50 @@ const yorubaBody = (): CorpusNote => {
       stage('Ìgbéléwọ̀n', 10, s4),
     ],
     inNoRow: ['Ẹ̀kọ́: Àwọn Ẹ̀yà Ara', 'Kíláàsì: Primary 1'],
+  });
+};
+
+/** Poultry housing: an answer string of Markdown with "#### Name — _n minutes_" headings and a bold-lettered objectives list. */
+const poultryHousing = (): CorpusNote => {
+  const a = 'Teacher asks students who keeps chickens at home and where the birds sleep at night.';
+  const b = ['**Deep litter system**: birds are kept in a house with wood shavings on the floor.', '**Battery cage system**: birds are kept in wire cages; eggs roll out for collection.', '**Free range system**: birds roam about during the day and return at night.'];
+  const c = ['Good ventilation: the long side of the house faces east–west.', 'A floor space of about 0.3 m² per layer in deep litter.', 'Clean water, feeders and a foot dip at the door.'];
+  const d = 'Students visit the school poultry and note the system used, then report.';
+  const e = ['Mention three systems of poultry keeping.', 'Give two advantages of the battery cage system.'];
+  const md = lines(
+    '### Topic: Poultry Housing — JSS 2 Agricultural Science',
+    '',
+    '**Learning objectives:**',
+    '**a.** describe three systems of poultry housing',
+    '**b.** state the features of a good poultry house',
+    '**c.** compare the deep litter and battery cage systems',
+    '',
+    '#### Set Induction — _5 minutes_',
+    a,
+    '',
+    '#### Systems of Poultry Housing — _12 minutes_',
+    ...b.map((x) => `- ${x}`),
+    '',
+    '#### Features of a Good Poultry House — _8 minutes_',
+    ...c.map((x) => `- ${x}`),
+    '',
+    '#### Field Visit — _10 minutes_',
+    d,
+    '',
+    '#### Evaluation — _5 minutes_',
+    ...e.map((x, n) => `${n + 1}. ${x}`),
+  );
+  return note({
+    name: 'Agricultural Science, JSS 2, poultry housing: an answer string of Markdown with "#### Name — _n minutes_" headings, bold-lettered objectives',
+    reply: json({ answer: md }),
+    objectives: numbered('describe three systems of poultry housing', 'state the features of a good poultry house', 'compare the deep litter and battery cage systems'),
+    rows: [
+      stage('Set Induction', 5, a),
+      stage('Systems of Poultry Housing', 12, ...b),
+      stage('Features of a Good Poultry House', 8, ...c),
+      stage('Field Visit', 10, d),
+      stage('Evaluation', 5, ...e),
+    ],
   });
 };
 
@@ -351,4 +397,5 @@ export const MARKDOWN_NOTES_21: CorpusNote[] = [
   balancedDiet(),
   usingTheMouse(),
   yorubaBody(),
+  poultryHousing(),
 ];

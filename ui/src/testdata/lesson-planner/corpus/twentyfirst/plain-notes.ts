@@ -267,7 +267,7 @@ const laundry = (): CorpusNote => {
       '',
       `Assignment: ${assignment}`,
     ),
-    objectives: numbered('Students should be able to wash, rinse, starch, dry and iron a white cotton shirt.'),
+    objectives: numbered('wash, rinse, starch, dry and iron a white cotton shirt.'),
     rows: s.map((x, i) => stage(labels[i], minutes[i], x)),
     inNoRow: [materials, assignment, 'Topic: Laundering White Cotton Articles'],
   });
@@ -363,6 +363,52 @@ const letterSounds = (): CorpusNote => {
   });
 };
 
+/** Cultism: a template with an introduction, then a presentation over unnamed timed steps, then evaluation and conclusion. */
+const cultism = (): CorpusNote => {
+  const intro = 'Teacher reads a newspaper report of a cult clash in a secondary school and asks students how it makes them feel.';
+  const steps = [
+    { m: 8, t: 'Teacher explains that a secret cult is a group whose members, aims and activities are hidden and who use violence to achieve them.', s: 'Students give the meaning in their own words.' },
+    { m: 8, t: 'Teacher lists causes: peer pressure, quest for power and protection, broken homes, drug abuse.', s: 'Students add causes they have observed.' },
+    { m: 9, t: 'Teacher discusses the dangers: death, injury, expulsion from school, arrest and imprisonment.', s: 'Students role-play refusing an invitation to join a cult.' },
+  ];
+  const ev = ['What is a secret cult?', 'State three dangers of cultism.'];
+  const concl = 'Teacher urges students to report any cult invitation to the school counsellor or the principal.';
+  const materials = 'Newspaper cuttings, a chart of the dangers of cultism';
+  return note({
+    name: 'Security Education, SS 1, cultism in schools: a template with an introduction, then a presentation over unnamed timed steps',
+    reply: lines(
+      'Subject: Security Education',
+      'Class: SS 1',
+      'Topic: Cultism in Schools',
+      `Instructional Materials: ${materials}`,
+      'Objectives: At the end of the lesson, students should be able to:',
+      '1. explain the meaning of secret cults;',
+      '2. state the causes of cultism;',
+      '3. discuss the dangers of cultism.',
+      '',
+      'Introduction (5 mins):',
+      intro,
+      '',
+      'Presentation:',
+      ...steps.flatMap((x, n) => [`Step ${n + 1} (${x.m} mins): ${x.t}`, `Students: ${x.s}`]),
+      '',
+      'Evaluation (5 mins):',
+      ...ev.map((x) => `- ${x}`),
+      '',
+      'Conclusion (5 mins):',
+      concl,
+    ),
+    objectives: numbered('explain the meaning of secret cults', 'state the causes of cultism', 'discuss the dangers of cultism.'),
+    rows: [
+      stage('Introduction', 5, intro),
+      ...steps.map((x, n) => stage(`Presentation: Step ${n + 1}`, x.m, x.t, x.s)),
+      stage('Evaluation', 5, ...ev),
+      stage('Conclusion', 5, concl),
+    ],
+    inNoRow: [materials, 'Topic: Cultism in Schools'],
+  });
+};
+
 export const PLAIN_NOTES_21: CorpusNote[] = [
   drugAbuse(),
   wudu(),
@@ -372,4 +418,5 @@ export const PLAIN_NOTES_21: CorpusNote[] = [
   laundry(),
   instruments(),
   letterSounds(),
+  cultism(),
 ];

@@ -78,7 +78,7 @@ const beninKingdom = (): CorpusNote => {
         'Evaluation (5 minutes)': ev,
       },
     }),
-    objectives: numbered(objective),
+    objectives: numbered('trace the origin of the Benin Kingdom, name three Obas of Benin and describe Benin bronze casting.'),
     rows: [
       stage('Introduction', 5, intro),
       stage('Origin of Benin', 10, origin),
@@ -228,7 +228,7 @@ const paperFan = (): CorpusNote => {
         { activity: 'Display and Appreciation', duration: '5 min', description: display },
       ],
     }),
-    objectives: numbered(objective),
+    objectives: numbered('fold paper into a fan and decorate it with colours.'),
     rows: [
       stage('Introduction', 5, intro),
       stage('Demonstration', 10, ...demo),
@@ -297,6 +297,33 @@ const honesty = (): CorpusNote => {
   });
 };
 
+/** Means of transport: phases with a durationMinutes number, each side's activities as lists, resources and homework. */
+const transport = (): CorpusNote => {
+  const ph = [
+    { phase: 'Starter', m: 5, t: ['Play the sound of a train horn and an aeroplane.', 'Ask: How did you come to school today?'], p: ['Pupils name how they came: on foot, by okada, by bus.'] },
+    { phase: 'Land, Water and Air', m: 15, t: ['Land: bicycle, car, bus, train, keke', 'Water: canoe, boat, ferry, ship', 'Air: aeroplane, helicopter'], p: ['Pupils sort picture cards into three groups.'] },
+    { phase: 'Uses and Dangers', m: 10, t: ['Transport moves people and goods from place to place.', 'Road accidents happen through over-speeding and bad roads.'], p: ['Pupils say one road safety rule each.'] },
+    { phase: 'Plenary', m: 5, t: ['Which is the fastest means of transport?'], p: ['Pupils answer and clap for correct answers.'] },
+  ];
+  const resources = ['Picture cards of vehicles, boats and aeroplanes', 'Toy car'];
+  const homework = 'Draw the means of transport your family uses most.';
+  return note({
+    name: 'Social Studies, Pry 4, means of transport: phases with a durationMinutes number, each side\'s activities as lists, resources and homework',
+    reply: json({
+      subject: 'Social Studies',
+      classLevel: 'Primary 4',
+      topic: 'Means of Transport',
+      learningObjectives: ['Name means of land, water and air transport', 'State two uses of transport', 'Mention one danger of road transport'],
+      resources,
+      periods: ph.map((x) => ({ phase: x.phase, durationMinutes: x.m, activities: { teacher: x.t, pupils: x.p } })),
+      homework,
+    }),
+    objectives: numbered('Name means of land, water and air transport', 'State two uses of transport', 'Mention one danger of road transport'),
+    rows: ph.map((x) => stage(x.phase, x.m, ...x.t, ...x.p)),
+    inNoRow: [...resources, homework],
+  });
+};
+
 export const RECORD_NOTES_21: CorpusNote[] = [
   discounts(),
   beninKingdom(),
@@ -306,4 +333,5 @@ export const RECORD_NOTES_21: CorpusNote[] = [
   paperFan(),
   summaryWriting(),
   honesty(),
+  transport(),
 ];

@@ -270,6 +270,36 @@ const strangerDanger = (): CorpusNote => {
   });
 };
 
+/** The creation story: "Time: n min" as each slide's first bullet, a memory verse slide without minutes. */
+const creation = (): CorpusNote => {
+  const intro = 'Who made the sun, the moon and the stars?';
+  const days = ['Day 1: light', 'Day 2: the sky', 'Day 3: land, seas and plants', 'Day 4: sun, moon and stars', 'Day 5: fish and birds', 'Day 6: animals and man', 'Day 7: God rested'];
+  const man = 'God made man in His own image and gave him power over the fish, the birds and the animals (Genesis 1:26-28).';
+  const care = ['Do not litter the school compound.', 'Plant trees and water flowers.', 'Be kind to animals.'];
+  const verse = '"In the beginning God created the heaven and the earth." — Genesis 1:1';
+  const ev = 'On which day did God create man?';
+  return note({
+    name: 'CRS, JSS 1, the creation story: "Time: n min" as each slide\'s first bullet, a memory verse slide without minutes',
+    reply: lesson('slideshow', 'The Creation Story', 'Christian Religious Studies', 'JSS 1', [
+      slide('Introduction', intro, ['Time: 5 min'], 'Let us open our Bibles to Genesis chapter 1.'),
+      slide('The Seven Days of Creation', 'Genesis 1:1 – 2:3', ['Time: 12 min', ...days]),
+      slide('The Creation of Man', man, ['Time: 8 min']),
+      slide('Caring for God\'s Creation', 'We are stewards of what God made.', ['Time: 8 min', ...care]),
+      slide('Memory Verse', verse),
+      slide('Evaluation', ev, ['Time: 5 min']),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, intro, 'Let us open our Bibles to Genesis chapter 1.'),
+      stage('The Seven Days of Creation', 12, 'Genesis 1:1 – 2:3', ...days),
+      stage('The Creation of Man', 8, man),
+      stage('Caring for God\'s Creation', 8, 'We are stewards of what God made.', ...care),
+      stage('Memory Verse', null, verse),
+      stage('Evaluation', 5, ev),
+    ],
+  });
+};
+
 export const SLIDE_NOTES_21: CorpusNote[] = [
   weatherClimate(),
   figuresOfSpeech(),
@@ -279,4 +309,5 @@ export const SLIDE_NOTES_21: CorpusNote[] = [
   salatConditions(),
   noteValues(),
   strangerDanger(),
+  creation(),
 ];

@@ -1468,6 +1468,24 @@ describe('a lesson note written as one text in the JSON', () => {
   });
 });
 
+describe('a lesson note given as a list of its lines', () => {
+  // Each line once read alone: the objectives took every line after them, and a heading over its lines named nothing.
+  const stages = ['Introduction (5 mins): Teacher shows an orange.', 'Sharing (25 mins): Pupils cut oranges into halves.', 'Evaluation (15 mins): Pupils shade half a circle.'];
+  const shown = [['Introduction', '5', 'Teacher shows an orange.'], ['Sharing', '25', 'Pupils cut oranges into halves.'], ['Evaluation', '15', 'Pupils shade half a circle.']];
+  it.each([
+    ['opening on its objectives, at the root', ['Objectives: Pupils should be able to: share a whole into halves.', ...stages, 'Assignment: Cut a paper into halves.']],
+    ['with blank lines, under a key', { plan: ['Objectives: Pupils should be able to: share a whole into halves.', '', ...stages.flatMap((line) => [line, ''])] }],
+    ['of Markdown headings', { plan: ['# Halves', '## Objectives', '- share a whole into halves.', '', ...stages.flatMap((line) => {
+      const [name, text] = line.split(': ');
+      return [`## ${name}`, text, ''];
+    })] }],
+  ])('%s', (_, answer) => {
+    const read = readAnswer(JSON.stringify(answer), CHOSEN, NOW);
+    expect(read.objectives).toBe('1. share a whole into halves.');
+    expect(rows(answer)).toEqual(shown);
+  });
+});
+
 describe('objectives, wherever they stand', () => {
   const shown = '1. Define a fraction\n2. Name its parts';
   // The same objectives as a note writes them: a lead-in, marks of its own, one to a line or run together.

@@ -122,6 +122,13 @@ describe('an objective that quotes subtraction', () => {
   ])('is one objective, square and all, in a list of bullets: %s', (_, answer) => {
     expect(read(answer)).toEqual({ objectives: '1. Solve x + 3 = 8\n2. Factorise a² - 4b²', rows: rowsOf(STAGES) });
   });
+
+  // A lesson record whose note a model keeps under "markdown": its objectives are the note's, not lost with it.
+  it.each(['markdown', 'plan_markdown'])('are the note\'s objectives under "%s" in a lesson record', (key) => {
+    const steps: Stage[] = [{ name: 'Introduction', minutes: 5, lines: ['Teacher revises like terms.'] }, { name: 'Solving in Pairs', minutes: 35, lines: ['Pupils solve the equations in pairs.'] }];
+    const note = [`**Objectives**\n${SQUARES}`, '**Lesson Steps**', ...steps.map((s, i) => `${i + 1}. **${s.name}** (${s.minutes} minutes) – ${s.lines[0]}`)].join('\n');
+    expect(read({ lesson: { topic: 'Equations', [key]: note } })).toEqual({ objectives: '1. Solve x + 3 = 8\n2. Factorise a² - 4b²', rows: rowsOf(steps) });
+  });
 });
 
 // ---- A rule under working ----

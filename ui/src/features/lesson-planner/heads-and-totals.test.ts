@@ -3,7 +3,7 @@
 // stage, a question may name a step's heading (after "Slide 2:" as after "Step 2:"), a timed record's name stands whole beside the list of what happens in
 // it, a total given after "=" is the total, a lesson's duration at the top is the whole lesson's and a number before a part's title
 // only its place, minutes given apart by name (a time allocation at the foot or listed under its name, a table of the
-// stages' minutes over them) time the stages they name, a memory verse before the timed stages is a stage while the named groups inside a stage are its text, and a note
+// stages' minutes over them) time the stages they name, a section that only gives the particulars is none of them, a memory verse before the timed stages is a stage while the named groups inside a stage are its text, and a note
 // in Hausa names its particulars, objectives and steps in Hausa.
 // Each in the carrier a model wrote it in and in others.
 
@@ -121,6 +121,24 @@ describe('a lesson\'s duration at the top is the whole lesson\'s: its untimed pa
     ['narrated segments', { title: 'The Colour Wheel', mode: 'narrated', segments: names.map((title, i) => ({ title, narration: '', keyPoints: [texts[i]] })) }],
   ])('on %s', (_, lesson) => {
     for (const duration of ['30 minutes', 30]) expect(rows({ ...lesson, subject: 'Creative Arts', duration })).toEqual(shared);
+  });
+});
+
+describe('a section that only gives the particulars is no stage, whatever it is called or carried in', () => {
+  // Once "Lesson Information" and "Lesson details" were rows, the last with the lesson's minutes, and
+  // a first stage named by an aspect of the topic ("Meaning of Honesty") was taken for the lesson's title.
+  const names = ['Meaning of Honesty', 'Rewards of Honesty'];
+  const texts = ['Honesty is telling the truth.', 'People trust an honest child.'];
+  const shown = [['Meaning of Honesty', '20', texts[0]], ['Rewards of Honesty', '20', texts[1]]];
+  it.each([
+    ['a slide of particulars', slides('Honesty', slide('Lesson Information', 'Class: Primary 3\nTopic: Honesty\nDuration: 40 minutes'),
+      ...names.map((n, i) => slide(n, texts[i])))],
+    ['a slide of particulars on one line', slides('Honesty', slide('Lesson Details', 'Class: Primary 3 | Duration: 40 minutes | Teacher: Mrs. Bello'),
+      ...names.map((n, i) => slide(n, texts[i])))],
+    ['a plain line of particulars set apart by blanks', ['Sub: Civic Education     Class: Primary 3     Time: 40 mins', '',
+      ...names.flatMap((n, i) => [n, texts[i], ''])].join('\n')],
+  ])('in %s', (_, answer) => {
+    expect(rows(answer)).toEqual(shown);
   });
 });
 

@@ -91,13 +91,17 @@ export function lessonKind(key: string, items: unknown[]): LessonKind | null {
 /** A text's words in lower case, without its punctuation and blanks. */
 const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter((word) => word !== '');
 
+// What a part teaches of the topic: "Meaning of Personal Hygiene", "Types of Marriage", "Uses of Levers".
+const ASPECT_OF = /^(?:the\s+)?(?:meaning|definitions?|types|kinds|classes|uses|importance|causes|effects|examples|features|characteristics|functions|parts|sources|advantages|disadvantages)\s+of\s/i;
+
 /**
  * Whether a heading names the lesson's topic as its title does: the title holds the heading's words in a row
  * ("Solving Linear Equations" in "Lesson Plan: Solving Linear Equations in One Variable"), or the heading holds the
- * title's. A stage's name ("Introduction", also in "Introduction to Fractions") or a question names a part.
+ * title's. A stage's name ("Introduction", also in "Introduction to Fractions"), an aspect of the topic
+ * ("Meaning of …") or a question names a part.
  */
 export function namesTopic(heading: string, lessonTitle: string): boolean {
-  if (/\?\s*$/.test(heading)) return false;
+  if (/\?\s*$/.test(heading) || ASPECT_OF.test(heading)) return false;
   const [own, title] = [wordsOf(heading), wordsOf(lessonTitle)].map((words) => ` ${words.join(' ')} `);
   return title.trim() !== '' && own.trim() !== '' && (title.includes(own) || own.includes(title)) && !isStageName(wordsOf(heading).join(' '));
 }

@@ -106,8 +106,9 @@ function placeOf(name: string): { place: string; rest: string } {
 
 // What one side does within a stage: "Teacher's activity", "Pupils' activities", "Learner's role".
 const SIDE = /^(?:the\s+)?(?:teacher|pupil|student|learner|child)(?:s|ren)?['’]?s?(?:\s+(?:activit(?:y|ies)|roles?|tasks?|work|actions?))?$/i;
-// The lesson's own name as a label or wrapper: "Lesson plan", "Lesson note on fractions", "Fiche de préparation".
-const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*)$/i;
+// The lesson's own name as a label or wrapper: "Lesson plan", "Lesson note on fractions", "Fiche de préparation"; or
+// the note as a model names its writing ("markdown", "plan_markdown").
+const WRAPPER = /^(?:lesson|plan|lesson\s*(?:plan|note)s?\b.*|fiche(?:\s+(?:de|p[ée]dagogique)\b.*)?|plan\s+de\s+le[çc]on\b.*|(?:(?:lesson|plan|note)\s+)?(?:markdown|md))$/i;
 // A list of the stages: "Procedure", "Lesson steps", "Teaching and learning activities", "Déroulement de la leçon".
 const LIST =
   /^(?:(?:lesson|learning|teaching|class|teaching\s+and\s+learning|instructional)\s+)?(?:activities|procedures?|steps|stages|phases|sections|flow|sequence|outline|agenda|timeline|schedule|breakdown|body)$|^(?:d[ée]roulement(?:\s+de\s+la\s+le[çc]on)?|[ée]tapes|activit[ée]s)$/i;

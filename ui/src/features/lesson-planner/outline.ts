@@ -10,6 +10,7 @@ import { mayBeDressed, plainMarkdown } from './markdown';
 import { fieldMinutes, onlyMinutes, type Minutes } from './minutes';
 import { isMinutesKey, keyWords } from './keys';
 import { readName, WRITING_IN_A_STAGE, type NameKind } from './names';
+import { noteSection } from './sections';
 import { entriesOf, noteEntries, type TextOutline } from './note';
 import { nameLike, ruleItems, signOpens, titleLike } from './kinds';
 import { inCapitals, isRecord, isStageName, keyName, text, untemplated } from './words';
@@ -80,6 +81,13 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0, i
   if (Array.isArray(value)) {
     const kind = lessonKind(name, value);
     if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
+    // Lines of a note given one to a text, with its blank lines or headings among them, or opening on its objectives,
+    // are the note written as one.
+    const lines = value.length > 1 && value.every((item) => typeof item === 'string' && !item.includes('\n'));
+    if (lines && (value.some((item) => item.trim() === '' || /^#{1,6}\s/.test(item)) || noteSection(value[0])?.kind === 'objectives')) {
+      const { text: said, ids: own } = trimmed(value.join('\n'), value.flatMap((_, i) => idsOf(value, i)));
+      return fromText(said, name, chosen, own, whole);
+    }
     const pairs = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null));
     // A first row of the columns' names over rows that are stages ([["Stage", "Time", "Activity"], ["Introduction",
     // "5 mins", "…"], …]) only lays them out.

@@ -51,9 +51,11 @@ const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(
 // "Orí-ọ̀rọ̀": the topic, "Ẹ̀kọ́": the lesson).
 const OTHER_PARTICULARS = "classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|klas|isiokwu|darasi|aji|maudu(?:['’]?i)?|" +
   `${toneBlind('kilaasi')}|${toneBlind('ori')}-?${toneBlind('oro')}|${toneBlind('eko')}`;
-const PARTICULARS = `subject|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
+const PARTICULARS = `subject|subj|sub|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
   `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${OTHER_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
+// A section that only gives them: "Lesson Information", "Lesson Details", "Particulars", a record's "meta".
+const PARTICULARS_SECTION = '(?:lesson|general|basic)\\s+(?:information|info|details|particulars|data)|(?:lesson\\s+)?particulars|meta(?:data)?';
 
 /**
  * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`): anything
@@ -62,7 +64,7 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
  * joined ("Assignment/Homework"), a name may have a note in brackets, and what it holds follows a colon, "=" or a dash.
  */
 type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
-const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
+const TABLE: { kind: SectionKind; names: string; holds?: Holds; lesson?: boolean }[] = [
   // The objectives in Hausa ("Manufofi", "Manufa"), Igbo ("Ebumnuche") and Yoruba ("Àfojúsùn", "Àwọn Èròǹgbà Ẹ̀kọ́").
   { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi|manufa|ebumnuche|${toneBlind('afojusun')}|(?:${toneBlind('awon')}\\s+)?${toneBlind('erongba')}(?:\\s+${toneBlind('eko')})?` },
   { kind: 'references', names: REFERENCES },
@@ -73,6 +75,8 @@ const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
   { kind: 'assignment', names: `${ASSIGNMENT}|aikin\\s+gida|${toneBlind('oru ulo')}|${toneBlind('ise asetilewa')}` },
   { kind: 'total', names: TOTAL, holds: 'minutes or none' },
   { kind: 'particulars', names: PARTICULARS, holds: 'a value' },
+  // Minutes it gives are the lesson's: "Lesson details" with "Duration: 60 minutes" is no stage of 60.
+  { kind: 'particulars', names: PARTICULARS_SECTION, lesson: true },
   // "Teacher: Mrs. Adaeze Okafor" names who teaches; "Teacher: Shows an orange" says what the teacher does.
   { kind: 'particulars', names: 'teacher', holds: 'a name' },
   { kind: 'particulars', names: DURATION, holds: 'minutes or none' },
@@ -80,9 +84,10 @@ const TABLE: { kind: SectionKind; names: string; holds?: Holds }[] = [
   { kind: 'particulars', names: `time|oge|lokaci|${toneBlind('akoko')}`, holds: 'minutes' },
 ];
 // A name ends where no letter follows it, a letter with its tones too ("Àkókò:").
-const SECTIONS = TABLE.map(({ kind, names, holds }) => ({
+const SECTIONS = TABLE.map(({ kind, names, holds, lesson }) => ({
   kind,
   holds,
+  lesson,
   pattern: new RegExp(
     `^(?:${names})(?:\\s*(?:[/&,]|\\band\\b)\\s*(?:${names}))*(?![\\w\\u00c0-\\u024f\\u0300-\\u036f\\u1e00-\\u1eff])(?:\\s*\\([^()\\n]*\\))?` +
       `(?:(?:${holds?.startsWith('minutes') ? '\\s*(?::-?|[=\\-–—])|\\s' : '\\s*(?::-?|=)|\\s[-–—]'})\\s*(.*)|\\.)?$`,
@@ -136,11 +141,11 @@ function namedBy(line: string): NoteSection | null {
     // work in pairs" says what happens.
     return /^(?:by|at|[àa]\s)/i.test(lead) || /\bable\s+to\b/i.test(more) ? { kind: 'objectives', rest: line, sentence: true } : null;
   }
-  for (const { kind, holds, pattern } of SECTIONS) {
+  for (const { kind, holds, lesson, pattern } of SECTIONS) {
     const m = pattern.exec(line);
     const rest = (m?.[1] ?? '').trim();
     if (!m || !holdsRest(holds, rest)) continue;
-    const timing = holds?.startsWith('minutes') === true;
+    const timing = holds?.startsWith('minutes') === true || lesson === true;
     const section: NoteSection = { kind, rest, sentence: false, ...(timing ? { timing } : {}) };
     if (stageWhenTimed(section) && timedName(line.slice(0, line.length - (m[1] ?? '').length))) continue;
     return section;
@@ -176,7 +181,7 @@ export const isParticularValue = (text: string) => PARTICULAR_VALUE.test(text.tr
 
 // What parts the note's particulars run on one line: "Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes".
 // (No blanks in the pattern round a mark: the pieces are trimmed, and a run of blanks is never scanned twice.)
-const PARTICULARS_SEPARATOR = /[|·•]|,(?=\s)/u;
+const PARTICULARS_SEPARATOR = /[|·•]|,(?=\s)|\s{3,}/u;
 // A class at the head of a piece that names the subject after it: "SS 3 Music", "JSS 2 Basic Science".
 const CLASS_FIRST = /^(?:pry|primary|basic|jss|js|sss|ss|grade|year)\s*\d{1,2}\s+\p{L}/iu;
 
@@ -191,7 +196,7 @@ export function isParticularsLine(line: string): boolean {
   const labelled = (piece: string) => noteSection(piece)?.kind === 'particulars';
   const strong = (piece: string) => isParticularValue(piece) || CLASS_FIRST.test(piece);
   const free = pieces.filter((piece) => !strong(piece) && !labelled(piece) && onlyMinutes(piece) === null);
-  return pieces.some(strong) && free.length <= 1 && free.every((piece) => !/[.!?:]/.test(piece) && piece.split(/\s+/).length <= 4);
+  return (pieces.some(strong) || pieces.filter(labelled).length >= 2) && free.length <= 1 && free.every((piece) => !/[.!?:]/.test(piece) && piece.split(/\s+/).length <= 4);
 }
 
 /** Whether a section given minutes of its own is a stage for them: any but the objectives and one whose value is minutes. */

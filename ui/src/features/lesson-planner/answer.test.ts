@@ -1358,6 +1358,9 @@ describe('a copy of the template, a total and a short list', () => {
   it.each([
     ['labelled texts', { activities: ['Warm-up | 10 minutes\nCount in halves.', 'Pair work | 30 minutes\nPupils fold strips.', 'Total | 40 minutes'] }],
     ['a text of the total time', { procedure: ['Warm-up (10 minutes): Count in halves.', 'Pair work (30 minutes): Pupils fold strips.', 'Total time: 40 minutes'] }],
+    ['a text of the total time in French', { procedure: ['Warm-up (10 minutes): Count in halves.', 'Pair work (30 minutes): Pupils fold strips.', 'Durée totale : 40 minutes'] }],
+    ['a key of the total time in French', { 'durée totale': '40 minutes', déroulement: [
+      { étape: 'Warm-up', durée: '10 min', description: 'Count in halves.' }, { étape: 'Pair work', durée: '30 min', description: 'Pupils fold strips.' }] }],
     ['records', { activities: [
       { title: 'Warm-up', duration: 10, description: 'Count in halves.' },
       { title: 'Pair work', duration: 30, description: 'Pupils fold strips.' },

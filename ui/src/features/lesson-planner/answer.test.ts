@@ -918,6 +918,10 @@ describe('a plan on the board', () => {
     'Students should be able to...',
     'À la fin de la leçon, les élèves doivent pouvoir :',
     'A la fin de cette séance, les élèves seront capables de :',
+    'By the end, students should be able to:',
+    // In Hausa and in Igbo.
+    'Ɗalibai za su iya:',
+    'Ná ngwụcha nkuzi a, ụmụakwụkwọ ga-enwe ike:',
   ])('takes what stands under the heading %j as the objectives, and no activity', (objectivesHeading) => {
     const lesson = board(
       heading('Warm-up (10 minutes)'),
@@ -1220,6 +1224,8 @@ describe('a lesson note on the board', () => {
       ['nommer les jours', 'épeler les jours']],
     ['a lead-in that ends in an ellipsis', 'By the end of the lesson, pupils should be able to…\nI. define perimeter\nII. find the perimeter',
       ['define perimeter', 'find the perimeter']],
+    ['a lead-in of "By the end" alone, then objectives between semicolons', 'By the end, students should be able to define perimeter; find the perimeter.',
+      ['define perimeter', 'find the perimeter']],
   ])('takes every line under the objectives\' heading as an objective: %s', (_, written, objectivesShown) => {
     const answer = board(heading('OBJECTIVES:'), write(written), heading('Warm-up (10 minutes)'), write('Go.'), heading('Pair work (30 minutes)'), write('Go.'));
     expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));
@@ -1352,6 +1358,9 @@ describe('a copy of the template, a total and a short list', () => {
   it.each([
     ['labelled texts', { activities: ['Warm-up | 10 minutes\nCount in halves.', 'Pair work | 30 minutes\nPupils fold strips.', 'Total | 40 minutes'] }],
     ['a text of the total time', { procedure: ['Warm-up (10 minutes): Count in halves.', 'Pair work (30 minutes): Pupils fold strips.', 'Total time: 40 minutes'] }],
+    ['a text of the total time in French', { procedure: ['Warm-up (10 minutes): Count in halves.', 'Pair work (30 minutes): Pupils fold strips.', 'Durée totale : 40 minutes'] }],
+    ['a key of the total time in French', { 'durée totale': '40 minutes', déroulement: [
+      { étape: 'Warm-up', durée: '10 min', description: 'Count in halves.' }, { étape: 'Pair work', durée: '30 min', description: 'Pupils fold strips.' }] }],
     ['records', { activities: [
       { title: 'Warm-up', duration: 10, description: 'Count in halves.' },
       { title: 'Pair work', duration: 30, description: 'Pupils fold strips.' },
@@ -1483,6 +1492,23 @@ describe('a lesson note given as a list of its lines', () => {
     const read = readAnswer(JSON.stringify(answer), CHOSEN, NOW);
     expect(read.objectives).toBe('1. share a whole into halves.');
     expect(rows(answer)).toEqual(shown);
+  });
+});
+
+describe('objectives marked as items on plain lines, one with an example after a colon', () => {
+  // The example after the colon is the objective's own: the item is no stage named by its words.
+  it.each([
+    ['French', 'Objectifs :', ['nommer six couleurs', 'dire la couleur d\'un objet : « Le sac est rouge. »'], 'a) ', 'b) '],
+    ['English', 'Objectives:', ['name the planets', 'state which is nearest: "Mercury is."'], '(i) ', '(ii) '],
+  ])('reads the %s objectives whole in every carrier', (_, heading_, objectivesShown, first, second) => {
+    const head = [heading_, `${first}${objectivesShown[0]}`, `${second}${objectivesShown[1]}`];
+    const stages = ['Step 1: Revision (5 min)', 'Pupils count to ten.', '', 'Step 2: Game (35 min)', 'Pupils play.'];
+    for (const answer of [[...head, '', ...stages].join('\n'), JSON.stringify({ lesson_note: [...head, '', ...stages].join('\n') }),
+      JSON.stringify({ mode: 'whiteboard', steps: [[heading_], head.slice(1), ['Revision (5 min)'], ['Pupils count to ten.'], ['Game (35 min)'], ['Pupils play.']]
+        .map((lines, i) => ({ action: i % 2 === 0 ? 'heading' : 'write', content: lines.join('\n') })) })]) {
+      expect(readAnswer(answer, CHOSEN, NOW).objectives).toBe(objectivesShown.map((o, i) => `${i + 1}. ${o}`).join('\n'));
+      expect(rows(answer)).toEqual([['Revision', '5', 'Pupils count to ten.'], ['Game', '35', 'Pupils play.']]);
+    }
   });
 });
 

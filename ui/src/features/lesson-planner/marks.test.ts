@@ -658,6 +658,9 @@ const LOCAL: [string, string[], string, string][] = [
   ['Yoruba particulars without their tones', ['Kilaasi: SS 1', 'Ori-oro: Ara'], 'Awon Erongba Eko', ''],
   ['Hausa particulars, materials and homework', ['Aji: SS 1', 'Maudu: Jiki', 'Lokaci: minti 40', 'Kayan koyarwa: Allo', 'Aikin gida: Rubuta sunaye.'], 'Manufa', ''],
   ['Igbo homework', ['Klas: SS 1', 'Ọrụ ụlọ: Dee aha ise.'], 'Ebumnuche', ''],
+  ['Igbo particulars, materials and homework, and an Igbo lead-in', ['Klaasị: SS 1', 'Oge: Nkeji 40', 'Ihe nkuzi: chaatị', 'Ihe omume ụlọ: Dee aha ise.'],
+    'Ebumnobi', 'Ná ngwụcha nkuzi a, ụmụakwụkwọ ga-enwe ike:'],
+  ['a Hausa lead-in', ['Aji: SS 1'], 'Manufofi', 'Ɗalibai za su iya:'],
 ];
 
 describe('a note in Igbo, Yoruba or Hausa', () => {

@@ -11,7 +11,7 @@ import { markPresentation, noteShown, origins } from './origin';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';
 import { readOnce } from './memo';
 import { carriedOn, minutesOnly, PLACE_IN_WORDS, readName, type NameKind } from './names';
-import { isParticularsLine, noteSection, objectivesGiven } from './sections';
+import { isParticularsLine, listMark, noteSection, objectivesGiven } from './sections';
 import { entry, sayLine, writeLine, type Entry, type Form } from './entry';
 import { datedTable, isWorking, minutesColumn, nameLike } from './kinds';
 import { inCapitals, isStageName, opensOrCloses, WHO_DOES, withoutPlace } from './words';
@@ -772,6 +772,8 @@ function objectivesUnder(lines: Line[]): Line[] {
   // The number of the last item of the list, or null for a list of bullets or none yet.
   let last: number | null = null;
   let items = 0;
+  // Whether the list's items are plain lines with marks of their own, not a Markdown list's.
+  let plain = false;
   const numberOf = (line: Label) => {
     const text = (line.at === undefined ? undefined : origins()?.lines[line.at]?.shown) ?? line.text;
     return { text, number: /^\s*(\d+)[.)]/.exec(text)?.[1] };
@@ -787,13 +789,20 @@ function objectivesUnder(lines: Line[]): Line[] {
     const leads = line.kind === 'label' ? kindOfLabel(line) === 'objectives' : line.kind === 'written' && noteSection(line.text)?.kind === 'objectives';
     if (leads) {
       open = line.kind === 'written' || objectivesGiven(line.name === '' ? line.text : [line.name, line.rest].filter((t) => t !== '').join(': ')) === '';
-      [last, items] = [null, 0];
+      [last, items, plain] = [null, 0, false];
       return line;
     }
     if (!open) return line;
-    // Lines under an item go on with it; what is no item, right under the label, is a list of another kind.
-    if (line.kind === 'written' && items > 0 && !afterBlank) return line;
-    const item = line.kind === 'label' && line.mark.form === 'item' && !itemNamesStage(line) ? line : null;
+    // Lines under an item go on with it; what is no item, right under the label, is a list of another kind. A plain
+    // line marked as an item ("(ii) greet elders", "b) say a colour: « rouge »") is one, and its list goes on only so.
+    const marked = !afterBlank && (items === 0 || plain) && listMark(line.text) !== '';
+    if (line.kind === 'written' && ((items > 0 && !afterBlank) || marked)) {
+      if (marked) [items, plain] = [items + 1, true];
+      return line;
+    }
+    const form = line.kind === 'label' ? line.mark.form : null;
+    const item = line.kind === 'label' && ((form === 'item' && !plain) || (form === 'plain' && marked)) && !itemNamesStage(line) ? line : null;
+    plain ||= item !== null && form === 'plain';
     const { text, number } = item === null ? { text: '', number: undefined } : numberOf(item);
     const goesOn = !afterBlank || (last !== null && number !== undefined && Number(number) === last + 1);
     if (item === null || !goesOn) {

@@ -41,16 +41,17 @@ const OF_CLASS = '(?:\\s+of\\s+(?:the\\s+)?(?:pupils|students|learners|class))?'
 const PREVIOUS_KNOWLEDGE = `(?:(?:pupils'?|students'?|learners'?|relevant)\\s+)?(?:previous|prior|entry)\\s+(?:knowledge|behaviou?rs?)${OF_CLASS}|` +
   'pre-?requisites?(?:\\s+knowledge)?|pr[ée]-?requis|connaissances\\s+(?:ant[ée]rieures|pr[ée]alables)';
 const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?|devoirs?(?:\\s+[àa]\\s+la\\s+maison)?";
-const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?';
+// The total, in French too: "Durée totale", "Temps total".
+const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?|(?:dur[ée]e|temps)\\s+totale?';
 // Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Term", "Lesson number", "Author".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
   "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
-// The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Isiokwu": the topic), in Hausa ("Darasi":
+// The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Klaasị", "Isiokwu": the topic), in Hausa ("Darasi":
 // the subject, "Aji": the class, "Maudu'i": the topic) and in Yoruba, with its tones or without ("Kíláàsì": the class,
 // "Orí-ọ̀rọ̀": the topic, "Ẹ̀kọ́": the lesson).
 const OTHER_PARTICULARS = "classe|le[çc]on|mati[èe]re|sujet|niveau|semaine|s[ée]ance|klas|isiokwu|darasi|aji|maudu(?:['’]?i)?|" +
-  `${toneBlind('kilaasi')}|${toneBlind('ori')}-?${toneBlind('oro')}|${toneBlind('eko')}`;
+  `${toneBlind('klaasi')}|${toneBlind('kilaasi')}|${toneBlind('ori')}-?${toneBlind('oro')}|${toneBlind('eko')}`;
 const PARTICULARS = `subject|subj|sub|class(?:\\s+level)?|(?:lesson\\s+)?(?:topic|sub[- ]?topic)|lesson(?:\\s+title)?|date|week|period|(?:average\\s+)?age(?:\\s+range)?${OF_CLASS}|sex|gender|` +
   `(?:number|no\\.?)\\s+(?:in\\s+class|on\\s+roll|of\\s+(?:pupils|students|learners))|class\\s+size|${WHO_WHERE}|${OTHER_PARTICULARS}`;
 const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)|dur[ée]e';
@@ -65,14 +66,14 @@ const PARTICULARS_SECTION = '(?:lesson|general|basic)\\s+(?:information|info|det
  */
 type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds; lesson?: boolean }[] = [
-  // The objectives in Hausa ("Manufofi", "Manufa"), Igbo ("Ebumnuche") and Yoruba ("Àfojúsùn", "Àwọn Èròǹgbà Ẹ̀kọ́").
-  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi|manufa|ebumnuche|${toneBlind('afojusun')}|(?:${toneBlind('awon')}\\s+)?${toneBlind('erongba')}(?:\\s+${toneBlind('eko')})?` },
+  // The objectives in Hausa ("Manufofi", "Manufa"), Igbo ("Ebumnuche", "Ebumnobi") and Yoruba ("Àfojúsùn", "Àwọn Èròǹgbà Ẹ̀kọ́").
+  { kind: 'objectives', names: `(?:${AIM_KIND}\\s+)*${AIM}${OF_LESSON}|${LEARN}|${DOMAIN}|manufofi|manufa|ebumnuche|ebumnobi|${toneBlind('afojusun')}|(?:${toneBlind('awon')}\\s+)?${toneBlind('erongba')}(?:\\s+${toneBlind('eko')})?` },
   { kind: 'references', names: REFERENCES },
-  // The materials in Hausa ("Kayan koyarwa") and Yoruba ("Ohun èlò ìkọ́ni").
-  { kind: 'materials', names: `${MATERIALS}|kayan\\s+koyarwa|${toneBlind('ohun elo')}(?:\\s+${toneBlind('ikoni')})?` },
+  // The materials in Hausa ("Kayan koyarwa"), Igbo ("Ihe nkuzi") and Yoruba ("Ohun èlò ìkọ́ni").
+  { kind: 'materials', names: `${MATERIALS}|kayan\\s+koyarwa|${toneBlind('ihe nkuzi')}|${toneBlind('ohun elo')}(?:\\s+${toneBlind('ikoni')})?` },
   { kind: 'previous knowledge', names: PREVIOUS_KNOWLEDGE },
-  // The homework in Hausa ("Aikin gida"), Igbo ("Ọrụ ụlọ") and Yoruba ("Iṣẹ́ àṣetiléwá").
-  { kind: 'assignment', names: `${ASSIGNMENT}|aikin\\s+gida|${toneBlind('oru ulo')}|${toneBlind('ise asetilewa')}` },
+  // The homework in Hausa ("Aikin gida"), Igbo ("Ọrụ ụlọ", "Ihe omume ụlọ") and Yoruba ("Iṣẹ́ àṣetiléwá").
+  { kind: 'assignment', names: `${ASSIGNMENT}|aikin\\s+gida|${toneBlind('oru ulo')}|${toneBlind('ihe omume ulo')}|${toneBlind('ise asetilewa')}` },
   { kind: 'total', names: TOTAL, holds: 'minutes or none' },
   { kind: 'particulars', names: PARTICULARS, holds: 'a value' },
   // Minutes it gives are the lesson's: "Lesson details" with "Duration: 60 minutes" is no stage of 60.
@@ -110,17 +111,17 @@ function holdsRest(holds: Holds | undefined, rest: string): boolean {
 }
 
 // Who will be able to do what, heading the objectives or beginning one: "By the end of the lesson, pupils
-// should be able to", "Learners will", in French "À la fin de la leçon, les élèves doivent pouvoir".
+// should be able to", "By the end, students will", "Learners will", in French "À la fin de la leçon, les élèves
+// doivent pouvoir", in Hausa "Ɗalibai za su iya" ("pupils will be able to"), in Igbo "Ná ngwụcha nkuzi a,
+// ụmụakwụkwọ ga-enwe ike" ("at the end of this lesson, students will be able to").
 const WHO_WILL = new RegExp(
-  "^((?:by|at)\\s+the\\s+end\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week)|[àa]\\s+la\\s+fin\\s+de\\s+(?:la|cette)\\s+(?:le[çc]on|s[ée]ance)|" +
+  `^((?:by|at)\\s+the\\s+end(?:\\s+of\\s+(?:the|this|today'?s)\\s+(?:lesson|class|period|topic|week))?|(?:[ɗd]alibai|yara)\\s+za\\s+su|${toneBlind('na ngwucha')}|[àa]\\s+la\\s+fin\\s+de\\s+(?:la|cette)\\s+(?:le[çc]on|s[ée]ance)|` +
     '(?:the\\s+)?(?:pupils|students|learners|children)\\s+(?:will|should|shall))\\b([^:]*)(?::(.*))?$',
   'i',
 );
 // How a lead-in into the objectives ends, without its colon: "…should be able to", "Learners will", "…able to —",
-// "…doivent pouvoir", "…seront capables de".
-const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall|\bpouvoir|\bcapables?\s+de),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
-// The same in a note in Hausa: "…ɗalibai za su iya" ("pupils will be able to").
-const HAUSA_LEAD_END = /\bza\s+su\s+iya$/i;
+// "…doivent pouvoir", "…seront capables de", "…za su iya", "…ga-enwe ike".
+const LEAD_END = /(?:^|\bto|\bwill|\bshould|\bshall|\bpouvoir|\bcapables?\s+de|\biya|\bga-enwe\s+ike),?\s*(?:…|\.{2,}|[-–—]+)?$/i;
 
 // The same in a note in Yoruba, with its tones or without: "Ní òpin ẹ̀kọ́ yìí, akẹ́kọ̀ọ́ yóò lè:". Read on the line's
 // decomposed letters, so that each tone and dot is a mark that may stand or not.
@@ -279,7 +280,7 @@ export interface Objective {
 }
 
 /** How an item of a list is marked: by a number, a letter or a roman numeral, a bullet, or not at all. */
-function markKind(line: string): string {
+export function listMark(line: string): string {
   const mark = MARK.exec(line.trim())?.[0].trim() ?? '';
   if (mark === '') return '';
   if (/\d/.test(mark)) return 'number';
@@ -297,7 +298,7 @@ export function objectiveLines(lines: string[]): Objective[] {
   const found: Objective[] = [];
   let holder: { objective: Objective; mark: string } | null = null;
   for (const line of lines.flatMap((given) => untemplated(given).split('\n')).flatMap(markedRun).flatMap(semicolonRun)) {
-    const mark = markKind(line);
+    const mark = listMark(line);
     if (holder !== null && mark !== '' && mark !== holder.mark) {
       holder.objective.under.push(line.trim());
       continue;
@@ -312,7 +313,7 @@ export function objectiveLines(lines: string[]): Objective[] {
     const texts = (said ? [text.replace(LEAD_IN, '').trim().replace(/[.;]+$/, '')] : [text.replace(/\s*;$/, '')]).filter((t) => /[\p{L}\p{N}]/u.test(t));
     // A line that ends with a colon is an objective ("state the laws of indices:"), unless it only leads into the list:
     // it names the objectives, or says who will do what ("Pupils should be able to:", "In this lesson you will:").
-    const kept = texts.filter((t) => !t.endsWith(':') || !(said || named !== null || LEAD_END.test(t.slice(0, -1).trim()) || HAUSA_LEAD_END.test(t.slice(0, -1).trim())));
+    const kept = texts.filter((t) => !t.endsWith(':') || !(said || named !== null || LEAD_END.test(t.slice(0, -1).trim())));
     append(found, kept.map((t) => ({ text: t, under: [] })));
     const last = found[found.length - 1];
     if (kept.length > 0 && last.text.endsWith(':')) holder = { objective: last, mark };

@@ -194,8 +194,11 @@ export function isParticularsLine(line: string): boolean {
   return pieces.some(strong) && free.length <= 1 && free.every((piece) => !/[.!?:]/.test(piece) && piece.split(/\s+/).length <= 4);
 }
 
-/** Whether a section given minutes of its own is a stage for them: any but the objectives and one whose value is minutes. */
-export const stageWhenTimed = (section: NoteSection) => section.kind !== 'objectives' && section.timing !== true;
+/**
+ * Whether a section given minutes of its own is a stage for them: any but one whose value is minutes. The objectives
+ * too: a practical's "Aim (3 mins)" is said in class.
+ */
+export const stageWhenTimed = (section: NoteSection) => section.timing !== true;
 
 /**
  * Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in

@@ -174,9 +174,10 @@ const PARTICULAR_VALUE = new RegExp(
 /** Whether a text is a particular of the note without its name: "JSS3", "Second Term", "Week 4". */
 export const isParticularValue = (text: string) => PARTICULAR_VALUE.test(text.trim());
 
-// What parts the note's particulars run on one line: "Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes".
-// (No blanks in the pattern round a mark: the pieces are trimmed, and a run of blanks is never scanned twice.)
-const PARTICULARS_SEPARATOR = /[|·•]|,(?=\s)/u;
+// What parts the note's particulars run on one line: "Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes",
+// "PHYSICAL AND HEALTH EDUCATION — SS 1" (a dash between blanks). (No blanks in the pattern round a mark: the pieces
+// are trimmed, and a run of blanks is never scanned twice.)
+const PARTICULARS_SEPARATOR = /[|·•]|,(?=\s)|(?<=\s)[-–—](?=\s)/u;
 // A class at the head of a piece that names the subject after it: "SS 3 Music", "JSS 2 Basic Science".
 const CLASS_FIRST = /^(?:pry|primary|basic|jss|js|sss|ss|grade|year)\s*\d{1,2}\s+\p{L}/iu;
 

@@ -131,7 +131,7 @@ const SAID_KEY = /^(?:narration|speech|say|said|voiceover|script|speakernotes|no
 const ASIDE_NAME = new RegExp(
   `^(?:${[
     // The materials and resources.
-    '(?:teaching|learning|instructional|teaching and learning|teaching/learning)?\\s*(?:materials?|resources?|aids?)',
+    '(?:teaching|learning|instructional|teaching and learning|teaching/learning)?\\s*(?:materials?|resources?|aids?)(?: needed| required| used)?',
     'apparatus|equipment|things needed|what you need',
     // In Hausa and Yoruba (read without tones): "Kayan koyarwa", "Ohun èlò ìkọ́ni".
     'kayan koyarwa|ohun elo(?: ikoni)?',
@@ -156,10 +156,11 @@ const ASIDE_NAME = new RegExp(
 );
 // The particulars of a lesson note.
 const PARTICULAR_NAME =
-  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|klas|oge|isiokwu|lokaci|maudu(?:'?i)?|kilaasi|ori-?oro|eko|akoko|duree|classe|matiere|niveau|lecon|theme)$/i;
+  /^(?:subject|class|class ?level|level|grade|form|(?:lesson )?topic|sub[- ]?topic|(?:lesson )?title|lesson|lesson plan|lesson note|theme|unit|duration|time|lesson duration|time allowed|(?:estimated|suggested) (?:time|duration)|date|day|term|week|period|session|teacher|name of teacher|school|name of school|venue|age|average age|sex|gender|number of (?:pupils|students|learners)|class size|enrolment|strand|sub[- ]?strand|klas|oge|isiokwu|lokaci|maudu(?:'?i)?|kilaasi|ori-?oro|eko|akoko|duree|classe|matiere|niveau|lecon|theme)$/i;
 // A name without its tones and dots, as the names in Yoruba and Igbo above are written.
 const toneless = (name: string) => name.trim().normalize('NFD').replace(/\p{M}/gu, '');
-const asideName = (name: string) => ASIDE_NAME.test(toneless(name));
+// A name may have a note in brackets after it ("Iṣẹ́ Àṣetiléwá (Assignment)"); minutes in them make it a stage's.
+const asideName = (name: string) => ASIDE_NAME.test(toneless(name).replace(/\s*\([^()\d]*\)$/, ''));
 // The keys of a section's own minutes: {"stage": "Resources", "time": "10 mins", …} is a stage, whatever its name.
 const MINUTES_KEY = /^(?:time|duration|minutes|mins|timing|timeallotted|timeallocated|timeallowed|length)$/;
 /** Whether a record gives minutes of its own: a section so timed is a stage, never an aside. */
@@ -522,8 +523,10 @@ function placeProblem(kind: string, id: number, placed: Placed, at: Source[], re
         if (above === undefined || above.text.trim() === '' || LOOK_KEY.test(keyName(above.path[above.path.length - 1] ?? ''))) continue;
         const aboveShown = dressLine(above.text);
         const aboveLabel = labelOf(aboveShown);
-        // A line above that gives a stage's minutes apart by its name ("- Introduction: 5 minutes") heads nothing.
+        // A line above that gives a stage's minutes apart by its name ("- Introduction: 5 minutes") heads nothing, nor
+        // does an item of a list with its label and its value ("- Passage: …" under "## Instructional Materials").
         if (aboveLabel !== null && new RegExp(`^(?:${LENGTH})$`, 'i').test(aboveLabel[1].trim())) continue;
+        if (aboveLabel !== null && aboveLabel[1] !== '' && /^\s*(?:[-*+•]|\d+[.)])\s/.test(above.text) && !isHeading(above)) continue;
         if (isHeading(above) || (aboveLabel !== null && aboveLabel[0].split(/\s+/).length <= 4)) {
           const name = aboveLabel?.[0] ?? sectionName(aboveShown);
           if (timedHeading(above, aboveShown)) break;

@@ -1,5 +1,5 @@
 // How a note's head, its stages' names and its total are written where nothing but the words mark them: a title line
-// over the note's particulars names the lesson, a short name with its minutes after a blank ("Shape hunt 15mins") is a
+// over the note's particulars names the lesson while the model's opening sentence over the objectives stays in the first row, a short name with its minutes after a blank ("Shape hunt 15mins") is a
 // stage, a question may name a step's heading (after "Slide 2:" as after "Step 2:"), a timed record's name stands whole beside the list of what happens in
 // it, a total given after "=" is the total, a lesson's duration at the top is the whole lesson's and a number before a part's title
 // only its place, minutes given apart by name (a time allocation at the foot or listed under its name, a table of the
@@ -40,6 +40,21 @@ describe('a title line over the particulars names the lesson', () => {
     ['a lead-in', 'Here is the plan:'],
   ])('is text of the first stage when it is %s', (_, first) => {
     expect(rows(note(first))[0]).toEqual(['Introduction', '5', `${first}\nTo find g.`]);
+  });
+});
+
+describe('the model\'s opening sentence over the objectives stays in the first row', () => {
+  // A colon inside the sentence leaves it no name of a stage, nor the lesson's title.
+  const note = (first: string) => `${first}\n\n**Objectives**\n- State Mendel's first law\n\n` +
+    '**Step 1: Introduction** (10 mins)\n- Teacher: Why do children look like their parents?\n\n**Step 2: Crosses** (30 mins)\n- Tt × Tt gives 3 tall : 1 dwarf.';
+  it.each([
+    ['with the colon in bold, as plain text', note('Here is your lesson plan on **Genetics: Mendel\'s First Law**.'), 'Here is your lesson plan on Genetics: Mendel\'s First Law.'],
+    ['with the colon in bold, in a record\'s key', { response: note('Here is your lesson plan on **Genetics: Mendel\'s First Law**.') }, 'Here is your lesson plan on Genetics: Mendel\'s First Law.'],
+    ['with a plain colon, as a JSON text', JSON.stringify(note('Here is your plan on genetics: monohybrid crosses.')), 'Here is your plan on genetics: monohybrid crosses.'],
+  ])('%s', (_, answer, shown) => {
+    expect(rows(answer)).toEqual([
+      ['Introduction', '10', `${shown}\nTeacher: Why do children look like their parents?`], ['Crosses', '30', 'Tt × Tt gives 3 tall : 1 dwarf.'],
+    ]);
   });
 });
 

@@ -684,7 +684,8 @@ const MIXTURES: Shown[] = [
 
 describe('the note\'s particulars run on one line, ending with the lesson\'s minutes', () => {
   // "Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes" names no stage: its minutes are the lesson's.
-  it.each(['Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes', 'SS 3 Chemistry · Duration: 40 minutes', 'Chemistry | SS1 | 40 minutes'])(
+  it.each(['Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes', 'SS 3 Chemistry · Duration: 40 minutes', 'Chemistry | SS1 | 40 minutes',
+    'CHEMISTRY — SS 1'])(
     'sets %j aside in every carrier', (line) => {
       const answers: [string, unknown][] = [
         ['a title slide', slides('Separation of Mixtures', slide('Separation of Mixtures', line), ...MIXTURES.map(([n, , t]) => slide(n, t)))],
@@ -696,6 +697,15 @@ describe('the note\'s particulars run on one line, ending with the lesson\'s min
         expect([carrier, read.activities.map((a) => [a.title, a.duration, a.description])]).toEqual([carrier, MIXTURES]);
       }
     });
+
+  // Over lettered stages whose minutes come only from an allocation at the foot, it is no stage holding them all.
+  const lettered = ['PHYSICAL AND HEALTH EDUCATION — SS 1', 'Topic: First Aid', '', 'Objectives — students should be able to:', 'a) define first aid', '',
+    'A. Introduction', 'A student acts a twisted ankle.', '', 'B. Demonstration', 'Rest, Ice, Compression, Elevation.', '',
+    'TIME ALLOCATION', 'Introduction ........ 10 mins', 'Demonstration ....... 30 mins'].join('\n');
+  it.each([['plain text', lettered], ['a record\'s note', JSON.stringify({ lesson_note: lettered })]])('sets a title line after a dash aside in %s', (_, reply) => {
+    expect(readAnswer(reply, CHOSEN, 0).activities.map((a) => [a.title, a.duration, a.description]))
+      .toEqual([['Introduction', '10', 'A student acts a twisted ankle.'], ['Demonstration', '30', 'Rest, Ice, Compression, Elevation.']]);
+  });
 
   it.each(['Introduction · 5 minutes', 'Warm-up | 10 minutes'])('leaves %j a stage with its minutes', (line) => {
     const read = readAnswer(JSON.stringify(slides('Mixtures', slide(line, 'Teacher shows sand and salt.'), slide('Practice (35 minutes)', 'Pupils separate.'))), CHOSEN, 0);

@@ -68,6 +68,20 @@ describe('a stage named as a section or a field is elsewhere', () => {
     expect(rows(answer)).toEqual(timed);
   });
 
+  // So is the aim of a practical, or its objectives, given minutes of its own: the lesson then has no objectives apart.
+  const practical = [['Aim', '5', 'To compare how much water soils hold.'], ['Procedure', '25', 'Pour water into each funnel.'], ['Conclusion', '10', 'Clay holds the most water.']];
+  it.each([
+    ['by its name, on the board', board('Soils', heading('Aim (5 mins)'), write('To compare how much water soils hold.'), heading('Procedure (25 mins)'),
+      write('Pour water into each funnel.'), heading('Conclusion (10 mins)'), write('Clay holds the most water.'))],
+    ['by its name, in Markdown', { lesson_note: '### Aim (5 mins)\nTo compare how much water soils hold.\n\n### Procedure (25 mins)\nPour water into each funnel.\n\n' +
+      '### Conclusion (10 mins)\nClay holds the most water.' }],
+    ['by its slide\'s title', slides('Soils', slide('Aim (5 mins)', 'To compare how much water soils hold.'), slide('Procedure (25 mins)', 'Pour water into each funnel.'),
+      slide('Conclusion (10 mins)', 'Clay holds the most water.'))],
+  ])('is a stage given minutes of its own: an aim timed %s', (_, answer) => {
+    const read = readAnswer(JSON.stringify(answer), CHOSEN, 0);
+    expect([read.objectives, rows(answer)]).toEqual([null, practical]);
+  });
+
   it.each([
     ['a heading over a labelled line of its minutes', { lesson_note: '**Time:**\nTime: 10 minutes.\nPupils read the clock face.\n\n**Practice:**\nPupils draw the hands.' },
       [['Time', '10', 'Pupils read the clock face.'], ['Practice', '30', 'Pupils draw the hands.']]],

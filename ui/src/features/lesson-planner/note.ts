@@ -509,6 +509,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   const now: { here: Entry | null; by: 'label' | 'row'; closed: boolean; blank: boolean; stage: Entry | null; titled: boolean } =
     { here: null, by: 'label', closed: false, blank: false, stage: null, titled: false };
   let objectivesSeen = false;
+  const objectivesAhead = noteLines.some((line) => line.kind === 'label' && kindOfLabel(line) === 'objectives');
   let topicSeen = false;
   // The labels each stage holds as lines of its own, each with where it stands among them (see `heldSteps`).
   const labelsIn = new Map<Entry, { from: number; line: Label }[]>();
@@ -646,6 +647,12 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
           holder = readName(row.name).title !== '' && rowTakesSteps(row, line.rows.slice(i + 1)) ? row : null;
         }
       });
+      continue;
+    }
+    // A sentence with a colon in it, first in a note whose objectives follow ("Here is your lesson plan on Genetics:
+    // Mendel's First Law."), names neither a stage nor the lesson: it is the model's words, before the first part.
+    if (line.mark.free && SENTENCE_END.test(line.text) && parts.length === 0 && objectivesAhead) {
+      write(null, line.text, line);
       continue;
     }
     const key = markKey(line.mark);

@@ -180,9 +180,10 @@ const PARTICULAR_VALUE = new RegExp(
 /** Whether a text is a particular of the note without its name: "JSS3", "Second Term", "Week 4". */
 export const isParticularValue = (text: string) => PARTICULAR_VALUE.test(text.trim());
 
-// What parts the note's particulars run on one line: "Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes".
+// What parts the note's particulars run on one line: "Chemistry · SS 1 · Second Term, Week 5 · Duration: 40 minutes",
+// "PHYSICAL AND HEALTH EDUCATION — SS 1" (a dash between blanks), "Sub: Geography     Class: SS3" (a run of blanks).
 // (No blanks in the pattern round a mark: the pieces are trimmed, and a run of blanks is never scanned twice.)
-const PARTICULARS_SEPARATOR = /[|·•]|,(?=\s)|\s{3,}/u;
+const PARTICULARS_SEPARATOR = /[|·•]|,(?=\s)|\s{3,}|(?<=\s)[-–—](?=\s)/u;
 // A class at the head of a piece that names the subject after it: "SS 3 Music", "JSS 2 Basic Science".
 const CLASS_FIRST = /^(?:pry|primary|basic|jss|js|sss|ss|grade|year)\s*\d{1,2}\s+\p{L}/iu;
 
@@ -200,8 +201,11 @@ export function isParticularsLine(line: string): boolean {
   return (pieces.some(strong) || pieces.filter(labelled).length >= 2) && free.length <= 1 && free.every((piece) => !/[.!?:]/.test(piece) && piece.split(/\s+/).length <= 4);
 }
 
-/** Whether a section given minutes of its own is a stage for them: any but the objectives and one whose value is minutes. */
-export const stageWhenTimed = (section: NoteSection) => section.kind !== 'objectives' && section.timing !== true;
+/**
+ * Whether a section given minutes of its own is a stage for them: any but one whose value is minutes. The objectives
+ * too: a practical's "Aim (3 mins)" is said in class.
+ */
+export const stageWhenTimed = (section: NoteSection) => section.timing !== true;
 
 /**
  * Whether a title names a stage of the lesson, which an activity may be: no section of the table, or an objective in

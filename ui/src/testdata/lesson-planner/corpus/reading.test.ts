@@ -63,15 +63,12 @@ const MISREAD = new Set<string>([
   // An assignment written as a line at the end of the last stage, which stays in that stage's text.
   'Yoruba, JSS1, greetings (ìkíni): a board lesson in Yoruba with tone marks, its objectives on the board and stages named "Ìgbésẹ̀ 1" with minutes after a dash',
   'Home Economics, JSS3, cooking jollof rice: a board lesson whose "Ingredients" and "Method" headings are stages, with cooking times inside the steps and no lesson minutes',
-  // Plain notes whose stages it does not find: a title line with its minutes taken for a stage, stages lettered
-  // with their minutes only in a closing time allocation, "Step 1 —" lines under a part, minutes before each name,
-  // a French fiche whose objectives are read as a stage, a board practical whose timed "Aim" is read as objectives.
+  // Plain notes whose stages it does not find: a title line with its minutes taken for a stage, "Step 1 —" lines
+  // under a part, minutes before each name, a French fiche whose objectives are read as a stage.
   'Music, Primary 3, singing the National Anthem: plain text with chatter around it, stages numbered "1)" with "(5 mins)" after their names, the anthem\'s words in quotes and one stage without minutes',
-  'Physical and Health Education, SS1, first aid for sprains and fainting: plain text with lettered objectives and stages, and the minutes only in a time-allocation list at the end',
   'Computer Studies, SS 2, algorithms and flowcharts: plain "Lesson Presentation" with Step 1 — lines, minutes after an en dash, and a practical',
   'Mathematics, JSS 1, mean, median and mode: plain steps where "Time: n minutes" comes before each step name, and working from class data',
   'French, Primary 5, les couleurs: a fiche de préparation with French labels, lettered objectives and Étape lines timed in brackets',
-  'Agricultural Science, JSS 3, soil water-holding capacity practical: board steps with apparatus and assignment headings',
 ]);
 // A French fiche whose first objective is read as a stage's name and text: the objective is nowhere whole.
 const LOSING = new Set<string>([

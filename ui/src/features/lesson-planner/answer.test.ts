@@ -520,6 +520,17 @@ describe('a plan in the model\'s own words', () => {
       ['Exit ticket', '10', 'Three quick questions.'],
       ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
+    // A list's name timed by a field of its own over steps that give no minutes is one stage: the steps are its text.
+    ['a practical\'s timed procedure over its untimed steps, as one stage', { practical: {
+      introduction: { minutes: 5, text: 'Greet the class.' },
+      procedure: { minutes: 25, steps: ['Connect the circuit.', 'Read the meters.'] },
+      conclusion: 'V rises with I.',
+    } }, [['Introduction', '5', 'Greet the class.'], ['Procedure', '25', 'Connect the circuit.\nRead the meters.'], ['Conclusion', '15', 'V rises with I.']]],
+    ['timed activities over untimed steps, as one stage', { lesson: {
+      introduction: { duration: '5 minutes', text: 'Greet the class.' },
+      activities: { duration: '25 minutes', steps: ['Pupils fold strips.', 'Pupils shade halves.'] },
+      evaluation: 'Ask three questions.',
+    } }, [['Introduction', '5', 'Greet the class.'], ['Activities', '25', 'Pupils fold strips.\nPupils shade halves.'], ['Evaluation', '15', 'Ask three questions.']]],
   ])('chooses %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
   });

@@ -60,8 +60,10 @@ function readingOf(e: Entry): Reading {
   const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
   // And a list's name over no stages but minutes of its own or writing that is no schedule of the stages' minutes
   // ("Procedure" over a practical's steps, not "Agenda" over "Warm-up – 5 mins"). Named in the singular over
-  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]).
-  const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn) : !/s$/i.test(named.title) && sentencesOnly(e));
+  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]). Timed by a
+  // field of its own over steps that give no minutes ({"procedure": {"minutes": 15, "steps": […]}}), it is one stage.
+  const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn)
+    : (!/s$/i.test(named.title) && sentencesOnly(e)) || (e.length !== null && !givesMinutes(e)));
   // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but not a number ("week": 6).
   const timedSection = ['aside', 'particular'].includes(named.kind) && e.length !== null && typeof e.value !== 'number' && namesStage(plainName(e.name), true);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }

@@ -1023,6 +1023,21 @@ describe('a plan on the board', () => {
         heading('Linear equations in real life'), write('Ages and prices.'),
         heading('Practice (30 minutes)'),
       ), [['Introduction', '5', ''], ['Linear equations in real life', '10', 'Ages and prices.'], ['Practice', '30', '']]],
+      // Untimed, the lesson opens with the part its topic heads, as it does read as its sections.
+      ['the topic heading of an untimed lesson, before the objectives, over what happens', lesson('Linear Equations',
+        heading('Linear Equations', 'Good morning.'), write('Ada is twice as old as Obi. How old is Obi?'),
+        ...objectivesSteps,
+        heading('Worked Example'), write('2x + 3 = 7, so x = 2'),
+        heading('Class Exercise'), write('Solve 3x = 12.'),
+      ), [['Linear Equations', '15', 'Good morning.\nAda is twice as old as Obi. How old is Obi?'], ['Worked Example', '15', '2x + 3 = 7, so x = 2'],
+        ['Class Exercise', '15', 'Solve 3x = 12.']]],
+      ['the topic slide of untimed slides, before the objectives, over what happens', { title: 'Linear Equations', mode: 'slideshow', slides: [
+        { title: 'Linear Equations', body: 'Ada is twice as old as Obi. How old is Obi?', bullets: [], narration: 'Good morning.' },
+        { title: 'Objectives', body: '', bullets: ['Solve equations such as 2x + 3 = 7', 'Check a solution'], narration: '' },
+        { title: 'Worked Example', body: '2x + 3 = 7, so x = 2', bullets: [], narration: '' },
+        { title: 'Class Exercise', body: 'Solve 3x = 12.', bullets: [], narration: '' },
+      ] }, [['Linear Equations', '15', 'Ada is twice as old as Obi. How old is Obi?\nGood morning.'], ['Worked Example', '15', '2x + 3 = 7, so x = 2'],
+        ['Class Exercise', '15', 'Solve 3x = 12.']]],
     ])('keeps as an activity %s', (_, answer, rowsShown) => {
       expect(rows(answer)).toEqual(rowsShown);
     });

@@ -520,6 +520,17 @@ describe('a plan in the model\'s own words', () => {
       ['Exit ticket', '10', 'Three quick questions.'],
       ['Evaluation', '1', 'Ask three questions.\nKeep it practical.'],
     ]],
+    // A list's name timed by a field of its own over steps that give no minutes is one stage: the steps are its text.
+    ['a practical\'s timed procedure over its untimed steps, as one stage', { practical: {
+      introduction: { minutes: 5, text: 'Greet the class.' },
+      procedure: { minutes: 25, steps: ['Connect the circuit.', 'Read the meters.'] },
+      conclusion: 'V rises with I.',
+    } }, [['Introduction', '5', 'Greet the class.'], ['Procedure', '25', 'Connect the circuit.\nRead the meters.'], ['Conclusion', '15', 'V rises with I.']]],
+    ['timed activities over untimed steps, as one stage', { lesson: {
+      introduction: { duration: '5 minutes', text: 'Greet the class.' },
+      activities: { duration: '25 minutes', steps: ['Pupils fold strips.', 'Pupils shade halves.'] },
+      evaluation: 'Ask three questions.',
+    } }, [['Introduction', '5', 'Greet the class.'], ['Activities', '25', 'Pupils fold strips.\nPupils shade halves.'], ['Evaluation', '15', 'Ask three questions.']]],
   ])('chooses %s', (_, answer, rowsShown) => {
     expect(rows(answer)).toEqual(rowsShown);
   });
@@ -1016,6 +1027,21 @@ describe('a plan on the board', () => {
         heading('Linear equations in real life'), write('Ages and prices.'),
         heading('Practice (30 minutes)'),
       ), [['Introduction', '5', ''], ['Linear equations in real life', '10', 'Ages and prices.'], ['Practice', '30', '']]],
+      // Untimed, the lesson opens with the part its topic heads, as it does read as its sections.
+      ['the topic heading of an untimed lesson, before the objectives, over what happens', lesson('Linear Equations',
+        heading('Linear Equations', 'Good morning.'), write('Ada is twice as old as Obi. How old is Obi?'),
+        ...objectivesSteps,
+        heading('Worked Example'), write('2x + 3 = 7, so x = 2'),
+        heading('Class Exercise'), write('Solve 3x = 12.'),
+      ), [['Linear Equations', '15', 'Good morning.\nAda is twice as old as Obi. How old is Obi?'], ['Worked Example', '15', '2x + 3 = 7, so x = 2'],
+        ['Class Exercise', '15', 'Solve 3x = 12.']]],
+      ['the topic slide of untimed slides, before the objectives, over what happens', { title: 'Linear Equations', mode: 'slideshow', slides: [
+        { title: 'Linear Equations', body: 'Ada is twice as old as Obi. How old is Obi?', bullets: [], narration: 'Good morning.' },
+        { title: 'Objectives', body: '', bullets: ['Solve equations such as 2x + 3 = 7', 'Check a solution'], narration: '' },
+        { title: 'Worked Example', body: '2x + 3 = 7, so x = 2', bullets: [], narration: '' },
+        { title: 'Class Exercise', body: 'Solve 3x = 12.', bullets: [], narration: '' },
+      ] }, [['Linear Equations', '15', 'Ada is twice as old as Obi. How old is Obi?\nGood morning.'], ['Worked Example', '15', '2x + 3 = 7, so x = 2'],
+        ['Class Exercise', '15', 'Solve 3x = 12.']]],
     ])('keeps as an activity %s', (_, answer, rowsShown) => {
       expect(rows(answer)).toEqual(rowsShown);
     });

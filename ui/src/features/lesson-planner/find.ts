@@ -60,8 +60,10 @@ function readingOf(e: Entry): Reading {
   const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
   // And a list's name over no stages but minutes of its own or writing that is no schedule of the stages' minutes
   // ("Procedure" over a practical's steps, not "Agenda" over "Warm-up – 5 mins"). Named in the singular over
-  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]).
-  const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn) : !/s$/i.test(named.title) && sentencesOnly(e));
+  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]). Timed by a
+  // field of its own over steps that give no minutes ({"procedure": {"minutes": 15, "steps": […]}}), it is one stage.
+  const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn)
+    : (!/s$/i.test(named.title) && sentencesOnly(e)) || (e.length !== null && !givesMinutes(e)));
   // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but not a number ("week": 6).
   const timedSection = ['aside', 'particular'].includes(named.kind) && e.length !== null && typeof e.value !== 'number' && namesStage(plainName(e.name), true);
   const own: Name = e.topic ? { ...named, kind: 'about', stageLike: false } : e.note ? { ...named, kind: 'wrapper', stageLike: false }
@@ -519,7 +521,7 @@ function planOf(e: Entry): Candidate | null {
     return found && (listed || found.timed * 2 >= found.stages.length || described || stageNamed >= 2) ? found : null;
   }
   const sections = e.parts.some((p) => SET_ASIDE.includes(kind(p)));
-  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections);
+  if (e.lesson) return lessonPlan(candidateOf(stages, e), sections, e);
   // A stage's own text holds its steps, unless they are the lesson's stages.
   if (e.text && own.kind === 'stage' && !holdsStages(e)) return null;
   return listed || e.text || stageNamed >= 2 || (stageNamed === 1 && sections) ? candidateOf(stages, e) : null;
@@ -529,12 +531,17 @@ function planOf(e: Entry): Candidate | null {
  * A lesson's parts read as a plan, when a stage gives its own minutes, two are named as stages ("Introduction",
  * "Step 2"), or the lesson is a note with sections (`noted`); any other lesson is read as its sections (lesson.ts).
  */
-function lessonPlan(found: Candidate | null, noted: boolean): Candidate | null {
+function lessonPlan(found: Candidate | null, noted: boolean, lesson: Entry): Candidate | null {
   if (found === null) return null;
   const named = found.stages.filter((s) => isStageName(nameOf(s).title) || nameOf(s).place !== '').length;
   // Labels set in bold within what is written, each over writing of its own, set out parts as headings would.
   const set = found.stages.length >= 2 && found.stages.every((s) => s.form === 'bold' && s.alone === true && (s.lines.length > 0 || s.parts.length > 0));
-  return found.timed > 0 || named >= 2 || noted || set ? found : null;
+  if (found.timed === 0 && named < 2 && !noted && !set) return null;
+  // Untimed, it opens with the part its topic heads where that writes what happens (a sentence, not the particulars
+  // "Computer Studies – JSS2"), as it does read as its sections.
+  const [first] = lesson.parts;
+  const opens = found.timed === 0 && first?.topic === true && first.lines.some(isSentence) && !found.stages.includes(first);
+  return opens ? { ...found, stages: [first, ...found.stages] } : found;
 }
 
 /** Minutes given apart, by the name of the stage they time. */

@@ -309,7 +309,8 @@ function headsPart(value: string): boolean {
   const [line] = markdownLines(value);
   const text = line?.kind === 'item' || line?.kind === 'text' ? line.text : value.trim();
   const set = line?.kind === 'heading' || /:\s*$/.test(text) || /^activity\s*:/i.test(text) || inCapitals(text);
-  return set || name.stageLike || (name.kind !== 'stage' && name.kind !== 'side');
+  // A stage's name before "time" ("Song time") names that stage here: what is shown is what happens, no minutes.
+  return set || name.stageLike || (name.kind !== 'stage' && name.kind !== 'side' && name.times === undefined);
 }
 
 /**

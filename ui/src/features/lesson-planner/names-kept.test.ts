@@ -195,6 +195,16 @@ describe('a part without a title', () => {
     expect(rows(answer)).toEqual(nigeria);
   });
 
+  // A stage's name before "time" is no label of the part's minutes: what the visual shows after it is its name too.
+  it.each([
+    ['Song time: children clapping in a circle', 'Sing and clap.'],
+    ['Story time: a tortoise and a bird on a drum', 'Listen to the story.'],
+  ])('is its visual whole where it opens with a stage\'s name and "time": "%s"', (visual, point) => {
+    expect(rows(segments('Honesty', segment('A girl telling the truth', ['Tell the truth.']), segment(visual, [point])))).toEqual([
+      ['A girl telling the truth', '20', 'Tell the truth.'], [visual, '20', point],
+    ]);
+  });
+
   // With nothing to name them, the parts run on under the lesson's title rather than under a key point.
   const untitled = (points: string[], narration: string) => ({ narration, keyPoints: points, duration: 8000 });
   it.each([

@@ -745,13 +745,13 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
   if (stagesRead.length > 1 && ranks.has(first) && holdsNothing(first) && !first.said?.length && !namedAsStage(first)) first.topic = true;
   const timed = (e: Entry) => !SECTIONS.includes(kindOf(e)) && stageView(e).minutes !== null && stageView(e).own;
   const heads = (e: Entry) => !SECTIONS.includes(kindOf(e)) && holdsNothing(e) && namedAsStage(e) && !timed(e);
-  // One above stages that each give their own but that it does not hold, whose places are no words ("Lesson
-  // Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
+  // One right above two or more stages that each give their own but that it does not hold, whose places are no words
+  // ("Lesson Presentation:" over "(i) Introduction – 5 mins", …), heads them: it is no stage of its own.
   const stages = parts.filter((e) => !SECTIONS.includes(kindOf(e)));
   let timedAfter = 0;
   for (let i = stages.length - 1; i >= 0; i--) {
-    if (timedAfter > 1 && timedAfter === stages.length - 1 - i && heads(stages[i])) stages[i].topic = true;
-    timedAfter += timed(stages[i]) ? 1 : 0;
+    if (timedAfter > 1 && heads(stages[i])) stages[i].topic = true;
+    timedAfter = timed(stages[i]) ? timedAfter + 1 : 0;
   }
   return { lines, at, parts, said, saidAt, sources, lost };
 }

@@ -406,6 +406,18 @@ describe('a part whose timed steps are all the lesson\'s stages', () => {
     expect(rows(answer)).toEqual(expected);
   });
 
+  // Only the stages right under it need give their minutes: an untimed stage may close the lesson.
+  const UNDER = [
+    ['Introduction', 5, 'Teacher reads a short paragraph.'], ['Rules of Summary', 10, 'Find the topic sentences.'], ['Guided Practice', 15, 'Pupils summarise a passage.'],
+  ] as const;
+  it.each([
+    ['a Markdown note, the part a heading over timed headings', ['## Lesson Development', '', ...UNDER.flatMap(([name, n, text]) => [`### ${name} (${n} minutes)`, text, '']), '### Wrap-up']],
+    ['a Markdown note of bold labels', ['**Lesson Development**', '', ...UNDER.flatMap(([name, n, text]) => [`**${name} (${n} minutes)**`, text, '']), '**Wrap-up**']],
+  ])('heads them though an untimed stage closes the lesson, in %s', (_, lines) => {
+    const timed = UNDER.map(([name, n, text]) => [name, String(n), text]);
+    expect(rows({ lesson_plan: [...lines, 'Pupils recap.'].join('\n') })).toEqual([...timed, ['Wrap-up', '10', 'Pupils recap.']]);
+  });
+
   it('keeps the part\'s name on every step where another stage stands beside it', () => {
     const answer = {
       Introduction: { Time: '5 mins', Activity: 'Teacher greets the class.' },

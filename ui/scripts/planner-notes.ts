@@ -20,7 +20,12 @@ import { SIXTEENTH } from '../src/testdata/lesson-planner/corpus/sixteenth/notes
 import { SEVENTEENTH } from '../src/testdata/lesson-planner/corpus/seventeenth/notes';
 import { EIGHTEENTH } from '../src/testdata/lesson-planner/corpus/eighteenth/notes';
 import { NINETEENTH } from '../src/testdata/lesson-planner/corpus/nineteenth/notes';
+import { TWENTIETH } from '../src/testdata/lesson-planner/corpus/twentieth/notes';
+import { TWENTY_FIRST } from '../src/testdata/lesson-planner/corpus/twentyfirst/notes';
+import { TWENTY_SECOND } from '../src/testdata/lesson-planner/corpus/twentysecond/notes';
+import { TWENTY_THIRD } from '../src/testdata/lesson-planner/corpus/twentythird/notes';
 
 export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH, ...TENTH, ...ELEVENTH_NOTES,
   ...TWELFTH, ...THIRTEENTH, ...FOURTEENTH, ...FIFTEENTH,
-  ...SIXTEENTH, ...SEVENTEENTH, ...EIGHTEENTH, ...NINETEENTH];
+  ...SIXTEENTH, ...SEVENTEENTH, ...EIGHTEENTH, ...NINETEENTH,
+  ...TWENTIETH, ...TWENTY_FIRST, ...TWENTY_SECOND, ...TWENTY_THIRD];

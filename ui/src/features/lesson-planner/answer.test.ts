@@ -1458,6 +1458,25 @@ describe('a lesson note written as one text in the JSON', () => {
       ['Presentation', '30', 'Teacher explains: a half is one of two equal parts.'],
       ['Evaluation', '10', 'Pupils answer.'],
     ]],
+    ['steps under a part, after a title line and particulars that name nothing of their own', [
+      'Mathematics — Primary 4 — First Term, Week 2', 'Topic: Fractions', 'Duration: 40 min', '', 'Lesson Presentation:',
+      'Step 1 — Introduction – 5 min: Ask pupils to share an orange.', 'Step 2 — Halves – 30 min: Teacher cuts an orange into two equal parts.',
+      'Step 3 — Evaluation – 10 min: Pupils shade one half.',
+    ], null, [
+      ['Introduction', '5', 'Lesson Presentation:\nAsk pupils to share an orange.'],
+      ['Halves', '30', 'Teacher cuts an orange into two equal parts.'],
+      ['Evaluation', '10', 'Pupils shade one half.'],
+    ]],
+    ['a name that leads with a colon into working under a stage\'s line, as its text', [
+      'Step 1: Introduction (Time: 5 min)', 'Teacher asks a question.', '',
+      'Step 2: Profit and loss account (Time: 20 min)', 'Worked example for a maize farm:', 'Sales of maize: 40 bags × ₦35,000 = ₦1,400,000',
+      'Profit = ₦1,400,000 − ₦850,000 = ₦550,000', '', 'Step 3: Evaluation (Time: 10 min)', 'Pupils answer.', '', 'Conclusion', 'Teacher sums up.',
+    ], null, [
+      ['Introduction', '5', 'Teacher asks a question.'],
+      ['Profit and loss account', '20', 'Worked example for a maize farm:\nSales of maize: 40 bags × ₦35,000 = ₦1,400,000\nProfit = ₦1,400,000 − ₦850,000 = ₦550,000'],
+      ['Evaluation', '10', 'Pupils answer.'],
+      ['Conclusion', '10', 'Teacher sums up.'],
+    ]],
     // The objectives end at the blank line after them: what follows, which names no stage, is in neither.
     ['prose after the objectives', ['**Objectives:**', '', '1. Define a fraction', '2. Name its parts', '',
       'The teacher begins by showing an orange.', 'Pupils then fold paper.'], objectives, []],

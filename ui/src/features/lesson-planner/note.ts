@@ -349,7 +349,11 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
         return line.number === null ? read : label('', numberedText(line), numberedText(line), 'item', line.depth, true);
       }
       case 'text': {
-        const read = lineOf(line.text, 0);
+        const own = lineOf(line.text, 0);
+        // A name of no stage or section that leads into what follows, under a line of its paragraph ("Worked example
+        // for a maize farm:" under its stage's name), marks a stage only as a name of its own does.
+        const within = own.kind === 'label' && own.rest === '' && line.text.trim().endsWith(':') && lines[i - 1]?.kind === 'text' && !labels(own.name);
+        const read: Line = within ? { ...own, mark: { ...own.mark, free: true } } : own;
         const next = lines[i + 1];
         const writing = next?.kind === 'text' && lineOf(next.text, 0).kind === 'written';
         if (read.kind !== 'written' || !heads(i) || !writing) return read;
@@ -884,7 +888,9 @@ function stageMarks(noteLines: Line[]): string[] {
     if (named.has(key)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
     else if (!others.includes(key)) others.push(key);
   }
-  const all = [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...others.filter((key) => !headings.has(key))];
+  // A name of its own before what happens marks a stage more weakly than any other mark of the note.
+  const rest = others.filter((key) => !headings.has(key));
+  const all = [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...rest.filter((key) => !key.endsWith('~')), ...rest.filter((key) => key.endsWith('~'))];
   return all.slice(0, MOST_MARKS);
 }
 

@@ -1477,6 +1477,14 @@ describe('a lesson note written as one text in the JSON', () => {
       ['Evaluation', '10', 'Pupils answer.'],
       ['Conclusion', '10', 'Teacher sums up.'],
     ]],
+    ['minutes given before each step\'s name', [
+      'Time: 5 minutes — Step 1: Collect data', 'Ask pupils their shoe sizes.', '', 'Time: 30 minutes — Step 2: The mean', 'Mean = 54 ÷ 9 = 6', '',
+      'Time: 10 minutes — Step 3: Class exercise', 'Find the mean of 2, 4 and 6.',
+    ], null, [
+      ['Collect data', '5', 'Ask pupils their shoe sizes.'],
+      ['The mean', '30', 'Mean = 54 ÷ 9 = 6'],
+      ['Class exercise', '10', 'Find the mean of 2, 4 and 6.'],
+    ]],
     // The objectives end at the blank line after them: what follows, which names no stage, is in neither.
     ['prose after the objectives', ['**Objectives:**', '', '1. Define a fraction', '2. Name its parts', '',
       'The teacher begins by showing an orange.', 'Pupils then fold paper.'], objectives, []],

@@ -207,6 +207,10 @@ function lineOf(line: string, level: number): Line {
   // A line between banners of equals signs ("=== Introduction (5 mins) ===") is set as a heading is.
   const bannered = BANNERED.exec(text);
   if (bannered) return setLabel(bannered[1], 'heading', 1);
+  // Minutes before a stage's name ("Time: 5 minutes — Step 1: Collect data") time it as minutes after it do.
+  const [before, after] = headAndRest(text);
+  const moved = after !== '' && firstLineMinutes(before)?.rest === '' && labelLike(after) && readName(after).stageLike ? lineOf(`${after} (${before})`, level) : null;
+  if (moved?.kind === 'label') return { ...moved, text };
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (barredLine(text)) return step();

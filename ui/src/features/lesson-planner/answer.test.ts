@@ -1485,6 +1485,13 @@ describe('a lesson note written as one text in the JSON', () => {
       ['The mean', '30', 'Mean = 54 ÷ 9 = 6'],
       ['Class exercise', '10', 'Find the mean of 2, 4 and 6.'],
     ]],
+    ['numbered objectives in a fence, where no list is marked', [
+      '```', 'Objectives:', '1. Hold the mouse correctly.', '2. Point and click.', 'Activity 1: Holding the Mouse (10 minutes)',
+      '- Rest the palm on the mouse.', 'Activity 2: Clicking (35 minutes)', '- Click the Recycle Bin icon once.', '```',
+    ], '1. Hold the mouse correctly.\n2. Point and click.', [
+      ['Holding the Mouse', '10', '- Rest the palm on the mouse.'],
+      ['Clicking', '35', '- Click the Recycle Bin icon once.'],
+    ]],
     // The objectives end at the blank line after them: what follows, which names no stage, is in neither.
     ['prose after the objectives', ['**Objectives:**', '', '1. Define a fraction', '2. Name its parts', '',
       'The teacher begins by showing an orange.', 'Pupils then fold paper.'], objectives, []],

@@ -1492,6 +1492,16 @@ describe('a lesson note written as one text in the JSON', () => {
       ['Holding the Mouse', '10', '- Rest the palm on the mouse.'],
       ['Clicking', '35', '- Click the Recycle Bin icon once.'],
     ]],
+    ['stages named on lines alone under a title and the class, a list and names of their own in their text', [
+      'Practical Class: Food Tests', 'Biology – SS 1', '', 'Introduction', 'Ask: What food class is found in yam?', '',
+      'Procedure', '1. Starch: add iodine to mashed yam.', '2. Fat: rub groundnut on white paper.', '',
+      'Results', 'Starch: blue-black. Fat: translucent spot.', '', 'Conclusion', 'Yam contains starch.',
+    ], null, [
+      ['Introduction', '12', 'Ask: What food class is found in yam?'],
+      ['Procedure', '11', '1. Starch: add iodine to mashed yam.\n2. Fat: rub groundnut on white paper.'],
+      ['Results', '11', 'Starch: blue-black. Fat: translucent spot.'],
+      ['Conclusion', '11', 'Yam contains starch.'],
+    ]],
     // The objectives end at the blank line after them: what follows, which names no stage, is in neither.
     ['prose after the objectives', ['**Objectives:**', '', '1. Define a fraction', '2. Name its parts', '',
       'The teacher begins by showing an orange.', 'Pupils then fold paper.'], objectives, []],

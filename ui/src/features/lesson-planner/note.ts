@@ -805,9 +805,7 @@ function objectivesUnder(lines: Line[]): Line[] {
     if (!open) return line;
     // Lines under an item go on with it; what is no item, right under the label, is a list of another kind.
     if (line.kind === 'written' && items > 0 && !afterBlank) return line;
-    // A numbered line of plain text (in a fence, where no list is marked) is an item as a list's is.
-    const numbered = line.kind === 'label' && (line.mark.form === 'item' || (line.name === '' && /^\d+[.)]\s/.test(line.text)));
-    const item = numbered && !itemNamesStage(line) ? line : null;
+    const item = line.kind === 'label' && line.mark.form === 'item' && !itemNamesStage(line) ? line : null;
     const { text, number } = item === null ? { text: '', number: undefined } : numberOf(item);
     const goesOn = !afterBlank || (last !== null && number !== undefined && Number(number) === last + 1);
     if (item === null || !goesOn) {

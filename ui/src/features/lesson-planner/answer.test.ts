@@ -1454,6 +1454,43 @@ describe('a note of one stage', () => {
 describe('a lesson note written as one text in the JSON', () => {
   const objectives = '1. Define a fraction\n2. Name its parts';
   it.each([
+    ['steps under a part, after a title line and particulars that name nothing of their own', [
+      'Mathematics — Primary 4 — First Term, Week 2', 'Topic: Fractions', 'Duration: 40 min', '', 'Lesson Presentation:',
+      'Step 1 — Introduction – 5 min: Ask pupils to share an orange.', 'Step 2 — Halves – 30 min: Teacher cuts an orange into two equal parts.',
+      'Step 3 — Evaluation – 10 min: Pupils shade one half.',
+    ], null, [
+      ['Introduction', '5', 'Lesson Presentation:\nAsk pupils to share an orange.'],
+      ['Halves', '30', 'Teacher cuts an orange into two equal parts.'],
+      ['Evaluation', '10', 'Pupils shade one half.'],
+    ]],
+    ['a name that leads with a colon into working under a stage\'s line, as its text', [
+      'Step 1: Introduction (Time: 5 min)', 'Teacher asks a question.', '',
+      'Step 2: Profit and loss account (Time: 20 min)', 'Worked example for a maize farm:', 'Sales of maize: 40 bags × ₦35,000 = ₦1,400,000',
+      'Profit = ₦1,400,000 − ₦850,000 = ₦550,000', '', 'Step 3: Evaluation (Time: 10 min)', 'Pupils answer.', '', 'Conclusion', 'Teacher sums up.',
+    ], null, [
+      ['Introduction', '5', 'Teacher asks a question.'],
+      ['Profit and loss account', '20', 'Worked example for a maize farm:\nSales of maize: 40 bags × ₦35,000 = ₦1,400,000\nProfit = ₦1,400,000 − ₦850,000 = ₦550,000'],
+      ['Evaluation', '10', 'Pupils answer.'],
+      ['Conclusion', '10', 'Teacher sums up.'],
+    ]],
+    ['minutes given before each step\'s name', [
+      'Time: 5 minutes — Step 1: Collect data', 'Ask pupils their shoe sizes.', '', 'Time: 30 minutes — Step 2: The mean', 'Mean = 54 ÷ 9 = 6', '',
+      'Time: 10 minutes — Step 3: Class exercise', 'Find the mean of 2, 4 and 6.',
+    ], null, [
+      ['Collect data', '5', 'Ask pupils their shoe sizes.'],
+      ['The mean', '30', 'Mean = 54 ÷ 9 = 6'],
+      ['Class exercise', '10', 'Find the mean of 2, 4 and 6.'],
+    ]],
+    ['stages named on lines alone under a title and the class, a list and names of their own in their text', [
+      'Practical Class: Food Tests', 'Biology – SS 1', '', 'Introduction', 'Ask: What food class is found in yam?', '',
+      'Procedure', '1. Starch: add iodine to mashed yam.', '2. Fat: rub groundnut on white paper.', '',
+      'Results', 'Starch: blue-black. Fat: translucent spot.', '', 'Conclusion', 'Yam contains starch.',
+    ], null, [
+      ['Introduction', '12', 'Ask: What food class is found in yam?'],
+      ['Procedure', '11', '1. Starch: add iodine to mashed yam.\n2. Fat: rub groundnut on white paper.'],
+      ['Results', '11', 'Starch: blue-black. Fat: translucent spot.'],
+      ['Conclusion', '11', 'Yam contains starch.'],
+    ]],
     ['a table under a stage\'s label, its steps timed by the time column, each a row', [
       '**Objectives:**', '1. Define a fraction', '2. Name its parts', '',
       '**Introduction (5 minutes):** Teacher shows an orange.',

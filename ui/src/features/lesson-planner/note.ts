@@ -25,6 +25,8 @@ export interface Mark {
   numbered?: boolean;
   /** A plain label of a name of its own ("Sharing oranges: Teacher shows…"), which no stage's name, place or minutes marks. */
   free?: boolean;
+  /** Such a name among the note's title and particulars, before its first other label. */
+  head?: boolean;
 }
 
 /**
@@ -207,6 +209,10 @@ function lineOf(line: string, level: number): Line {
   // A line between banners of equals signs ("=== Introduction (5 mins) ===") is set as a heading is.
   const bannered = BANNERED.exec(text);
   if (bannered) return setLabel(bannered[1], 'heading', 1);
+  // Minutes before a stage's name ("Time: 5 minutes — Step 1: Collect data") time it as minutes after it do.
+  const [before, after] = headAndRest(text);
+  const moved = after !== '' && firstLineMinutes(before)?.rest === '' && labelLike(after) && readName(after).stageLike ? lineOf(`${after} (${before})`, level) : null;
+  if (moved?.kind === 'label') return { ...moved, text };
   // Minutes alone, perhaps labelled ("Time: 10 minutes"), time the section they stand in.
   if (firstLineMinutes(text)?.rest === '') return { kind: 'written', text };
   if (barredLine(text)) return step();
@@ -299,7 +305,7 @@ function placedName(text: string): boolean {
 export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = true): Line[] {
   const idOf = (line: number | undefined) => (line === undefined ? -1 : ids[line] ?? -1);
   // A line alone after an empty line, with a line under it.
-  const heads = (i: number) => lines[i].kind === 'text' && (i === 0 || lines[i - 1].kind === 'blank') && lines[i + 1]?.kind === 'text';
+  const heads = (i: number) => lines[i].kind === 'text' && (i === 0 || lines[i - 1].kind === 'blank') && (lines[i + 1]?.kind === 'text' || lines[i + 1]?.kind === 'item');
   // Whether the note names two stages or more so, as plain lines.
   let alone: boolean | undefined;
   const setAlone = () => (alone ??= lines.filter((line, i) => {
@@ -349,9 +355,15 @@ export function noteLines(lines: MarkdownLine[], ids: number[] = [], whole = tru
         return line.number === null ? read : label('', numberedText(line), numberedText(line), 'item', line.depth, true);
       }
       case 'text': {
-        const read = lineOf(line.text, 0);
+        const own = lineOf(line.text, 0);
+        // A name of no stage or section that leads into what follows, under a line of its paragraph ("Worked example
+        // for a maize farm:" under its stage's name), marks a stage only as a name of its own does.
+        const within = own.kind === 'label' && own.rest === '' && line.text.trim().endsWith(':') && lines[i - 1]?.kind === 'text' && !labels(own.name);
+        const read: Line = within ? { ...own, mark: { ...own.mark, free: true } } : own;
         const next = lines[i + 1];
-        const writing = next?.kind === 'text' && lineOf(next.text, 0).kind === 'written';
+        // Writing under it, or a name of its own before what happens ("Starch: blue-black.").
+        const under = next?.kind === 'text' || next?.kind === 'item' ? lineOf(next.text, 0) : null;
+        const writing = under?.kind === 'written' || (under?.kind === 'label' && under.mark.free === true);
         if (read.kind !== 'written' || !heads(i) || !writing) return read;
         // In a note that names its stages on lines alone over what happens in them, a name of a few words set so is
         // one of its stages ("Number Game" after "Writing Numbers - 12 minutes").
@@ -406,7 +418,7 @@ function listItem(line: Label): boolean {
 }
 
 /** A mark as a key: two lines have one mark when they are set alike at one level. */
-const markKey = (mark: Mark) => `${mark.form}${mark.level}${mark.numbered ? '#' : ''}${mark.free ? '~' : ''}`;
+const markKey = (mark: Mark) => `${mark.form}${mark.level}${mark.numbered ? '#' : ''}${mark.free ? '~' : ''}${mark.head ? '^' : ''}`;
 const headingLike = (mark: Mark) => mark.form === 'part' || mark.form === 'heading';
 
 /** A text read as an activity is, once: each reading of a note asks again of the same texts. */
@@ -728,7 +740,7 @@ function readWith(noteLines: Line[], marks: string[], k: number): Reading {
     // is Advertising?") names a part of the lesson.
     const topic: boolean = line.topic === true && !topicSeen && beforeStages();
     topicSeen ||= topic;
-    open(labelEntry(line, topic), 'label', line);
+    open(labelEntry(line, topic || line.mark.head === true), 'label', line);
   }
   // A stage's steps that each give their minutes are its parts, as a record's are.
   for (const [e, labels] of labelsIn) {
@@ -900,7 +912,10 @@ function stageMarks(noteLines: Line[]): string[] {
     if (named.has(key)) headings.set(key, line.mark.form === 'part' ? 0 : line.mark.level);
     else if (!others.includes(key)) others.push(key);
   }
-  const all = [...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key), ...others.filter((key) => !headings.has(key))];
+  // A name of its own before what happens marks a stage more weakly than any other mark of the note.
+  const rest = others.filter((key) => !headings.has(key));
+  const all = [...rest.filter((key) => key.endsWith('^')), ...[...headings].sort((a, b) => a[1] - b[1]).map(([key]) => key),
+    ...rest.filter((key) => !key.endsWith('~') && !key.endsWith('^')), ...rest.filter((key) => key.endsWith('~'))];
   return all.slice(0, MOST_MARKS);
 }
 
@@ -922,9 +937,14 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
   });
   // A label of a name of its own before no sentence ("- Numerator: the top number") opens a stage only in a note whose
   // stages are set otherwise too, or with a line of writing under it: on its own it is a word and what it means.
+  // Before the note's first other label, such labels are its title and particulars ("Biology – SS 1"): a mark of their
+  // own, which opens their parts in every reading.
   const set = given.some((line) => line.kind === 'label' && !line.mark.free && !line.weak && SECTIONS.includes(kindOfLabel(line)) === false);
-  const noteLines = allocated(set ? given : given.map((line, i): Line =>
-    line.kind === 'label' && line.weak && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source, at: line.at } : line));
+  const head = given.findIndex((line) => line.kind === 'label' && !line.mark.free);
+  const noteLines = allocated(given.map((line, i): Line => {
+    if (line.kind === 'label' && line.weak && set && line.mark.free && i < head) return { ...line, mark: { ...line.mark, head: true } };
+    return line.kind === 'label' && line.weak && !set && given[i + 1]?.kind !== 'written' ? { kind: 'written', text: line.text, source: line.source, at: line.at } : line;
+  }));
   const under = objectivesUnder(noteLines);
   const marks = stageMarks(under);
   if (marks.length === 0) return readWith(under, [], -1);
@@ -937,7 +957,7 @@ export function entriesOf(lines: Line[], chosen: number): TextOutline {
   let bestScore = -Infinity;
   for (let k = 0; k < marks.length; k++) {
     // A title heading names the lesson: the sections under it are the stages, never the one stage it would make.
-    if (marks[k] === title && k + 1 < marks.length) continue;
+    if ((marks[k] === title || marks[k].endsWith('^')) && k + 1 < marks.length) continue;
     const reading = readWith(read, marks, k);
     const score = consistency(reading.parts, chosen);
     if (best === null || reading.lost < best.lost || (reading.lost === best.lost && score > bestScore + 1e-9)) [best, bestScore] = [reading, score];

@@ -1,0 +1,3 @@
+import type { CorpusNote } from '../kit';
+
+export const MARKDOWN_NOTES_24: CorpusNote[] = [];

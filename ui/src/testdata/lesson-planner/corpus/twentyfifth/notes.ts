@@ -4,11 +4,13 @@
 import { BOARD_NOTES_25 } from './board-notes';
 import type { Carried } from '../notes';
 import type { CorpusNote } from '../kit';
+import { RECORD_NOTES_25 } from './record-notes';
 import { SLIDE_NOTES_25 } from './slide-notes';
 
 export const TWENTY_FIFTH_BY_CARRIER: Carried[] = [
   ['whiteboard steps', BOARD_NOTES_25],
   ['slides and narrated segments', SLIDE_NOTES_25],
+  ['records of keys', RECORD_NOTES_25],
 ];
 
 export const TWENTY_FIFTH: CorpusNote[] = TWENTY_FIFTH_BY_CARRIER.flatMap(([, notes]) => notes);

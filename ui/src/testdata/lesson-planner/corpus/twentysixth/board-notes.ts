@@ -52,7 +52,7 @@ export const BOARD_NOTES_26: CorpusNote[] = [
     objectives: null,
     rows: [
       stage('Review of velocity and acceleration', null, 'Acceleration is the rate of change of velocity: a = (v − u)/t', 'Units: velocity in m/s, acceleration in m/s²'),
-      withEquation(stage('The three equations', null), 'v = u + at'),
+      withEquation(stage('The three equations', null, 'The first equation comes straight from the definition of acceleration.', 'The third has no time in it.'), 'v = u + at'),
       stage('Worked example', null, 'A car starts from rest and accelerates at 2 m/s² for 5 s. Find its final velocity and the distance covered.', 'v = 0 + 2 × 5 = 10 m/s', 's = 0 × 5 + ½ × 2 × 5² = 25 m', 'Velocity–time graph: a straight line from the origin to (5 s, 10 m/s); the area under it is the distance.'),
       stage('Exercise', null, 'A body moving at 4 m/s accelerates uniformly at 3 m/s² over 10 m. Find its final velocity.'),
     ],
@@ -80,10 +80,10 @@ export const BOARD_NOTES_26: CorpusNote[] = [
     ]),
     objectives: numbered('Define the mole and Avogadro\'s number', 'Calculate the number of moles from mass', 'Calculate molar mass of simple compounds'),
     rows: [
-      stage('Step 1: Meaning of the mole', null, 'A mole is the amount of substance that contains 6.02 × 10²³ particles.', 'Avogadro\'s number, Nₐ = 6.02 × 10²³ mol⁻¹'),
-      stage('Step 2: Molar mass', null, 'Molar mass of H₂O = (2 × 1) + 16 = 18 g/mol', 'Molar mass of CaCO₃ = 40 + 12 + (3 × 16) = 100 g/mol'),
-      withEquation(stage('Step 3: Calculating moles', null, 'How many moles are in 36 g of water? n = 36 ÷ 18 = 2 mol'), 'n = m/M'),
-      stage('Step 4: Evaluation', null, 'Find the number of moles in 50 g of CaCO₃.', 'How many molecules are in 0.5 mol of CO₂?'),
+      stage('Meaning of the mole', null, 'A mole is the amount of substance that contains 6.02 × 10²³ particles.', 'Avogadro\'s number, Nₐ = 6.02 × 10²³ mol⁻¹'),
+      stage('Molar mass', null, 'Molar mass of H₂O = (2 × 1) + 16 = 18 g/mol', 'Molar mass of CaCO₃ = 40 + 12 + (3 × 16) = 100 g/mol'),
+      withEquation(stage('Calculating moles', null, 'How many moles are in 36 g of water? n = 36 ÷ 18 = 2 mol'), 'n = m/M'),
+      stage('Evaluation', null, 'Find the number of moles in 50 g of CaCO₃.', 'How many molecules are in 0.5 mol of CO₂?'),
     ],
   }),
 

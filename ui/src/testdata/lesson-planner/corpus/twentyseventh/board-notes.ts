@@ -305,4 +305,30 @@ const noteValues = (): CorpusNote => {
   });
 };
 
-export const BOARD_NOTES_27: CorpusNote[] = [depreciation(), yorubaGreetings(), discounts(), goodSamaritan(), mapScale(), elasticity(), hausaHooked(), noteValues()];
+const figuresOfSpeech = (): CorpusNote => {
+  const intro = 'Introduction (5 mins): Teacher reads "The wind whispered through the palm trees" and asks students if wind can really whisper.';
+  const simile = 'Simile (8 mins): a comparison using "like" or "as", e.g. "Her voice is as sweet as honey."';
+  const metaphor = 'Metaphor (8 mins): a direct comparison without "like" or "as", e.g. "My father is a lion."';
+  const personification = 'Personification (8 mins): giving human qualities to things, e.g. "The sun smiled on the farmers."';
+  const exercise = 'Exercise (11 mins): Name the figure of speech: (a) The classroom was a zoo. (b) He runs like a cheetah. (c) The car coughed and died.';
+  return note({
+    name: 'Literature-in-English, JSS3, figures of speech: board steps without headings, each write step one stage with its name and minutes before a colon',
+    reply: lesson('whiteboard', 'Figures of Speech: Simile, Metaphor and Personification', 'Literature-in-English', 'JSS3', [
+      write(intro, 'Can the wind whisper?', 5000),
+      write(simile, 'Look for like or as.', 5000),
+      write(metaphor, '', 5000),
+      write(personification, '', 5000),
+      highlight(exercise, 'Write your answers in your notebooks.', 7000),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, 'Teacher reads "The wind whispered through the palm trees" and asks students if wind can really whisper.', 'Can the wind whisper?'),
+      stage('Simile', 8, 'a comparison using "like" or "as", e.g. "Her voice is as sweet as honey."', 'Look for like or as.'),
+      stage('Metaphor', 8, 'a direct comparison without "like" or "as", e.g. "My father is a lion."'),
+      stage('Personification', 8, 'giving human qualities to things, e.g. "The sun smiled on the farmers."'),
+      stage('Exercise', 11, 'Name the figure of speech: (a) The classroom was a zoo. (b) He runs like a cheetah. (c) The car coughed and died.', 'Write your answers in your notebooks.'),
+    ],
+  });
+};
+
+export const BOARD_NOTES_27: CorpusNote[] = [depreciation(), yorubaGreetings(), discounts(), goodSamaritan(), mapScale(), elasticity(), hausaHooked(), noteValues(), figuresOfSpeech()];

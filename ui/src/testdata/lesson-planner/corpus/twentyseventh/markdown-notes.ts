@@ -371,4 +371,58 @@ const insurance = (): CorpusNote => {
   });
 };
 
-export const MARKDOWN_NOTES_27: CorpusNote[] = [informalLetter(), nationalIncome(), yorubaProverbs(), citizenship(), trialBalance(), balancedDiet(), agogo(), insurance()];
+const brooding = (): CorpusNote => {
+  const before = 'Students have visited the school poultry house.';
+  const intro = 'Teacher shows a carton of day-old chicks and asks why they cannot stay in the open like adult birds.';
+  const meaning = 'Brooding is the care of day-old chicks from hatching to about 6–8 weeks, when they can keep themselves warm.';
+  const practical = ['1. Clean and disinfect the brooder house two days before the chicks arrive.', '2. Spread wood shavings 5 cm deep as litter.', '3. Hang a kerosene lantern or a 100 W bulb to keep the temperature at 32–35 °C in the first week.', '4. Give glucose water for the first 3 hours, then chick mash.'];
+  const observation = 'Chicks crowding under the heat source are cold; chicks spreading far from it and panting are too hot.';
+  const cost = 'Cost of 50 chicks: 50 × ₦850 = ₦42,500';
+  const evaluation = 'Why is the temperature of the brooder reduced by about 3 °C every week?';
+  return note({
+    name: 'Agricultural Science, SS1, brooding day-old chicks: Markdown in a markdown field, headings without minutes, a time-allocation table apart, practical and observation sections',
+    reply: json({
+      markdown: lines(
+        '# Brooding of Day-Old Chicks',
+        `**Previous knowledge:** ${before}`,
+        '',
+        '## Time allocation',
+        '| Stage | Time |',
+        '|---|---|',
+        '| Introduction | 5 mins |',
+        '| Meaning of brooding | 5 mins |',
+        '| Practical | 15 mins |',
+        '| Observation | 8 mins |',
+        '| Evaluation | 7 mins |',
+        '',
+        '## Introduction',
+        intro,
+        '',
+        '## Meaning of brooding',
+        meaning,
+        '',
+        '## Practical',
+        ...practical,
+        '',
+        cost,
+        '',
+        '## Observation',
+        observation,
+        '',
+        '## Evaluation',
+        evaluation,
+      ),
+    }),
+    objectives: null,
+    rows: [
+      stage('Introduction', 5, intro),
+      stage('Meaning of brooding', 5, meaning),
+      stage('Practical', 15, ...practical, cost),
+      stage('Observation', 8, observation),
+      stage('Evaluation', 7, evaluation),
+    ],
+    inNoRow: [before],
+  });
+};
+
+export const MARKDOWN_NOTES_27: CorpusNote[] = [informalLetter(), nationalIncome(), yorubaProverbs(), citizenship(), trialBalance(), balancedDiet(), agogo(), insurance(), brooding()];

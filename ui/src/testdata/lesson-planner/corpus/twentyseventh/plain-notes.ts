@@ -360,4 +360,37 @@ const cashBook = (): CorpusNote => {
   });
 };
 
-export const PLAIN_NOTES_27: CorpusNote[] = [callOfSamuel(), culture(), weathering(), wudu(), igboProverbs(), salutations(), spreadsheet(), cashBook()];
+const benin = (): CorpusNote => {
+  const s1 = 'Teacher shows a picture of the Benin bronze head of the Queen Mother and asks where it came from.';
+  const s2 = 'Teacher tells the story of the Ogiso rulers, the coming of Oranmiyan from Ile-Ife and the birth of Eweka I, the first Oba.';
+  const s3 = 'Students locate Benin City on the map of Nigeria and list the great Obas: Ewuare, Esigie and Ovonramwen.';
+  const s4 = 'Teacher asks: Who was the first Oba of Benin? What happened in 1897?';
+  const assignment = 'Write a short note on Oba Ovonramwen Nogbaisi.';
+  return note({
+    name: 'History, JSS1, the origin of Benin Kingdom: plain text whose only stage is a PROCEDURE of unnamed timed steps',
+    reply: lines(
+      'Class: JSS 1',
+      'Subject: History',
+      'Topic: Origin of the Benin Kingdom',
+      'Duration: 40 minutes',
+      '',
+      'PROCEDURE:',
+      `Step 1 (5 mins): ${s1}`,
+      `Step 2 (15 mins): ${s2}`,
+      `Step 3 (12 mins): ${s3}`,
+      `Step 4 (8 mins): ${s4}`,
+      '',
+      `ASSIGNMENT: ${assignment}`,
+    ),
+    objectives: null,
+    rows: [
+      stage('Step 1', 5, s1),
+      stage('Step 2', 15, s2),
+      stage('Step 3', 12, s3),
+      stage('Step 4', 8, s4),
+    ],
+    inNoRow: [assignment, 'Topic: Origin of the Benin Kingdom'],
+  });
+};
+
+export const PLAIN_NOTES_27: CorpusNote[] = [callOfSamuel(), culture(), weathering(), wudu(), igboProverbs(), salutations(), spreadsheet(), cashBook(), benin()];

@@ -288,4 +288,37 @@ const casualties = (): CorpusNote => {
   });
 };
 
-export const RECORD_NOTES_27: CorpusNote[] = [family(), amalgamation(), crouchStart(), seedBed(), computerParts(), strangers(), tieAndDye(), casualties()];
+const pressureGroups = (): CorpusNote => {
+  const intro = 'Teacher recalls the 2012 fuel subsidy protests and asks who organised them.';
+  const meaning = 'A pressure group is an organised group that seeks to influence government policy without trying to win political power, e.g. NLC, NUT, ASUU, MAN.';
+  const methods = ['Lobbying legislators', 'Strikes and peaceful demonstrations', 'Press conferences and advertisements', 'Going to court'];
+  const differences = 'A political party seeks to control government; a pressure group only seeks to influence it.';
+  const questions = ['Define a pressure group.', 'State four methods used by pressure groups in Nigeria.', 'Distinguish between a pressure group and a political party.'];
+  return note({
+    name: 'Government, SS3, pressure groups: a record with stages as an object keyed by their names, each with a duration written "(5 minutes)", and objectives in one sentence parted by semicolons after a lead-in',
+    reply: json({
+      lesson_plan: {
+        topic: 'Pressure Groups',
+        class: 'SS 3',
+        objectives: 'Students should be able to: define a pressure group; state the methods of pressure groups; distinguish between a pressure group and a political party.',
+        stages: {
+          'Introduction': { duration: '(5 minutes)', activity: intro },
+          'Meaning and examples': { duration: '(8 minutes)', activity: meaning },
+          'Methods of pressure groups': { duration: '(12 minutes)', points: methods },
+          'Pressure groups and political parties': { duration: '(8 minutes)', activity: differences },
+          'Evaluation': { duration: '(7 minutes)', questions },
+        },
+      },
+    }),
+    objectives: numbered('define a pressure group', 'state the methods of pressure groups', 'distinguish between a pressure group and a political party.'),
+    rows: [
+      stage('Introduction', 5, intro),
+      stage('Meaning and examples', 8, meaning),
+      stage('Methods of pressure groups', 12, ...methods),
+      stage('Pressure groups and political parties', 8, differences),
+      stage('Evaluation', 7, ...questions),
+    ],
+  });
+};
+
+export const RECORD_NOTES_27: CorpusNote[] = [family(), amalgamation(), crouchStart(), seedBed(), computerParts(), strangers(), tieAndDye(), casualties(), pressureGroups()];

@@ -231,4 +231,32 @@ const zakat = (): CorpusNote => {
   });
 };
 
-export const SLIDE_NOTES_27: CorpusNote[] = [adverbs(), federalism(), igboNumbers(), childRights(), officeEquipment(), jollof(), avoir(), zakat()];
+const hausaLetter = (): CorpusNote => {
+  const s = (title: string, time: string, teacher: string, students: string) => ({ title, body: `Malami: ${teacher}`, bullets: [`Ɗalibai: ${students}`], time, narration: '', duration: 7000 });
+  const t1 = 'Ya tambayi ɗalibai ko sun taɓa rubuta wasiƙa zuwa ga aboki.';
+  const d1 = 'Suna amsa tambayoyi.';
+  const t2 = 'Ya bayyana sassan wasiƙa: adireshi, kwanan wata, gaisuwa, jigo da rufewa.';
+  const d2 = 'Suna rubuta sassan a littattafansu.';
+  const t3 = 'Ya rubuta misalin wasiƙa a allo: "Zuwa ga abokina Musa, ina gaishe ka…"';
+  const d3 = 'Suna karanta misalin da babbar murya.';
+  const t4 = 'Ya ba su aikin rubuta wasiƙa zuwa ga ƙanensu a ƙauye.';
+  const d4 = 'Suna fara rubutu a aji.';
+  return note({
+    name: 'Hausa, JSS3, writing a friendly letter: slides in Hausa, each with a `time` field, the teacher\'s part in the body and the students\' in a bullet',
+    reply: lesson('slideshow', 'Rubutun Wasiƙa ta Sada Zumunci', 'Hausa', 'JSS3', [
+      s('Gabatarwa', '5 minutes', t1, d1),
+      s('Sassan wasiƙa', '15 minutes', t2, d2),
+      s('Misali', '10 minutes', t3, d3),
+      s('Aikin aji', '10 minutes', t4, d4),
+    ]),
+    objectives: null,
+    rows: [
+      stage('Gabatarwa', 5, `Malami: ${t1}`, `Ɗalibai: ${d1}`),
+      stage('Sassan wasiƙa', 15, `Malami: ${t2}`, `Ɗalibai: ${d2}`),
+      stage('Misali', 10, `Malami: ${t3}`, `Ɗalibai: ${d3}`),
+      stage('Aikin aji', 10, `Malami: ${t4}`, `Ɗalibai: ${d4}`),
+    ],
+  });
+};
+
+export const SLIDE_NOTES_27: CorpusNote[] = [adverbs(), federalism(), igboNumbers(), childRights(), officeEquipment(), jollof(), avoir(), zakat(), hausaLetter()];

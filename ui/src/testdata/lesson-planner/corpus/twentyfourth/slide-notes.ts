@@ -154,7 +154,7 @@ export const SLIDE_NOTES_24: CorpusNote[] = [
         { visual: 'Circuit diagram: battery, ammeter, rheostat, resistor and voltmeter', time: '8 mins', narration: 'Connect the ammeter in series and the voltmeter in parallel across the resistor.', keyPoints: ['Ammeter in series', 'Voltmeter in parallel'], highlightTerms: ['series', 'parallel'], duration: 10000 },
         { visual: 'Table of readings: V (volts) against I (amperes)', time: '12 mins', narration: 'Adjust the rheostat to get six pairs of readings of voltage and current.', keyPoints: ['V = 1.0 V, I = 0.20 A', 'V = 2.0 V, I = 0.41 A', 'V = 3.0 V, I = 0.60 A'], highlightTerms: [], duration: 10000 },
         { visual: 'Graph of V against I through the origin', time: '10 mins', narration: 'The graph is a straight line through the origin, so V is directly proportional to I.', keyPoints: ['Slope = ΔV ÷ ΔI = (3.0 − 1.0) ÷ (0.60 − 0.20) = 5 Ω', 'V = IR'], highlightTerms: ['resistance'], duration: 10000 },
-        { visual: 'Precautions written on a chart', time: '5 mins', narration: 'Open the key between readings so the resistor does not heat up.', keyPoints: ['Avoid parallax error when reading the meters.', 'Tighten all connections.'], highlightTerms: [], duration: 8000 },
+        { visual: 'Precautions written on a chart', time: '10 mins', narration: 'Open the key between readings so the resistor does not heat up.', keyPoints: ['Avoid parallax error when reading the meters.', 'Tighten all connections.'], highlightTerms: [], duration: 8000 },
         { visual: 'Homework card', narration: 'Find the resistance of a bulb that draws 0.5 A from a 6 V battery.', keyPoints: [], highlightTerms: [], duration: 5000 },
       ],
     }),
@@ -164,7 +164,7 @@ export const SLIDE_NOTES_24: CorpusNote[] = [
       stage('Circuit diagram: battery, ammeter, rheostat, resistor and voltmeter', 8, 'Connect the ammeter in series and the voltmeter in parallel across the resistor.', 'Ammeter in series', 'Voltmeter in parallel'),
       stage('Table of readings: V (volts) against I (amperes)', 12, 'Adjust the rheostat to get six pairs of readings of voltage and current.', 'V = 1.0 V, I = 0.20 A', 'V = 3.0 V, I = 0.60 A'),
       stage('Graph of V against I through the origin', 10, 'The graph is a straight line through the origin, so V is directly proportional to I.', 'Slope = ΔV ÷ ΔI = (3.0 − 1.0) ÷ (0.60 − 0.20) = 5 Ω', 'V = IR'),
-      stage('Precautions written on a chart', 5, 'Open the key between readings so the resistor does not heat up.', 'Avoid parallax error when reading the meters.'),
+      stage('Precautions written on a chart', 10, 'Open the key between readings so the resistor does not heat up.', 'Avoid parallax error when reading the meters.'),
     ],
     inNoRow: ['Find the resistance of a bulb that draws 0.5 A from a 6 V battery.'],
   }),
@@ -180,8 +180,8 @@ export const SLIDE_NOTES_24: CorpusNote[] = [
       slide('Evaluation (10 mins)', 'A man bought a goat for ₦25,000 and sold it for ₦30,000. Find his profit percent.', ['Answer: 20%'], ''),
     ]),
     objectives: numbered(
-      'calculate profit and loss in naira;',
-      'express profit or loss as a percentage of the cost price;',
+      'calculate profit and loss in naira',
+      'express profit or loss as a percentage of the cost price',
       'solve word problems on buying and selling.',
     ),
     rows: [

@@ -10,9 +10,10 @@
 // (maths and the sciences), the ninth and the eleventh (every other subject) were written the same way afterwards,
 // and are measures only, as the fifth is. The twelfth and the fourteenth (maths and the sciences), the thirteenth
 // and the fifteenth (every other subject) were written the same way again and measured before it was mended on them;
-// the sixteenth to the nineteenth, the same way once more, were measured before it was mended on them; the twentieth
-// to the twenty-third, written the same way while it was last mended and read by it only after, are measures only.
-// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1 to 23] [words of a note's name, to measure only those notes]
+// the sixteenth to the twenty-third, the same way once more, were measured before it was mended on them; the
+// twenty-fourth to the twenty-seventh, written the same way while it was last mended and read by it only after, are
+// measures only.
+// Run: cd ui && npx vite-node scripts/planner-corpus.ts [--set 1 to 27] [words of a note's name, to measure only those notes]
 
 import type { CorpusNote } from '../src/testdata/lesson-planner/corpus/kit';
 import { CORPUS_BY_CARRIER, type Carried } from '../src/testdata/lesson-planner/corpus/notes';
@@ -38,6 +39,10 @@ import { TWENTIETH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twen
 import { TWENTY_FIRST_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentyfirst/notes';
 import { TWENTY_SECOND_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentysecond/notes';
 import { TWENTY_THIRD_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentythird/notes';
+import { TWENTY_FOURTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentyfourth/notes';
+import { TWENTY_FIFTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentyfifth/notes';
+import { TWENTY_SIXTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentysixth/notes';
+import { TWENTY_SEVENTH_BY_CARRIER } from '../src/testdata/lesson-planner/corpus/twentyseventh/notes';
 import { problemsOf, read, readLines, textsLost, truthLines } from '../src/testdata/lesson-planner/reading-judge';
 
 const NOW = 1_700_000_000_000;
@@ -45,14 +50,15 @@ const NOW = 1_700_000_000_000;
 const SETS: Record<string, Carried[]> = { 1: CORPUS_BY_CARRIER, 2: SECOND_BY_CARRIER, 3: THIRD_BY_CARRIER, 4: FOURTH_BY_CARRIER, 5: FIFTH_BY_CARRIER, 6: SIXTH_BY_CARRIER, 7: SEVENTH_BY_CARRIER, 8: EIGHTH_BY_CARRIER, 9: NINTH_BY_CARRIER, 10: TENTH_BY_CARRIER, 11: ELEVENTH_BY_CARRIER,
   12: TWELFTH_BY_CARRIER, 13: THIRTEENTH_BY_CARRIER, 14: FOURTEENTH_BY_CARRIER, 15: FIFTEENTH_BY_CARRIER,
   16: SIXTEENTH_BY_CARRIER, 17: SEVENTEENTH_BY_CARRIER, 18: EIGHTEENTH_BY_CARRIER, 19: NINETEENTH_BY_CARRIER,
-  20: TWENTIETH_BY_CARRIER, 21: TWENTY_FIRST_BY_CARRIER, 22: TWENTY_SECOND_BY_CARRIER, 23: TWENTY_THIRD_BY_CARRIER };
+  20: TWENTIETH_BY_CARRIER, 21: TWENTY_FIRST_BY_CARRIER, 22: TWENTY_SECOND_BY_CARRIER, 23: TWENTY_THIRD_BY_CARRIER,
+  24: TWENTY_FOURTH_BY_CARRIER, 25: TWENTY_FIFTH_BY_CARRIER, 26: TWENTY_SIXTH_BY_CARRIER, 27: TWENTY_SEVENTH_BY_CARRIER };
 
 const args = process.argv.slice(2);
 const setAt = args.indexOf('--set');
 const set = setAt < 0 ? '1' : args[setAt + 1];
 const CARRIERS = SETS[set];
 if (CARRIERS === undefined) {
-  console.error(`No corpus ${JSON.stringify(set)}: give --set 1 to 23.`);
+  console.error(`No corpus ${JSON.stringify(set)}: give --set 1 to 27.`);
   process.exit(2);
 }
 const only = args.filter((_, i) => setAt < 0 || (i !== setAt && i !== setAt + 1)).join(' ').toLowerCase();

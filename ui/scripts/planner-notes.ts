@@ -24,8 +24,13 @@ import { TWENTIETH } from '../src/testdata/lesson-planner/corpus/twentieth/notes
 import { TWENTY_FIRST } from '../src/testdata/lesson-planner/corpus/twentyfirst/notes';
 import { TWENTY_SECOND } from '../src/testdata/lesson-planner/corpus/twentysecond/notes';
 import { TWENTY_THIRD } from '../src/testdata/lesson-planner/corpus/twentythird/notes';
+import { TWENTY_FOURTH } from '../src/testdata/lesson-planner/corpus/twentyfourth/notes';
+import { TWENTY_FIFTH } from '../src/testdata/lesson-planner/corpus/twentyfifth/notes';
+import { TWENTY_SIXTH } from '../src/testdata/lesson-planner/corpus/twentysixth/notes';
+import { TWENTY_SEVENTH } from '../src/testdata/lesson-planner/corpus/twentyseventh/notes';
 
 export const NOTES: CorpusNote[] = [...CORPUS, ...SECOND_CORPUS, ...THIRD_CORPUS, ...FOURTH_CORPUS, ...FIFTH_CORPUS, ...SIXTH_NOTES, ...SEVENTH, ...EIGHTH, ...NINTH, ...TENTH, ...ELEVENTH_NOTES,
   ...TWELFTH, ...THIRTEENTH, ...FOURTEENTH, ...FIFTEENTH,
   ...SIXTEENTH, ...SEVENTEENTH, ...EIGHTEENTH, ...NINETEENTH,
-  ...TWENTIETH, ...TWENTY_FIRST, ...TWENTY_SECOND, ...TWENTY_THIRD];
+  ...TWENTIETH, ...TWENTY_FIRST, ...TWENTY_SECOND, ...TWENTY_THIRD,
+  ...TWENTY_FOURTH, ...TWENTY_FIFTH, ...TWENTY_SIXTH, ...TWENTY_SEVENTH];

@@ -20,8 +20,8 @@ const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|
 const TO = '\\s*(?:-|–|—|to)\\s*';
 // A number or a range of them ("10-15", "10 to 15"); not the end of a longer word, number, range or time.
 const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
-// The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
-const UNIT = `(?:\\s*|-)min(?:ute)?s?${END}\\.?`;
+// The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz", "5 mn" in French).
+const UNIT = `(?:\\s*|-)m(?:in(?:ute)?s?|n)${END}\\.?`;
 const HOUR_UNIT = `(?:\\s*|-)(?:hours?|hrs?)${END}\\.?`;
 // Hours, perhaps with minutes after them: "1.5 hrs", "an hour and a half", "half an hour", "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
@@ -47,7 +47,7 @@ const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 // words or an hour.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
 const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half|${LOCAL_UNIT})`, 'i');
-const MAY_END = new RegExp(`(?:\\d|m|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
+const MAY_END = new RegExp(`(?:\\d|mn?|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
 /** `pattern`, tried only on the texts that `may` finds may hold its match. */

@@ -45,7 +45,7 @@ const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?|(?:dur[ée]e|temps)\\s+totale?';
 // Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Term", "Lesson number", "Author".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
-  "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
+  "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|th[eè]me|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
 // The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Klaasị", "Isiokwu": the topic), in Hausa ("Darasi":
 // the subject, "Aji": the class, "Maudu'i": the topic) and in Yoruba, with its tones or without ("Kíláàsì": the class,

@@ -1195,7 +1195,7 @@ describe('a lesson note on the board', () => {
     'Week: 3', 'Period: 2nd', 'Age: 10 years', 'Sex: Mixed', 'Number in class: 35', 'Duration: 40 minutes', 'Duration', 'Time: 40 minutes',
     'Average age of pupils: 11 years', 'Age range: 9 - 11 years', 'No. on roll: 35', 'Duration: 80 minutes (double period)', 'Duration:- 40 minutes',
     'Total:- 40 minutes', 'Bible passage: Luke 10:25-37', "Qur'anic text: Surah Al-Fatihah",
-    'Classe : JSS1', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle', 'Lesson: Vowel Sounds',
+    'Classe : JSS1', 'Thème : Les couleurs', 'Leçon : Les couleurs', 'Durée : 40 minutes', 'Lesson topic: Erosion', 'Lesson Title: The Water Cycle', 'Lesson: Vowel Sounds',
     'Klas: SS 1', 'Oge: 40 mins', 'Isiokwu: Iri ji ọhụrụ',
   ])('makes no row of %j, nor of anything under it, in every reading', (title) => {
     for (const [where, answer] of readings) expect([where, rows(answer(title))]).toEqual([where, twoRows]);

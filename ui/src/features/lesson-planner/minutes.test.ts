@@ -7,7 +7,7 @@ import { describe, expect, it } from 'vitest';
 import { fieldMinutes, firstLineMinutes, leadingMinutes, onlyMinutes, titleMinutes, trailingMinutes } from './minutes';
 
 const cased = (text: string) => fc.constantFrom(text, text.toUpperCase(), text[0].toUpperCase() + text.slice(1));
-const unit = fc.constantFrom('min', 'mins', 'minute', 'minutes', 'min.', 'mins.').chain(cased);
+const unit = fc.constantFrom('min', 'mins', 'minute', 'minutes', 'min.', 'mins.', 'mn').chain(cased);
 const hourUnit = fc.constantFrom('hour', 'hours', 'hr', 'hrs').chain(cased);
 // A number and the gap before its unit: digits may meet their unit, words may not.
 const number = fc.oneof(

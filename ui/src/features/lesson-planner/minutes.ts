@@ -20,8 +20,8 @@ const NUMBER = `(?:\\d+(?:\\.\\d+)?|(?:(?:${TENS})(?:[- ](?:${ONES}))?|${TEENS}|
 const TO = '\\s*(?:-|–|—|to)\\s*';
 // A number or a range of them ("10-15", "10 to 15"); not the end of a longer word, number, range or time.
 const RANGE = `(?<![\\w.:\\-–])${NUMBER}(?:${TO}${NUMBER})?`;
-// The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz").
-const UNIT = `(?:\\s*|-)min(?:ute)?s?${END}\\.?`;
+// The unit, after a blank or a hyphen ("10 mins", "a 5-minute quiz", "5 mn" in French).
+const UNIT = `(?:\\s*|-)m(?:in(?:ute)?s?|n)${END}\\.?`;
 const HOUR_UNIT = `(?:\\s*|-)(?:hours?|hrs?)${END}\\.?`;
 // Hours, perhaps with minutes after them: "1.5 hrs", "an hour and a half", "half an hour", "1 hour 10 minutes".
 const HALF = '(?:\\s+and\\s+a\\s+half)';
@@ -47,7 +47,7 @@ const SEPARATOR = '(?:\\s+[-–—|]|\\s*[:,])';
 // words or an hour.
 const NUMBER_WORD = `(?:${TENS}|${TEENS}|${ONES})`;
 const MAY_START = new RegExp(`^\\s*[([]?\\s*${ABOUT}(?:\\d|${NUMBER_WORD}${END}|an|half|${LOCAL_UNIT})`, 'i');
-const MAY_END = new RegExp(`(?:\\d|m|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
+const MAY_END = new RegExp(`(?:\\d|mn?|mins?|minutes?|hours?|hrs?|half|${LOCAL_UNIT})[\\s.)\\]]*$`, 'i');
 const MAY_HOLD = new RegExp(`\\d|hour|hr|${NUMBER_WORD}`, 'i');
 
 /** `pattern`, tried only on the texts that `may` finds may hold its match. */
@@ -74,11 +74,7 @@ const AT_START = guarded(MAY_START, new RegExp(`^[([]?\\s*${ABOUT}(${PHRASE})`, 
 const IN_BRACKETS = `\\(\\s*${ABOUT}(${PHRASE})\\s*\\)`;
 const IN_SQUARE_BRACKETS = `\\[\\s*${ABOUT}(${PHRASE})\\s*\\]`;
 const SET_OFF = `${ABOUT}(${PHRASE})(?=${SEPARATOR}|\\s*$)`;
-interface Forms {
-  inBrackets: Guarded;
-  inSquareBrackets: Guarded;
-  other: Guarded;
-}
+type Forms = Record<'inBrackets' | 'inSquareBrackets' | 'other', Guarded>;
 const forms = (pattern: (form: string) => Guarded, before: string, other: string): Forms => ({
   inBrackets: pattern(`${before}${IN_BRACKETS}`),
   inSquareBrackets: pattern(`${before}${IN_SQUARE_BRACKETS}`),
@@ -111,15 +107,9 @@ function headEnd(text: string) {
   return formAt(text[last], ')]', HEAD_END).exec(text);
 }
 
-/**
- * Minutes as a model gives them: one number (`from` is `to`), or a range: a guess whose middle is meant ("10-15
- * minutes"), or a slot of the lesson's schedule ("5-25 min"; always so between two times of day, `clock`).
- */
-export interface Minutes {
-  from: number;
-  to: number;
-  clock?: boolean;
-}
+// Minutes as a model gives them: one number (`from` is `to`), or a range: a guess whose middle is meant ("10-15
+// minutes"), or a slot of the lesson's schedule ("5-25 min"; always so between two times of day, `clock`).
+export interface Minutes { from: number; to: number; clock?: boolean }
 
 // A number in words with its digits in brackets, as teachers write it: "Five (5) minutes", "ten (10) mins".
 const WORDS_THEN_DIGITS = new RegExp(`${START}(?:${NUMBER})\\s*\\((\\d+)\\)(?=\\s*(?:-|\\s)?(?:min|hour|hr))`, 'gi');
@@ -271,10 +261,7 @@ function largestRemainder(quotas: number[], total: number): number[] {
   return shares;
 }
 
-/**
- * `total` minutes shared in proportion to `weights`, in whole minutes by the largest remainder, each at
- * least 1 (taken from the largest share). They add up to `total` unless there are more shares than minutes.
- */
+/** `total` shared in proportion to `weights` by the largest remainder, each at least 1 (taken from the largest share). */
 export function shareMinutes(weights: number[], total: number): number[] {
   const sum = weights.reduce((a, b) => a + b, 0);
   const shares = largestRemainder(weights.map((w) => (sum > 0 ? (w * total) / sum : total / weights.length)), total);
@@ -325,7 +312,6 @@ export function activityMinutes(minutes: (Minutes | null)[], chosen: number): nu
   const untimed = given.length - own.length;
   const left = chosen - rounded.reduce((a, b) => a + b, 0);
   const shares = untimed > 0 ? shareMinutes(Array<number>(untimed).fill(1), Math.max(left, 0)) : [];
-  let nextOwn = 0;
-  let nextShare = 0;
+  let [nextOwn, nextShare] = [0, 0];
   return given.map((m) => (m === null ? shares[nextShare++] : rounded[nextOwn++]));
 }

@@ -44,10 +44,8 @@ const SET_APART = /\s*(?:[⏱⏰⏲⌚⏳⌛]\uFE0F?|•|\.{3,})\s*/gu;
 const BANNER = /^\s*={2,}\s*|\s*={2,}\s*$/g;
 const PICTOGRAPHS = /\s*[\p{Extended_Pictographic}\uFE0F\u200D]+/gu;
 
-/**
- * A name as it is read: one line, without its dress (Markdown's marks, read by the parser; a copied template's
- * brackets; the prompt's "ACTIVITY:" label; pictographs; a closing colon).
- */
+// A name as it is read: one line, without its dress (Markdown's marks, read by the parser; a copied template's
+// brackets; the prompt's "ACTIVITY:" label; pictographs; a closing colon).
 export const plainName = (name: string) =>
   plainMarkdown(untemplated(name))
     .replace(BANNER, '')
@@ -148,10 +146,8 @@ export const readName = (raw: string, value = ''): Name => readNameKept(raw, val
 // A name glossed in brackets: "Ìfáàrà (Introduction)", "Iṣẹ́ Àṣetiléwá (Assignment)".
 const GLOSSED = /^[^()]*\S\s*\(([^()]+)\)$/;
 
-/**
- * A name that says nothing of itself, glossed in brackets in words that do, is known by its gloss: a note in Yoruba
- * names its stages and sections so. Its title is kept whole.
- */
+// A name that says nothing of itself, glossed in brackets in words that do, is known by its gloss (a note in Yoruba
+// names its stages and sections so). Its title is kept whole.
 function readGlossed(raw: string, value: string): Name {
   const name = readNameOnce(raw, value);
   const gloss = name.kind === 'stage' && !name.stageLike ? GLOSSED.exec(name.title)?.[1] : undefined;

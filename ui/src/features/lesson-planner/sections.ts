@@ -45,7 +45,7 @@ const ASSIGNMENT = "(?:take[- ]home\\s+|home\\s+)?assignments?|home[\\s-]*works?
 const TOTAL = '(?:grand\\s+|overall\\s+)?total(?:\\s+(?:lesson\\s+)?(?:time|duration|minutes|length))?(?:\\s+(?:allocated|allowed|taken))?|(?:dur[ée]e|temps)\\s+totale?';
 // Who teaches where and when, and who wrote the note: "Name of school", "Venue", "Term", "Lesson number", "Author".
 const WHO_WHERE = "(?:name\\s+of\\s+)?school|name\\s+of\\s+(?:the\\s+)?teacher|(?:school|teacher)(?:'?s)?\\s+name|venue|location|classroom|term|session|" +
-  "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|theme|unit|" +
+  "academic\\s+(?:year|session)|day|time\\s+of\\s+(?:the\\s+)?lesson|lesson\\s+(?:number|no\\.?)|grade|level|strand|th[eè]me|unit|" +
   'sub[- ]?theme|(?:curriculum\\s+)?reference\\s+(?:number|code)|author|version|status';
 // The same in a note in French ("Classe", "Matière"), in Igbo ("Klas", "Klaasị", "Isiokwu": the topic), in Hausa ("Darasi":
 // the subject, "Aji": the class, "Maudu'i": the topic) and in Yoruba, with its tones or without ("Kíláàsì": the class,
@@ -201,10 +201,7 @@ export function isParticularsLine(line: string): boolean {
   return (pieces.some(strong) || pieces.filter(labelled).length >= 2) && free.length <= 1 && free.every((piece) => !/[.!?:]/.test(piece) && piece.split(/\s+/).length <= 4);
 }
 
-/**
- * Whether a section given minutes of its own is a stage for them: any but one whose value is minutes. The objectives
- * too: a practical's "Aim (3 mins)" is said in class.
- */
+/** Whether a section given minutes of its own is a stage: any but one whose value is minutes ("Aim (3 mins)" too). */
 export const stageWhenTimed = (section: NoteSection) => section.timing !== true;
 
 /**
@@ -238,10 +235,8 @@ const ROMAN = ['i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii', 'ix', 'x', 'xi'
 const placeAs = (value: string, kind: 'number' | 'letter' | 'roman') =>
   kind === 'number' ? Number(value) - 1 : kind === 'letter' ? value.toLowerCase().charCodeAt(0) - 97 : ROMAN.indexOf(value.toLowerCase());
 
-/**
- * A line that runs several marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut before
- * each mark of the run: marks of one form that count on from the first of their kind. Any other line is left whole.
- */
+// A line that runs marked items together ("…able to: (i) define a fraction (ii) name its parts"), cut before each mark
+// of the run: marks of one form that count on from the first of their kind. Any other line is left whole.
 function markedRun(line: string): string[] {
   const marks = [...line.matchAll(INLINE_MARK)];
   const tried = new Set<string>();

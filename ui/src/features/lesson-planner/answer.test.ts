@@ -282,6 +282,15 @@ describe('a plan in the model\'s own words', () => {
       { stage_name: 'Guided practice', minutes: 25, procedure: 'Pairs add fractions with paper strips.' },
       { stage_name: 'Exit ticket', minutes: 10, procedure: 'Three quick questions.' },
     ] }, numbered, threeRows],
+    ['"phases" keyed by their places, each with a name and a "period" of minutes', { objectives, phases: {
+      phase_1: { name: 'Warm-up', period: '10 min', details: 'Mental sums with halves.' },
+      phase_2: { name: 'Guided practice', period: '25 min', details: 'Pairs add fractions with paper strips.' },
+      phase_3: { name: 'Exit ticket', period: '10 min', details: 'Three quick questions.' },
+    } }, numbered, threeRows],
+    ['a "Lesson" list of steps with their times, then a stage under a key of its own', { Topic: 'Fractions', Duration: '45 mins', Lesson: [
+      { Step: 'Warm-up', Time: '10 mins', Details: 'Mental sums with halves.' },
+      { Step: 'Guided practice', Time: '25 mins', Details: 'Pairs add fractions with paper strips.' },
+    ], 'Exit ticket': { Time: '10 mins', Details: 'Three quick questions.' } }, null, threeRows],
     ['"phases" whose items are texts with their minutes', { aims: objectives, phases: [
       'Warm-up (10 minutes): Mental sums with halves.',
       'Guided practice - 25 mins\nPairs add fractions with paper strips.',

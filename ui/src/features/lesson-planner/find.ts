@@ -58,10 +58,9 @@ function readingOf(e: Entry): Reading {
   const timing = named.kind === 'minutes' && !byName && (e.titled === true || overWriting() || textsOf(e).some(saysWhatHappens) || !givesMinutes(e));
   // So is a timeline with minutes of its own, or what is written under it (a table of years): no schedule of the lesson.
   const timeline = named.kind === 'list' && TIMELINE.test(named.title) && (e.length !== null || e.lines.length > 0);
-  // And a list's name over no stages but minutes of its own or writing that is no schedule of the stages' minutes
-  // ("Procedure" over a practical's steps, not "Agenda" over "Warm-up – 5 mins"). Named in the singular over
-  // sentences alone, it is one stage's steps; in the plural each is one ("Activities": ["Pupils sing.", …]). Timed by a
-  // field of its own over steps that give no minutes ({"procedure": {"minutes": 15, "steps": […]}}), it is one stage.
+  // And a list's name over minutes of its own or writing that times no stages ("Procedure" over a practical's steps, not
+  // "Agenda" over "Warm-up – 5 mins"): in the singular over sentences, or timed over untimed steps, it is one stage;
+  // in the plural each sentence is one ("Activities": ["Pupils sing.", …]).
   const ownStage = named.kind === 'list' && (e.parts.length === 0 ? e.length !== null || e.lines.some(saysWhatHappensIn)
     : (!/s$/i.test(named.title) && sentencesOnly(e)) || (e.length !== null && !givesMinutes(e)));
   // And a section timed by a field of its own ({"Materials": {"duration": 5, …}}), but not a number ("week": 6).
@@ -441,10 +440,11 @@ function holdsStages(e: Entry): boolean {
 /** Whether an entry names what one side does with minutes of its own, in its name or a field of its own: a stage. */
 const timedSide = (e: Entry) => kind(e) === 'side' && (nameOf(e).minutes !== null || e.length !== null);
 
-/** The stages an entry holds as a level of a note: its stage parts, with a list of the stages among them in its place. */
+/** The stages an entry holds as a level of a note: its stage parts, with a list of them (also one named "Lesson") in its place. */
 function levelStages(e: Entry): Entry[] {
   return e.parts.flatMap((p) => {
-    if ((kind(p) === 'list' && !nameOf(p).stageLike) || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
+    const listed = (kind(p) === 'list' || (kind(p) === 'wrapper' && p.list)) && !nameOf(p).stageLike;
+    if (listed || (kind(p) === 'stage' && holdsStages(p))) return levelStages(p);
     // Among the stages, what one side does is a stage too when named for its activity or timed; a side's name alone
     // ("Teacher") among the note's particulars is none.
     const sideStage = kind(p) === 'side' && (timedSide(p) || (p.name === '' && readStage(p).minutes !== null) ||

@@ -214,6 +214,17 @@ describe('a time allocation at the foot or the head times the stages it names', 
   ])('%s', (_, answer) => {
     expect(rows(answer)).toEqual(stages);
   });
+
+  // A record of the minutes names the stages by their keys, also a list of steps named as what happens ("Procedure").
+  const keyed = [['Introduction', '5', 'Teacher swings a bob.'], ['Procedure', '15', 'Hang the bob.\nTime 20 swings.'], ['Evaluation', '5', 'Why time 20 swings?']];
+  const minutes = Object.fromEntries(keyed.map(([n, m]) => [n, `${m} min`]));
+  const texts = Object.fromEntries(keyed.map(([n, , t]) => [n, t.includes('\n') ? t.split('\n') : t]));
+  it.each([
+    ['a record under "time_allocation" before the stages\' keys', { topic: 'The pendulum', time_allocation: minutes, ...texts }],
+    ['a record under "timing" after them', { class: 'SS 2', ...texts, timing: minutes }],
+  ])('%s', (_, answer) => {
+    expect(rows(answer)).toEqual(keyed);
+  });
 });
 
 describe('a table of the stages\' minutes apart from them times the stages it names', () => {

@@ -27,12 +27,10 @@ export function keyWords(key: string): string {
 
 /** A key that holds a length ("time_allotted"); one giving minutes ("Main teaching - 25 minutes") names an activity. */
 export const isMinutesKey = (key: string) => {
-  if (!/time|duration|min|length|dur[ée]e|temps|lokaci|oge/i.test(key)) return false;
   const words = keyWords(key).toLowerCase().split(/[\s_-]+/).filter((word) => word !== '');
   return words.some((word) => LENGTH_WORD.test(word)) && words.every((word) => LENGTH_WORD.test(word) || LENGTH_MORE.test(word)) && !ANY_PHRASE.test(key);
 };
-// The words of such a key: a word of length, perhaps with words that say whose or how it is ("time_allotted",
-// "length_in_time", "activity_duration"), in Hausa "lokaci", in Igbo "oge"; a key of other words ("Story Time") names
-// a stage.
-const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|timing|dur[ée]e|temps|lokaci|oge)$/;
+// A word of length, perhaps with words that say whose or how it is ("length_in_time", "activity_duration"), in Hausa
+// "lokaci", in Igbo "oge"; a key of other words ("Story Time") names a stage.
+const LENGTH_WORD = /^(?:time|duration|minutes?|mins?|length|period|timing|dur[ée]e|temps|lokaci|oge)$/;
 const LENGTH_MORE = /^(?:in|of|allotted|allocated|allowed|taken|needed|required|estimated|approx|approximate|suggested|lesson|activity|stage|step|phase)$/;

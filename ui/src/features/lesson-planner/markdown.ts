@@ -304,10 +304,8 @@ const MAY_BE_DRESSED = /[*_#`[<\\>~•▪●◦‣$]|^\s*(?:[-+]\s|\d+[.)]\s)|^\
 export const mayBeDressed = (line: string) => MAY_BE_DRESSED.test(line);
 
 /**
- * A line as the planner shows it: as written, with only its dress taken off: emphasis marks around whole words, a
- * heading's "#"s, a bullet, a quote's ">", a copied template's brackets, and a formula's source ("\frac{1}{2}" is
- * "1/2"). A sign before a number, a rule, a table's row, "$" that opens no formula, backticks and a mark inside a word
- * are what is written.
+ * A line as the planner shows it: as written, without its dress (emphasis around whole words, a heading's "#"s, a
+ * bullet, a quote's ">", a template's brackets, a formula's source: "\frac{1}{2}" is "1/2"); signs, rules and the rest stay.
  */
 export const dressLine = readOnce((line: string): string => {
   const text = line.trim();

@@ -526,6 +526,9 @@ const ROWS: [string, unknown, Shown[], string[]?][] = [
     ...IKINI.flatMap(([n, m, t]) => [heading(`${n} — ${m} ${'ìṣẹ́jú'.normalize('NFD')}`), write(t)]),
   ), IKINI],
   ['a note in Igbo whose minutes put the unit first', ILU.flatMap(([n, m, t]) => [`${n} (Nkeji ${m})`, t, '']).join('\n'), ILU],
+  // "minit" in Igbo, after the number: the lesson's under "oge", a stage's in its heading.
+  ['a record in Igbo whose lesson takes its minutes under "oge"', { isiokwu: 'Ilu', oge: '40 minit', usoro: ILU.map(([n, m, t]) => ({ stage: n, oge: `${m} minit`, activity: t })) }, ILU],
+  ['a note in Igbo whose headings give "minit" after the number', ILU.flatMap(([n, m, t]) => [`${n} (${m} minit)`, t, '']).join('\n'), ILU],
   // Steps labelled in Yoruba ("Ìgbésẹ̀ 1") and Igbo ("Nzọụkwụ 1"): the label is the stage's place, not its name.
   ['a note in Yoruba whose stages are labelled "Ìgbésẹ̀ 1"', IKINI.flatMap(([n, m, t], i) => [`Ìgbésẹ̀ ${i + 1}: ${n} — ${m} ìṣẹ́jú`, t, '']).join('\n'), IKINI],
   ['a Markdown note in Igbo whose bold labels are "Nzọụkwụ 1"', {

@@ -30,9 +30,9 @@ const HOURS = `(?:(?:${RANGE}|${START}an)${HALF}?${HOUR_UNIT}${HALF}?|${START}ha
 const CLOCK = `\\d{1,2}(?::\\d{2}(?:\\s*[ap]\\.?m${END}\\.?)?|(?:\\.\\d{2})?\\s*[ap]\\.?m${END}\\.?)`;
 // A slot of the lesson from one time of day to another: "9:00 - 9:10", "10:00am–10:05am".
 const CLOCK_SLOT = `(?<![\\w.:])${CLOCK}${TO}${CLOCK}`;
-// Minutes in a note in Hausa ("minti"), Igbo ("nkeji") or Yoruba ("ìṣẹ́jú", "iseju"), the unit before the number
+// Minutes in a note in Hausa ("minti"), Igbo ("nkeji", "minit") or Yoruba ("ìṣẹ́jú", "iseju"), the unit before the number
 // or after it: "minti 5", "(Nkeji 10)", "Ìṣẹ́jú 5", "5 ìṣẹ́jú".
-const LOCAL_UNIT = `(?:minti|nkeji|${toneBlind('iseju')})`;
+const LOCAL_UNIT = `(?:minti|minit|nkeji|${toneBlind('iseju')})`;
 // Minutes in any of these forms.
 const PHRASE = `(?:${CLOCK_SLOT}|${HOURS}|${RANGE}(?:${UNIT}|\\s+${LOCAL_UNIT}${END})|${START}${LOCAL_UNIT}\\s+${RANGE}${END})`;
 

@@ -112,8 +112,7 @@ function tableEntries(header: string[], rows: string[][], rowIds: number[]): { r
   const free = columns.filter((i) => i !== time && i !== placeAt);
   const stageAt =
     free.find((i) => !SIDE_COLUMN.test(header?.[i] ?? '') && column(i).some((cell) => nameLike(cell) && !placeCell(cell))) ??
-    (placeAt < 0 ? free[0] : undefined) ??
-    -1;
+    (placeAt < 0 ? free[0] : undefined) ?? -1;
   const read = rows.map((row, r) => {
     const id = rowIds[r] ?? -1;
     const total = row.find((cell) => cell !== '' && readName(cell).kind === 'total');

@@ -279,7 +279,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
   }
   // Under the name of a list of the stages, a record keyed by names is the list: each key names a stage
   // ({"activities": {"Warm-up": …, "Text": …}}), also one that elsewhere names a field.
-  if (outer !== '' && readName(outer).kind === 'list' && entries.filter(([key]) => !isFieldKey(key)).length >= 2) {
+  if (outer !== '' && ['list', 'minutes'].includes(readName(outer).kind) && entries.filter(([key]) => !isFieldKey(key)).length >= 2) {
     const parts = entries
       .filter(([key]) => !TITLE_KEY.test(keyName(key)))
       .map(([key, value]) => fromJson(value, chosen, keyWords(key), depth + 1, idsOf(record, key)));

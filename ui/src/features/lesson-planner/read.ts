@@ -16,11 +16,7 @@ export interface ReadRequest {
 /** What the worker answers: the plan read, or the failure's text. */
 export type ReadReply = { id: number; plan: AnswerPlan } | { id: number; failure: string };
 
-/**
- * How long a reading may take. The reply is cut at 4,000 tokens, at most some 64 kB of what a stuck model repeats,
- * read in under a second on a loaded machine (scripts/bench-planner.ts): thirty seconds leaves a slow machine of two
- * cores tens of times that, and still frees the page of a reading gone wrong.
- */
+/** How long a reading may take: far more than a reply cut at 4,000 tokens needs (scripts/bench-planner.ts), on any machine. */
 export const READ_LIMIT_MS = 30_000;
 
 /** Starts the time limit of one reading: `expire` is called when it is past; the function given back stops it. */

@@ -59,10 +59,9 @@ const DURATION = '(?:lesson\\s+)?duration|time\\s+(?:allowed|allocated|allotted)
 const PARTICULARS_SECTION = '(?:lesson|general|basic)\\s+(?:information|info|details|particulars|data)|(?:lesson\\s+)?particulars|meta(?:data)?';
 
 /**
- * The table: each kind with the names it goes by, and what may follow the name on its line (`holds`): anything
- * or nothing (no `holds`); a value ("Class: Pry 5"; a bare "Class" names a stage of a lesson on classes); its
- * minutes ("Time: 40 minutes", "TOTAL 40 MINUTES"); or its minutes or nothing ("Duration"). Names of one kind may be
- * joined ("Assignment/Homework"), a name may have a note in brackets, and what it holds follows a colon, "=" or a dash.
+ * The table: each kind with its names, and what may follow the name on its line (`holds`): anything (no `holds`); a
+ * value ("Class: Pry 5"; a bare "Class" names a stage); its minutes ("TOTAL 40 MINUTES"); or its minutes or nothing
+ * ("Duration"). Names may be joined ("Assignment/Homework") and have a note in brackets; a colon, "=" or a dash follows.
  */
 type Holds = 'a value' | 'a name' | 'minutes' | 'minutes or none';
 const TABLE: { kind: SectionKind; names: string; holds?: Holds; lesson?: boolean }[] = [

@@ -180,8 +180,8 @@ const JSON_NOTES = [
     objectives: '1. Define photosynthesis\n2. State the conditions needed for photosynthesis\n3. Write the word equation of photosynthesis',
     rows: [
       ['Set induction', '5', 'Teacher asks: where does a plant get its food, since it does not eat like we do? (5 minutes)'],
-      // Each step that gives its own minutes is a row, named by its place; the first keeps the stage's name.
-      ...PHOTOSYNTHESIS_STEPS.map((step, i) => [`${i === 0 ? 'Lesson development: ' : ''}Step ${i + 1}`, '5', step.replace(/^Step \d \(5 mins\): /, '')]),
+      // Each step that gives its own minutes is a row, named by its place, each keeping the stage's name.
+      ...PHOTOSYNTHESIS_STEPS.map((step, i) => [`Lesson development: Step ${i + 1}`, '5', step.replace(/^Step \d \(5 mins\): /, '')]),
       ['Evaluation', '5', 'Students name the four conditions needed for photosynthesis. (5 minutes)'],
       ['Conclusion', '5', 'Teacher sums up the lesson and gives the assignment. (5 minutes)'],
     ],

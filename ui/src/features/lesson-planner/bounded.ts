@@ -1,10 +1,7 @@
-// A text as marked's lexer is given it: bounded, so that no answer a model can write takes long to read. Two
-// forms cost marked time in the square of their length, and stack as deep: marks that open a list or a block
-// quote one inside another on one line ("- - - - … a": each item holds a list), and emphasis marks that close
-// nothing ("**_* **_* …", "*a_*a_…"), each of which marked follows to the end of its paragraph. Beyond a depth
-// that no note uses, and past a number of such marks that no note has, the marks stay as text: they are
-// escaped, so that the lexer reads each as the character it is and nothing written is lost. Fenced code is
-// left as it is.
+// A text as marked's lexer is given it: bounded, so that no answer a model can write takes long to read. Marks that
+// open lists or block quotes one inside another on one line ("- - - - … a") and emphasis marks that close nothing
+// ("**_* **_* …", "*a_*a_…") cost marked time in the square of their length; beyond a depth and a count that no note
+// reaches they are escaped, read as the characters they are, so nothing is lost. Fenced code is left as it is.
 
 import { append } from './append';
 

@@ -166,9 +166,11 @@ export function textItem(given: string, passed = 0): Item {
   if (own === '' && inHead) return { title: '', minutes: inHead.minutes, description: '' };
   const timing = textMinutes(head, rest);
   const shown = (title || own).replace(/(?<![.;,])[.;,]+$/, '');
-  // A head of more than one sentence is titled by its first.
-  if (titleLike(shown) && !/[.!?]\s/.test(shown)) {
-    return byPlace({ title: shown, ...timing, description: rest, named: namesItself(whole, head, inHead) }, whole);
+  // A head of more than one sentence is titled by its first. After a label of its place, a head set off by a dash
+  // names it even as a sentence ("Step IV: Air has weight – Teacher hangs…").
+  const dashed = place !== undefined && rest !== '' && /^[–—]/.test(whole.slice(head.length).trimStart());
+  if ((titleLike(shown) || dashed) && !/[.!?]\s/.test(shown)) {
+    return byPlace({ title: shown, ...timing, description: rest, named: dashed || namesItself(whole, head, inHead) }, whole);
   }
   return byPlace({ title: titleOf('', [shown, rest]), ...timing, description: whole, named: false }, whole);
 }

@@ -1,8 +1,7 @@
-// An ordinary lesson of the teaching assistant, one that carries no plan, read as sections of its document (see
-// lower.ts): each heading of the board, slide and segment opens one, holding what is written after it; the board's
-// parts before its first heading form one titled by the lesson's title. The objectives and the note's other
-// sections (the materials, a total…) are none. Sections share the chosen duration in proportion to the milliseconds
-// of their parts, and each is described by what it writes or shows, then by what is said over it.
+// An ordinary lesson of the teaching assistant, carrying no plan, read as sections of its document (lower.ts): each
+// heading of the board, slide and segment opens one, and the board's parts before the first form one titled by the
+// lesson's title; the objectives and other sections of a note are none. Sections share the chosen duration in
+// proportion to their parts' milliseconds, each described by what it writes or shows, then what is said over it.
 
 import type { Row, RowLines } from './item';
 import { field, namesTopic } from './lower';

@@ -454,6 +454,16 @@ describe('a part whose timed steps are all the lesson\'s stages', () => {
     ]);
   });
 
+  // A step's name set off by a dash after its place names it, though it reads as a sentence.
+  const SAID = [['Introduction', 5, 'Teacher fans the pupils.'], ['Air has weight', 10, 'Teacher bursts a balloon.'], ['Air occupies space', 10, 'Teacher sinks a bottle.']] as const;
+  const said = SAID.map(([name, n, text], i) => `Step ${'I'.repeat(i + 1)}: ${name} – ${text} (${n} mins)`);
+  it.each([
+    ['a plain note in capitals', { lesson_note: ['PRESENTATION:', ...said, 'EVALUATION (10 mins):', EVALUATE].join('\n') }],
+    ['a list of steps under the part\'s key', { PRESENTATION: said, EVALUATION: `${EVALUATE} (10 mins)` }],
+  ])('names a step by a sentence set off after its place, in %s', (_, answer) => {
+    expect(rows(answer).map(([title, n]) => [title.toLowerCase(), n])).toEqual([...SAID.map(([name, n]) => [name.toLowerCase(), String(n)]), ['evaluation', '10']]);
+  });
+
   it('keeps the part\'s name on steps named only by their place, first stage or not', () => {
     const answer = {
       Presentation: STEPS.map(([name, n, text]) => ({ Step: name, Content: text, Time: `${n} mins` })),

@@ -1,10 +1,6 @@
-// A text as marked's lexer is given it: bounded, so that no answer a model can write takes long to read. Two
-// forms cost marked time in the square of their length, and stack as deep: marks that open a list or a block
-// quote one inside another on one line ("- - - - … a": each item holds a list), and emphasis marks that close
-// nothing ("**_* **_* …", "*a_*a_…"), each of which marked follows to the end of its paragraph. Beyond a depth
-// that no note uses, and past a number of such marks that no note has, the marks stay as text: they are
-// escaped, so that the lexer reads each as the character it is and nothing written is lost. Fenced code is
-// left as it is.
+// A text as marked's lexer is given it, bounded: list or quote marks nested on one line ("- - - - … a") and emphasis
+// marks that close nothing ("**_* **_* …") cost marked time in the square of their length. Past a depth and a number
+// that no note reaches, such marks are escaped, so each reads as the character it is. Fenced code is left as it is.
 
 import { append } from './append';
 

@@ -1,17 +1,6 @@
-// The plan in the labelled form the prompt asks for:
-//
-//   OBJECTIVES:
-//   1. Greet in Yoruba
-//   ACTIVITIES:
-//   ACTIVITY: Greetings | 10 minutes
-//   Pupils greet each other.
-//
-// The objectives run from the first "OBJECTIVES:" (in any letter case) and the blanks after it up to the nearest
-// "ACTIVITIES:" or the end. An activity block is "ACTIVITY:", blanks, a title on one line, blanks, "|", blanks, a
-// number, blanks, "minute" or "minutes", blanks holding a line break, and then its description, from its first
-// written character up to the next "ACTIVITY:" or the end; the blocks do not overlap. The title starts and ends
-// with a character that is no blank, runs past no further "ACTIVITY:" and is the shortest after which the rest reads
-// so: a title that holds a "|" ends at the last one followed by minutes and the line's end. A forward scan reads no
+// The plan in the prompt's labelled form: "OBJECTIVES:" and its list, up to "ACTIVITIES:" or the end; then blocks of
+// "ACTIVITY: Greetings | 10 minutes", a line break and the description, up to the next "ACTIVITY:" or the end. A
+// title that holds a "|" ends at the last one followed by minutes and the line's end. A forward scan reads no
 // stretch of the answer more than a few times, also a stuck model's 64 kB of one letter after "ACTIVITY: ".
 
 import type { Row } from './item';

@@ -1,9 +1,6 @@
-// marked's lexer, its rules made sticky. Each rule that marked matches at the start of what is left of a text
-// is written "^…", and marked tries it on that rest once per token. WebKit's engine does not always see such a
-// pattern as tied to the start of its text (the rules of a thematic break, a block quote, raw HTML, a setext
-// heading, a bare link): it tries it at every place of the rest, so that reading a text took time in the square
-// of its number of tokens (a note of 20,000 short paragraphs, 64 kB, took 23 s in the window). A sticky copy of
-// such a rule is tried at the start alone, and matches exactly what the rule does.
+// marked's lexer, its rules made sticky. WebKit's engine does not always see a rule written "^…" as tied to the start
+// of the rest of the text, and tries it at every place of it, taking time in the square of the number of tokens (23 s
+// for 64 kB of short paragraphs). A sticky copy of such a rule is tried at the start alone, and matches what it does.
 
 import { Hooks, Lexer, Tokenizer, type Token, type Tokens, type TokensList } from 'marked';
 

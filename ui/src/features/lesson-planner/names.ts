@@ -1,9 +1,7 @@
-// One reading of a name, wherever it stands in a lesson note: a key, a record's name field, a label or heading, a
-// table's stage column, the head of a line. The label of its place ("Step 1:", "I.", "… Stage") and its minutes come
-// off, and what is left is known by the one table of sections.ts: the objectives, an aside (the materials, the
-// references…), a total or a particular of the note. A few more kinds say how a name holds others: a list of the
-// stages ("procedure"), minutes given apart ("introduction_time"), what one side does ("teacher's activity"), and the
-// lesson's own name ("lesson_plan"). Any other name is a stage's.
+// One reading of a name wherever it stands (a key, a label or heading, a table's column, a line's head): its place's
+// label ("Step 1:") and its minutes come off, and the rest is known by sections.ts's table (the objectives, an aside,
+// a total, a particular), or says how it holds others: a list of the stages, minutes given apart, what one side does,
+// the lesson's own name. Any other name is a stage's.
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';

@@ -1,9 +1,7 @@
-// A lesson note written as one text, or a lesson lowered to one (see lower.ts), read into the outline's entries
-// (see outline.ts). A note marks its stages in a way of its own (headings of one level, bold labels, capitals,
-// "Name:" lines, items at one depth, "ACTIVITY:" lines, step lines, a table's rows, a lesson's own parts). Deciding
-// each line's part by its look alone goes wrong as soon as a note uses two of these ("**Presentation (25 mins)**"
-// over "**Step 1:** Teacher solves…"), so the note is read once for each mark its lines carry, that mark (and every
-// mark above it) opening the parts; the reading that accounts for the note best is kept (see `consistency`).
+// A lesson note written as one text, or a lesson lowered to one (lower.ts), read into the outline's entries. A note
+// marks its stages its own way (headings, bold labels, capitals, "Name:" lines, items, a table's rows…); a note that
+// uses two goes wrong when each line is read by its look, so the note is read once for each mark its lines carry,
+// that mark and those above it opening the parts, and the reading that accounts for it best is kept (`consistency`).
 
 import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';

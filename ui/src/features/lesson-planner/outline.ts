@@ -1,8 +1,6 @@
-// A lesson note as an outline of entries, whatever wrote it: names, what is written under each, and what each
-// holds. A record's key or name field, the head of a [name, text] pair, a text's label or heading: each is an
-// entry's name; a field of minutes is its length; the texts that describe it are its lines; anything else it holds
-// is one of its parts, in order. A text is read into the same entries (see note.ts), and the planner reads the
-// outline one way (see find.ts), so one note reads the same in any form.
+// A lesson note as an outline of entries, whatever wrote it: a key, a name field, a pair's head, a label or heading
+// names an entry; a field of minutes is its length; its texts are its lines; anything else it holds is its parts.
+// A text is read into the same entries (note.ts), and find.ts reads the outline one way, whatever the note's form.
 
 import { asWritten, entry, lineAt, type Entry, type Lesson } from './entry';
 import { lessonKind, lessonLines } from './lower';

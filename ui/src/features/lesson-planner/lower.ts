@@ -283,8 +283,9 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
   const equation = textField(slide, 'equation');
   const narration = textField(slide, 'narration');
   const given = readName(name.text).minutes === null ? ownMinutes(slide) : [];
-  // A first bullet that gives only minutes ("Time: 12 min") times the slide, as a key of minutes does.
-  const timing = given.length === 0 && firstLineMinutes(unbracketed(bullets[0]?.text ?? ''))?.rest === '' ? bullets.splice(0, 1) : [];
+  // A bullet that gives only minutes ("Time: 12 min") times the slide, as a key of minutes does.
+  const at = bullets.findIndex((bullet) => firstLineMinutes(unbracketed(bullet.text))?.rest === '');
+  const timing = given.length === 0 && at >= 0 ? bullets.splice(at, 1) : [];
   const minutes = [...given, ...timing.flatMap(written)];
   const shows = [name.text, ...body.map((b) => b.text), ...bullets.map((b) => b.text), equation.text];
   const onlyFormula = minutes.length === 0 && narration.text === '' && onlyFormulas(shows);

@@ -720,8 +720,8 @@ describe('a lesson of the teaching assistant', () => {
     expect(rows(JSON.stringify({ mode: 'whiteboard', ...lesson }))).toEqual(rowsShown);
   });
 
-  // The lesson's title heads the board once; what is only said over it greets the class before the first section. The
-  // headings after it that hold the topic's words name sections on it.
+  // The lesson's title heads the board once; what is said over it greets the class before the first section, and the
+  // particulars written under it are no section. The headings after it that hold the topic's words name sections on it.
   const magnets = (...between: object[]) => ({ title: 'Magnets', mode: 'whiteboard', steps: [
     { action: 'heading', content: 'Magnets', narration: 'Welcome, class.', duration: 4000 },
     ...between,
@@ -735,6 +735,7 @@ describe('a lesson of the teaching assistant', () => {
   it.each([
     ['with no objectives', magnets()],
     ['with objectives after a lead-in', magnets({ action: 'write', content: 'Pupils should be able to:\n- state what a magnet is\n- name its two poles', duration: 8000 })],
+    ['with its particulars written under it', magnets({ action: 'write', content: 'Primary 5 | Second Term, Week 3', duration: 4000 })],
   ])('reads a board of sections whose headings hold the title\'s words, the title heading no section, %s', (_, lesson) => {
     const shown = rows(JSON.stringify(lesson), 36);
     expect(shown.map(([title]) => title)).toEqual(['What are Magnets?', 'Poles of Magnets', 'Uses of Magnets']);

@@ -1,9 +1,7 @@
-// What the planner reads out of Nyela's answer, usually JSON: a plan in the model's own words, a lesson of whiteboard
-// steps, slides or segments, or a lesson note as one text. Every carrier comes down to one outline of entries
-// (outline.ts): a lesson is lowered to one document's lines (lower.ts), and a text is read every way it could mark its
-// stages, keeping the reading that accounts for it best (note.ts); the plan is then found in the outline (find.ts).
-// A text, plain or in JSON, in the prompt's labelled form is read by its labelled lines (labelled.ts). Only texts are
-// taken out of JSON: nothing is shown as JSON, and no title is formula source.
+// What the planner reads out of Nyela's answer: a plan in the model's own words, a lesson of whiteboard steps, slides
+// or segments, or a lesson note as one text. Each comes down to one outline of entries (outline.ts), a lesson lowered
+// to lines (lower.ts), a text read every way it could mark its stages (note.ts); the plan is found in it (find.ts). A
+// plain answer with labelled lines ("ACTIVITY: … | 10 minutes") is read as labelled.ts says. Only texts are shown.
 
 import { findObjectives, findPlan, placesApart } from './find';
 import { timedRows, type PlannerActivity, type Row } from './item';

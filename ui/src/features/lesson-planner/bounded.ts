@@ -1,7 +1,6 @@
-// A text as marked's lexer is given it, bounded so that no answer takes long to read. Marks of lists or block quotes
-// nested on one line ("- - - - … a") and emphasis marks that close nothing ("**_* **_* …") cost marked time in the
-// square of their length; beyond a depth and a number that no note reaches they are escaped, read as the characters
-// they are, and nothing written is lost. Fenced code is left as it is.
+// A text as marked's lexer is given it, bounded: list or quote marks nested on one line ("- - - - … a") and emphasis
+// marks that close nothing ("**_* **_* …") cost marked time in the square of their length. Past a depth and a number
+// that no note reaches, such marks are escaped, so each reads as the character it is. Fenced code is left as it is.
 
 import { append } from './append';
 

@@ -1,8 +1,6 @@
-// What each line of a text is, decided once from the line and its neighbours, before any rule of a note's structure
-// reads it (as a lexer decides a token's kind for the grammar): working, a rule under working, a row of a table, a
-// name, or prose. Where content looks like structure, content wins: a minus is no separator of a name from its text,
-// a rule under working is no heading's underline nor a list's mark, a column of years or clock times is no schedule
-// of the lesson, a stage's name that holds a sign is a name.
+// What each line of a text is, decided once from the line and its neighbours before a note's structure reads it:
+// working, a rule under working, a table's row, a name, or prose. Where content looks like structure, content wins:
+// a minus parts no name from its text, a column of years or clock times is no schedule, a name may hold a sign.
 
 import { readOnce } from './memo';
 import { fieldMinutes, onlyMinutes, type Minutes } from './minutes';

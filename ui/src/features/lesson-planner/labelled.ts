@@ -1,10 +1,7 @@
-// The plan in the labelled form the prompt asks for: "OBJECTIVES:" over numbered lines, "ACTIVITIES:", then blocks
-// such as "ACTIVITY: Greetings | 10 minutes" over their description. The objectives run from the first "OBJECTIVES:"
-// (any letter case) to the nearest "ACTIVITIES:" or the end. An activity block is "ACTIVITY:", a title on one line,
-// "|", a number and "minute(s)" closing the line, then its description up to the next "ACTIVITY:" or the end, blanks
-// allowed between them; blocks do not overlap. The title is trimmed, runs past no further "ACTIVITY:" and is the
-// shortest after which the rest reads so (one holding "|" ends at the last followed by minutes and the line's end).
-// A forward scan reads no stretch more than a few times, even a stuck model's 64 kB of one letter after "ACTIVITY: ".
+// The plan in the prompt's labelled form: "OBJECTIVES:" and its list, up to "ACTIVITIES:" or the end; then blocks of
+// "ACTIVITY: Greetings | 10 minutes", a line break and the description, up to the next "ACTIVITY:" or the end. A
+// title that holds a "|" ends at the last one followed by minutes and the line's end. A forward scan reads no
+// stretch of the answer more than a few times, also a stuck model's 64 kB of one letter after "ACTIVITY: ".
 
 import type { Row } from './item';
 import { isStage } from './sections';

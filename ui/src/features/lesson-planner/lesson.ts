@@ -1,7 +1,6 @@
-// An ordinary lesson of the teaching assistant, carrying no plan, read as sections of its document (lower.ts): each
-// heading of the board, slide and segment opens one, and the board's parts before the first form one titled by the
-// lesson's title; the objectives and other sections of a note are none. Sections share the chosen duration in
-// proportion to their parts' milliseconds, each described by what it writes or shows, then what is said over it.
+// An ordinary lesson, one that carries no plan, read as sections (see lower.ts): each heading opens one; the parts
+// before the first form one titled by the lesson's title. The note's asides are none. Sections share the duration
+// in proportion to the milliseconds of their parts.
 
 import type { Row, RowLines } from './item';
 import { field, namesTopic } from './lower';
@@ -10,6 +9,7 @@ import { plainName, readName } from './names';
 import { lineAt, lineIds, type Entry } from './entry';
 import { titleOf, worded } from './kinds';
 import { isRecord } from './words';
+import { isParticularsLine } from './sections';
 import { append, prepend } from './append';
 
 /** One section before it is timed: the parts of the lesson it came from, and the ids of the lines it holds. */
@@ -94,13 +94,17 @@ function sectionsOf(lesson: Entry, lessonTitle: string): Section[] {
     // The objectives and the note's other sections take what is written under them with them.
     sections.push(NOT_SECTIONS.has(kind) && !part.topic ? { ...section, title: '', titleAt: [], written: [], writtenAt: [], said: [], ids: [] } : section);
   }
-  // What is only said over the lesson's title, before anything is written, greets the class: it opens the first part.
+  // What is said over the lesson's title, before anything but its particulars is written ("Primary 5 | Second Term"),
+  // greets the class: it opens the first part, and the particulars are set aside.
   const next = sections.findIndex((section, i) => i > 0 && section.title !== '');
-  if (root.written.length === 0 && root.said.length > 0 && next > 0) {
+  // A line read as a label and what it holds ("Class" over "Primary 6 | Duration: 60 minutes") is one line of the answer.
+  const lines = [...new Set(root.writtenAt)].map((at) => root.written.filter((_, i) => root.writtenAt[i] === at).join(': '));
+  if (lines.every(isParticularsLine) && (root.said.length > 0 || root.written.length > 0) && next > 0) {
+    const aside = new Set(root.writtenAt);
     prepend(sections[next].said, root.said);
-    prepend(sections[next].ids, root.ids);
+    prepend(sections[next].ids, root.ids.filter((id) => !aside.has(id)));
     prepend(sections[next].sources, root.sources);
-    Object.assign(root, { said: [], ids: [], sources: [] });
+    Object.assign(root, { written: [], writtenAt: [], said: [], ids: [], sources: [] });
   }
   return sections;
 }

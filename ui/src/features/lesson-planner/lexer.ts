@@ -1,6 +1,6 @@
-// marked's lexer, its rules made sticky. WebKit's engine does not always see a rule written "^…" (a thematic break, a
-// block quote, raw HTML, a setext heading, a bare link) as tied to the start of the rest: it tried it at every place,
-// in time the square of the tokens (20,000 short paragraphs took 23 s). A sticky copy is tried at the start alone.
+// marked's lexer, its rules made sticky. WebKit's engine does not always see a rule written "^…" as tied to the start
+// of the rest of the text, and tries it at every place of it, taking time in the square of the number of tokens (23 s
+// for 64 kB of short paragraphs). A sticky copy of such a rule is tried at the start alone, and matches what it does.
 
 import { Hooks, Lexer, Tokenizer, type Token, type Tokens, type TokensList } from 'marked';
 

@@ -282,7 +282,11 @@ function slideLines(slide: Record<string, unknown>, lessonTitle: string): Line[]
   const name = own.text !== '' ? own : pictured;
   const equation = textField(slide, 'equation');
   const narration = textField(slide, 'narration');
-  const minutes = readName(name.text).minutes === null ? ownMinutes(slide) : [];
+  const given = readName(name.text).minutes === null ? ownMinutes(slide) : [];
+  // A bullet that gives only minutes ("Time: 12 min") times the slide, as a key of minutes does.
+  const at = bullets.findIndex((bullet) => firstLineMinutes(unbracketed(bullet.text))?.rest === '');
+  const timing = given.length === 0 && at >= 0 ? bullets.splice(at, 1) : [];
+  const minutes = [...given, ...timing.flatMap(written)];
   const shows = [name.text, ...body.map((b) => b.text), ...bullets.map((b) => b.text), equation.text];
   const onlyFormula = minutes.length === 0 && narration.text === '' && onlyFormulas(shows);
   const opensPart = name.text !== '' || labelPoint || minutes.length > 0 || saidMinutes(narration.text) !== null;

@@ -1,7 +1,7 @@
-// One reading of a name wherever it stands (a key, a name field, a label or heading, a table's stage column, a line's
-// head): its place ("Step 1:", "I.") and minutes come off, and the rest is known by sections.ts's one table (the
-// objectives, an aside, a total, a particular) or says how it holds others (a list of the stages "procedure", minutes
-// given apart "introduction_time", one side "teacher's activity", the lesson "lesson_plan"). Any other is a stage's.
+// One reading of a name wherever it stands (a key, a label or heading, a table's column, a line's head): its place's
+// label ("Step 1:") and its minutes come off, and the rest is known by sections.ts's table (the objectives, an aside,
+// a total, a particular), or says how it holds others: a list of the stages, minutes given apart, what one side does,
+// the lesson's own name. Any other name is a stage's.
 
 import { plainMarkdown } from './markdown';
 import { readOnce } from './memo';

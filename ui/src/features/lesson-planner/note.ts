@@ -1,7 +1,7 @@
 // A lesson note written as one text, or a lesson lowered to one (lower.ts), read into the outline's entries. A note
-// marks its stages its own way (headings, bold labels, capitals, "Name:" lines, items, "ACTIVITY:" or step lines, a
-// table's rows); as a note may use two ("**Presentation (25 mins)**" over "**Step 1:** …"), it is read once for each
-// mark its lines carry, that mark and those above it opening the parts, and the best reading is kept (`consistency`).
+// marks its stages its own way (headings, bold labels, capitals, "Name:" lines, items, a table's rows…); a note that
+// uses two goes wrong when each line is read by its look, so the note is read once for each mark its lines carry,
+// that mark and those above it opening the parts, and the reading that accounts for it best is kept (`consistency`).
 
 import { headAndRest, textItem, writtenMinutes } from './item';
 import { markdownLines, type MarkdownLine } from './markdown';

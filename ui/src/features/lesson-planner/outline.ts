@@ -1,6 +1,6 @@
-// A lesson note as an outline of entries, whatever wrote it. A key, a name field, the head of a [name, text] pair, a
-// label or heading names an entry; a field of minutes is its length; the texts describing it are its lines; all else
-// it holds is its parts, in order. Texts read into the same entries (note.ts), so one note reads alike in any form.
+// A lesson note as an outline of entries, whatever wrote it: a key, a name field, a pair's head, a label or heading
+// names an entry; a field of minutes is its length; its texts are its lines; anything else it holds is its parts.
+// A text is read into the same entries (note.ts), and find.ts reads the outline one way, whatever the note's form.
 
 import { asWritten, entry, lineAt, type Entry, type Lesson } from './entry';
 import { lessonKind, lessonLines } from './lower';

@@ -251,6 +251,7 @@ describe('a slide named by the lesson\'s topic that gives minutes of its own', (
   it.each([
     ['by its body\'s first line', lesson(slide("Ohm's Law", 'Time: 10 mins\nCurrent is proportional to voltage.'))],
     ['by a field of its own', lesson(slide("Ohm's Law", 'Current is proportional to voltage.', { minutes: 10 }))],
+    ['by its first bullet', lesson(slide("Ohm's Law", 'Current is proportional to voltage.', { bullets: ['Time: 10 mins', 'V = I × R'] }))],
     ['by its narration', lesson(slide("Ohm's Law", 'Current is proportional to voltage.', { narration: 'This part takes 10 minutes.' }))],
   ])('timed %s', (_, answer) => {
     // What is said over it stays in its text after what is written.

@@ -117,10 +117,9 @@ function readText(text: string, minutes: number): Found {
 }
 
 /**
- * A text, the whole answer or a record's one text, read by its labelled lines (`labelled`) and as a lesson note
- * (`asNote`): the reading that found more activities is kept. On a tie the labelled one is kept where the text is the
- * prompt's own form, where an "ACTIVITY:" line opens no block, or where none does; the note's where its blocks are
- * dressed as a note's labels ("### ACTIVITY: Song | 5 minutes"), which the note's reading reads.
+ * A text, the whole answer or a record's one text, read by its labelled lines and as a note: the reading that found
+ * more activities is kept. On a tie the labelled one is where the text is the prompt's own form, an "ACTIVITY:" line
+ * opens no block, or none does; else the note's, whose labels dress the blocks ("### ACTIVITY: Song | 5 minutes").
  */
 function readOneText(labelled: Found & { own: boolean }, asNote: () => Found): Found {
   const note = asNote();

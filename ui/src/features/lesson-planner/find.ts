@@ -1,8 +1,6 @@
-// The plan in a lesson note's outline (see outline.ts), read one way whatever form the note was written in.
-// The stages of the note are the parts of one entry; every list and record of the answer is such a candidate, and
-// the one with the most stages (then the most with their own minutes) wins. A stage's minutes are its own, else
-// those given apart under its name, else the sum of its steps'. Minutes given apart time the stages by name;
-// they are the plan only when nothing else is.
+// The plan in a lesson note's outline (outline.ts), read one way whatever the note's form. Its stages are the parts of
+// one entry; of every list and record, the one with the most stages (then the most timed) wins. A stage's minutes are
+// its own, else those given apart under its name, else its steps' sum; minutes given apart are the plan only alone.
 
 import { inOneLine, placed, sumOf, textItem, writtenMinutes, type Item, type RowLines } from './item';
 import { fieldMinutes, firstLineMinutes, lengths, onlyMinutes, titleMinutes, type Minutes } from './minutes';

@@ -240,10 +240,9 @@ function valueOf(text: string): number | null {
 const TIME_HEADER = /time|duration|min/i;
 
 /**
- * The column of a table that gives the minutes its rows take, when its rows are stages of the lesson; -1 when none
- * does. Its cells are minutes, a range of them or a slot between two times of day, under a header of time or with
- * their unit (bare numbers under a header of time alone). Years, dates, seconds and lone clock times are what the
- * table says, and so are slots that add up to far more than the lesson, `chosen` minutes (a school's timetable).
+ * The column giving the minutes a table's rows take when its rows are stages, else -1: minutes, ranges of them or slots
+ * between times of day, under a header of time or with their unit (bare numbers under a header of time alone). Years,
+ * dates, seconds, lone clock times and slots adding up to far more than `chosen` minutes (a timetable) are content.
  */
 export function minutesColumn(header: string[] | undefined, rows: string[][], chosen = Infinity): number {
   const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);

@@ -186,10 +186,8 @@ class WordMarks extends Tokenizer {
   }
 
   /**
-   * A setext heading, sought only where a line that may underline it stands before the next empty line. Inside an item
-   * of a list marked reads a paragraph line by line, and its rule for a setext heading reads from each line to the
-   * paragraph's end: a long paragraph in an item ("1. Introduction (5 minutes)" over lines of working) took time in the
-   * square of its length.
+   * A setext heading, sought only where a line that may underline it stands before the next empty line: in a list's
+   * item marked tried it from each line to the paragraph's end, in time the square of a long paragraph's length.
    */
   lheading(src: string) {
     // The lexer reads on from the start of what is left of its innermost text: `src` is that rest.

@@ -95,10 +95,9 @@ const wordsOf = (value: string) => value.toLowerCase().split(/[^\p{L}\p{N}]+/u).
 const ASPECT_OF = /^(?:the\s+)?(?:meaning|definitions?|types|kinds|classes|uses|importance|causes|effects|examples|features|characteristics|functions|parts|sources|advantages|disadvantages)\s+of\s/i;
 
 /**
- * Whether a heading names the lesson's topic as its title does: the title holds the heading's words in a row
- * ("Solving Linear Equations" in "Lesson Plan: Solving Linear Equations in One Variable"), or the heading holds the
- * title's. A stage's name ("Introduction", also in "Introduction to Fractions"), an aspect of the topic
- * ("Meaning of …") or a question names a part.
+ * Whether a heading names the lesson's topic: the title holds its words in a row ("Solving Linear Equations" in
+ * "Lesson Plan: Solving Linear Equations in One Variable"), or it holds the title's. A stage's name ("Introduction to
+ * Fractions"), an aspect of the topic ("Meaning of …") or a question names a part.
  */
 export function namesTopic(heading: string, lessonTitle: string): boolean {
   if (/\?\s*$/.test(heading) || ASPECT_OF.test(heading)) return false;

@@ -143,10 +143,9 @@ function endTables(lines: string[], kinds: LineKind[]): { lines: string[]; from:
 const OTHER_BULLET = /^([^\S\n]*)[•▪●◦‣][^\S\n]*/;
 
 /**
- * The lines of a text, block by block: a heading, a paragraph's lines, each line of each item of a list, a table; an
- * empty line where the text leaves one between blocks. A block quote, and an indented block (which models write by
- * mistake), are read as if they stood alone. What each line is was decided before (see kinds.ts): a line of working
- * keeps its sign and a rule under working is written ("- 128", "-----"), where Markdown would see a list or a break.
+ * A text's lines block by block (a heading, a paragraph's lines, each line of a list's items, a table; an empty line
+ * between blocks); a block quote or an indented block is read as if it stood alone. What each line is was decided
+ * before (kinds.ts): working keeps its sign and a rule under it is written ("- 128", "-----"), not a list or a break.
  */
 export function markdownLines(written: string): MarkdownLine[] {
   const source = written.replace(/\r\n?/g, '\n').split('\n').map((line) => plainLine(untemplated(line)));

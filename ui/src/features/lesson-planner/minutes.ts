@@ -280,9 +280,8 @@ export function shareMinutes(weights: number[], total: number): number[] {
 }
 
 /**
- * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the one before it ended
- * or later ("0-5 min", "5-25 min"), are slots of the schedule and give their lengths, as a slot between two times of
- * day does; any other range is a guess and gives its middle ("10-15 minutes").
+ * The minutes of each activity of one list. Ranges that follow on from 0, each starting where the last ended or later
+ * ("0-5 min", "5-25 min"), are slots and give their lengths, as times of day do; another range gives its middle.
  */
 export function lengths(given: (Minutes | null)[]): (number | null)[] {
   const slots = new Set<Minutes>();
@@ -301,9 +300,8 @@ export function lengths(given: (Minutes | null)[]): (number | null)[] {
 }
 
 /**
- * Whole minutes for the activities of one list, each given its own minutes or none (null), in a lesson of
- * `chosen` minutes. Given minutes are kept, rounded so that their sum stays their own (rounded once). The
- * activities without minutes share what the given ones leave of the chosen duration, at least 1 minute each.
+ * Whole minutes for one list's activities, each given its own or none (null), in a lesson of `chosen` minutes: given
+ * ones kept, rounded so that their sum stays theirs; the others share what those leave, at least 1 minute each.
  */
 export function activityMinutes(minutes: (Minutes | null)[], chosen: number): number[] {
   const given = lengths(minutes);

@@ -28,10 +28,10 @@ export interface Mark {
 }
 
 /**
- * One line of the note: a label, which may open a part (`name` is '' when its text names the part itself, as a
- * step's line does; `place` when it only says where its part stands, "Step 1", "**Step 2:** Pupils fold…"; `weak`
- * for a name of its own before no sentence, "Numerator: the top number"), a table, writing (`visual` for what a
- * segment shows), or what is said over a lesson's board. `source` is the part of a lesson it came from.
+ * One line of the note: a label that may open a part (`name` '' when its text names the part, as a step's line does;
+ * `place` when it only says where the part stands, "**Step 2:** Pupils fold…"; `weak` for a name before no sentence,
+ * "Numerator: the top number"), a table, writing (`visual`: what a segment shows), or what is said over a board;
+ * `source` is the part of a lesson it came from.
  */
 export type Line = (
   | { kind: 'label'; mark: Mark; name: string; rest: string; text: string; topic?: boolean; place: boolean; weak?: boolean; narrated?: Minutes; next?: string }
@@ -97,9 +97,8 @@ const placeCell = (cell: string) => {
 };
 
 /**
- * A table's rows as entries, its columns known by their headers and cells in any order: minutes (see
- * `minutesColumn`), places ("1", "Step 1"), the stage (the first other column whose cells name something), and the
- * rest, each cell after its column's name. A row with a total in any cell is a total.
+ * A table's rows as entries, its columns known by headers and cells: minutes (`minutesColumn`), places ("Step 1"),
+ * the stage (the first other naming column), the rest each cell after its column's name; a row with a total is one.
  */
 function tableEntries(header: string[], rows: string[][], rowIds: number[]): { rows: Entry[]; timed: boolean } {
   const width = rows.reduce((most, row) => Math.max(most, row.length), header?.length ?? 0);
@@ -284,9 +283,8 @@ export function setLabel(text: string, form: Form, level: number): Label {
 }
 
 /**
- * Whether a line is a label of its place in words and a name of its own after it, and nothing else: "Step I: Meaning
- * of a noun", "Step 3: Who is my neighbour?", not "Step 1: Teacher greets the class." nor "Step 2: Introduction -
- * Teacher tells a story".
+ * Whether a line is a label of its place in words and a name of its own, nothing else: "Step I: Meaning of a noun",
+ * "Step 3: Who is my neighbour?", not "Step 1: Teacher greets the class." nor "Step 2: Introduction - Teacher tells…".
  */
 function placedName(text: string): boolean {
   const name = withoutPlace(text).replace(/\s*:$/, '');

@@ -189,9 +189,8 @@ function stageText(read: { lines: string[]; at: number[]; parts: Entry[] }): { l
 }
 
 /**
- * An item of a list written as a short list: a name with its minutes, what happens, or both, in any order after
- * the name (["Warm-up", 5], ["Introduction", "Teacher greets the class.", "5 mins"]); null for a list of another
- * shape, or whose first text is no name (["3 + 4", 7]), or whose texts are no more than names (["Oranges", "Knife"]).
+ * An item written as a short list: a name, then its minutes, what happens or both (["Warm-up", 5], ["Intro", "Teacher
+ * greets.", "5 mins"]); null for another shape, a first text no name (["3 + 4", 7]) or names alone (["Oranges"]).
  */
 function pairOf(list: unknown[], depth: number, chosen: number): Entry | null {
   const [head, ...rest] = list;
@@ -257,11 +256,9 @@ const onlyPlace = (value: string) => {
 };
 
 /**
- * A record: named by its title field, else by a short text under a key that names it when it has other texts,
- * else by `outer`; its length from a field of minutes; the texts that say what happens are its lines; a field that
- * only gives its place ("step": 1) names it when nothing else does; everything else is one of its parts. A record
- * of one entry is that entry named by its key ([{"Warm-up": "…"}]). A title field that holds no text leaves the
- * record unreadable.
+ * A record: named by its title field, else a short text under a naming key beside other texts, else its place
+ * ("step": 1), else `outer`; its length from a field of minutes; its lines the texts of what happens; all else its
+ * parts. A record of one entry is that entry named by its key ([{"Warm-up": "…"}]); an empty title leaves it unread.
  */
 function fromRecord(record: Record<string, unknown>, outer: string, depth: number, chosen: number): Entry | null {
   // What only says how a step looks or what it is (its kind, id, colour, picture…) is no part of the note.

@@ -1,8 +1,7 @@
-// Each line of Nyela's answer in its one place, and the rows shown from them. The reading has placed the lines it
-// read; a line it read into no place stands in the stage it was written in, so it goes into the row of the line
-// written before it. A row's text is its lines in the order they were written, each without its dress
-// (`dressLine`), a line under a key of the model's own after that key in words ("Teacher activity: Shows an
-// orange."). No line is shown twice, and none is left out but those the reading placed elsewhere.
+// Each line of Nyela's answer in its one place, and the rows shown from them: a line the reading placed nowhere goes
+// into the row of the line written before it. A row's text is its lines in the order written, each without its dress
+// (`dressLine`), one under a model's own key after that key ("Teacher activity: Shows an orange."). No line is shown
+// twice, and none is left out but those the reading placed elsewhere.
 
 import type { Apart } from './find';
 import { append } from './append';

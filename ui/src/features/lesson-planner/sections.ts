@@ -157,9 +157,8 @@ function namedBy(line: string): NoteSection | null {
 const timedName = (name: string) => titleMinutes(name.replace(/[\s:=.–—-]+$/, '')) !== null;
 
 /**
- * The section of a lesson note that a heading, a title or a written line names, and what stands after the name on
- * it; null when it names a stage ("Introduction", "Materials that conduct heat"). A label of the line's place does
- * not count ("Step 7: Assignment"), nor do a copied template's brackets.
+ * The section a heading, title or written line names, with what follows the name; null for a stage's name
+ * ("Introduction", "Materials that conduct heat"). A label of place ("Step 7:") and a template's brackets do not count.
  */
 export function noteSection(value: string): NoteSection | null {
   const line = untemplated(value).trim();
@@ -287,10 +286,9 @@ export function listMark(line: string): string {
 }
 
 /**
- * The objectives among lines written under their heading, or given as a text or a list: each line or each item of a
- * run on one line without its mark, leaving out blank lines and those that only lead into the list ("Pupils should be
- * able to:"). A line that names the objectives gives what follows the name. An objective that ends with a colon holds
- * the items marked otherwise after it ("1. Define the following terms:", "a. Noun").
+ * The objectives in lines under their heading, a text or a list: each line, or each item run on one line, without its
+ * mark, blanks and lead-ins ("Pupils should be able to:") left out; a line naming them gives what follows the name,
+ * and one ending with a colon holds the items marked otherwise after it ("1. Define the following terms:", "a. Noun").
  */
 export function objectiveLines(lines: string[]): Objective[] {
   const found: Objective[] = [];

@@ -170,9 +170,8 @@ function mixedPart(text: string, before: Piece, fraction: { numer: string; denom
 }
 
 /**
- * What stands between two pieces written one against the other, a product: nothing, unless they would run into one
- * number or term. A fraction beside a number or letter ("1/2x", "x1/2") or a root before one ("√6x") is multiplied by
- * "·" ("1/2 · x", "√6 · x"); a bracket already ends them ("√2(x + 1)"), and words of text take a blank ("1/2 kg").
+ * What stands between two pieces of a product: nothing, unless they would run into one term. A fraction beside a
+ * number or letter, or a root before one, takes "·" ("1/2 · x", "√6 · x"), a bracket ends them, words take a blank.
  */
 function side(before: Piece, after: Piece, gap: string): string {
   if (gap !== '') return gap;

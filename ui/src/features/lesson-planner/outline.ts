@@ -79,11 +79,10 @@ export function fromJson(value: unknown, chosen: number, name = '', depth = 0, i
   if (Array.isArray(value)) {
     const kind = lessonKind(name, value);
     if (kind !== null) return lessonEntry({ kind, items: value, title: '' }, name, chosen);
-    // Lines of a note given one to a text, with its blank lines or headings among them, or opening on its objectives,
-    // are the note written as one.
+    // A note's lines one to a text, with blanks or headings among them or opening on its objectives, are the note.
     const lines = value.length > 1 && value.every((item) => typeof item === 'string' && !item.includes('\n'));
     if (lines && (value.some((item) => item.trim() === '' || /^#{1,6}\s/.test(item)) || noteSection(value[0])?.kind === 'objectives')) {
-      const { text: said, ids: own } = trimmed(value.join('\n'), value.flatMap((_, i) => idsOf(value, i)));
+      const { text: said, ids: own } = joined(value);
       return fromText(said, name, chosen, own, whole);
     }
     const pairs = value.map((item) => (Array.isArray(item) ? pairOf(item, depth + 1, chosen) : null));
@@ -113,8 +112,10 @@ function lessonEntry(lesson: Lesson, name: string, chosen: number): Entry {
   return entry(name, read.lines, read.parts, { text: true, lesson, said: read.said, saidAt: read.saidAt, at: read.at, sources: read.sources, value: lesson.items });
 }
 
-/** A text trimmed of its blank lines and blanks at each end, with the ids of the lines left. */
+// A text trimmed of its blank lines and blanks at each end, with the ids of the lines left; a list of texts so, as
+// the lines of one text.
 const trimmed = (value: string, ids: number[]) => ({ text: untemplated(value).trim(), ids: idsFromFirstWritten(value, ids) });
+const joined = (list: string[]) => trimmed(list.join('\n'), list.flatMap((_, i) => idsOf(list, i)));
 
 /**
  * A text: one line is written under the name; several are read as a note is, by their labels, steps and rows.
@@ -345,7 +346,7 @@ function fromRecord(record: Record<string, unknown>, outer: string, depth: numbe
       }
       // A list of texts is the lines of one text.
       if (Array.isArray(value) && value.every((v) => typeof v === 'string') && LINES_KEYS.has(k)) {
-        const { text: said, ids: own } = trimmed(value.join('\n'), value.flatMap((_, i) => idsOf(value, i)));
+        const { text: said, ids: own } = joined(value);
         if (said !== '') texts.push([k, said, own]);
         continue;
       }

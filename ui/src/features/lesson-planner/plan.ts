@@ -1,5 +1,4 @@
-// The lesson plan as the planner holds it, and its stored form. Its activities are the rows the answer is read into
-// (item.ts).
+// The lesson plan as the planner holds it, and its stored form; its activities are the rows read into (item.ts).
 
 import type { PlannerActivity } from './item';
 
